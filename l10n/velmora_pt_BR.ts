@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name></name>
+    <message id="aspect_rate">
+        <source>Aspect Rate</source>
+        <translation>Proporção da tela</translation>
+    </message>
+    <message id="cant_delete_demo">
+        <source>You can't delete demo playlist.</source>
+        <translation>Não é possível excluir a lista de reprodução de demonstração.</translation>
+    </message>
+    <message id="confirm_password">
+        <source>Confirm Password</source>
+        <translation>Confirmar senha</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message id="current_password_does_not_match">
+        <source>Current password does not match</source>
+        <translation>A senha atual está incorreta</translation>
+    </message>
+    <message id="current_password_is_required">
+        <source>Please enter your current password</source>
+        <translation>Digite sua senha atual</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message id="delete_playlist">
+        <source>Delete Playlist</source>
+        <translation>Excluir lista de reprodução</translation>
+    </message>
+    <message id="delete_playlist_desc">
+        <source>Click Yes to delete the playlist. Click No to cancel</source>
+        <translation>Clique em Sim para excluir a lista de reprodução. Clique em Não para cancelar</translation>
+    </message>
+    <message id="exit_description">
+        <source>Click Yes to exit the app. Click No to cancel.</source>
+        <translation>Clique em Sim para sair do aplicativo. Clique em Não para cancelar.</translation>
+    </message>
+    <message id="hide_live_category">
+        <source>Hide Live Categories</source>
+        <translation>Ocultar categorias de canais ao vivo</translation>
+    </message>
+    <message id="live_tv">
+        <source>Live TV</source>
+        <translation>TV ao vivo</translation>
+    </message>
+    <message id="net_pass">
+        <source>New Password</source>
+        <translation>Nova senha</translation>
+    </message>
+    <message id="new_password_is_required">
+        <source>Please enter a new password</source>
+        <translation>Digite uma nova senha</translation>
+    </message>
+    <message id="notification_body">
+        <source>Velmora is General Media Player and it doesnt include any content or playlists.</source>
+        <translation>O Velmora é um player de mídia genérico e não inclui nenhum conteúdo ou lista de reprodução.</translation>
+    </message>
+    <message id="notification_title">
+        <source>Velmora doesnt sell playlist or subscriptions</source>
+        <translation>O Velmora não vende listas de reprodução nem assinaturas</translation>
+    </message>
+    <message id="parent_account_password_changed">
+        <source>Failed to change parent account password</source>
+        <translation>Não foi possível alterar a senha da conta parental</translation>
+    </message>
+    <message id="parent_control">
+        <source>Parental Control</source>
+        <translation>Controle parental</translation>
+    </message>
+    <message id="parent_pass_changed">
+        <source>Parent password is changed successfully.</source>
+        <translation>A senha parental foi alterada com sucesso.</translation>
+    </message>
+    <message id="password">
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message id="password_confirm_is_required">
+        <source>Please confirm new password</source>
+        <translation>Confirme a nova senha</translation>
+    </message>
+    <message id="password_not_match">
+        <source>Password does not match</source>
+        <translation>As senhas não coincidem</translation>
+    </message>
+    <message id="resume_to_watch">
+        <source>Resume to Watch</source>
+        <translation>Continuar assistindo</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message id="string_default">
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message id="subtitle_settings">
+        <source>Subtitle Settings</source>
+        <translation>Configurações de legenda</translation>
+    </message>
+    <message id="to_add_manage">
+        <source>To add/manage the playlists, use following values on website</source>
+        <translation>Para adicionar/gerenciar as listas de reprodução, use os seguintes valores no site</translation>
+    </message>
+    <message id="watch_season">
+        <source>Watch Season</source>
+        <translation>Assistir temporada</translation>
+    </message>
+</context>
+</TS>

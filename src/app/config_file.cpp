@@ -1,0 +1,57 @@
+#include "config_file.h"
+
+#include "shared/app_globals.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace config_file {
+
+QHash<QString, QString> parse(const QByteArray& text) {
+    QHash<QString, QString> values;
+    for (const QByteArray& rawLine : text.split('\n')) {
+        const QString line = QString::fromUtf8(rawLine).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        QString value = line.mid(eq + 1).trimmed();
+        if (value.size() >= 2 &&
+            (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
+            value.back() == value.front())
+            value = value.mid(1, value.size() - 2);
+        values.insert(key, value);
+    }
+    return values;
+}
+
+std::optional<QHash<QString, QString>> load(const QString& path, QString* error) {
+    QFile file(path);
+    const QString shown = path.startsWith(QLatin1Char(':')) ? path : QDir::toNativeSeparators(path);
+    if (!file.exists()) {
+        *error = QStringLiteral("configuration file %1 is missing").arg(shown);
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error =
+            QStringLiteral("cannot read configuration file %1: %2").arg(shown, file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray text = file.readAll();
+    if (text.trimmed().isEmpty()) {
+        *error = QStringLiteral("configuration file %1 is empty").arg(shown);
+        return std::nullopt;
+    }
+    return parse(text);
+}
+
+void apply(const QHash<QString, QString>& values) {
+    AppGlobals& g = appGlobals();
+    g.apiUrl = values.value(QStringLiteral("API_URL"));
+    g.tmdbKey = values.value(QStringLiteral("TMDB_KEY"), QStringLiteral("null"));
+    g.appVersion = values.value(QStringLiteral("APP_VERSION"), QStringLiteral("null"));
+}
+
+} // namespace config_file

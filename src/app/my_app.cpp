@@ -1,0 +1,128 @@
+#include "my_app.h"
+
+#include "app_localizations.h"
+#include "blocs/localization/localization_bloc.h"
+#include "language_choice.h"
+#include "platform/system_language.h"
+#include "platform/window_controller.h"
+#include "repositories/storage_repository.h"
+
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+Q_LOGGING_CATEGORY(lcApp, "velmora.app")
+
+namespace {
+MyApp* g_current = nullptr;
+const QString kLanguageKey = QStringLiteral("language-code");
+} // namespace
+
+MyApp::MyApp(StorageRepository& storage, QQmlEngine& engine, SystemLocale systemLocale,
+             QObject* parent)
+    : QObject(parent)
+    , m_storage(storage)
+    , m_engine(engine) {
+    g_current = this;
+    const QString stored = m_storage.getCoreData(kLanguageKey);
+    if (!stored.isEmpty()) {
+        m_creationCode = stored;
+    } else {
+        m_creationCode = language_choice::chooseAtCreation(
+            QString(), systemLocale ? systemLocale() : systemLocaleName());
+        m_storage.saveCoreData(kLanguageKey, m_creationCode);
+    }
+    applyLanguage();
+}
+
+MyApp::~MyApp() {
+    for (auto& translator : m_translators)
+        QCoreApplication::removeTranslator(translator.get());
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+MyApp* MyApp::current() {
+    return g_current;
+}
+
+MyApp* MyApp::create(QQmlEngine*, QJSEngine*) {
+    QJSEngine::setObjectOwnership(g_current, QJSEngine::CppOwnership);
+    return g_current;
+}
+
+bool MyApp::rightToLeft() const {
+    return language_choice::isRightToLeft(m_languageCode);
+}
+
+QStringList MyApp::supportedLanguageCodes() const {
+    return language_choice::supportedLanguageCodes();
+}
+
+LocalizationBloc* MyApp::localizationBloc() {
+    if (!m_localizationBloc) {
+        m_localizationBloc = std::make_unique<LocalizationBloc>(m_storage);
+        connect(m_localizationBloc.get(), &BlocBase::stateChanged, this, &MyApp::applyLanguage);
+    }
+    return m_localizationBloc.get();
+}
+
+void MyApp::applyLanguage() {
+    QString code = m_localizationBloc ? m_localizationBloc->state().selectedCode : QString();
+    if (code.isEmpty())
+        code = m_creationCode;
+    code = code.toLower();
+    if (code == m_languageCode && !m_translators.empty())
+        return;
+    m_languageCode = code;
+
+    for (auto& translator : m_translators)
+        QCoreApplication::removeTranslator(translator.get());
+    m_translators.clear();
+    // Translators installed later are asked first: English is the last resort, so the
+    // Brazilian catalogue falls back to the Portuguese one, and that to English.
+    auto install = [this](const QString& file, const QString& dir) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(file, dir))
+            return false;
+        QCoreApplication::installTranslator(translator.get());
+        m_translators.push_back(std::move(translator));
+        return true;
+    };
+    install(QStringLiteral("velmora_en"), QStringLiteral(":/i18n"));
+    const QLocale locale = language_choice::localeForCode(code);
+    install(QStringLiteral("qtbase_") + locale.name(),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        install(QStringLiteral("qtbase_") + locale.name().section(QLatin1Char('_'), 0, 0),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    for (const QString& catalogue : language_choice::catalogueChain(code))
+        if (!install(QStringLiteral("velmora_") + catalogue, QStringLiteral(":/i18n")))
+            qCWarning(lcApp) << "missing catalogue" << catalogue;
+
+    QLocale::setDefault(locale);
+    QGuiApplication::setLayoutDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    m_engine.setUiLanguage(locale.bcp47Name());
+    m_engine.retranslate();
+    emit languageChanged();
+}
+
+bool MyApp::start() {
+    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Velmora/src/Main.qml")));
+    QObject* root = component.create();
+    if (!root) {
+        qCCritical(lcApp).noquote() << component.errorString();
+        return false;
+    }
+    m_window = qobject_cast<QQuickWindow*>(root);
+    if (!m_window) {
+        delete root;
+        return false;
+    }
+    QJSEngine::setObjectOwnership(root, QJSEngine::CppOwnership);
+    root->setParent(this);
+    WindowController::instance().setUp(m_window);
+    return true;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "blocs/localization/localization_bloc.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QTranslator>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QQmlEngine;
+class QJSEngine;
+class StorageRepository;
+
+// The application root: owns the state containers, chooses the interface language and shows
+// the main window with its first screen.
+class MyApp : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
+    Q_PROPERTY(QStringList supportedLanguageCodes READ supportedLanguageCodes CONSTANT)
+    Q_PROPERTY(LocalizationBloc* localizationBloc READ localizationBloc CONSTANT)
+public:
+    using SystemLocale = std::function<std::optional<QString>()>;
+
+    // Chooses the language (and writes the choice to the core store) at once.
+    MyApp(StorageRepository& storage, QQmlEngine& engine, SystemLocale systemLocale = {},
+          QObject* parent = nullptr);
+    ~MyApp() override;
+
+    static MyApp* current();
+    static MyApp* create(QQmlEngine*, QJSEngine*);
+
+    // The code chosen at creation (may be empty when the system language is unsupported).
+    QString creationCode() const { return m_creationCode; }
+    // The code the interface shows now, lower-cased.
+    QString languageCode() const { return m_languageCode; }
+    bool rightToLeft() const;
+    QStringList supportedLanguageCodes() const;
+
+    LocalizationBloc* localizationBloc();
+
+    // Loads the root window and hands it to the window controller. False when QML failed.
+    bool start();
+    QQuickWindow* window() const { return m_window; }
+
+signals:
+    void languageChanged();
+
+private:
+    // Rebuilt on every language state: translators, locale, direction, every text.
+    void applyLanguage();
+
+    StorageRepository& m_storage;
+    QQmlEngine& m_engine;
+    QString m_creationCode;
+    QString m_languageCode;
+    std::unique_ptr<LocalizationBloc> m_localizationBloc;
+    std::vector<std::unique_ptr<QTranslator>> m_translators;
+    QPointer<QQuickWindow> m_window;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+// Signals of a state container, separate from the template so that moc can see them.
+class BlocBase : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    // A new state was published; it differs from the previous one.
+    void stateChanged();
+};
+
+// A state container holds one immutable state value and publishes a new one only when it
+// differs from the current one by the fields the state compares.
+template <class State> class Bloc : public BlocBase {
+public:
+    using BlocBase::BlocBase;
+
+    const State& state() const { return m_state; }
+
+protected:
+    void emitState(const State& next) {
+        if (next == m_state)
+            return;
+        m_state = next;
+        emit stateChanged();
+    }
+
+private:
+    State m_state{};
+};

@@ -1,0 +1,76 @@
+#include "app/app_startup.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <clocale>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+struct CommandLine {
+    QCommandLineParser parser;
+    QCommandLineOption dataDir{QStringLiteral("data-dir"),
+                               QStringLiteral("Keep the local data in DIR instead of the per-user "
+                                              "data folder."),
+                               QStringLiteral("DIR")};
+    QCommandLineOption config{QStringLiteral("config"),
+                              QStringLiteral("Read the configuration from FILE instead of the "
+                                             "shipped one."),
+                              QStringLiteral("FILE")};
+
+    CommandLine() {
+        parser.setApplicationDescription(QStringLiteral("Velmora media player"));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOption(dataDir);
+        parser.addOption(config);
+    }
+};
+
+QStringList arguments(int argc, char* argv[]) {
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Help, version and bad options are answered before a display is needed. Qt's own
+    // options (-platform ...) pass through to the application object.
+    CommandLine cli;
+    cli.parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    cli.parser.parse(arguments(argc, argv));
+    if (cli.parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(cli.parser.helpText()), stdout);
+        return 0;
+    }
+    if (cli.parser.isSet(QStringLiteral("version"))) {
+        std::printf("velmora %s\n", VELMORA_VERSION);
+        return 0;
+    }
+
+    // The video item renders through OpenGL, which must be chosen before any window exists.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    // libmpv parses numbers with the C locale.
+    std::setlocale(LC_NUMERIC, "C");
+    // Now with the application's arguments (Qt's own options removed): unknown options fail.
+    cli.parser.process(app);
+
+    AppStartup startup({cli.parser.value(cli.dataDir), cli.parser.value(cli.config)});
+    QCoro::Task<void> running;
+    // Started inside the event loop so that a failing step can end it with its status.
+    QTimer::singleShot(0, &app, [&] { running = startup.run(); });
+    return app.exec();
+}

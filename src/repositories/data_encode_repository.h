@@ -1,0 +1,7 @@
+#pragma once
+
+// Scrambles and unscrambles the device service's request and answer payloads.
+class DataEncodeRepository {
+public:
+    DataEncodeRepository() = default;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+struct sqlite3;
+
+// Raised by a read whose stored value is not text (written by something other than this program).
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A named persistent text map kept in one SQLite file. Every row is held in memory; reads
+// never touch the disk. Writes update memory at once and are applied in order by a writer
+// thread that batches bursts into one transaction.
+class KeyValueStore {
+public:
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Opens (creating on first use) the store `name` in `folder`. Blocking: run it off the UI
+    // thread. On failure returns null and sets `error` to a sentence naming the file.
+    static std::unique_ptr<KeyValueStore> open(const QString& folder, const QString& name,
+                                               QString* error);
+    // A name is usable when it cannot leave the folder: no separators, no "..", no NUL.
+    static bool isValidName(const QString& name);
+    static QString fileName(const QString& name);
+
+    QString name() const { return m_name; }
+    QString filePath() const { return m_path; }
+
+    bool contains(const QString& key) const;
+    // The value, or nothing when absent. Throws StoreError when the stored value is not text.
+    std::optional<QString> value(const QString& key) const;
+    void setValue(const QString& key, const QString& value);
+    QStringList keys() const;
+
+    // Blocks until every write made so far is on disk (or has failed).
+    void flush();
+    // The last write failure (disk full, I/O error), empty while all writes succeeded.
+    QString lastWriteError() const;
+
+private:
+    KeyValueStore(QString name, QString path, sqlite3* db);
+    void writerLoop();
+    bool writeBatch(const std::deque<std::pair<QString, QString>>& batch, QString* error);
+
+    const QString m_name;
+    const QString m_path;
+    sqlite3* m_db = nullptr;
+
+    // UI-thread side.
+    QHash<QString, QString> m_values;
+    QSet<QString> m_nonText;
+
+    // Shared with the writer thread.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<std::pair<QString, QString>> m_pending;
+    bool m_writing = false;
+    bool m_stop = false;
+    QString m_lastWriteError;
+    std::thread m_writer;
+};

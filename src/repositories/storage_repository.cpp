@@ -1,0 +1,143 @@
+#include "storage_repository.h"
+
+#include "shared/app_constants.h"
+#include "shared/app_globals.h"
+
+#include <QLoggingCategory>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
+
+Q_DECLARE_LOGGING_CATEGORY(lcStore)
+
+StorageRepository::~StorageRepository() {
+    flush();
+}
+
+QString StorageRepository::storeFolder() {
+    return appGlobals().localDataPath;
+}
+
+QString StorageRepository::setBoxName(const QString& playlistId) {
+    return QStringLiteral("tam-") + playlistId;
+}
+
+namespace {
+
+using OpenResult = std::pair<std::shared_ptr<KeyValueStore>, QString>;
+
+// Reading every row of a large store takes long enough to stall the interface.
+QFuture<OpenResult> openInBackground(const QString& folder, const QString& name) {
+    return QtConcurrent::run([folder, name]() {
+        QString error;
+        std::shared_ptr<KeyValueStore> store = KeyValueStore::open(folder, name, &error);
+        return OpenResult(store, error);
+    });
+}
+
+} // namespace
+
+QCoro::Task<std::shared_ptr<KeyValueStore>> StorageRepository::openStore(QString name) {
+    // Named, not a temporary of the co_await expression: GCC 12 destroys such temporaries
+    // (and the lambda's captured copies) twice.
+    QFuture<OpenResult> opening = openInBackground(storeFolder(), name);
+    const OpenResult result = co_await opening;
+    m_lastError = result.second;
+    co_return result.first;
+}
+
+QCoro::Task<bool> StorageRepository::initCoreStorage() {
+    m_coreStore = co_await openStore(AppConstants::CORE_STORE_NAME);
+    co_return m_coreStore != nullptr;
+}
+
+QCoro::Task<bool> StorageRepository::initDataStroage(const QString& playlistId) {
+    const QString name = setBoxName(playlistId);
+    if (!KeyValueStore::isValidName(name) || playlistId.isEmpty()) {
+        m_lastError = QStringLiteral("playlist id \"%1\" cannot name a store").arg(playlistId);
+        co_return false;
+    }
+    if (auto open = m_dataStores.value(name)) {
+        m_dataStore = open;
+        co_return true;
+    }
+    auto store = co_await openStore(name);
+    if (!store)
+        co_return false;
+    // A second selection of the same playlist may have finished opening meanwhile.
+    auto& slot = m_dataStores[name];
+    if (!slot)
+        slot = store;
+    m_dataStore = slot;
+    co_return true;
+}
+
+void StorageRepository::closeDataStorage(const QString& playlistId) {
+    const QString name = setBoxName(playlistId);
+    auto store = m_dataStores.take(name);
+    if (store && store == m_dataStore)
+        m_dataStore.reset();
+}
+
+QString StorageRepository::getCoreData(const QString& key, const QString& defaultVal) const {
+    if (!m_coreStore)
+        return defaultVal;
+    return m_coreStore->value(key).value_or(defaultVal);
+}
+
+void StorageRepository::saveCoreData(const QString& key, const QString& value) {
+    if (!m_coreStore) {
+        qCWarning(lcStore) << "core store written before it was opened:" << key;
+        return;
+    }
+    m_coreStore->setValue(key, value);
+}
+
+QString StorageRepository::getStringData(const QString& key) const {
+    if (!m_dataStore)
+        return {};
+    return m_dataStore->value(key).value_or(QString());
+}
+
+void StorageRepository::saveStringData(const QString& key, const QString& value) {
+    if (!m_dataStore) {
+        qCWarning(lcStore) << "no playlist store is open; dropped write of" << key;
+        return;
+    }
+    m_dataStore->setValue(key, value);
+}
+
+void StorageRepository::saveListData(const QString& key, const QStringList& items) {
+    saveStringData(key, items.join(QLatin1Char(',')));
+}
+
+QStringList StorageRepository::getListData(const QString& key) const {
+    return getStringData(key).split(QLatin1Char(','));
+}
+
+QStringList StorageRepository::typedList(const QString& key) const {
+    if (key.isEmpty())
+        return {};
+    const QString value = getStringData(key);
+    if (value.isEmpty())
+        return {};
+    return value.split(QLatin1Char(','));
+}
+
+QStringList StorageRepository::getLockedCategories(ContentsType type) const {
+    return typedList(contents_type::lockedKey(type));
+}
+
+QStringList StorageRepository::getWatchedContents(ContentsType type) const {
+    return typedList(contents_type::watchedKey(type));
+}
+
+QStringList StorageRepository::getFavoriteContents(ContentsType type) const {
+    return typedList(contents_type::favoritesKey(type));
+}
+
+void StorageRepository::flush() {
+    if (m_coreStore)
+        m_coreStore->flush();
+    for (const auto& store : std::as_const(m_dataStores))
+        store->flush();
+}

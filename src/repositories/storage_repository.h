@@ -1,0 +1,59 @@
+#pragma once
+
+#include "models/contents_type.h"
+#include "repositories/key_value_store.h"
+
+#include <QHash>
+#include <QStringList>
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+// The program's only persistence: the core store (device identity, playlists, settings) and
+// one data store per playlist (cached content, history, favourites, locks, orderings).
+class StorageRepository {
+public:
+    StorageRepository() = default;
+    ~StorageRepository();
+
+    // Opens the core store in the local data folder. False with lastError() on failure.
+    QCoro::Task<bool> initCoreStorage();
+    // Opens (or reuses) the playlist's store and makes it current. Earlier ones stay open.
+    QCoro::Task<bool> initDataStroage(const QString& playlistId);
+    // Forgets a data store (the playlist was deleted) without clearing its file.
+    void closeDataStorage(const QString& playlistId);
+
+    static QString setBoxName(const QString& playlistId);
+
+    QString getCoreData(const QString& key, const QString& defaultVal = QString()) const;
+    void saveCoreData(const QString& key, const QString& value);
+
+    QString getStringData(const QString& key) const;
+    void saveStringData(const QString& key, const QString& value);
+    void saveListData(const QString& key, const QStringList& items);
+    QStringList getListData(const QString& key) const;
+
+    QStringList getLockedCategories(ContentsType type) const;
+    QStringList getWatchedContents(ContentsType type) const;
+    QStringList getFavoriteContents(ContentsType type) const;
+
+    bool isCoreOpen() const { return m_coreStore != nullptr; }
+    bool hasDataStore() const { return m_dataStore != nullptr; }
+    QString lastError() const { return m_lastError; }
+
+    // Waits until every write made so far is on disk; called on exit.
+    void flush();
+
+    // For start-up and tests: the folder both kinds of store live in.
+    static QString storeFolder();
+
+private:
+    // Empty value gives an empty list; otherwise the value split on ",".
+    QStringList typedList(const QString& key) const;
+    QCoro::Task<std::shared_ptr<KeyValueStore>> openStore(QString name);
+
+    std::shared_ptr<KeyValueStore> m_coreStore;
+    std::shared_ptr<KeyValueStore> m_dataStore;
+    QHash<QString, std::shared_ptr<KeyValueStore>> m_dataStores;
+    QString m_lastError;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace AppConstants {
+
+// The user agent every request and stream carries unless a playlist names its own.
+inline const QString USER_AGENT_DEFAULT = QStringLiteral("Velmora");
+inline const QString APP_TITLE = QStringLiteral("Velmora");
+
+// Core-store name: fixed so every run finds the same file.
+inline const QString CORE_STORE_NAME = QStringLiteral("velmora-core");
+
+} // namespace AppConstants
