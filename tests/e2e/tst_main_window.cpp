@@ -1,0 +1,111 @@
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+struct WindowInfo {
+    QString id;
+    QRect geometry;
+};
+
+// The program's top-level window as the X server lists it.
+std::optional<WindowInfo> findWindow() {
+    static const QRegularExpression line(
+        R"((0x[0-9a-f]+) "Velmora": \("velmora" "Velmora"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
+    const auto match = line.match(run("xwininfo", {"-root", "-tree"}));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return WindowInfo{match.captured(1),
+                      QRect(match.captured(4).toInt(), match.captured(5).toInt(),
+                            match.captured(2).toInt(), match.captured(3).toInt())};
+}
+
+bool near(QRgb pixel, QRgb expected, int tolerance) {
+    return std::abs(qRed(pixel) - qRed(expected)) <= tolerance &&
+           std::abs(qGreen(pixel) - qGreen(expected)) <= tolerance &&
+           std::abs(qBlue(pixel) - qBlue(expected)) <= tolerance;
+}
+
+} // namespace
+
+// The real program in a real X window.
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheFramelessWindowAndQuitsCleanly() {
+        QTemporaryDir dir;
+        const QString config = dir.filePath("app.env");
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("API_URL=http://127.0.0.1:9/\nAPP_VERSION=1.0\n");
+        file.close();
+
+        QProcess app;
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(VELMORA_BINARY, {"--data-dir", dir.filePath("data"), "--config", config});
+        QVERIFY(app.waitForStarted());
+
+        std::optional<WindowInfo> window;
+        QTRY_VERIFY_WITH_TIMEOUT((window = findWindow()).has_value(), 20000);
+        QVERIFY2(
+            window->geometry.width() >= 1300 && window->geometry.height() >= 800,
+            qPrintable(
+                QString("%1x%2").arg(window->geometry.width()).arg(window->geometry.height())));
+
+        // Frameless: the window asks the window manager for no decorations.
+        const QString hints = run("xprop", {"-id", window->id, "_MOTIF_WM_HINTS"});
+        // Fields: flags, functions, decorations; flag 0x2 says the decorations field is set.
+        const auto fields =
+            QRegularExpression(R"(= (0x[0-9a-f]+), (0x[0-9a-f]+), (0x[0-9a-f]+))").match(hints);
+        QVERIFY2(fields.hasMatch(), qPrintable(hints));
+        QVERIFY(fields.captured(1).toUInt(nullptr, 16) & 0x2);
+        QCOMPARE(fields.captured(3).toUInt(nullptr, 16), 0u);
+        QVERIFY(run("xprop", {"-id", window->id, "WM_NAME"}).contains("\"Velmora\""));
+
+        // What a person sees: the dark title bar with the orange logo over the window base.
+        const QString shotPath = QDir::current().filePath("main_window.png");
+        QImage shot;
+        const QRect g = window->geometry;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (run("ffmpeg", {"-loglevel", "error", "-y", "-f", "x11grab", "-video_size", "1920x1080",
+                            "-i", qEnvironmentVariable("DISPLAY"), "-frames:v", "1", shotPath}),
+             shot.load(shotPath)) &&
+                near(shot.pixel(g.x() + 400, g.y() + 300), qRgb(0x28, 0x1D, 0x17), 6),
+            20000);
+        const QRgb titleBar = shot.pixel(g.x() + 400, g.y() + 25);
+        QVERIFY2(qRed(titleBar) < 16 && qGreen(titleBar) < 16 && qBlue(titleBar) < 16,
+                 qPrintable(QString::number(titleBar, 16)));
+        int orange = 0;
+        for (int x = g.x(); x < g.x() + 80; ++x)
+            for (int y = g.y(); y < g.y() + 50; ++y) {
+                const QRgb p = shot.pixel(x, y);
+                orange += qRed(p) > 200 && qGreen(p) > 100 && qGreen(p) < 220 && qBlue(p) < 90;
+            }
+        QVERIFY2(orange > 100, qPrintable(QString::number(orange)));
+
+        // A polite stop request ends the program normally, with its store flushed.
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(app.waitForFinished(15000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+        QVERIFY(QFile::exists(dir.filePath("data/velmora-core.db")));
+        QVERIFY(!QFile::exists(dir.filePath("data/velmora-core.db-wal")) ||
+                QFileInfo(dir.filePath("data/velmora-core.db-wal")).size() == 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

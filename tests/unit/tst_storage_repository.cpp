@@ -1,0 +1,278 @@
+#include "platform/private_files.h"
+#include "repositories/storage_repository.h"
+#include "shared/app_constants.h"
+#include "shared/app_globals.h"
+#include "support/test_support.h"
+
+#include <QtTest>
+
+#include <sqlite3.h>
+
+using test_support::await;
+using test_support::TempDataDir;
+
+Q_DECLARE_METATYPE(ContentsType)
+
+namespace {
+
+QStringList readList(StorageRepository& storage, const QString& op, ContentsType type,
+                     const QString& key) {
+    if (op == QLatin1String("locked"))
+        return storage.getLockedCategories(type);
+    if (op == QLatin1String("watched"))
+        return storage.getWatchedContents(type);
+    if (op == QLatin1String("favorite"))
+        return storage.getFavoriteContents(type);
+    return storage.getListData(key);
+}
+
+QString coreFile(const TempDataDir& dir) {
+    return dir.filePath(KeyValueStore::fileName(AppConstants::CORE_STORE_NAME));
+}
+
+void execSql(const QString& file, const char* sql) {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+class TestStorageRepository : public QObject {
+    Q_OBJECT
+
+private slots:
+    void coreDefaults_data() {
+        QTest::addColumn<QString>("stored"); // null: never written
+        QTest::addColumn<QString>("defaultVal");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("absent, default given") << QString() << "1"
+                                               << "1";
+        QTest::newRow("absent, no default") << QString() << QString() << "";
+        QTest::newRow("present but empty keeps empty") << ""
+                                                       << "1"
+                                                       << "";
+        QTest::newRow("present value") << "0"
+                                       << "1"
+                                       << "0";
+    }
+    void coreDefaults() {
+        QFETCH(QString, stored);
+        QFETCH(QString, defaultVal);
+        QFETCH(QString, expected);
+        TempDataDir dir;
+        auto storage = dir.openStorage();
+        if (!stored.isNull())
+            storage->saveCoreData("visible-archive-icon", stored);
+        const QString got = defaultVal.isNull()
+                                ? storage->getCoreData("visible-archive-icon")
+                                : storage->getCoreData("visible-archive-icon", defaultVal);
+        QCOMPARE(got, expected);
+    }
+
+    void lists_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored"); // null: never written
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<ContentsType>("type");
+        QTest::addColumn<QStringList>("expected");
+        const auto m = ContentsType::movie;
+        QTest::newRow("getListData, absent: one empty item")
+            << "watched-movies" << QString() << "list" << m << QStringList{""};
+        QTest::newRow("getListData, front insert keeps trailing empty")
+            << "watched-movies"
+            << "7,5,"
+            << "list" << m << QStringList{"7", "5", ""};
+        QTest::newRow("typed, absent: empty list")
+            << "watched-movies" << QString() << "watched" << m << QStringList{};
+        QTest::newRow("typed, empty value: empty list") << "favorite-movies"
+                                                        << ""
+                                                        << "favorite" << m << QStringList{};
+        QTest::newRow("typed, appended list keeps leading empty")
+            << "favorite-channels"
+            << ",5,9"
+            << "favorite" << ContentsType::channel << QStringList{"", "5", "9"};
+        QTest::newRow("episodes have a watched key")
+            << "watched-episods"
+            << "12-3"
+            << "watched" << ContentsType::episod << QStringList{"12-3"};
+        QTest::newRow("episodes have a favourites key")
+            << "favorite-episods"
+            << "12-3,12-4"
+            << "favorite" << ContentsType::episod << QStringList{"12-3", "12-4"};
+        QTest::newRow("episodes have no locked key")
+            << "locked-episods"
+            << "1"
+            << "locked" << ContentsType::episod << QStringList{};
+        QTest::newRow("series locks") << "locked-series"
+                                      << "4,8"
+                                      << "locked" << ContentsType::series << QStringList{"4", "8"};
+        QTest::newRow("programmes have no watched key")
+            << "watched-program"
+            << "1"
+            << "watched" << ContentsType::program << QStringList{};
+        QTest::newRow("no kind has no favourites")
+            << "favorite-none"
+            << "1"
+            << "favorite" << ContentsType::none << QStringList{};
+    }
+    void lists() {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, op);
+        QFETCH(ContentsType, type);
+        QFETCH(QStringList, expected);
+        TempDataDir dir;
+        auto storage = dir.openStorage();
+        QVERIFY(await(storage->initDataStroage("1")));
+        if (!stored.isNull())
+            storage->saveStringData(key, stored);
+        QCOMPARE(readList(*storage, op, type, key), expected);
+    }
+
+    void saveListDataJoinsWithCommas() {
+        TempDataDir dir;
+        auto storage = dir.openStorage();
+        QVERIFY(await(storage->initDataStroage("1")));
+        storage->saveListData("category-order-channel", {"3", "", "1"});
+        QCOMPARE(storage->getStringData("category-order-channel"), QString("3,,1"));
+    }
+
+    void valuesSurviveARestart() {
+        TempDataDir dir;
+        {
+            auto storage = dir.openStorage();
+            QVERIFY(await(storage->initDataStroage("12")));
+            storage->saveCoreData("language-code", "pt_br");
+            storage->saveStringData("watched-movies", "7,5,");
+            storage->saveStringData("saved-m3u-data", QString(200000, QChar(0x4E2D)));
+        } // destruction flushes
+        auto storage = dir.openStorage();
+        QCOMPARE(storage->getCoreData("language-code"), QString("pt_br"));
+        QVERIFY(!storage->hasDataStore());
+        QVERIFY(await(storage->initDataStroage("12")));
+        QCOMPARE(storage->getStringData("watched-movies"), QString("7,5,"));
+        QCOMPARE(storage->getStringData("saved-m3u-data"), QString(200000, QChar(0x4E2D)));
+        QVERIFY(QFile::exists(dir.filePath(KeyValueStore::fileName("tam-12"))));
+    }
+
+    void playlistsKeepSeparateStores() {
+        TempDataDir dir;
+        auto storage = dir.openStorage();
+        QVERIFY(await(storage->initDataStroage("3")));
+        storage->saveStringData("favorite-movies", "5");
+        QVERIFY(await(storage->initDataStroage("30")));
+        QCOMPARE(storage->getFavoriteContents(ContentsType::movie), QStringList{});
+        storage->saveStringData("favorite-movies", "9");
+        QVERIFY(await(storage->initDataStroage("3")));
+        QCOMPARE(storage->getFavoriteContents(ContentsType::movie), QStringList{"5"});
+        QCOMPARE(StorageRepository::setBoxName("3"), QString("tam-3"));
+        QCOMPARE(StorageRepository::setBoxName("30"), QString("tam-30"));
+    }
+
+    void refusedStoreNames_data() {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("parent folder") << "../../evil";
+        QTest::newRow("slash") << "a/b";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("dots") << "..";
+        QTest::newRow("empty") << "";
+    }
+    void refusedStoreNames() {
+        QFETCH(QString, id);
+        TempDataDir dir;
+        auto storage = dir.openStorage();
+        QVERIFY(await(storage->initDataStroage("1")));
+        storage->saveStringData("watched-movies", "1");
+        QVERIFY(!await(storage->initDataStroage(id)));
+        QVERIFY(!storage->lastError().isEmpty());
+        // The earlier store stays current and nothing was created.
+        QCOMPARE(storage->getStringData("watched-movies"), QString("1"));
+        QDir parent(dir.path());
+        parent.cdUp();
+        QVERIFY(!QFile::exists(parent.filePath("evil.db")));
+        QCOMPARE(QDir(dir.path()).entryList({"*.db"}, QDir::Files).size(), 2);
+    }
+
+    void nonTextValueFailsTheRead() {
+        TempDataDir dir;
+        {
+            auto storage = dir.openStorage();
+            storage->saveCoreData("lock-code", "1234");
+        }
+        // A blob keeps its type in a text column (a number would be converted to text).
+        execSql(coreFile(dir), "INSERT INTO entries (key, value) VALUES ('time-format', X'3234')");
+        auto storage = dir.openStorage();
+        QCOMPARE(storage->getCoreData("lock-code"), QString("1234"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, storage->getCoreData("time-format"));
+        // Writing the key again makes it text.
+        storage->saveCoreData("time-format", "24-hour");
+        QCOMPARE(storage->getCoreData("time-format"), QString("24-hour"));
+    }
+
+    void foreignFilesAreNeverReplaced_data() {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a database") << QByteArray("text") << "not a valid store";
+        QTest::newRow("another program's database") << QByteArray("sqlite") << "another program";
+        QTest::newRow("a folder") << QByteArray("folder") << "not a regular file";
+    }
+    void foreignFilesAreNeverReplaced() {
+        QFETCH(QByteArray, kind);
+        QFETCH(QString, reason);
+        TempDataDir dir;
+        const QString path = coreFile(dir);
+        if (kind == "text") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(5000, 'x'));
+        } else if (kind == "sqlite") {
+            execSql(path, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('mine')");
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        QByteArray before;
+        if (QFileInfo(path).isFile()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            before = f.readAll();
+        }
+        StorageRepository storage;
+        QVERIFY(!await(storage.initCoreStorage()));
+        QVERIFY2(storage.lastError().contains(path), qPrintable(storage.lastError()));
+        QVERIFY2(storage.lastError().contains(reason), qPrintable(storage.lastError()));
+        if (!before.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), before);
+        }
+    }
+
+    void filesAreOwnerOnly() {
+        TempDataDir dir;
+        const QString folder = dir.filePath("nested/localData");
+        QString error;
+        QVERIFY(private_files::makePrivateDir(folder, &error));
+        QCOMPARE(test_support::modeOf(folder), 0700);
+        const QString previous = StorageRepository::storeFolder();
+        appGlobals().localDataPath = folder;
+        StorageRepository storage;
+        QVERIFY(await(storage.initCoreStorage()));
+        QVERIFY(await(storage.initDataStroage("7")));
+        storage.saveCoreData("lock-code", "9999");
+        storage.saveStringData("user-agent", "x");
+        storage.flush();
+        for (const QString& name : {QString("velmora-core.db"), QString("tam-7.db")}) {
+            for (const char* suffix : {"", "-wal", "-shm"}) {
+                const QString file = folder + "/" + name + suffix;
+                QVERIFY2(QFile::exists(file), qPrintable(file));
+                QCOMPARE(test_support::modeOf(file), 0600);
+            }
+        }
+        appGlobals().localDataPath = previous;
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStorageRepository)
+#include "tst_storage_repository.moc"

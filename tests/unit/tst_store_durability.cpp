@@ -1,0 +1,103 @@
+#include "repositories/key_value_store.h"
+#include "support/test_support.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <csignal>
+#include <sqlite3.h>
+
+namespace {
+
+QString integrityCheck(const QString& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return QStringLiteral("cannot open");
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
+    QString result;
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return result;
+}
+
+// True when the value is exactly one the writer produced ("<index>:<padding>:<sha1>").
+bool isWrittenValue(const QString& value) {
+    const qsizetype cut = value.lastIndexOf(QLatin1Char(':'));
+    if (cut < 0)
+        return false;
+    const QString body = value.left(cut);
+    const QByteArray hash =
+        QCryptographicHash::hash(body.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return value.mid(cut + 1) == QString::fromLatin1(hash);
+}
+
+} // namespace
+
+class TestStoreDurability : public QObject {
+    Q_OBJECT
+
+private slots:
+    void killedWriterLeavesAConsistentStore() {
+        QTemporaryDir dir;
+        auto* rng = QRandomGenerator::global();
+        long lastFlushedEver = -1;
+        for (int round = 0; round < 25; ++round) {
+            QProcess child;
+            child.start(STORE_WRITER_BINARY, {"loop", dir.path()});
+            QVERIFY(child.waitForStarted());
+            // Let it reach at least one flush, then kill it at a random moment.
+            QVERIFY(child.waitForReadyRead(10000));
+            QTest::qWait(int(rng->bounded(5, 120)));
+            ::kill(pid_t(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished(10000));
+            long flushed = -1;
+            for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+                if (line.startsWith("flushed "))
+                    flushed = line.mid(8).toLong();
+            QVERIFY(flushed >= 0);
+
+            const QString file = dir.filePath(KeyValueStore::fileName("tam-1"));
+            QString error;
+            auto store = KeyValueStore::open(dir.path(), "tam-1", &error);
+            QVERIFY2(store, qPrintable(error));
+            // Every write of this run continued the previous run's values, so the counter
+            // restarts at 0; what was flushed in this run must be there.
+            const long counter = store->value("counter").value_or("-1").toLong();
+            QVERIFY2(counter >= flushed,
+                     qPrintable(QString("counter %1 < flushed %2").arg(counter).arg(flushed)));
+            for (const QString& key : store->keys()) {
+                if (key.startsWith('k'))
+                    QVERIFY2(isWrittenValue(*store->value(key)), qPrintable(key));
+            }
+            store.reset();
+            QCOMPARE(integrityCheck(file), QString("ok"));
+            lastFlushedEver = std::max(lastFlushedEver, flushed);
+        }
+        QVERIFY(lastFlushedEver > 0);
+    }
+
+    void fullDiskKeepsEarlierDataAndIsReported() {
+        QTemporaryDir dir;
+        QProcess child;
+        child.start(STORE_WRITER_BINARY, {"fill", dir.path()});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray out = child.readAllStandardOutput();
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(out.startsWith("error ") && out.trimmed().size() > 6, out.constData());
+
+        QString error;
+        auto store = KeyValueStore::open(dir.path(), "tam-1", &error);
+        QVERIFY2(store, qPrintable(error));
+        QCOMPARE(store->value("keep"), std::optional<QString>("before"));
+        store.reset();
+        QCOMPARE(integrityCheck(dir.filePath(KeyValueStore::fileName("tam-1"))), QString("ok"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoreDurability)
+#include "tst_store_durability.moc"
