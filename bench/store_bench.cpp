@@ -1,0 +1,110 @@
+// Opening a large store, and many small writes, beside plain file I/O of the same bytes.
+#include "repositories/key_value_store.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+long residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+void dropCaches(const QString& path) {
+    // Without root the kernel may keep the pages; both sides then read from cache alike.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd >= 0) {
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString big(50 * 1024 * 1024, QLatin1Char('x'));
+    QString error;
+
+    {
+        auto store = KeyValueStore::open(dir.path(), QStringLiteral("bench"), &error);
+        if (!store) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        store->setValue(QStringLiteral("saved-m3u-data"), big);
+        for (int i = 0; i < 1000; ++i)
+            store->setValue(QStringLiteral("key-%1").arg(i), QStringLiteral("value-%1").arg(i));
+        store->flush();
+    }
+    // The reference: the same bytes in a plain file, read and decoded to text.
+    const QString plainPath = dir.filePath(QStringLiteral("plain.txt"));
+    {
+        QFile plain(plainPath);
+        plain.open(QIODevice::WriteOnly);
+        plain.write(big.toUtf8());
+    }
+
+    const QString storePath = dir.filePath(KeyValueStore::fileName(QStringLiteral("bench")));
+    dropCaches(storePath);
+    dropCaches(plainPath);
+
+    const long rssBefore = residentKiB();
+    QElapsedTimer t;
+    t.start();
+    auto store = KeyValueStore::open(dir.path(), QStringLiteral("bench"), &error);
+    const double openMs = ms(t);
+    const long rssAfter = residentKiB();
+
+    t.restart();
+    QFile plain(plainPath);
+    plain.open(QIODevice::ReadOnly);
+    const QString plainText = QString::fromUtf8(plain.readAll());
+    const double plainMs = ms(t);
+
+    std::printf("store_bench: open store (50 MB value + 1,000 keys): %8.1f ms\n", openMs);
+    std::printf("store_bench: reference, read + decode 50 MB file:   %8.1f ms  (ratio %.2f)\n",
+                plainMs, openMs / plainMs);
+    std::printf("store_bench: resident memory added by open:        %8.1f MiB (value held as "
+                "UTF-16: %.1f MiB)\n",
+                double(rssAfter - rssBefore) / 1024.0, double(big.size()) * 2 / 1024 / 1024);
+
+    // 10,000 small writes: the caller's cost, then until all are on disk.
+    t.restart();
+    for (int i = 0; i < 10000; ++i)
+        store->setValue(QStringLiteral("small-%1").arg(i % 500), QString::number(i));
+    const double queueMs = ms(t);
+    store->flush();
+    const double flushedMs = ms(t);
+
+    const QString logPath = dir.filePath(QStringLiteral("plain.log"));
+    t.restart();
+    {
+        QFile log(logPath);
+        log.open(QIODevice::WriteOnly);
+        for (int i = 0; i < 10000; ++i)
+            log.write(QStringLiteral("small-%1=%2\n").arg(i % 500).arg(i).toUtf8());
+        log.flush();
+        ::fsync(log.handle());
+    }
+    const double logMs = ms(t);
+    std::printf("store_bench: 10,000 small writes, caller's time:    %8.1f ms\n", queueMs);
+    std::printf("store_bench: 10,000 small writes, until on disk:    %8.1f ms\n", flushedMs);
+    std::printf("store_bench: reference, append 10,000 lines + fsync:%8.1f ms\n", logMs);
+    return plainText.size() == big.size() ? 0 : 1;
+}
