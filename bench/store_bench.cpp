@@ -22,7 +22,9 @@ long residentKiB() {
     return -1;
 }
 
-double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+double ms(const QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
 
 void dropCaches(const QString& path) {
     // Without root the kernel may keep the pages; both sides then read from cache alike.

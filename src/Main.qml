@@ -21,8 +21,15 @@ Window {
         anchors.fill: parent
         showTitleBar: true
 
-        SplashScreen {
+        Loader {
             anchors.fill: parent
+            focus: true
+            sourceComponent: MyApp.galleryMode ? gallery : splash
         }
     }
+
+    Component { id: splash; SplashScreen {} }
+    Component { id: gallery; GalleryPage {} }
+
+    DialogHost {}
 }

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -24,12 +25,17 @@ struct CommandLine {
                                              "shipped one."),
                               QStringLiteral("FILE")};
 
+    QCommandLineOption gallery{QStringLiteral("gallery"),
+                               QStringLiteral("Show every shared control instead of the first "
+                                              "screen.")};
+
     CommandLine() {
         parser.setApplicationDescription(QStringLiteral("Velmora media player"));
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOption(dataDir);
         parser.addOption(config);
+        parser.addOption(gallery);
     }
 };
 
@@ -49,7 +55,9 @@ int main(int argc, char* argv[]) {
     cli.parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     cli.parser.parse(arguments(argc, argv));
     if (cli.parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qPrintable(cli.parser.helpText()), stdout);
+        std::fputs(qPrintable(cli.parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                            QStringLiteral("velmora"))),
+                   stdout);
         return 0;
     }
     if (cli.parser.isSet(QStringLiteral("version"))) {
@@ -68,7 +76,11 @@ int main(int argc, char* argv[]) {
     // Now with the application's arguments (Qt's own options removed): unknown options fail.
     cli.parser.process(app);
 
-    AppStartup startup({cli.parser.value(cli.dataDir), cli.parser.value(cli.config)});
+    // Pictures from peers are decoded with a lower memory ceiling than Qt's default.
+    QImageReader::setAllocationLimit(64);
+
+    AppStartup startup({cli.parser.value(cli.dataDir), cli.parser.value(cli.config),
+                        cli.parser.isSet(cli.gallery)});
     QCoro::Task<void> running;
     // Started inside the event loop so that a failing step can end it with its status.
     QTimer::singleShot(0, &app, [&] { running = startup.run(); });

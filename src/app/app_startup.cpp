@@ -99,6 +99,7 @@ void AppStartup::startApplication(StorageRepository& storage) {
 
     // 10. The application root.
     m_app = std::make_unique<MyApp>(storage, *m_engine);
+    m_app->setGalleryMode(m_options.gallery);
     if (!m_app->start())
         fail(QStringLiteral("the interface could not be loaded"));
 }

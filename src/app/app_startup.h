@@ -10,8 +10,9 @@ class MyApp;
 class StorageRepository;
 
 struct StartupOptions {
-    QString dataDir;    // replaces the per-user data folder when set
-    QString configPath; // replaces the shipped configuration file when set
+    QString dataDir;      // replaces the per-user data folder when set
+    QString configPath;   // replaces the shipped configuration file when set
+    bool gallery = false; // shows the page of shared controls
 };
 
 // Runs the start-up steps in order. A step that cannot continue prints one line on standard

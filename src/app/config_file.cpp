@@ -1,6 +1,7 @@
 #include "config_file.h"
 
 #include "shared/app_globals.h"
+#include "shared/app_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,16 @@ void apply(const QHash<QString, QString>& values) {
     g.apiUrl = values.value(QStringLiteral("API_URL"));
     g.tmdbKey = values.value(QStringLiteral("TMDB_KEY"), QStringLiteral("null"));
     g.appVersion = values.value(QStringLiteral("APP_VERSION"), QStringLiteral("null"));
+
+    QHash<QString, QString> settings;
+    QFile shipped(SETTINGS_PATH);
+    if (shipped.open(QIODevice::ReadOnly))
+        settings = parse(shipped.readAll());
+    for (auto it = values.begin(); it != values.end(); ++it)
+        settings.insert(it.key(), it.value());
+    AppSettings& s = appSettings();
+    s.defaultPin = settings.value(QStringLiteral("DEFAULT_PIN"));
+    s.storeUrl = settings.value(QStringLiteral("STORE_URL"));
 }
 
 } // namespace config_file

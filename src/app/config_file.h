@@ -9,6 +9,8 @@
 namespace config_file {
 
 inline const QString DEFAULT_PATH = QStringLiteral(":/config/.env");
+// The program's own settings; values in the configuration file override them.
+inline const QString SETTINGS_PATH = QStringLiteral(":/config/settings.env");
 
 // Blank lines and lines starting with "#" are skipped; the key and value are trimmed, and
 // one pair of surrounding quotes is removed from the value. A later assignment wins.
@@ -17,8 +19,9 @@ QHash<QString, QString> parse(const QByteArray& text);
 // Reads and parses the file. A missing, unreadable or empty file is an error naming the path.
 std::optional<QHash<QString, QString>> load(const QString& path, QString* error);
 
-// Applies API_URL, TMDB_KEY and APP_VERSION to the process-wide values; absent keys give
-// an empty address and the text "null".
+// Applies API_URL, TMDB_KEY and APP_VERSION to the process-wide values (absent keys give
+// an empty address and the text "null"), and the program's settings: the shipped settings
+// overlaid with any setting the configuration names.
 void apply(const QHash<QString, QString>& values);
 
 } // namespace config_file

@@ -3,10 +3,14 @@
 #include "app_localizations.h"
 #include "blocs/localization/localization_bloc.h"
 #include "language_choice.h"
+#include "platform/network_image_provider.h"
 #include "platform/system_language.h"
 #include "platform/window_controller.h"
 #include "repositories/storage_repository.h"
+#include "shared/app_globals.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
@@ -109,7 +113,22 @@ void MyApp::applyLanguage() {
     emit languageChanged();
 }
 
+void MyApp::loadFonts() {
+    const QStringList files = QDir(QStringLiteral(":/fonts")).entryList({QStringLiteral("*.ttf")});
+    for (const QString& file : files)
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + file);
+    QFont font(QStringLiteral("Roboto"));
+    font.setPixelSize(14);
+    QGuiApplication::setFont(font);
+}
+
 bool MyApp::start() {
+    loadFonts();
+    // Network pictures share a bounded cache beside the stores.
+    m_engine.addImageProvider(
+        QStringLiteral("net"),
+        new NetworkImageProvider(appGlobals().localDataPath + QStringLiteral("/imageCache"),
+                                 200 * 1024 * 1024));
     QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Velmora/src/Main.qml")));
     QObject* root = component.create();
     if (!root) {

@@ -28,6 +28,7 @@ class MyApp : public QObject {
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
     Q_PROPERTY(QStringList supportedLanguageCodes READ supportedLanguageCodes CONSTANT)
     Q_PROPERTY(LocalizationBloc* localizationBloc READ localizationBloc CONSTANT)
+    Q_PROPERTY(bool galleryMode READ galleryMode CONSTANT)
 public:
     using SystemLocale = std::function<std::optional<QString>()>;
 
@@ -50,6 +51,11 @@ public:
 
     // Loads the root window and hands it to the window controller. False when QML failed.
     bool start();
+    // Shows the page of shared controls instead of the first screen.
+    void setGalleryMode(bool on) { m_galleryMode = on; }
+    bool galleryMode() const { return m_galleryMode; }
+    // Roboto, shipped with the program, becomes the interface font.
+    static void loadFonts();
     QQuickWindow* window() const { return m_window; }
 
 signals:
@@ -66,4 +72,5 @@ private:
     std::unique_ptr<LocalizationBloc> m_localizationBloc;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
     QPointer<QQuickWindow> m_window;
+    bool m_galleryMode = false;
 };

@@ -1,0 +1,54 @@
+import QtQuick
+import Velmora
+
+// Round button, 60 across: amber with a blue icon while hovered, clear with a dark icon
+// otherwise (unless an icon colour is given).
+Item {
+    id: btn
+    property url icon
+    property real iconSize: 30
+    property color iconColor: "transparent"
+    property string text
+    property bool highlighted: false
+    readonly property bool hot: area.containsMouse || activeFocus || highlighted
+    signal clicked()
+
+    implicitWidth: 60 + (label.visible ? label.implicitWidth + 8 : 0)
+    implicitHeight: 60
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    Rectangle {
+        id: circle
+        width: 60
+        height: 60
+        radius: 30
+        color: btn.hot ? AppColors.amber : "transparent"
+        TintedIcon {
+            anchors.centerIn: parent
+            width: btn.iconSize
+            height: btn.iconSize
+            source: btn.icon
+            color: btn.hot ? "#FF1E88E5" : (btn.iconColor.a > 0 ? btn.iconColor : "black")
+        }
+    }
+    Text {
+        id: label
+        visible: btn.text !== ""
+        text: btn.text
+        color: "white"
+        font: AppFonts.titleMedium
+        anchors { left: circle.right; leftMargin: 8; verticalCenter: circle.verticalCenter }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: btn.clicked()
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Velmora
+
+// Placeholder picture for a missing channel logo or poster, on a given background.
+Rectangle {
+    property bool isChannel: false
+    property string name: isChannel ? "default_channel.png" : "default_image.png"
+    color: "transparent"
+    Image {
+        anchors.fill: parent
+        anchors.margins: 4
+        source: AppAssets.image(parent.name)
+        fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(width * 2, height * 2)
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// A white line icon drawn in any colour.
+Item {
+    id: root
+    property url source
+    property color color: "white"
+    implicitWidth: 24
+    implicitHeight: 24
+
+    Image {
+        id: picture
+        anchors.fill: parent
+        source: root.source
+        sourceSize: Qt.size(root.width * 2, root.height * 2)
+        fillMode: Image.PreserveAspectFit
+        visible: false
+    }
+    ColorOverlay {
+        anchors.fill: picture
+        source: picture
+        color: root.color
+    }
+}

@@ -1,0 +1,246 @@
+import QtQuick
+import Velmora
+
+// Shows the dialogs and toasts that the dialog service lists, above every screen.
+Item {
+    id: host
+    anchors.fill: parent
+    z: 1000
+
+    // Kept in step with the service by id, so an open dialog keeps its state while others
+    // come and go.
+    ListModel { id: openDialogs }
+
+    function sync() {
+        const wanted = DialogService.dialogs
+        const ids = wanted.map(d => d.id)
+        for (let i = openDialogs.count - 1; i >= 0; --i) {
+            if (ids.indexOf(openDialogs.get(i).dialogId) < 0)
+                openDialogs.remove(i)
+        }
+        for (const d of wanted) {
+            let known = false
+            for (let i = 0; i < openDialogs.count; ++i)
+                known = known || openDialogs.get(i).dialogId === d.id
+            if (!known)
+                openDialogs.append({ dialogId: d.id, spec: d })
+        }
+    }
+    Connections {
+        target: DialogService
+        function onDialogsChanged() { host.sync() }
+    }
+    Component.onCompleted: sync()
+
+    Repeater {
+        model: openDialogs
+        delegate: Loader {
+            id: loader
+            required property var spec
+            required property int index
+            anchors.fill: parent
+            focus: index === openDialogs.count - 1
+            sourceComponent: spec.kind === "yesNo" ? yesNoDialog
+                           : spec.kind === "frame" ? frameDialog : progressDialog
+            onLoaded: {
+                item.spec = spec
+                if (focus)
+                    item.forceActiveFocus()
+            }
+        }
+    }
+
+    Component {
+        id: yesNoDialog
+        FocusScope {
+            id: dialog
+            objectName: "yesNoDialog"
+            property var spec: ({})
+            Keys.onEscapePressed: DialogService.answer(spec.id, "outside")
+
+            Rectangle {
+                anchors.fill: parent
+                color: Qt.rgba(0, 0, 0, 0.87)
+                MouseArea {
+                    objectName: "backdrop"
+                    anchors.fill: parent
+                    onClicked: DialogService.answer(dialog.spec.id, "outside")
+                }
+            }
+            Rectangle {
+                objectName: "panel"
+                width: 600
+                height: dialog.spec.height || 250
+                x: (parent.width - width) / 2
+                y: 40
+                color: AppColors.panel
+                radius: 8
+                border.width: 1
+                border.color: AppColors.faintBorder
+                MouseArea { anchors.fill: parent }
+
+                Column {
+                    anchors.centerIn: parent
+                    width: parent.width - 40
+                    spacing: 24
+                    Text {
+                        width: parent.width
+                        text: dialog.spec.title || ""
+                        color: "white"
+                        font: AppFonts.headlineMedium
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        Component.onCompleted: font.bold = true
+                    }
+                    Text {
+                        width: parent.width
+                        text: dialog.spec.message || ""
+                        color: "white"
+                        font: AppFonts.bodyLarge
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        Component.onCompleted: font.bold = true
+                    }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 100
+                        NormalBtn {
+                            id: yesButton
+                            objectName: "yesButton"
+                            text: qsTrId("yes")
+                            btnWidth: 150
+                            btnHeight: 40
+                            borderColor: AppColors.faintBorder
+                            focus: true
+                            KeyNavigation.right: noButton
+                            onClicked: DialogService.answer(dialog.spec.id, "yes")
+                        }
+                        NormalBtn {
+                            id: noButton
+                            objectName: "noButton"
+                            text: qsTrId("no")
+                            btnWidth: 150
+                            btnHeight: 40
+                            borderColor: AppColors.faintBorder
+                            KeyNavigation.left: yesButton
+                            onClicked: DialogService.answer(dialog.spec.id, "no")
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: frameDialog
+        FocusScope {
+            id: dialog
+            objectName: "frameDialog"
+            property var spec: ({})
+            Keys.onEscapePressed: DialogService.answer(spec.id, "outside")
+            onSpecChanged: {
+                if (spec.content)
+                    content.setSource(spec.content,
+                                      Object.assign({ dialogId: spec.id }, spec.properties || {}))
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                color: Qt.rgba(0, 0, 0, 0xEA / 255)
+                MouseArea {
+                    objectName: "backdrop"
+                    anchors.fill: parent
+                    onClicked: DialogService.answer(dialog.spec.id, "outside")
+                }
+            }
+            Rectangle {
+                objectName: "panel"
+                width: dialog.spec.width || 400
+                height: dialog.spec.height || 300
+                x: (parent.width - width) / 2
+                y: 10
+                radius: 8
+                border.width: 1.5
+                border.color: AppColors.accent
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "black" }
+                    GradientStop { position: 1.0; color: "#FF06140C" }
+                }
+                MouseArea { anchors.fill: parent }
+
+                TextEdit {
+                    id: title
+                    objectName: "frameTitle"
+                    anchors { top: parent.top; topMargin: 16; horizontalCenter: parent.horizontalCenter }
+                    text: dialog.spec.title || ""
+                    readOnly: true
+                    selectByMouse: true
+                    color: "white"
+                    font: AppFonts.byRole(dialog.spec.titleRole || "titleMedium20")
+                    activeFocusOnPress: false
+                }
+                Loader {
+                    id: content
+                    focus: true
+                    anchors {
+                        top: title.bottom
+                        left: parent.left
+                        right: parent.right
+                        bottom: parent.bottom
+                        leftMargin: dialog.spec.paddingLeft || 0
+                        topMargin: dialog.spec.paddingTop || 0
+                        rightMargin: dialog.spec.paddingRight || 0
+                        bottomMargin: dialog.spec.paddingBottom || 0
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: progressDialog
+        FocusScope {
+            id: dialog
+            objectName: "progressDialog"
+            property var spec: ({})
+            Rectangle {
+                anchors.fill: parent
+                color: Qt.rgba(0, 0, 0, 0.54)
+                MouseArea {
+                    objectName: "backdrop"
+                    anchors.fill: parent
+                    onClicked: DialogService.answer(dialog.spec.id, "outside")
+                }
+            }
+            LoadingWidget {
+                anchors.centerIn: parent
+                size: 80
+            }
+        }
+    }
+
+    Repeater {
+        model: DialogService.toasts
+        delegate: Rectangle {
+            objectName: "toast"
+            required property var modelData
+            readonly property real bottomOffset: modelData.bottomPadding >= 0
+                                                 ? modelData.bottomPadding : host.height / 2 - 30
+            width: modelData.width
+            height: label.implicitHeight + 30
+            radius: height / 2
+            color: Qt.rgba(0, 0, 0, 0.30)
+            x: (host.width - width) / 2
+            y: host.height - bottomOffset - height
+            Text {
+                id: label
+                anchors { left: parent.left; right: parent.right; margins: 15; verticalCenter: parent.verticalCenter }
+                text: modelData.text
+                color: "white"
+                font: AppFonts.bodyLarge
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+        }
+    }
+}
