@@ -3,6 +3,7 @@ import Velmora
 
 // Placeholder picture for a missing channel logo or poster, on a given background.
 Rectangle {
+    objectName: "defaultImageWidget"
     property bool isChannel: false
     property string name: isChannel ? "default_channel.png" : "default_image.png"
     color: "transparent"

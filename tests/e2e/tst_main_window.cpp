@@ -38,6 +38,21 @@ bool near(QRgb pixel, QRgb expected, int tolerance) {
            std::abs(qBlue(pixel) - qBlue(expected)) <= tolerance;
 }
 
+// A screenshot of the whole X screen.
+QImage grabScreen(const QString& path) {
+    run("ffmpeg", {"-loglevel", "error", "-y", "-f", "x11grab", "-video_size", "1920x1080", "-i",
+                   qEnvironmentVariable("DISPLAY"), "-frames:v", "1", path});
+    return QImage(path);
+}
+
+QString writeConfig(const QTemporaryDir& dir) {
+    const QString config = dir.filePath("app.env");
+    QFile file(config);
+    file.open(QIODevice::WriteOnly);
+    file.write("API_URL=http://127.0.0.1:9/\nAPP_VERSION=1.0\n");
+    return config;
+}
+
 } // namespace
 
 // The real program in a real X window.
@@ -47,11 +62,7 @@ class TestMainWindow : public QObject {
 private slots:
     void showsTheFramelessWindowAndQuitsCleanly() {
         QTemporaryDir dir;
-        const QString config = dir.filePath("app.env");
-        QFile file(config);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("API_URL=http://127.0.0.1:9/\nAPP_VERSION=1.0\n");
-        file.close();
+        const QString config = writeConfig(dir);
 
         QProcess app;
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -80,9 +91,7 @@ private slots:
         QImage shot;
         const QRect g = window->geometry;
         QTRY_VERIFY_WITH_TIMEOUT(
-            (run("ffmpeg", {"-loglevel", "error", "-y", "-f", "x11grab", "-video_size", "1920x1080",
-                            "-i", qEnvironmentVariable("DISPLAY"), "-frames:v", "1", shotPath}),
-             shot.load(shotPath)) &&
+            !(shot = grabScreen(shotPath)).isNull() &&
                 near(shot.pixel(g.x() + 400, g.y() + 300), qRgb(0x28, 0x1D, 0x17), 6),
             20000);
         const QRgb titleBar = shot.pixel(g.x() + 400, g.y() + 25);
@@ -104,6 +113,34 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath("data/velmora-core.db")));
         QVERIFY(!QFile::exists(dir.filePath("data/velmora-core.db-wal")) ||
                 QFileInfo(dir.filePath("data/velmora-core.db-wal")).size() == 0);
+    }
+
+    void galleryShowsTheSharedControls() {
+        QTemporaryDir dir;
+        QProcess app;
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(VELMORA_BINARY,
+                  {"--data-dir", dir.filePath("data"), "--config", writeConfig(dir), "--gallery"});
+        QVERIFY(app.waitForStarted());
+        std::optional<WindowInfo> window;
+        QTRY_VERIFY_WITH_TIMEOUT((window = findWindow()).has_value(), 20000);
+        const QRect g = window->geometry;
+        const QString shotPath = QDir::current().filePath("gallery.png");
+        // The highlighted button and the active icon button are accent orange; the heading of
+        // each section too.
+        auto orangePixels = [&](const QImage& shot) {
+            int count = 0;
+            for (int y = g.y() + 50; y < g.bottom(); y += 2)
+                for (int x = g.x(); x < g.right(); x += 2)
+                    count += near(shot.pixel(x, y), qRgb(0xFF, 0xA7, 0x26), 12);
+            return count;
+        };
+        QImage shot;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(shot = grabScreen(shotPath)).isNull() && orangePixels(shot) > 1500, 20000);
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(app.waitForFinished(15000));
+        QCOMPARE(app.exitCode(), 0);
     }
 };
 

@@ -3,6 +3,10 @@
 #include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
 
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -26,6 +30,45 @@ std::unique_ptr<StorageRepository> TempDataDir::openStorage() const {
     if (!await(storage->initCoreStorage()))
         qFatal("core store did not open: %s", qPrintable(storage->lastError()));
     return storage;
+}
+
+void installEnglishCatalogue() {
+    static QTranslator english;
+    if (english.isEmpty() && english.load(QStringLiteral(":/i18n/velmora_en.qm")))
+        QCoreApplication::installTranslator(&english);
+}
+
+QList<QQuickItem*> findItems(QQuickItem* root, const QString& objectName) {
+    QList<QQuickItem*> found;
+    if (!root)
+        return found;
+    const auto children = root->childItems();
+    for (QQuickItem* child : children) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == objectName)
+            found << child;
+        found += findItems(child, objectName);
+    }
+    return found;
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+    const auto all = findItems(root, objectName);
+    return all.isEmpty() ? nullptr : all.first();
+}
+
+void clickAt(QQuickItem* item, QPointF point) {
+    const QPointF scene = item->mapToScene(point);
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, scene.toPoint());
+}
+
+void click(QQuickItem* item) {
+    clickAt(item, QPointF(item->width() / 2, item->height() / 2));
+}
+
+void prepareEngine(QQmlEngine& engine) {
+    engine.addImportPath(QStringLiteral("qrc:/"));
 }
 
 int modeOf(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QTemporaryDir>
 #include <qcoro/qcorotask.h>
@@ -7,6 +8,9 @@
 #include <memory>
 
 class StorageRepository;
+class QQuickItem;
+class QQuickWindow;
+class QQmlEngine;
 
 namespace test_support {
 
@@ -30,6 +34,20 @@ private:
     QTemporaryDir m_dir;
     QString m_previous;
 };
+
+// Loads the English interface texts, as the application root does before any screen.
+void installEnglishCatalogue();
+
+// The first visible item below `root` with that object name (depth first), or null.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName);
+// All visible items below `root` with that object name.
+QList<QQuickItem*> findItems(QQuickItem* root, const QString& objectName);
+// A left click at the centre of the item (or at a point in its coordinates).
+void click(QQuickItem* item);
+void clickAt(QQuickItem* item, QPointF point);
+
+// An engine that finds the program's QML module.
+void prepareEngine(QQmlEngine& engine);
 
 // Unix permission bits of a file or folder (0 when it does not exist).
 int modeOf(const QString& path);

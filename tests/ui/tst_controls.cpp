@@ -1,0 +1,128 @@
+#include "platform/network_image_provider.h"
+#include "support/test_support.h"
+
+#include <QBuffer>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtTest>
+
+// Shared controls whose behaviour goes beyond their looks.
+class TestControls : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_cacheDir;
+    QQmlEngine m_engine;
+    QHttpServer m_server;
+    quint16 m_port = 0;
+    QHash<QString, QByteArray> m_agents;
+    int m_requests = 0;
+
+    std::unique_ptr<QObject> make(const QString& qml) {
+        QQmlComponent component(&m_engine);
+        component.setData(("import QtQuick\nimport Velmora\n" + qml).toUtf8(),
+                          QUrl("qrc:/tests/Control.qml"));
+        std::unique_ptr<QObject> object(component.create());
+        if (!object)
+            qWarning().noquote() << component.errorString();
+        return object;
+    }
+    QString url(const QString& path) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+    }
+    std::unique_ptr<QObject> networkImage(const QString& address) {
+        return make(
+            QStringLiteral("NetworkImage { width: 40; height: 60; url: \"%1\" }").arg(address));
+    }
+
+private slots:
+    void initTestCase() {
+        test_support::prepareEngine(m_engine);
+        m_engine.addImageProvider("net", new NetworkImageProvider(m_cacheDir.path(), 1 << 20));
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        QImage picture(20, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        picture.save(&png, "PNG");
+        const QByteArray pngBytes = png.data();
+        m_server.route("/<arg>", [this, pngBytes](const QString& name,
+                                                  const QHttpServerRequest& request) {
+            ++m_requests;
+            m_agents.insert(name, request.value("User-Agent"));
+            if (name == "poster.png") {
+                QHttpServerResponse response("image/png", pngBytes);
+                response.setHeader("Cache-Control", "max-age=3600");
+                return response;
+            }
+            if (name == "disguised.png") // an SVG sent under a raster name
+                return QHttpServerResponse(
+                    "image/png", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                                 "<image href='file:///etc/hostname'/></svg>");
+            if (name == "huge.png")
+                return QHttpServerResponse("image/png",
+                                           QByteArray(NetworkImageProvider::MAX_BYTES + 4096, 'x'));
+            return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+        });
+        m_port = m_server.listen(QHostAddress::LocalHost, 0);
+        QVERIFY(m_port);
+    }
+
+    void longTextScrollsOnlyWhenItDoesNotFit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("fits") << "OK" << false;
+        QTest::newRow("too long") << "Velmora doesnt sell playlist or subscriptions" << true;
+    }
+    void longTextScrollsOnlyWhenItDoesNotFit() {
+        QFETCH(QString, text);
+        QFETCH(bool, scrolls);
+        auto button = make(
+            QStringLiteral("NormalBtn { btnWidth: 120; btnHeight: 36; text: \"%1\" }").arg(text));
+        QVERIFY(button);
+        QCOMPARE(button->property("width").toDouble(), 130.0);
+        QCOMPARE(button->property("height").toDouble(), 46.0);
+        QCOMPARE(button->property("scrolling").toBool(), scrolls);
+    }
+
+    void networkPicturesLoadThroughTheProgramsClient() {
+        auto image = networkImage(url("/poster.png"));
+        QVERIFY(image);
+        QTRY_COMPARE(image->property("status").toInt(), 1 /* Image.Ready */);
+        QCOMPARE(m_agents.value("poster.png"), QByteArray("Velmora"));
+        QVERIFY(!image->property("failed").toBool());
+        QTRY_VERIFY(
+            !test_support::findItem(qobject_cast<QQuickItem*>(image.get()), "defaultImageWidget"));
+        // The picture went to the disk cache.
+        QDirIterator files(m_cacheDir.path(), QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(files.hasNext());
+    }
+
+    void refusedAndBrokenPictures_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("requested");
+        QTest::newRow("local file") << "file:///etc/hostname" << false;
+        QTest::newRow("svg from the network") << url("/logo.svg") << false;
+        QTest::newRow("svg content under a png name") << url("/disguised.png") << true;
+        QTest::newRow("over the size cap") << url("/huge.png") << true;
+        QTest::newRow("not found") << url("/missing.png") << true;
+    }
+    void refusedAndBrokenPictures() {
+        QFETCH(QString, address);
+        QFETCH(bool, requested);
+        const int before = m_requests;
+        auto image = networkImage(address);
+        QVERIFY(image);
+        QTRY_VERIFY_WITH_TIMEOUT(image->property("failed").toBool(), 10000);
+        QCOMPARE(m_requests > before, requested);
+        // The error picture stands in.
+        auto* item = qobject_cast<QQuickItem*>(image.get());
+        QTRY_VERIFY(test_support::findItem(item, "defaultImageWidget"));
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"
