@@ -63,6 +63,8 @@ void apply(const QHash<QString, QString>& values) {
     AppSettings& s = appSettings();
     s.defaultPin = settings.value(QStringLiteral("DEFAULT_PIN"));
     s.storeUrl = settings.value(QStringLiteral("STORE_URL"));
+    s.tmdbApiUrl = settings.value(QStringLiteral("TMDB_API_URL"));
+    s.tmdbImageUrl = settings.value(QStringLiteral("TMDB_IMAGE_URL"));
 }
 
 } // namespace config_file

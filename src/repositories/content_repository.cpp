@@ -1,14 +1,294 @@
 #include "content_repository.h"
 
 #include "app/service_registry.h"
+#include "m3u_parser.h"
 #include "platform/http_client.h"
+#include "platform/http_fetch.h"
 #include "platform/my_http_overrides.h"
+#include "shared/app_globals.h"
+#include "shared/app_settings.h"
 #include "storage_repository.h"
-#include "util_repository.h"
+
+#include <QLoggingCategory>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
+
+Q_LOGGING_CATEGORY(lcContent, "velmora.content")
+
+namespace {
+const QString kUpdatePeriod = QStringLiteral("content-update-period");
+const QString kUpdateDate = QStringLiteral("saved-content-update-date");
+const QString kDatePattern = QStringLiteral("yyyy-MM-dd HH");
+const QString kM3uKey = QStringLiteral("saved-m3u-data");
+} // namespace
 
 ContentRepository::ContentRepository()
-    : m_storage(ServiceRegistry::instance().get<StorageRepository>())
-    , m_util(ServiceRegistry::instance().get<UtilRepository>())
-    , m_http(MyHttpOverrides::createHttpClient(std::chrono::seconds(180))) {}
+    : ContentRepository(ServiceRegistry::instance().get<StorageRepository>()) {}
+
+ContentRepository::ContentRepository(StorageRepository& storage)
+    : m_storage(storage)
+    , m_http(MyHttpOverrides::createHttpClient(std::chrono::seconds(180)))
+    , m_now([] { return QDateTime::currentDateTime(); }) {}
 
 ContentRepository::~ContentRepository() = default;
+
+void ContentRepository::startLoad() {
+    m_loadIsStale.reset();
+}
+
+QString ContentRepository::xtreamUrl(const QString& suffix) const {
+    return appGlobals().xtreamLoginUrl + suffix;
+}
+
+ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, bool categories) {
+    SavedData saved;
+    saved.key =
+        categories ? contents_type::savedCategoriesKey(type) : contents_type::savedListKey(type);
+    if (saved.key.isEmpty())
+        return saved;
+    const QString periodText = m_storage.getCoreData(kUpdatePeriod);
+    bool periodOk = true;
+    const int period = periodText.isEmpty() ? 1 : periodText.toInt(&periodOk);
+    const QDateTime now = m_now();
+    const QString savedDate = m_storage.getCoreData(kUpdateDate);
+    const QString cached = m_storage.getStringData(saved.key);
+    const QString nowText = now.toString(kDatePattern);
+
+    if (savedDate.isEmpty()) {
+        m_storage.saveCoreData(kUpdateDate, nowText);
+        return saved;
+    }
+    if (!m_loadIsStale) {
+        // An unreadable date or period counts as stale: the lists are fetched and the
+        // date rewritten, rather than failing every load from now on.
+        const QDateTime then = QDateTime::fromString(savedDate, kDatePattern);
+        if (!then.isValid() || !periodOk)
+            m_loadIsStale = true;
+        else
+            m_loadIsStale = then.secsTo(now) / 3600 >= qint64(period) * 24;
+    }
+    if (*m_loadIsStale || cached.isEmpty()) {
+        m_storage.saveCoreData(kUpdateDate, nowText);
+        return saved;
+    }
+    saved.cached = cached;
+    return saved;
+}
+
+void ContentRepository::storeList(const QString& key, const QString& text) {
+    if (!text.isEmpty())
+        m_storage.saveStringData(key, text);
+}
+
+QCoro::Task<std::optional<QByteArray>>
+ContentRepository::listBody(ContentsType type, bool categories, QString action, bool acceptText) {
+    const SavedData saved = getSavedData(type, categories);
+    if (saved.key.isEmpty())
+        co_return std::nullopt;
+    if (saved.cached)
+        co_return saved.cached->toUtf8();
+    http_fetch::Limits limits;
+    limits.maxBytes = MAX_LIST_BYTES;
+    const QUrl url(xtreamUrl(QStringLiteral("&action=") + action));
+    const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
+    if (!answer.ok) {
+        qCInfo(lcContent).noquote() << action << "failed:" << answer.error;
+        co_return std::nullopt;
+    }
+    if (!acceptText && !answer.isJson()) {
+        qCInfo(lcContent).noquote() << action << "answer is not labelled JSON";
+        co_return std::nullopt;
+    }
+    co_return answer.body;
+}
+
+ContentMarks ContentRepository::readMarks() const {
+    auto set = [this](const QStringList& list) { return QSet<QString>(list.begin(), list.end()); };
+    ContentMarks m;
+    m.favoriteMovies = set(m_storage.getFavoriteContents(ContentsType::movie));
+    m.watchedMovies = set(m_storage.getWatchedContents(ContentsType::movie));
+    m.favoriteSeries = set(m_storage.getFavoriteContents(ContentsType::series));
+    m.watchedSeries = set(m_storage.getWatchedContents(ContentsType::series));
+    m.favoriteEpisods = set(m_storage.getFavoriteContents(ContentsType::episod));
+    m.watchedEpisods = set(m_storage.getWatchedContents(ContentsType::episod));
+    m.favoriteChannels = set(m_storage.getFavoriteContents(ContentsType::channel));
+    m.watchedChannels = set(m_storage.getWatchedContents(ContentsType::channel));
+    return m;
+}
+
+QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type) {
+    QString action;
+    if (type == ContentsType::movie)
+        action = QStringLiteral("get_vod_categories");
+    else if (type == ContentsType::series)
+        action = QStringLiteral("get_series_categories");
+    else if (type == ContentsType::channel)
+        action = QStringLiteral("get_live_categories");
+    else
+        co_return CategoryList();
+    const std::optional<QByteArray> body = co_await listBody(type, true, action, true);
+    if (!body)
+        co_return CategoryList();
+    QFuture<xtream_records::Built<CategoryList>> parsing =
+        QtConcurrent::run(&xtream_records::categories, *body, type);
+    const auto built = co_await parsing;
+    storeList(contents_type::savedCategoriesKey(type), built.storeText);
+    co_return built.list;
+}
+
+QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type) {
+    QString action;
+    if (type == ContentsType::movie)
+        action = QStringLiteral("get_vod_streams");
+    else if (type == ContentsType::series)
+        action = QStringLiteral("get_series");
+    else
+        co_return ContentList();
+    const std::optional<QByteArray> body = co_await listBody(type, false, action, true);
+    if (!body)
+        co_return ContentList();
+    const ContentMarks marks = readMarks();
+    const QStringList resume = m_storage.getListData(QStringLiteral("continue-watch-movies"));
+    QFuture<xtream_records::Built<ContentList>> parsing =
+        QtConcurrent::run(&xtream_records::contents, *body, type, marks, resume);
+    const auto built = co_await parsing;
+    storeList(contents_type::savedListKey(type), built.storeText);
+    co_return built.list;
+}
+
+QCoro::Task<ChannelList> ContentRepository::getChannels() {
+    const std::optional<QByteArray> body =
+        co_await listBody(ContentsType::channel, false, QStringLiteral("get_live_streams"), false);
+    if (!body)
+        co_return ChannelList();
+    const ContentMarks marks = readMarks();
+    QFuture<xtream_records::Built<ChannelList>> parsing =
+        QtConcurrent::run(&xtream_records::channels, *body, marks);
+    const auto built = co_await parsing;
+    storeList(contents_type::savedListKey(ContentsType::channel), built.storeText);
+    co_return built.list;
+}
+
+QCoro::Task<std::optional<xtream_records::ProgramGuide>>
+ContentRepository::getPrograms(QString streamId, bool isOnlyReply) {
+    http_fetch::Limits limits;
+    limits.maxBytes = MAX_SMALL_BYTES;
+    const QUrl url(
+        xtreamUrl(QStringLiteral("&action=get_simple_data_table&stream_id=") + streamId));
+    const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
+    if (!answer.ok)
+        co_return std::nullopt;
+    const qint64 now = m_now().toSecsSinceEpoch();
+    QFuture<std::optional<xtream_records::ProgramGuide>> parsing = QtConcurrent::run(
+        &xtream_records::programs, answer.body, isOnlyReply, now, appGlobals().serverTimeOffset);
+    co_return co_await parsing;
+}
+
+namespace {
+QString detailsSuffix(ContentsType type, const QString& id) {
+    if (type == ContentsType::movie)
+        return QStringLiteral("&action=get_vod_info&vod_id=") + id;
+    return QStringLiteral("&action=get_series_info&series_id=") + id;
+}
+} // namespace
+
+QCoro::Task<JsonDocument> ContentRepository::getDetails(ContentsType type, QString id) {
+    const QString suffix = detailsSuffix(type, id);
+    http_fetch::Limits limits;
+    limits.maxBytes = MAX_SMALL_BYTES;
+    const http_fetch::Result answer =
+        co_await http_fetch::get(*m_http, QUrl(xtreamUrl(suffix)), limits);
+    if (!answer.ok)
+        co_return JsonDocument();
+    JsonDocument doc = JsonDocument::parse(answer.body);
+    if (!doc.isObject())
+        co_return JsonDocument();
+    co_return doc;
+}
+
+QCoro::Task<void> ContentRepository::clearLocalContentsData() {
+    for (ContentsType type : {ContentsType::movie, ContentsType::series, ContentsType::channel}) {
+        m_storage.saveStringData(contents_type::savedCategoriesKey(type), QString());
+        m_storage.saveStringData(contents_type::savedListKey(type), QString());
+    }
+    m_storage.saveStringData(kM3uKey, QString());
+    co_return;
+}
+
+QCoro::Task<std::optional<ContentLists>> ContentRepository::parseM3U(QString address) {
+    QByteArray text = m_storage.getStringData(kM3uKey).toUtf8();
+    if (text.isEmpty()) {
+        http_fetch::Limits limits;
+        limits.maxBytes = MAX_LIST_BYTES;
+        const http_fetch::Result answer = co_await http_fetch::get(*m_http, QUrl(address), limits);
+        if (!answer.ok) {
+            qCInfo(lcContent).noquote() << "playlist download failed:" << answer.error;
+            co_return std::nullopt;
+        }
+        text = answer.body;
+        if (!text.isEmpty())
+            m_storage.saveStringData(kM3uKey, QString::fromUtf8(text));
+    }
+    const ContentMarks marks = readMarks();
+    QFuture<ContentLists> parsing =
+        QtConcurrent::run([text, marks] { return parseM3uText(text, marks); });
+    co_return co_await parsing;
+}
+
+namespace {
+
+template <class Record>
+QList<std::shared_ptr<Record>> castList(const QByteArray& body, const QString& imageBase) {
+    QList<std::shared_ptr<Record>> list;
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    simdjson::dom::object object;
+    if (parser.parse(body.constData(), std::size_t(body.size()), true).get(root) !=
+            simdjson::SUCCESS ||
+        root.get_object().get(object) != simdjson::SUCCESS || object.size() == 0)
+        return list;
+    simdjson::dom::element cast;
+    if (object.at_key("cast").get(cast) != simdjson::SUCCESS || cast.is_null())
+        return list;
+    simdjson::dom::array array;
+    if (cast.get_array().get(array) != simdjson::SUCCESS)
+        return {};
+    try {
+        for (simdjson::dom::element element : array) {
+            simdjson::dom::object item;
+            if (element.get_object().get(item) != simdjson::SUCCESS)
+                return {};
+            list.append(Record::fromJson(JsonMap(item), imageBase));
+        }
+    } catch (const RecordError&) {
+        return {};
+    }
+    return list;
+}
+
+} // namespace
+
+QCoro::Task<QList<std::shared_ptr<CastModel>>> ContentRepository::getCasts(QString tmdbId) {
+    const QUrl url(appSettings().tmdbApiUrl + QStringLiteral("/3/movie/") + tmdbId +
+                   QStringLiteral("/credits?api_key=") + appGlobals().tmdbKey +
+                   QStringLiteral("&language=en-US"));
+    http_fetch::Limits limits;
+    limits.maxBytes = MAX_SMALL_BYTES;
+    const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
+    if (!answer.ok)
+        co_return QList<std::shared_ptr<CastModel>>();
+    co_return castList<CastModel>(answer.body, appSettings().tmdbImageUrl);
+}
+
+QCoro::Task<QList<std::shared_ptr<CastMovieModel>>>
+ContentRepository::getMoviesOfCast(QString personId) {
+    const QUrl url(appSettings().tmdbApiUrl + QStringLiteral("/3/person/") + personId +
+                   QStringLiteral("/movie_credits?api_key=") + appGlobals().tmdbKey +
+                   QStringLiteral("&language=en-US"));
+    http_fetch::Limits limits;
+    limits.maxBytes = MAX_SMALL_BYTES;
+    const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
+    if (!answer.ok)
+        co_return QList<std::shared_ptr<CastMovieModel>>();
+    co_return castList<CastMovieModel>(answer.body, appSettings().tmdbImageUrl);
+}

@@ -1,21 +1,72 @@
 #pragma once
 
+#include "content_lists.h"
+#include "models/cast_model.h"
+#include "models/cast_movie_model.h"
+#include "models/contents_type.h"
+#include "models/json_document.h"
+#include "xtream_records.h"
+
+#include <QDateTime>
+#include <qcoro/qcorotask.h>
+
+#include <functional>
 #include <memory>
+#include <optional>
 
 class StorageRepository;
 class UtilRepository;
 class HttpClient;
 
-// Categories, channels, movies, series and guides from the playlist's panel or M3U file.
+// The content client: a playlist's lists from its Xtream panel (kept in the playlist's store
+// between refreshes) or its M3U text, a channel's guide, details, and cast lists from TMDB.
+// Every failure becomes the operation's empty result. Parsing runs on worker threads.
 class ContentRepository {
 public:
+    static constexpr qint64 MAX_LIST_BYTES = 256LL * 1024 * 1024;
+    static constexpr qint64 MAX_SMALL_BYTES = 16LL * 1024 * 1024;
+
     ContentRepository();
+    explicit ContentRepository(StorageRepository& storage);
     ~ContentRepository();
 
+    // The requests that follow share one staleness decision, made at the first of them.
+    void startLoad();
+
+    struct SavedData {
+        std::optional<QString> cached; // the cached JSON text; none when it must be fetched
+        QString key;
+    };
+    SavedData getSavedData(ContentsType type, bool categories);
+
+    QCoro::Task<CategoryList> getCategories(ContentsType type);
+    QCoro::Task<ContentList> getContents(ContentsType type);
+    QCoro::Task<ChannelList> getChannels();
+    QCoro::Task<std::optional<xtream_records::ProgramGuide>> getPrograms(QString streamId,
+                                                                         bool isOnlyReply = false);
+    QCoro::Task<JsonDocument> getDetails(ContentsType type, QString id);
+    QCoro::Task<void> clearLocalContentsData();
+
+    // The playlist's text is downloaded once and kept; nothing when it cannot be had.
+    QCoro::Task<std::optional<ContentLists>> parseM3U(QString address);
+
+    QCoro::Task<QList<std::shared_ptr<CastModel>>> getCasts(QString tmdbId);
+    QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> getMoviesOfCast(QString personId);
+
     HttpClient& http() const { return *m_http; }
+    // Tests move the clock.
+    void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
 
 private:
+    // The array of a list request, from the cache or the panel; empty on failure.
+    QCoro::Task<std::optional<QByteArray>> listBody(ContentsType type, bool categories,
+                                                    QString action, bool acceptText);
+    void storeList(const QString& key, const QString& text);
+    ContentMarks readMarks() const;
+    QString xtreamUrl(const QString& suffix) const;
+
     StorageRepository& m_storage;
-    UtilRepository& m_util;
     std::unique_ptr<HttpClient> m_http;
+    std::function<QDateTime()> m_now;
+    std::optional<bool> m_loadIsStale;
 };

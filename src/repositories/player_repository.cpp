@@ -1,9 +1,127 @@
 #include "player_repository.h"
 
 #include "app/service_registry.h"
+#include "shared/app_globals.h"
 #include "storage_repository.h"
 #include "util_repository.h"
 
+#include <QDateTime>
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcStore)
+
 PlayerRepository::PlayerRepository()
-    : m_util(ServiceRegistry::instance().get<UtilRepository>())
-    , m_storage(ServiceRegistry::instance().get<StorageRepository>()) {}
+    : PlayerRepository(&ServiceRegistry::instance().get<UtilRepository>(),
+                       ServiceRegistry::instance().get<StorageRepository>()) {}
+
+PlayerRepository::PlayerRepository(UtilRepository* util, StorageRepository& storage)
+    : m_util(util)
+    , m_storage(storage) {}
+
+QString PlayerRepository::getPlayUrl(const QString& kind, const QString& streamId,
+                                     const QString& extension) {
+    const AppGlobals& g = appGlobals();
+    const QString ext = kind == QLatin1String("live") ? QStringLiteral("ts") : extension;
+    return g.xtreamServer + QLatin1Char('/') + kind + QLatin1Char('/') + g.xtreamUsername +
+           QLatin1Char('/') + g.xtreamPassword + QLatin1Char('/') + streamId + QLatin1Char('.') +
+           ext;
+}
+
+QString PlayerRepository::getProgramPlayUrl(const QString& streamId, const ProgramModel& program) {
+    const AppGlobals& g = appGlobals();
+    const qint64 startMs = program.start.toLongLong() * 1000;
+    const qint64 stopMs = program.stop.toLongLong() * 1000;
+    const QString start = QDateTime::fromMSecsSinceEpoch(startMs - g.serverTimeOffset * 1000)
+                              .toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
+    const qint64 minutes = (stopMs - startMs) / 60000;
+    return g.xtreamServer + QStringLiteral("/streaming/timeshift.php?username=") +
+           g.xtreamUsername + QStringLiteral("&password=") + g.xtreamPassword +
+           QStringLiteral("&stream=") + streamId + QStringLiteral("&start=") + start +
+           QStringLiteral("&duration=") + QString::number(minutes);
+}
+
+QString PlayerRepository::resumeKey(const QString& entry) {
+    return entry.section(QLatin1Char('-'), 0, 0);
+}
+
+bool PlayerRepository::updateList(const QString& key,
+                                  const std::function<void(QStringList&)>& change) {
+    if (key.isEmpty() || !m_storage.hasDataStore())
+        return false;
+    try {
+        QStringList list = m_storage.getListData(key);
+        change(list);
+        m_storage.saveListData(key, list);
+        return true;
+    } catch (const std::exception& e) {
+        qCWarning(lcStore) << "list" << key << "not updated:" << e.what();
+        return false;
+    }
+}
+
+QCoro::Task<bool> PlayerRepository::watched(ContentsType type, QString id) {
+    co_return updateList(contents_type::watchedKey(type), [&id](QStringList& list) {
+        if (!list.contains(id))
+            list.prepend(id);
+    });
+}
+
+QCoro::Task<bool> PlayerRepository::liked(ContentsType type, QString id) {
+    co_return updateList(contents_type::favoritesKey(type), [&id](QStringList& list) {
+        if (!list.removeOne(id))
+            list.append(id);
+    });
+}
+
+QCoro::Task<bool> PlayerRepository::saveToContinueWatching(ContentsType type, QString key,
+                                                           double fraction) {
+    const QString entry = key + QLatin1Char('-') + QString::number(fraction, 'f', 2);
+    co_return updateList(contents_type::continueWatchKey(type), [&](QStringList& list) {
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (resumeKey(list.at(i)) == key) {
+                list.removeAt(i);
+                break;
+            }
+        }
+        list.prepend(entry);
+    });
+}
+
+QCoro::Task<bool> PlayerRepository::removeFromContinueWatching(QString movieId) {
+    co_return updateList(QStringLiteral("continue-watch-movies"), [&movieId](QStringList& list) {
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (resumeKey(list.at(i)) == movieId) {
+                list.removeAt(i);
+                break;
+            }
+        }
+    });
+}
+
+QColor PlayerRepository::getSubtitleColor(bool background) const {
+    const QString value =
+        m_storage.getCoreData(background ? QStringLiteral("subtitle-background-color")
+                                         : QStringLiteral("subtitle-color"));
+    bool ok = false;
+    const qint64 argb = value.toLongLong(&ok);
+    if (value.isEmpty() || !ok)
+        return QColor::fromRgba(background ? 0xDD000000u : 0xFFFFFFFFu);
+    return QColor::fromRgba(QRgb(quint32(argb)));
+}
+
+double PlayerRepository::getSubtitleSize() const {
+    bool ok = false;
+    const double size = m_storage.getCoreData(QStringLiteral("subtitle-size")).toDouble(&ok);
+    return ok ? size : 40.0;
+}
+
+bool PlayerRepository::getSubtitleEnabled() const {
+    const QString value = m_storage.getCoreData(QStringLiteral("subtitle-enabled"));
+    return value.isEmpty() || value == QLatin1String("1");
+}
+
+int PlayerRepository::getPicturePostion() const {
+    bool ok = false;
+    const int corner = m_storage.getCoreData(QStringLiteral("pip-position")).toInt(&ok);
+    return ok ? corner : 0;
+}

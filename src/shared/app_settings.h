@@ -7,6 +7,8 @@
 struct AppSettings {
     QString defaultPin;
     QString storeUrl;
+    QString tmdbApiUrl;
+    QString tmdbImageUrl;
 };
 
 AppSettings& appSettings();

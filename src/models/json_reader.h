@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+
+#include <simdjson.h>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A record that cannot be built from its map (a value of the wrong type, a missing member).
+class RecordError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One value of a JSON-like map with its exact type: an integer is not a real, a text is not
+// a number, and an absent key is not a null.
+struct JsonField {
+    enum class Kind { Absent, Null, Bool, Int, Real, Text, Other };
+    Kind kind = Kind::Absent;
+    bool boolean = false;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string_view text;          // for Text; the caller keeps the bytes alive
+    simdjson::dom::element element; // for Other (arrays and objects)
+
+    static JsonField absent() { return {}; }
+    static JsonField null() { return {Kind::Null}; }
+    static JsonField of(bool v) { return {Kind::Bool, v}; }
+    static JsonField of(std::int64_t v) { return {Kind::Int, false, v}; }
+    static JsonField of(int v) { return of(std::int64_t(v)); }
+    static JsonField of(double v) { return {Kind::Real, false, 0, v}; }
+    static JsonField of(std::string_view v) { return {Kind::Text, false, 0, 0, v}; }
+    static JsonField from(simdjson::dom::element element);
+};
+
+// A peer's JSON object, optionally overlaid with members a loader adds or replaces
+// ("liked", "watched", "progress", ...). Records are built from it with fromJson.
+class JsonMap {
+public:
+    JsonMap() = default;
+    explicit JsonMap(simdjson::dom::object base)
+        : m_base(base) {}
+
+    JsonMap& set(std::string_view key, JsonField value);
+    JsonField get(std::string_view key) const;
+
+private:
+    std::optional<simdjson::dom::object> m_base;
+    std::vector<std::pair<std::string_view, JsonField>> m_extra;
+};
+
+namespace json_read {
+
+// "text of K": the value rendered as text whatever its type; integers in decimal, reals in
+// their shortest form that reads back, always with a fraction or exponent ("7.0"), booleans
+// as true / false, null and an absent key as "null". `absentAs` replaces an absent value.
+QString textOf(const JsonMap& map, std::string_view key,
+               std::optional<JsonField> absentAs = std::nullopt);
+QString render(const JsonField& field);
+// "text K, default D": must be a text; absent gives D.
+QString text(const JsonMap& map, std::string_view key, const QString& absentAs);
+// "flag K": must be a boolean; absent gives false.
+bool flag(const JsonMap& map, std::string_view key);
+// "real K": must be a real; absent gives 0.0 (an integer fails).
+double real(const JsonMap& map, std::string_view key);
+// "dropped text K": must be a text when present; the value is not kept.
+void droppedText(const JsonMap& map, std::string_view key);
+
+// Shortest text that reads back to the same double, with ".0" added when it has no fraction.
+QString renderReal(double value);
+
+} // namespace json_read

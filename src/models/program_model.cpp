@@ -1,0 +1,19 @@
+#include "program_model.h"
+
+using namespace json_read;
+
+std::shared_ptr<ProgramModel> ProgramModel::fromJson(const JsonMap& map) {
+    auto p = std::make_shared<ProgramModel>();
+    p->id = textOf(map, "id");
+    p->title = textOf(map, "title", JsonField::of(std::string_view("Unknown")));
+    if (p->title.isEmpty())
+        p->title = QStringLiteral("Unknown");
+    p->start = textOf(map, "start_timestamp");
+    p->stop = textOf(map, "stop_timestamp");
+    const JsonField description = map.get("description");
+    if (description.kind != JsonField::Kind::Text)
+        throw RecordError("description is not a text");
+    p->description = render(description);
+    p->hasArchive = textOf(map, "has_archive", JsonField::of(0)) == QLatin1String("1");
+    return p;
+}

@@ -1,0 +1,221 @@
+#include "xtream_records.h"
+
+#include <QDateTime>
+
+#include <string>
+
+namespace xtream_records {
+
+namespace {
+
+using sv = std::string_view;
+
+// The answer as an array: nothing when it is not JSON or not an array.
+std::optional<simdjson::dom::array> parseArray(simdjson::dom::parser& parser,
+                                               const QByteArray& body) {
+    simdjson::dom::element root;
+    if (parser.parse(body.constData(), std::size_t(body.size()), true).get(root) !=
+        simdjson::SUCCESS)
+        return std::nullopt;
+    simdjson::dom::array array;
+    if (root.get_array().get(array) != simdjson::SUCCESS)
+        return std::nullopt;
+    return array;
+}
+
+QString storeTextOf(simdjson::dom::array array) {
+    if (array.size() == 0)
+        return {};
+    const std::string text = simdjson::minify(array);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+simdjson::dom::object objectOf(simdjson::dom::element element) {
+    simdjson::dom::object object;
+    if (element.get_object().get(object) != simdjson::SUCCESS)
+        throw RecordError("list element is not an object");
+    return object;
+}
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+} // namespace
+
+Built<CategoryList> categories(const QByteArray& body, ContentsType kind) {
+    Built<CategoryList> built;
+    if (kind != ContentsType::movie && kind != ContentsType::series &&
+        kind != ContentsType::channel)
+        return built;
+    simdjson::dom::parser parser;
+    const auto array = parseArray(parser, body);
+    if (!array)
+        return built;
+    built.storeText = storeTextOf(*array);
+    try {
+        CategoryList list;
+        list.reserve(qsizetype(array->size()) + 3);
+        for (simdjson::dom::element element : *array) {
+            const JsonMap source(objectOf(element));
+            JsonMap map;
+            map.set("id", source.get("category_id"));
+            const JsonField name = source.get("category_name");
+            map.set("title",
+                    name.kind == JsonField::Kind::Absent ? JsonField::of(sv("Unknown")) : name);
+            list.append(CategoryModel::fromJson(map));
+        }
+        if (kind == ContentsType::movie)
+            special_categories::prependForMovies(list);
+        else
+            special_categories::prependForSeriesOrChannels(list);
+        built.list = std::move(list);
+    } catch (const RecordError&) {
+    }
+    return built;
+}
+
+double resumeFraction(const QStringList& resume, const QString& id) {
+    for (const QString& entry : resume) {
+        if (entry.section(QLatin1Char('-'), 0, 0) != id)
+            continue;
+        bool ok = false;
+        const double fraction = entry.section(QLatin1Char('-'), -1).toDouble(&ok);
+        return ok ? fraction : 0.0;
+    }
+    return 0.0;
+}
+
+Built<ContentList> contents(const QByteArray& body, ContentsType kind, const ContentMarks& marks,
+                            const QStringList& resume) {
+    Built<ContentList> built;
+    const bool movies = kind == ContentsType::movie;
+    if (!movies && kind != ContentsType::series)
+        return built;
+    const sv idKey = movies ? "stream_id" : "series_id";
+    const sv pictureKey = movies ? "stream_icon" : "cover";
+    const sv trailerKey = movies ? "trailer" : "youtube_trailer";
+    const sv addedKey = movies ? "added" : "last_modified";
+    const QSet<QString>& favorites = movies ? marks.favoriteMovies : marks.favoriteSeries;
+    const QSet<QString>& watched = movies ? marks.watchedMovies : marks.watchedSeries;
+
+    simdjson::dom::parser parser;
+    const auto array = parseArray(parser, body);
+    if (!array)
+        return built;
+    built.storeText = storeTextOf(*array);
+    try {
+        ContentList list;
+        list.reserve(qsizetype(array->size()));
+        for (simdjson::dom::element element : *array) {
+            const JsonMap source(objectOf(element));
+            const QString id = json_read::textOf(source, idKey);
+            const std::string idText = utf8(id);
+            const std::string categoryText =
+                utf8(json_read::textOf(source, "category_id", JsonField::of(sv())));
+            const std::string ratingText =
+                utf8(json_read::textOf(source, "rating", JsonField::of(sv("0"))));
+            const std::string addedText =
+                utf8(json_read::textOf(source, addedKey, JsonField::of(sv("0"))));
+            const std::string tmdbText =
+                utf8(json_read::textOf(source, "tmdb", JsonField::of(sv())));
+            auto valueOr = [&source](sv key, sv absentAs) {
+                const JsonField f = source.get(key);
+                return f.kind == JsonField::Kind::Absent ? JsonField::of(absentAs) : f;
+            };
+            JsonMap map;
+            map.set("id", JsonField::of(sv(idText)))
+                .set("category_id", JsonField::of(sv(categoryText)))
+                .set("title", valueOr("name", "Unknown"))
+                .set("icon", valueOr(pictureKey, ""))
+                .set("rating", JsonField::of(sv(ratingText)))
+                .set("extension", valueOr("container_extension", "mp4"))
+                .set("added", JsonField::of(sv(addedText)))
+                .set("trailer", valueOr(trailerKey, ""))
+                .set("tmdb", JsonField::of(sv(tmdbText)))
+                .set("liked", JsonField::of(favorites.contains(id)))
+                .set("watched", JsonField::of(watched.contains(id)))
+                .set("progress", JsonField::of(movies ? resumeFraction(resume, id) : 0.0));
+            list.append(ContentModel::fromJson(map));
+        }
+        built.list = std::move(list);
+    } catch (const RecordError&) {
+    }
+    return built;
+}
+
+Built<ChannelList> channels(const QByteArray& body, const ContentMarks& marks) {
+    Built<ChannelList> built;
+    simdjson::dom::parser parser;
+    const auto array = parseArray(parser, body);
+    if (!array)
+        return built;
+    built.storeText = storeTextOf(*array);
+    try {
+        ChannelList list;
+        list.reserve(qsizetype(array->size()));
+        for (simdjson::dom::element element : *array) {
+            JsonMap map(objectOf(element));
+            const QString id = json_read::textOf(map, "stream_id");
+            map.set("liked", JsonField::of(marks.favoriteChannels.contains(id)))
+                .set("watched", JsonField::of(marks.watchedChannels.contains(id)));
+            list.append(ChannelModel::fromJson(map));
+        }
+        built.list = std::move(list);
+    } catch (const RecordError&) {
+    }
+    return built;
+}
+
+std::optional<ProgramGuide> programs(const QByteArray& body, bool isOnlyReply, qint64 now,
+                                     qint64 serverTimeOffset) {
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (parser.parse(body.constData(), std::size_t(body.size()), true).get(root) !=
+        simdjson::SUCCESS)
+        return std::nullopt;
+    simdjson::dom::object object;
+    if (root.get_object().get(object) != simdjson::SUCCESS)
+        return std::nullopt;
+    simdjson::dom::element listings;
+    if (object.at_key("epg_listings").get(listings) != simdjson::SUCCESS || listings.is_null())
+        return std::nullopt;
+    simdjson::dom::array array;
+    if (listings.get_array().get(array) != simdjson::SUCCESS)
+        return std::nullopt;
+
+    const QString pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    auto timestamp = [&](const JsonMap& map, sv key) {
+        const JsonField field = map.get(key);
+        if (field.kind != JsonField::Kind::Text)
+            throw RecordError("programme time is not a text");
+        const QDateTime time = QDateTime::fromString(json_read::render(field), pattern);
+        if (!time.isValid())
+            throw RecordError("programme time does not match the pattern");
+        return time.toSecsSinceEpoch() + serverTimeOffset;
+    };
+    ProgramGuide guide;
+    try {
+        for (simdjson::dom::element element : array) {
+            JsonMap map(objectOf(element));
+            const std::string start = std::to_string(timestamp(map, "start"));
+            const std::string stop = std::to_string(timestamp(map, "end"));
+            map.set("start_timestamp", JsonField::of(sv(start)))
+                .set("stop_timestamp", JsonField::of(sv(stop)));
+            auto program = ProgramModel::fromJson(map);
+            if (!isOnlyReply || program->hasArchive)
+                guide.programs.append(program);
+            if (!guide.currentProgram) {
+                const qint64 from = program->start.toLongLong();
+                const qint64 to = program->stop.toLongLong();
+                if (from < now && to > now)
+                    guide.currentProgram = program;
+            }
+        }
+    } catch (const RecordError&) {
+        return std::nullopt;
+    }
+    return guide;
+}
+
+} // namespace xtream_records

@@ -1,0 +1,271 @@
+#include "repositories/m3u_parser.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kHeader = "#EXTM3U x-tvg-url=\"http://epg.example/guide.xml\"\n";
+
+QByteArray entry(const QByteArray& attributes, const QByteArray& rest) {
+    return "#EXTINF:-1 " + attributes + "\n" + rest + "\n";
+}
+
+QStringList ids(const CategoryList& list) {
+    QStringList out;
+    for (const auto& c : list)
+        out << c.get()->id;
+    return out;
+}
+
+// The loader's rules written plainly with the patterns as they are stated, to compare counts
+// with on real playlists.
+struct ReferenceCounts {
+    int channels = 0, movies = 0, episodes = 0;
+    QSet<QString> liveCategories, movieCategories, seriesCategories;
+};
+
+ReferenceCounts referenceCounts(const QString& text) {
+    ReferenceCounts counts;
+    const QRegularExpression name(R"x(tvg-name="([^"]*)")x"), group(R"x(group-title="([^"]*)")x");
+    const QRegularExpression fallback(
+        QStringLiteral("group-title=\"[^\"]*\",([^\\r\\n\\x{2028}\\x{2029}]+)"));
+    const QRegularExpression season(R"(S[0-9]{2})");
+    QStringList pieces = text.split("#EXTINF:");
+    pieces.removeFirst();
+    if (!text.contains("tvg-"))
+        return counts;
+    for (const QString& piece : pieces) {
+        const QStringList lines = piece.split('\n');
+        if (lines.size() < 2)
+            continue;
+        auto web = [](const QString& l) { return l.contains("http:") || l.contains("https:"); };
+        QString address;
+        if (!lines[1].isEmpty() && web(lines[1]))
+            address = lines[1];
+        else
+            for (const QString& l : lines)
+                if (!l.isEmpty() && web(l))
+                    address = l;
+        if (address.isEmpty())
+            continue;
+        QString n = name.match(lines[0]).captured(1);
+        QString g = group.match(lines[0]).captured(1);
+        if (g.isEmpty())
+            g = "Uncategorized";
+        if (n.isEmpty())
+            n = fallback.match(lines[0]).captured(1);
+        const bool movie = address.contains("/movies") || address.contains("/movie") ||
+                           address.contains("vod") || address.contains("=movie");
+        if (movie) {
+            ++counts.movies;
+            counts.movieCategories << g;
+        } else if (address.contains("/series/")) {
+            if (!season.match(n).hasMatch())
+                continue;
+            ++counts.episodes;
+            counts.seriesCategories << g.section(',', 0, 0);
+        } else {
+            ++counts.channels;
+            counts.liveCategories << g.section(',', 0, 0);
+        }
+    }
+    return counts;
+}
+
+int specials(int categories) {
+    return categories ? categories + 3 : 0;
+}
+
+} // namespace
+
+class TestM3uParser : public QObject {
+    Q_OBJECT
+
+private slots:
+    void liveChannelCutsItsCategoryAtTheComma() {
+        const auto lists = parseM3uText(
+            kHeader +
+                entry(
+                    R"(tvg-name="News 24" tvg-logo="http://logo.example/n.png" group-title="News,Local",News 24)",
+                    "http://panel.example/live/alice/pw/7.ts"),
+            {});
+        QCOMPARE(lists.channels.size(), 1);
+        const ChannelModel& c = *lists.channels.first();
+        QCOMPARE(c.id, QString("0"));
+        QCOMPARE(c.title, QString("News 24"));
+        QCOMPARE(c.icon, QString("http://logo.example/n.png"));
+        QCOMPARE(c.categoryId, QString("News"));
+        QCOMPARE(c.m3uUrl, QString("http://panel.example/live/alice/pw/7.ts"));
+        QCOMPARE(c.extension, QString("ts"));
+        QCOMPARE(ids(lists.channelCategories), (QStringList{"recent", "all", "favorites", "News"}));
+        QCOMPARE(lists.channelCategories.first()->title, QString("Recently Viewed"));
+        QVERIFY(lists.movieCategories.isEmpty() && lists.seriesCategories.isEmpty());
+    }
+
+    void movieKeepsTheWholeCategory() {
+        const auto lists = parseM3uText(
+            kHeader +
+                entry(
+                    R"(tvg-name="News 24" tvg-logo="http://logo.example/n.png" group-title="News,Local",News 24)",
+                    "http://panel.example/movie/alice/pw/8.mp4"),
+            {});
+        QCOMPARE(lists.movies.size(), 1);
+        QCOMPARE(lists.movies.first()->categoryId, QString("News,Local"));
+        QCOMPARE(lists.movies.first()->rating, QString("0.0"));
+        QCOMPARE(lists.movies.first()->added, QString("0"));
+        QCOMPARE(ids(lists.movieCategories),
+                 (QStringList{"continue-watching", "all", "favorites", "News,Local"}));
+    }
+
+    void episodesFormSeriesAndSeasons() {
+        QByteArray text = kHeader;
+        const char* names[] = {"Show S01 E01",  "Show S01 E02", "Show S10 E01",
+                               "Other S01 E01", "Show S02 E01", "Show E03"};
+        for (const char* n : names)
+            text += entry(QByteArray("tvg-name=\"") + n + "\" group-title=\"Drama,Series\"",
+                          "http://panel.example/series/alice/pw/9.mkv");
+        const auto lists = parseM3uText(text, {});
+        // Show, Other, Show again: grouping is by neighbourhood; "Show E03" has no season.
+        QCOMPARE(lists.series.size(), 3);
+        const ContentModel& show = *lists.series[0];
+        QCOMPARE(show.id, QString("Show"));
+        QCOMPARE(show.title, QString("Show "));
+        QCOMPARE(show.categoryId, QString("Drama"));
+        QCOMPARE(show.seasons.size(), 2);
+        QCOMPARE(show.seasons[0]->title, QString("Season 1"));
+        QCOMPARE(show.seasons[1]->title, QString("Season 10"));
+        QCOMPARE(show.seasons[1]->seasonNumber, QString("10"));
+        QCOMPARE(show.episods.size(), 3);
+        QCOMPARE(show.episods[0]->id, QString("0"));
+        QCOMPARE(show.episods[0]->seriesId, QString("Show"));
+        QCOMPARE(show.episods[0]->title, QString("Show S01 E01"));
+        QCOMPARE(show.episods[0]->season, QString("1"));
+        QCOMPARE(show.episods[0]->extension, QString("mp4"));
+        QCOMPARE(lists.series[1]->id, QString("Other"));
+        QCOMPARE(lists.series[2]->id, QString("Show"));
+        QCOMPARE(lists.series[2]->episods.first()->id, QString("4"));
+        QCOMPARE(ids(lists.seriesCategories), (QStringList{"recent", "all", "favorites", "Drama"}));
+    }
+
+    void entryRules_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("name"); // channel title expected, empty: no channel
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("category");
+        QTest::newRow("name after the group attribute")
+            << kHeader + entry(R"(tvg-logo="" group-title="Kids",Cartoon Time)",
+                               "http://h.example/live/1.ts")
+            << "Cartoon Time"
+            << "http://h.example/live/1.ts"
+            << "Kids";
+        QTest::newRow("an #EXTGRP second line: the third line is the address")
+            << kHeader + entry(R"(tvg-name="Sky" group-title="Sport")",
+                               "#EXTGRP:Sport\nhttp://h.example/live/2.ts")
+            << "Sky"
+            << "http://h.example/live/2.ts"
+            << "Sport";
+        QTest::newRow("CRLF keeps the carriage return")
+            << QByteArray("#EXTM3U\r\n#EXTINF:-1 tvg-name=\"A\" "
+                          "group-title=\"G\",A\r\nhttp://h.example/live/3.ts\r\n")
+            << "A"
+            << "http://h.example/live/3.ts\r"
+            << "G";
+        QTest::newRow("no group gives Uncategorized")
+            << kHeader + entry(R"(tvg-name="B")", "https://h.example/live/4.m3u8") << "B"
+            << "https://h.example/live/4.m3u8"
+            << "Uncategorized";
+        QTest::newRow("fallback name stops at a carriage return")
+            << QByteArray(
+                   "#EXTINF:-1 tvg-id=\"x\" group-title=\"K\",Kid TV\r\nhttp://h.example/5\r\n")
+            << "Kid TV"
+            << "http://h.example/5\r"
+            << "K";
+        QTest::newRow("address found on the attribute line itself")
+            << QByteArray("#EXTINF:-1 tvg-name=\"C\" "
+                          "tvg-logo=\"http://logo.example/c.png\",C\n#EXTVLCOPT:x\n")
+            << "C"
+            << "-1 tvg-name=\"C\" tvg-logo=\"http://logo.example/c.png\",C"
+            << "Uncategorized";
+        QTest::newRow("no address: skipped")
+            << kHeader + entry(R"(tvg-name="D")", "rtmp://h.example/live") << ""
+            << ""
+            << "";
+        QTest::newRow("one line only: skipped") << QByteArray("#EXTINF:-1 tvg-name=\"E\",E") << ""
+                                                << ""
+                                                << "";
+        QTest::newRow("no tvg- anywhere: nothing")
+            << QByteArray("#EXTM3U\n#EXTINF:-1,Plain\nhttp://h.example/live/6.ts\n") << ""
+            << ""
+            << "";
+    }
+    void entryRules() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        QFETCH(QString, category);
+        const auto lists = parseM3uText(text, {});
+        if (name.isEmpty()) {
+            QVERIFY(lists.channels.isEmpty());
+            QVERIFY(lists.channelCategories.isEmpty());
+            return;
+        }
+        QCOMPARE(lists.channels.size(), 1);
+        QCOMPARE(lists.channels.first()->title, name);
+        QCOMPARE(lists.channels.first()->m3uUrl, address);
+        QCOMPARE(lists.channels.first()->categoryId, category);
+    }
+
+    void idsKeepGapsAndMarksApply() {
+        QByteArray text = kHeader;
+        text += entry(R"(tvg-name="Skipped")", "no address here");
+        text += entry(R"(tvg-name="One" group-title="G")", "http://h.example/live/1.ts");
+        text += entry(R"(tvg-name="Film" group-title="M")", "http://h.example/vod/2.mkv");
+        text +=
+            entry(R"(tvg-name="Serie S01 E01" group-title="S")", "http://h.example/series/3.mkv");
+        ContentMarks marks;
+        marks.favoriteChannels = {"1"};
+        marks.watchedMovies = {"2"};
+        marks.favoriteEpisods = {"Serie-3"};
+        marks.watchedSeries = {"Serie"};
+        const auto lists = parseM3uText(text, marks);
+        QCOMPARE(lists.channels.first()->id, QString("1"));
+        QVERIFY(lists.channels.first()->liked);
+        QVERIFY(!lists.channels.first()->watched);
+        QCOMPARE(lists.movies.first()->id, QString("2"));
+        QVERIFY(lists.movies.first()->watched);
+        QVERIFY(lists.series.first()->watched);
+        QVERIFY(lists.series.first()->episods.first()->liked);
+    }
+
+    void realPlaylistsMatchTheStatedRules_data() {
+        QTest::addColumn<QString>("file");
+        const QDir corpus(VELMORA_SOURCE_DIR "/../shared/corpus/m3u");
+        const auto files = corpus.entryList({"*.m3u"}, QDir::Files, QDir::Name);
+        if (files.isEmpty())
+            QSKIP("the shared playlist corpus is not beside the repository");
+        for (const QString& f : files)
+            QTest::newRow(qPrintable(f)) << corpus.filePath(f);
+    }
+    void realPlaylistsMatchTheStatedRules() {
+        QFETCH(QString, file);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const ReferenceCounts expected = referenceCounts(QString::fromUtf8(bytes));
+        const auto lists = parseM3uText(bytes, {});
+        int episodes = 0;
+        for (const auto& s : lists.series)
+            episodes += s->episods.size();
+        QCOMPARE(lists.channels.size(), expected.channels);
+        QCOMPARE(lists.movies.size(), expected.movies);
+        QCOMPARE(episodes, expected.episodes);
+        QCOMPARE(lists.channelCategories.size(), specials(expected.liveCategories.size()));
+        QCOMPARE(lists.movieCategories.size(), specials(expected.movieCategories.size()));
+        QCOMPARE(lists.seriesCategories.size(), specials(expected.seriesCategories.size()));
+        QVERIFY(lists.channels.size() > 100);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestM3uParser)
+#include "tst_m3u_parser.moc"
