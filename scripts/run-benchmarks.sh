@@ -7,3 +7,4 @@ for bench in "$build"/bench/*_bench; do
     echo "== $(basename "$bench")"
     "$bench"
 done
+bash bench/run-content-bench.sh "$build"

@@ -36,6 +36,14 @@ void ContentRepository::startLoad() {
     m_loadIsStale.reset();
 }
 
+void ContentRepository::setRequestLimits(std::chrono::milliseconds inactivity,
+                                         std::chrono::milliseconds deadline, qint64 maxBytes) {
+    m_http->setTransferTimeout(int(inactivity.count()));
+    m_deadline = deadline;
+    m_maxListBytes = maxBytes;
+    m_maxSmallBytes = std::min(maxBytes, MAX_SMALL_BYTES);
+}
+
 QString ContentRepository::xtreamUrl(const QString& suffix) const {
     return appGlobals().xtreamLoginUrl + suffix;
 }
@@ -88,7 +96,8 @@ ContentRepository::listBody(ContentsType type, bool categories, QString action, 
     if (saved.cached)
         co_return saved.cached->toUtf8();
     http_fetch::Limits limits;
-    limits.maxBytes = MAX_LIST_BYTES;
+    limits.maxBytes = m_maxListBytes;
+    limits.deadline = m_deadline;
     const QUrl url(xtreamUrl(QStringLiteral("&action=") + action));
     const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
     if (!answer.ok) {
@@ -172,7 +181,8 @@ QCoro::Task<ChannelList> ContentRepository::getChannels() {
 QCoro::Task<std::optional<xtream_records::ProgramGuide>>
 ContentRepository::getPrograms(QString streamId, bool isOnlyReply) {
     http_fetch::Limits limits;
-    limits.maxBytes = MAX_SMALL_BYTES;
+    limits.maxBytes = m_maxSmallBytes;
+    limits.deadline = m_deadline;
     const QUrl url(
         xtreamUrl(QStringLiteral("&action=get_simple_data_table&stream_id=") + streamId));
     const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
@@ -195,7 +205,8 @@ QString detailsSuffix(ContentsType type, const QString& id) {
 QCoro::Task<JsonDocument> ContentRepository::getDetails(ContentsType type, QString id) {
     const QString suffix = detailsSuffix(type, id);
     http_fetch::Limits limits;
-    limits.maxBytes = MAX_SMALL_BYTES;
+    limits.maxBytes = m_maxSmallBytes;
+    limits.deadline = m_deadline;
     const http_fetch::Result answer =
         co_await http_fetch::get(*m_http, QUrl(xtreamUrl(suffix)), limits);
     if (!answer.ok)
@@ -219,7 +230,8 @@ QCoro::Task<std::optional<ContentLists>> ContentRepository::parseM3U(QString add
     QByteArray text = m_storage.getStringData(kM3uKey).toUtf8();
     if (text.isEmpty()) {
         http_fetch::Limits limits;
-        limits.maxBytes = MAX_LIST_BYTES;
+        limits.maxBytes = m_maxListBytes;
+        limits.deadline = m_deadline;
         const http_fetch::Result answer = co_await http_fetch::get(*m_http, QUrl(address), limits);
         if (!answer.ok) {
             qCInfo(lcContent).noquote() << "playlist download failed:" << answer.error;
@@ -273,7 +285,8 @@ QCoro::Task<QList<std::shared_ptr<CastModel>>> ContentRepository::getCasts(QStri
                    QStringLiteral("/credits?api_key=") + appGlobals().tmdbKey +
                    QStringLiteral("&language=en-US"));
     http_fetch::Limits limits;
-    limits.maxBytes = MAX_SMALL_BYTES;
+    limits.maxBytes = m_maxSmallBytes;
+    limits.deadline = m_deadline;
     const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
     if (!answer.ok)
         co_return QList<std::shared_ptr<CastModel>>();
@@ -286,7 +299,8 @@ ContentRepository::getMoviesOfCast(QString personId) {
                    QStringLiteral("/movie_credits?api_key=") + appGlobals().tmdbKey +
                    QStringLiteral("&language=en-US"));
     http_fetch::Limits limits;
-    limits.maxBytes = MAX_SMALL_BYTES;
+    limits.maxBytes = m_maxSmallBytes;
+    limits.deadline = m_deadline;
     const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
     if (!answer.ok)
         co_return QList<std::shared_ptr<CastMovieModel>>();

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,6 +55,9 @@ public:
     QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> getMoviesOfCast(QString personId);
 
     HttpClient& http() const { return *m_http; }
+    // Tests shorten the limits so that a stalled peer fails quickly.
+    void setRequestLimits(std::chrono::milliseconds inactivity, std::chrono::milliseconds deadline,
+                          qint64 maxBytes);
     // Tests move the clock.
     void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
 
@@ -69,4 +73,7 @@ private:
     std::unique_ptr<HttpClient> m_http;
     std::function<QDateTime()> m_now;
     std::optional<bool> m_loadIsStale;
+    std::chrono::milliseconds m_deadline{std::chrono::minutes(3)};
+    qint64 m_maxListBytes = MAX_LIST_BYTES;
+    qint64 m_maxSmallBytes = MAX_SMALL_BYTES;
 };

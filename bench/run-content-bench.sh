@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Loader benchmark: our M3U and Xtream loaders beside the JavaScript M3U parsers and a bare
+# simdjson parse, each in a fresh process, on generated corpora. Prints a table.
+#   bench/run-content-bench.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+corpus="$build/bench-corpus"
+bench="$build/bench/velmora-bench"
+[ -x "$bench" ] || { echo "build first: $bench is missing" >&2; exit 1; }
+if [ ! -f "$corpus/m3u_500k.m3u" ] || [ ! -f "$corpus/xtream_series.json" ]; then
+    python3 bench/corpus/generate.py "$corpus"
+fi
+bash bench/peers/install.sh
+
+value() { grep "^$1: " | head -n 1 | cut -d' ' -f2; }
+
+printf '%-10s %12s %12s %12s %10s %14s\n' playlist ours_ms peer_fastest ratio entries peak_mem/file
+for size in 100k 500k; do
+    file="$corpus/m3u_$size.m3u"
+    ours=$("$bench" m3u "$file")
+    peers=$(node bench/peers/run.mjs "$file")
+    ms=$(echo "$ours" | value ms)
+    fastest=$(echo "$peers" | value peer_fastest_ms)
+    entries=$(( $(echo "$ours" | value channels) + $(echo "$ours" | value movies) + $(echo "$ours" | value episodes) ))
+    mem=$(echo "$ours" | value records_peak_kib)
+    bytes=$(echo "$ours" | value file_bytes)
+    printf '%-10s %12s %12s %12s %10s %14s\n' "m3u_$size" "$ms" "$fastest" \
+        "$(awk -v a="$ms" -v b="$fastest" 'BEGIN{printf "%.3f", a/b}')" "$entries" \
+        "$(awk -v m="$mem" -v b="$bytes" 'BEGIN{printf "%.2f", m*1024/b}')"
+    echo "$peers" | grep -E '^peer_.*_ms:' | sed 's/^/    /'
+done
+
+ours=$("$bench" xtream "$corpus/xtream_live.json" "$corpus/xtream_vod.json" "$corpus/xtream_series.json")
+ms=$(echo "$ours" | value ms)
+ref=$(echo "$ours" | value simdjson_dom_ms)
+printf '%-10s %12s %12s %12s %10s\n' xtream "$ms" "$ref" \
+    "$(awk -v a="$ms" -v b="$ref" 'BEGIN{printf "%.2f", a/b}')" \
+    "$(( $(echo "$ours" | value channels) + $(echo "$ours" | value movies) + $(echo "$ours" | value series) ))"
+echo "    (xtream row: ours beside a bare simdjson DOM parse of the same three answers)"

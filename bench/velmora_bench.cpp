@@ -1,0 +1,109 @@
+// Runs the program's own loaders on files and prints what they built and how long it took:
+//   velmora-bench m3u FILE
+//   velmora-bench xtream LIVE.json VOD.json SERIES.json
+// One "name: value" per line. File reading is not timed.
+#include "repositories/m3u_parser.h"
+#include "repositories/xtream_records.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "velmora-bench: cannot read %s\n", qPrintable(path));
+        std::exit(2);
+    }
+    return file.readAll();
+}
+
+long peakKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+void print(const char* name, qint64 value) {
+    std::printf("%s: %lld\n", name, static_cast<long long>(value));
+}
+
+int episodes(const ContentList& series) {
+    int count = 0;
+    for (const auto& s : series)
+        count += int(s->episods.size());
+    return count;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("m3u")) {
+        const QByteArray text = readFile(args[2]);
+        const long before = peakKiB();
+        QElapsedTimer timer;
+        timer.start();
+        const ContentLists lists = parseM3uText(text, {});
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        print("channels", lists.channels.size());
+        print("movies", lists.movies.size());
+        print("series", lists.series.size());
+        print("episodes", episodes(lists.series));
+        print("live_categories", lists.channelCategories.size());
+        print("movie_categories", lists.movieCategories.size());
+        print("series_categories", lists.seriesCategories.size());
+        std::printf("ms: %.1f\n", ms);
+        print("file_bytes", text.size());
+        print("records_peak_kib", peakKiB() - before);
+        return 0;
+    }
+    if (args.size() == 5 && args[1] == QLatin1String("xtream")) {
+        const QByteArray live = readFile(args[2]);
+        const QByteArray vod = readFile(args[3]);
+        const QByteArray series = readFile(args[4]);
+        const long before = peakKiB();
+        QElapsedTimer timer;
+        timer.start();
+        const auto channels = xtream_records::channels(live, {});
+        const auto movies = xtream_records::contents(vod, ContentsType::movie, {}, {});
+        const auto shows = xtream_records::contents(series, ContentsType::series, {}, {});
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        // Reference: a bare DOM parse of the same bytes with a fresh parser.
+        timer.restart();
+        std::size_t elements = 0;
+        for (const QByteArray* bytes : {&live, &vod, &series}) {
+            simdjson::dom::parser parser;
+            simdjson::dom::element root;
+            if (parser.parse(bytes->constData(), std::size_t(bytes->size()), true).get(root) ==
+                    simdjson::SUCCESS &&
+                root.is_array())
+                elements += root.get_array().value_unsafe().size();
+        }
+        const double referenceMs = double(timer.nsecsElapsed()) / 1e6;
+        print("channels", channels.list.size());
+        print("movies", movies.list.size());
+        print("series", shows.list.size());
+        print("episodes", 0);
+        print("live_categories", 0);
+        print("movie_categories", 0);
+        print("series_categories", 0);
+        std::printf("ms: %.1f\n", ms);
+        std::printf("simdjson_dom_ms: %.1f\n", referenceMs);
+        print("simdjson_elements", qint64(elements));
+        print("records_peak_kib", peakKiB() - before);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: velmora-bench m3u FILE\n       velmora-bench xtream LIVE.json "
+                         "VOD.json SERIES.json\n");
+    return 64;
+}
