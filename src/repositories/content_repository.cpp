@@ -226,9 +226,33 @@ QCoro::Task<void> ContentRepository::clearLocalContentsData() {
     co_return;
 }
 
+namespace {
+
+struct M3uParsed {
+    ContentLists lists;
+    QString text; // the downloaded text to keep, when it was downloaded
+};
+
+// Decoding and encoding a playlist of a hundred megabytes takes long: all of it runs here,
+// on a worker thread, so the interface never waits for it.
+M3uParsed parseM3uOffThread(const QString& stored, const QByteArray& downloaded,
+                            const ContentMarks& marks) {
+    M3uParsed parsed;
+    if (stored.isEmpty()) {
+        parsed.lists = parseM3uText(downloaded, marks);
+        parsed.text = QString::fromUtf8(downloaded);
+    } else {
+        parsed.lists = parseM3uText(stored.toUtf8(), marks);
+    }
+    return parsed;
+}
+
+} // namespace
+
 QCoro::Task<std::optional<ContentLists>> ContentRepository::parseM3U(QString address) {
-    QByteArray text = m_storage.getStringData(kM3uKey).toUtf8();
-    if (text.isEmpty()) {
+    const QString stored = m_storage.getStringData(kM3uKey);
+    QByteArray downloaded;
+    if (stored.isEmpty()) {
         http_fetch::Limits limits;
         limits.maxBytes = m_maxListBytes;
         limits.deadline = m_deadline;
@@ -237,14 +261,14 @@ QCoro::Task<std::optional<ContentLists>> ContentRepository::parseM3U(QString add
             qCInfo(lcContent).noquote() << "playlist download failed:" << answer.error;
             co_return std::nullopt;
         }
-        text = answer.body;
-        if (!text.isEmpty())
-            m_storage.saveStringData(kM3uKey, QString::fromUtf8(text));
+        downloaded = answer.body;
     }
     const ContentMarks marks = readMarks();
-    QFuture<ContentLists> parsing =
-        QtConcurrent::run([text, marks] { return parseM3uText(text, marks); });
-    co_return co_await parsing;
+    QFuture<M3uParsed> parsing = QtConcurrent::run(&parseM3uOffThread, stored, downloaded, marks);
+    M3uParsed parsed = co_await parsing;
+    if (!parsed.text.isEmpty())
+        m_storage.saveStringData(kM3uKey, parsed.text);
+    co_return std::move(parsed.lists);
 }
 
 namespace {
