@@ -31,20 +31,22 @@ JsonField JsonField::from(simdjson::dom::element element) {
 }
 
 JsonMap& JsonMap::set(std::string_view key, JsonField value) {
-    for (auto& [k, v] : m_extra) {
-        if (k == key) {
-            v = value;
+    for (std::size_t i = 0; i < m_extraCount; ++i) {
+        if (m_extra[i].first == key) {
+            m_extra[i].second = value;
             return *this;
         }
     }
-    m_extra.emplace_back(key, value);
+    if (m_extraCount == MAX_EXTRA)
+        throw RecordError("too many members added to one record");
+    m_extra[m_extraCount++] = {key, value};
     return *this;
 }
 
 JsonField JsonMap::get(std::string_view key) const {
-    for (const auto& [k, v] : m_extra)
-        if (k == key)
-            return v;
+    for (std::size_t i = 0; i < m_extraCount; ++i)
+        if (m_extra[i].first == key)
+            return m_extra[i].second;
     if (m_base) {
         simdjson::dom::element value;
         if (m_base->at_key(key).get(value) == simdjson::SUCCESS)
@@ -92,6 +94,8 @@ QString render(const JsonField& field) {
         return renderReal(field.real);
     case JsonField::Kind::Text:
         return fromUtf8(field.text);
+    case JsonField::Kind::QText:
+        return *field.qtext;
     case JsonField::Kind::Other:
         break;
     }
@@ -111,6 +115,8 @@ QString text(const JsonMap& map, std::string_view key, const QString& absentAs) 
     const JsonField field = map.get(key);
     if (field.kind == JsonField::Kind::Absent)
         return absentAs;
+    if (field.kind == JsonField::Kind::QText)
+        return *field.qtext;
     if (field.kind != JsonField::Kind::Text)
         wrongType(key, "a text");
     return fromUtf8(field.text);
@@ -136,7 +142,8 @@ double real(const JsonMap& map, std::string_view key) {
 
 void droppedText(const JsonMap& map, std::string_view key) {
     const JsonField field = map.get(key);
-    if (field.kind != JsonField::Kind::Absent && field.kind != JsonField::Kind::Text)
+    if (field.kind != JsonField::Kind::Absent && field.kind != JsonField::Kind::Text &&
+        field.kind != JsonField::Kind::QText)
         wrongType(key, "a text");
 }
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <array>
 #include <string_view>
-#include <vector>
 
 // A record that cannot be built from its map (a value of the wrong type, a missing member).
 class RecordError : public std::runtime_error {
@@ -20,13 +20,15 @@ public:
 // One value of a JSON-like map with its exact type: an integer is not a real, a text is not
 // a number, and an absent key is not a null.
 struct JsonField {
-    enum class Kind { Absent, Null, Bool, Int, Real, Text, Other };
+    // QText: a text the loader already holds as a QString (shared, not converted again).
+    enum class Kind { Absent, Null, Bool, Int, Real, Text, QText, Other };
     Kind kind = Kind::Absent;
     bool boolean = false;
     std::int64_t integer = 0;
     double real = 0;
     std::string_view text;          // for Text; the caller keeps the bytes alive
     simdjson::dom::element element; // for Other (arrays and objects)
+    const QString* qtext = nullptr; // for QText; the caller keeps it alive
 
     static JsonField absent() { return {}; }
     static JsonField null() { return {Kind::Null}; }
@@ -35,6 +37,11 @@ struct JsonField {
     static JsonField of(int v) { return of(std::int64_t(v)); }
     static JsonField of(double v) { return {Kind::Real, false, 0, v}; }
     static JsonField of(std::string_view v) { return {Kind::Text, false, 0, 0, v}; }
+    static JsonField of(const QString* v) {
+        JsonField f{Kind::QText};
+        f.qtext = v;
+        return f;
+    }
     static JsonField from(simdjson::dom::element element);
 };
 
@@ -49,9 +56,14 @@ public:
     JsonMap& set(std::string_view key, JsonField value);
     JsonField get(std::string_view key) const;
 
+    static constexpr std::size_t MAX_EXTRA = 16;
+
 private:
     std::optional<simdjson::dom::object> m_base;
-    std::vector<std::pair<std::string_view, JsonField>> m_extra;
+    // Loaders add a handful of members; a fixed array keeps building a record free of
+    // allocations for the map itself.
+    std::array<std::pair<std::string_view, JsonField>, MAX_EXTRA> m_extra{};
+    std::size_t m_extraCount = 0;
 };
 
 namespace json_read {

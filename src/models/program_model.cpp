@@ -11,7 +11,7 @@ std::shared_ptr<ProgramModel> ProgramModel::fromJson(const JsonMap& map) {
     p->start = textOf(map, "start_timestamp");
     p->stop = textOf(map, "stop_timestamp");
     const JsonField description = map.get("description");
-    if (description.kind != JsonField::Kind::Text)
+    if (description.kind != JsonField::Kind::Text && description.kind != JsonField::Kind::QText)
         throw RecordError("description is not a text");
     p->description = render(description);
     p->hasArchive = textOf(map, "has_archive", JsonField::of(0)) == QLatin1String("1");

@@ -37,10 +37,6 @@ simdjson::dom::object objectOf(simdjson::dom::element element) {
     return object;
 }
 
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
-
 } // namespace
 
 Built<CategoryList> categories(const QByteArray& body, ContentsType kind) {
@@ -110,29 +106,24 @@ Built<ContentList> contents(const QByteArray& body, ContentsType kind, const Con
         for (simdjson::dom::element element : *array) {
             const JsonMap source(objectOf(element));
             const QString id = json_read::textOf(source, idKey);
-            const std::string idText = utf8(id);
-            const std::string categoryText =
-                utf8(json_read::textOf(source, "category_id", JsonField::of(sv())));
-            const std::string ratingText =
-                utf8(json_read::textOf(source, "rating", JsonField::of(sv("0"))));
-            const std::string addedText =
-                utf8(json_read::textOf(source, addedKey, JsonField::of(sv("0"))));
-            const std::string tmdbText =
-                utf8(json_read::textOf(source, "tmdb", JsonField::of(sv())));
+            const QString category = json_read::textOf(source, "category_id", JsonField::of(sv()));
+            const QString rating = json_read::textOf(source, "rating", JsonField::of(sv("0")));
+            const QString added = json_read::textOf(source, addedKey, JsonField::of(sv("0")));
+            const QString tmdb = json_read::textOf(source, "tmdb", JsonField::of(sv()));
             auto valueOr = [&source](sv key, sv absentAs) {
                 const JsonField f = source.get(key);
                 return f.kind == JsonField::Kind::Absent ? JsonField::of(absentAs) : f;
             };
             JsonMap map;
-            map.set("id", JsonField::of(sv(idText)))
-                .set("category_id", JsonField::of(sv(categoryText)))
+            map.set("id", JsonField::of(&id))
+                .set("category_id", JsonField::of(&category))
                 .set("title", valueOr("name", "Unknown"))
                 .set("icon", valueOr(pictureKey, ""))
-                .set("rating", JsonField::of(sv(ratingText)))
+                .set("rating", JsonField::of(&rating))
                 .set("extension", valueOr("container_extension", "mp4"))
-                .set("added", JsonField::of(sv(addedText)))
+                .set("added", JsonField::of(&added))
                 .set("trailer", valueOr(trailerKey, ""))
-                .set("tmdb", JsonField::of(sv(tmdbText)))
+                .set("tmdb", JsonField::of(&tmdb))
                 .set("liked", JsonField::of(favorites.contains(id)))
                 .set("watched", JsonField::of(watched.contains(id)))
                 .set("progress", JsonField::of(movies ? resumeFraction(resume, id) : 0.0));
