@@ -4,11 +4,11 @@
 
 #include <simdjson.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <array>
 #include <string_view>
 
 // A record that cannot be built from its map (a value of the wrong type, a missing member).

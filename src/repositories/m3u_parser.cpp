@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -115,37 +116,34 @@ public:
 
     ContentLists lists;
 
-    void addChannel(const std::string& id, sv name, sv logo, sv category, sv url) {
-        const sv cut = beforeComma(category);
-        addCategory(lists.channelCategories, m_channelCategories, cut);
-        const QString qid = QString::fromStdString(id);
+    void addChannel(const QString& qid, sv name, sv logo, sv category, sv url) {
+        const QString& cut =
+            addCategory(lists.channelCategories, m_channelCategories, beforeComma(category));
         JsonMap map;
-        map.set("stream_id", JsonField::of(sv(id)))
+        map.set("stream_id", JsonField::of(&qid))
             .set("name", JsonField::of(name))
             .set("stream_icon", JsonField::of(logo))
-            .set("category_id", JsonField::of(cut))
+            .set("category_id", JsonField::of(&cut))
             .set("m3u_url", JsonField::of(url))
             .set("liked", JsonField::of(m_marks.favoriteChannels.contains(qid)))
             .set("watched", JsonField::of(m_marks.watchedChannels.contains(qid)));
         lists.channels.append(ChannelModel::fromJson(map));
     }
 
-    void addMovie(const std::string& id, sv name, sv logo, sv category, sv url) {
-        const QString qid = QString::fromStdString(id);
+    void addMovie(const QString& qid, sv name, sv logo, sv category, sv url) {
+        const QString& categoryId = addCategory(lists.movieCategories, m_movieCategories, category);
         JsonMap map;
-        map.set("id", JsonField::of(sv(id)))
-            .set("category_id", JsonField::of(category))
+        map.set("id", JsonField::of(&qid))
+            .set("category_id", JsonField::of(&categoryId))
             .set("title", JsonField::of(name))
             .set("icon", JsonField::of(logo))
             .set("m3u_url", JsonField::of(url))
             .set("liked", JsonField::of(m_marks.favoriteMovies.contains(qid)))
             .set("watched", JsonField::of(m_marks.watchedMovies.contains(qid)));
-        auto movie = ContentModel::fromJson(map);
-        addCategory(lists.movieCategories, m_movieCategories, category);
-        lists.movies.append(movie);
+        lists.movies.append(ContentModel::fromJson(map));
     }
 
-    void addEpisode(const std::string& id, sv name, sv logo, sv category, sv url) {
+    void addEpisode(const QString& qid, sv name, sv logo, sv category, sv url) {
         const sv cut = beforeComma(category);
         const std::size_t marker = seasonMarker(name);
         if (marker == sv::npos)
@@ -160,7 +158,7 @@ public:
             if (c != ' ' && c != '-')
                 seriesId += c;
         const QString qSeriesId = QString::fromStdString(seriesId);
-        const QString episodeKey = qSeriesId + QLatin1Char('-') + QString::fromStdString(id);
+        const QString episodeKey = qSeriesId + QLatin1Char('-') + qid;
 
         JsonMap seriesMap;
         seriesMap.set("id", JsonField::of(sv(seriesId)))
@@ -172,7 +170,7 @@ public:
         seasonMap.set("name", JsonField::of(sv(seasonTitle)))
             .set("season_number", JsonField::of(sv(seasonNumber)));
         JsonMap episodeMap;
-        episodeMap.set("id", JsonField::of(sv(id)))
+        episodeMap.set("id", JsonField::of(&qid))
             .set("series_id", JsonField::of(sv(seriesId)))
             .set("title", JsonField::of(name))
             .set("movie_image", JsonField::of(logo))
@@ -183,7 +181,7 @@ public:
         auto series = ContentModel::fromJson(seriesMap);
         auto season = SeasonModel::fromJson(seasonMap);
         auto episode = EpisodModel::fromJson(episodeMap);
-        addCategory(lists.seriesCategories, m_seriesCategories, cut);
+        series->categoryId = addCategory(lists.seriesCategories, m_seriesCategories, cut);
 
         if (lists.series.isEmpty() || lists.series.last()->id != series->id)
             lists.series.append(series);
@@ -195,16 +193,20 @@ public:
     }
 
 private:
-    static void addCategory(CategoryList& list, QSet<QString>& known, sv name) {
+    // The category's name, made once and shared by every record in it.
+    static const QString& addCategory(CategoryList& list,
+                                      std::unordered_map<std::string, QString>& known, sv name) {
+        auto it = known.find(std::string(name));
+        if (it != known.end())
+            return it->second;
         const QString id = qs(name);
-        if (known.contains(id))
-            return;
-        known.insert(id);
         list.append(CategoryModel::make(id, id));
+        return known.emplace(std::string(name), id).first->second;
     }
 
     const ContentMarks& m_marks;
-    QSet<QString> m_channelCategories, m_movieCategories, m_seriesCategories;
+    std::unordered_map<std::string, QString> m_channelCategories, m_movieCategories,
+        m_seriesCategories;
 };
 
 } // namespace
@@ -221,7 +223,7 @@ ContentLists parseM3uText(QByteArrayView bytes, const ContentMarks& marks) {
             const std::size_t next = text.find(marker, start);
             const sv piece = text.substr(start, next == sv::npos ? sv::npos : next - start);
             at = next;
-            const std::string id = std::to_string(index++);
+            const QString id = QString::number(index++);
             Entry entry;
             if (!readEntry(piece, entry))
                 continue;
