@@ -82,9 +82,9 @@ int main(int argc, char* argv[]) {
     std::printf("store_bench: open store (50 MB value + 1,000 keys): %8.1f ms\n", openMs);
     std::printf("store_bench: reference, read + decode 50 MB file:   %8.1f ms  (ratio %.2f)\n",
                 plainMs, openMs / plainMs);
-    std::printf("store_bench: resident memory added by open:        %8.1f MiB (value held as "
-                "UTF-16: %.1f MiB)\n",
-                double(rssAfter - rssBefore) / 1024.0, double(big.size()) * 2 / 1024 / 1024);
+    std::printf("store_bench: resident memory added by open:        %8.1f MiB (the value's UTF-8 "
+                "bytes: %.1f MiB)\n",
+                double(rssAfter - rssBefore) / 1024.0, double(big.size()) / 1024 / 1024);
 
     // 10,000 small writes: the caller's cost, then until all are on disk.
     t.restart();

@@ -59,7 +59,7 @@ ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, 
     const int period = periodText.isEmpty() ? 1 : periodText.toInt(&periodOk);
     const QDateTime now = m_now();
     const QString savedDate = m_storage.getCoreData(kUpdateDate);
-    const QString cached = m_storage.getStringData(saved.key);
+    const QByteArray cached = m_storage.getBytesData(saved.key);
     const QString nowText = now.toString(kDatePattern);
 
     if (savedDate.isEmpty()) {
@@ -83,9 +83,9 @@ ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, 
     return saved;
 }
 
-void ContentRepository::storeList(const QString& key, const QString& text) {
+void ContentRepository::storeList(const QString& key, const QByteArray& text) {
     if (!text.isEmpty())
-        m_storage.saveStringData(key, text);
+        m_storage.saveBytesData(key, text);
 }
 
 QCoro::Task<std::optional<QByteArray>>
@@ -94,7 +94,7 @@ ContentRepository::listBody(ContentsType type, bool categories, QString action, 
     if (saved.key.isEmpty())
         co_return std::nullopt;
     if (saved.cached)
-        co_return saved.cached->toUtf8();
+        co_return *saved.cached;
     http_fetch::Limits limits;
     limits.maxBytes = m_maxListBytes;
     limits.deadline = m_deadline;
@@ -226,33 +226,10 @@ QCoro::Task<void> ContentRepository::clearLocalContentsData() {
     co_return;
 }
 
-namespace {
-
-struct M3uParsed {
-    ContentLists lists;
-    QString text; // the downloaded text to keep, when it was downloaded
-};
-
-// Decoding and encoding a playlist of a hundred megabytes takes long: all of it runs here,
-// on a worker thread, so the interface never waits for it.
-M3uParsed parseM3uOffThread(const QString& stored, const QByteArray& downloaded,
-                            const ContentMarks& marks) {
-    M3uParsed parsed;
-    if (stored.isEmpty()) {
-        parsed.lists = parseM3uText(downloaded, marks);
-        parsed.text = QString::fromUtf8(downloaded);
-    } else {
-        parsed.lists = parseM3uText(stored.toUtf8(), marks);
-    }
-    return parsed;
-}
-
-} // namespace
-
 QCoro::Task<std::optional<ContentLists>> ContentRepository::parseM3U(QString address) {
-    const QString stored = m_storage.getStringData(kM3uKey);
-    QByteArray downloaded;
-    if (stored.isEmpty()) {
+    // Kept and parsed as UTF-8, as downloaded: a big playlist is held once and never converted.
+    QByteArray text = m_storage.getBytesData(kM3uKey);
+    if (text.isEmpty()) {
         http_fetch::Limits limits;
         limits.maxBytes = m_maxListBytes;
         limits.deadline = m_deadline;
@@ -261,14 +238,13 @@ QCoro::Task<std::optional<ContentLists>> ContentRepository::parseM3U(QString add
             qCInfo(lcContent).noquote() << "playlist download failed:" << answer.error;
             co_return std::nullopt;
         }
-        downloaded = answer.body;
+        text = answer.body;
+        if (!text.isEmpty())
+            m_storage.saveBytesData(kM3uKey, text);
     }
     const ContentMarks marks = readMarks();
-    QFuture<M3uParsed> parsing = QtConcurrent::run(&parseM3uOffThread, stored, downloaded, marks);
-    M3uParsed parsed = co_await parsing;
-    if (!parsed.text.isEmpty())
-        m_storage.saveStringData(kM3uKey, parsed.text);
-    co_return std::move(parsed.lists);
+    QFuture<ContentLists> parsing = QtConcurrent::run(&parseM3uText, QByteArrayView(text), marks);
+    co_return co_await parsing;
 }
 
 namespace {

@@ -35,7 +35,7 @@ public:
     void startLoad();
 
     struct SavedData {
-        std::optional<QString> cached; // the cached JSON text; none when it must be fetched
+        std::optional<QByteArray> cached; // the cached JSON text; none when it must be fetched
         QString key;
     };
     SavedData getSavedData(ContentsType type, bool categories);
@@ -65,7 +65,7 @@ private:
     // The array of a list request, from the cache or the panel; empty on failure.
     QCoro::Task<std::optional<QByteArray>> listBody(ContentsType type, bool categories,
                                                     QString action, bool acceptText);
-    void storeList(const QString& key, const QString& text);
+    void storeList(const QString& key, const QByteArray& text);
     ContentMarks readMarks() const;
     QString xtreamUrl(const QString& suffix) const;
 

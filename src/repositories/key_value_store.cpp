@@ -134,7 +134,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const QString& folder, const 
             continue;
         }
         const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-        store->m_values.insert(key, QString::fromUtf8(text, sqlite3_column_bytes(stmt, 1)));
+        store->m_values.insert(key, QByteArray(text, sqlite3_column_bytes(stmt, 1)));
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
@@ -165,6 +165,13 @@ bool KeyValueStore::contains(const QString& key) const {
 }
 
 std::optional<QString> KeyValueStore::value(const QString& key) const {
+    const auto utf8 = bytes(key);
+    if (!utf8)
+        return std::nullopt;
+    return QString::fromUtf8(*utf8);
+}
+
+std::optional<QByteArray> KeyValueStore::bytes(const QString& key) const {
     const auto it = m_values.constFind(key);
     if (it != m_values.constEnd())
         return *it;
@@ -182,6 +189,10 @@ QStringList KeyValueStore::keys() const {
 }
 
 void KeyValueStore::setValue(const QString& key, const QString& value) {
+    setBytes(key, value.toUtf8());
+}
+
+void KeyValueStore::setBytes(const QString& key, const QByteArray& value) {
     m_values.insert(key, value);
     m_nonText.remove(key);
     {
@@ -210,7 +221,7 @@ void KeyValueStore::writerLoop() {
                 return;
             continue;
         }
-        std::deque<std::pair<QString, QString>> batch;
+        std::deque<std::pair<QString, QByteArray>> batch;
         batch.swap(m_pending);
         m_writing = true;
         lock.unlock();
@@ -228,7 +239,7 @@ void KeyValueStore::writerLoop() {
     }
 }
 
-bool KeyValueStore::writeBatch(const std::deque<std::pair<QString, QString>>& batch,
+bool KeyValueStore::writeBatch(const std::deque<std::pair<QString, QByteArray>>& batch,
                                QString* error) {
     if (!exec(m_db, "BEGIN IMMEDIATE", error))
         return false;
@@ -244,7 +255,7 @@ bool KeyValueStore::writeBatch(const std::deque<std::pair<QString, QString>>& ba
     bool ok = true;
     for (const auto& [key, value] : batch) {
         const QByteArray k = key.toUtf8();
-        const QByteArray v = value.toUtf8();
+        const QByteArray& v = value;
         sqlite3_bind_text(stmt, 1, k.constData(), int(k.size()), SQLITE_STATIC);
         sqlite3_bind_text(stmt, 2, v.constData(), int(v.size()), SQLITE_STATIC);
         if (sqlite3_step(stmt) != SQLITE_DONE) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -44,6 +45,10 @@ public:
     // The value, or nothing when absent. Throws StoreError when the stored value is not text.
     std::optional<QString> value(const QString& key) const;
     void setValue(const QString& key, const QString& value);
+    // The same values as UTF-8, as they are held: big texts (a playlist, a panel's list) are
+    // kept once, in their compact form, and handed over without conversion.
+    std::optional<QByteArray> bytes(const QString& key) const;
+    void setBytes(const QString& key, const QByteArray& utf8);
     QStringList keys() const;
 
     // Blocks until every write made so far is on disk (or has failed).
@@ -54,21 +59,21 @@ public:
 private:
     KeyValueStore(QString name, QString path, sqlite3* db);
     void writerLoop();
-    bool writeBatch(const std::deque<std::pair<QString, QString>>& batch, QString* error);
+    bool writeBatch(const std::deque<std::pair<QString, QByteArray>>& batch, QString* error);
 
     const QString m_name;
     const QString m_path;
     sqlite3* m_db = nullptr;
 
     // UI-thread side.
-    QHash<QString, QString> m_values;
+    QHash<QString, QByteArray> m_values; // UTF-8
     QSet<QString> m_nonText;
 
     // Shared with the writer thread.
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    std::deque<std::pair<QString, QString>> m_pending;
+    std::deque<std::pair<QString, QByteArray>> m_pending;
     bool m_writing = false;
     bool m_stop = false;
     QString m_lastWriteError;

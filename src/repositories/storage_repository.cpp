@@ -106,6 +106,20 @@ void StorageRepository::saveStringData(const QString& key, const QString& value)
     m_dataStore->setValue(key, value);
 }
 
+QByteArray StorageRepository::getBytesData(const QString& key) const {
+    if (!m_dataStore)
+        return {};
+    return m_dataStore->bytes(key).value_or(QByteArray());
+}
+
+void StorageRepository::saveBytesData(const QString& key, const QByteArray& utf8) {
+    if (!m_dataStore) {
+        qCWarning(lcStore) << "no playlist store is open; dropped write of" << key;
+        return;
+    }
+    m_dataStore->setBytes(key, utf8);
+}
+
 void StorageRepository::saveListData(const QString& key, const QStringList& items) {
     saveStringData(key, items.join(QLatin1Char(',')));
 }

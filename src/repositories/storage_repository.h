@@ -31,6 +31,9 @@ public:
     QString getStringData(const QString& key) const;
     void saveStringData(const QString& key, const QString& value);
     void saveListData(const QString& key, const QStringList& items);
+    // A data-store value as UTF-8, without conversion (big cached texts).
+    QByteArray getBytesData(const QString& key) const;
+    void saveBytesData(const QString& key, const QByteArray& utf8);
     QStringList getListData(const QString& key) const;
 
     QStringList getLockedCategories(ContentsType type) const;

@@ -23,11 +23,9 @@ std::optional<simdjson::dom::array> parseArray(simdjson::dom::parser& parser,
     return array;
 }
 
-QString storeTextOf(simdjson::dom::array array) {
-    if (array.size() == 0)
-        return {};
-    const std::string text = simdjson::minify(array);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+// The answer parsed as one JSON array, so it is kept as received (no second encoding).
+QByteArray storeTextOf(simdjson::dom::array array, const QByteArray& body) {
+    return array.size() == 0 ? QByteArray() : body;
 }
 
 simdjson::dom::object objectOf(simdjson::dom::element element) {
@@ -48,7 +46,7 @@ Built<CategoryList> categories(const QByteArray& body, ContentsType kind) {
     const auto array = parseArray(parser, body);
     if (!array)
         return built;
-    built.storeText = storeTextOf(*array);
+    built.storeText = storeTextOf(*array, body);
     try {
         CategoryList list;
         list.reserve(qsizetype(array->size()) + 3);
@@ -99,7 +97,7 @@ Built<ContentList> contents(const QByteArray& body, ContentsType kind, const Con
     const auto array = parseArray(parser, body);
     if (!array)
         return built;
-    built.storeText = storeTextOf(*array);
+    built.storeText = storeTextOf(*array, body);
     try {
         ContentList list;
         list.reserve(qsizetype(array->size()));
@@ -141,7 +139,7 @@ Built<ChannelList> channels(const QByteArray& body, const ContentMarks& marks) {
     const auto array = parseArray(parser, body);
     if (!array)
         return built;
-    built.storeText = storeTextOf(*array);
+    built.storeText = storeTextOf(*array, body);
     try {
         ChannelList list;
         list.reserve(qsizetype(array->size()));

@@ -14,8 +14,8 @@
 namespace xtream_records {
 
 template <class List> struct Built {
-    List list;         // empty on any failure
-    QString storeText; // the array as JSON text, when it was a non-empty array
+    List list;            // empty on any failure
+    QByteArray storeText; // the answer as received, when it was a non-empty array
 };
 
 // Categories of a kind, with the kind's three special categories in front.
