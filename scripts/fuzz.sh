@@ -11,5 +11,5 @@ for target in m3u xtream; do
     work="build-fuzz/corpus-$target"
     mkdir -p "$work"
     echo "== fuzz_$target for ${seconds}s"
-    build-fuzz/tests/fuzz_$target -max_total_time="$seconds" -max_len=65536 "$work" "tests/fuzz/corpus/$target"
+    build-fuzz/tests/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=65536 "$work" "tests/fuzz/corpus/$target"
 done
