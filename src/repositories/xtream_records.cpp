@@ -35,37 +35,51 @@ simdjson::dom::object objectOf(simdjson::dom::element element) {
     return object;
 }
 
-} // namespace
-
-Built<CategoryList> categories(const QByteArray& body, ContentsType kind) {
-    Built<CategoryList> built;
-    if (kind != ContentsType::movie && kind != ContentsType::series &&
-        kind != ContentsType::channel)
-        return built;
+// Builds one record per element of an array answer. `ok` is false when the answer is not an
+// array or an element fails to build; the answer is kept for the store in either case.
+template <class List, class Make>
+Built<List> buildEach(const QByteArray& body, bool& ok, Make make) {
+    Built<List> built;
+    ok = false;
     simdjson::dom::parser parser;
     const auto array = parseArray(parser, body);
     if (!array)
         return built;
     built.storeText = storeTextOf(*array, body);
     try {
-        CategoryList list;
-        list.reserve(qsizetype(array->size()) + 3);
-        for (simdjson::dom::element element : *array) {
-            const JsonMap source(objectOf(element));
-            JsonMap map;
-            map.set("id", source.get("category_id"));
-            const JsonField name = source.get("category_name");
-            map.set("title",
-                    name.kind == JsonField::Kind::Absent ? JsonField::of(sv("Unknown")) : name);
-            list.append(CategoryModel::fromJson(map));
-        }
-        if (kind == ContentsType::movie)
-            special_categories::prependForMovies(list);
-        else
-            special_categories::prependForSeriesOrChannels(list);
+        List list;
+        list.reserve(qsizetype(array->size()));
+        for (simdjson::dom::element element : *array)
+            list.append(make(objectOf(element)));
         built.list = std::move(list);
+        ok = true;
     } catch (const RecordError&) {
     }
+    return built;
+}
+
+} // namespace
+
+Built<CategoryList> categories(const QByteArray& body, ContentsType kind) {
+    if (kind != ContentsType::movie && kind != ContentsType::series &&
+        kind != ContentsType::channel)
+        return {};
+    bool ok = false;
+    auto built = buildEach<CategoryList>(body, ok, [](simdjson::dom::object object) {
+        const JsonMap source(object);
+        JsonMap map;
+        map.set("id", source.get("category_id"));
+        const JsonField name = source.get("category_name");
+        map.set("title",
+                name.kind == JsonField::Kind::Absent ? JsonField::of(sv("Unknown")) : name);
+        return CategoryModel::fromJson(map);
+    });
+    if (!ok)
+        return built;
+    if (kind == ContentsType::movie)
+        special_categories::prependForMovies(built.list);
+    else
+        special_categories::prependForSeriesOrChannels(built.list);
     return built;
 }
 
@@ -82,10 +96,9 @@ double resumeFraction(const QStringList& resume, const QString& id) {
 
 Built<ContentList> contents(const QByteArray& body, ContentsType kind, const ContentMarks& marks,
                             const QStringList& resume) {
-    Built<ContentList> built;
     const bool movies = kind == ContentsType::movie;
     if (!movies && kind != ContentsType::series)
-        return built;
+        return {};
     const sv idKey = movies ? "stream_id" : "series_id";
     const sv pictureKey = movies ? "stream_icon" : "cover";
     const sv trailerKey = movies ? "trailer" : "youtube_trailer";
@@ -93,67 +106,44 @@ Built<ContentList> contents(const QByteArray& body, ContentsType kind, const Con
     const QSet<QString>& favorites = movies ? marks.favoriteMovies : marks.favoriteSeries;
     const QSet<QString>& watched = movies ? marks.watchedMovies : marks.watchedSeries;
 
-    simdjson::dom::parser parser;
-    const auto array = parseArray(parser, body);
-    if (!array)
-        return built;
-    built.storeText = storeTextOf(*array, body);
-    try {
-        ContentList list;
-        list.reserve(qsizetype(array->size()));
-        for (simdjson::dom::element element : *array) {
-            const JsonMap source(objectOf(element));
-            const QString id = json_read::textOf(source, idKey);
-            const QString category = json_read::textOf(source, "category_id", JsonField::of(sv()));
-            const QString rating = json_read::textOf(source, "rating", JsonField::of(sv("0")));
-            const QString added = json_read::textOf(source, addedKey, JsonField::of(sv("0")));
-            const QString tmdb = json_read::textOf(source, "tmdb", JsonField::of(sv()));
-            auto valueOr = [&source](sv key, sv absentAs) {
-                const JsonField f = source.get(key);
-                return f.kind == JsonField::Kind::Absent ? JsonField::of(absentAs) : f;
-            };
-            JsonMap map;
-            map.set("id", JsonField::of(&id))
-                .set("category_id", JsonField::of(&category))
-                .set("title", valueOr("name", "Unknown"))
-                .set("icon", valueOr(pictureKey, ""))
-                .set("rating", JsonField::of(&rating))
-                .set("extension", valueOr("container_extension", "mp4"))
-                .set("added", JsonField::of(&added))
-                .set("trailer", valueOr(trailerKey, ""))
-                .set("tmdb", JsonField::of(&tmdb))
-                .set("liked", JsonField::of(favorites.contains(id)))
-                .set("watched", JsonField::of(watched.contains(id)))
-                .set("progress", JsonField::of(movies ? resumeFraction(resume, id) : 0.0));
-            list.append(ContentModel::fromJson(map));
-        }
-        built.list = std::move(list);
-    } catch (const RecordError&) {
-    }
-    return built;
+    bool ok = false;
+    return buildEach<ContentList>(body, ok, [&](simdjson::dom::object object) {
+        const JsonMap source(object);
+        const QString id = json_read::textOf(source, idKey);
+        const QString category = json_read::textOf(source, "category_id", JsonField::of(sv()));
+        const QString rating = json_read::textOf(source, "rating", JsonField::of(sv("0")));
+        const QString added = json_read::textOf(source, addedKey, JsonField::of(sv("0")));
+        const QString tmdb = json_read::textOf(source, "tmdb", JsonField::of(sv()));
+        auto valueOr = [&source](sv key, sv absentAs) {
+            const JsonField f = source.get(key);
+            return f.kind == JsonField::Kind::Absent ? JsonField::of(absentAs) : f;
+        };
+        JsonMap map;
+        map.set("id", JsonField::of(&id))
+            .set("category_id", JsonField::of(&category))
+            .set("title", valueOr("name", "Unknown"))
+            .set("icon", valueOr(pictureKey, ""))
+            .set("rating", JsonField::of(&rating))
+            .set("extension", valueOr("container_extension", "mp4"))
+            .set("added", JsonField::of(&added))
+            .set("trailer", valueOr(trailerKey, ""))
+            .set("tmdb", JsonField::of(&tmdb))
+            .set("liked", JsonField::of(favorites.contains(id)))
+            .set("watched", JsonField::of(watched.contains(id)))
+            .set("progress", JsonField::of(movies ? resumeFraction(resume, id) : 0.0));
+        return ContentModel::fromJson(map);
+    });
 }
 
 Built<ChannelList> channels(const QByteArray& body, const ContentMarks& marks) {
-    Built<ChannelList> built;
-    simdjson::dom::parser parser;
-    const auto array = parseArray(parser, body);
-    if (!array)
-        return built;
-    built.storeText = storeTextOf(*array, body);
-    try {
-        ChannelList list;
-        list.reserve(qsizetype(array->size()));
-        for (simdjson::dom::element element : *array) {
-            JsonMap map(objectOf(element));
-            const QString id = json_read::textOf(map, "stream_id");
-            map.set("liked", JsonField::of(marks.favoriteChannels.contains(id)))
-                .set("watched", JsonField::of(marks.watchedChannels.contains(id)));
-            list.append(ChannelModel::fromJson(map));
-        }
-        built.list = std::move(list);
-    } catch (const RecordError&) {
-    }
-    return built;
+    bool ok = false;
+    return buildEach<ChannelList>(body, ok, [&marks](simdjson::dom::object object) {
+        JsonMap map(object);
+        const QString id = json_read::textOf(map, "stream_id");
+        map.set("liked", JsonField::of(marks.favoriteChannels.contains(id)))
+            .set("watched", JsonField::of(marks.watchedChannels.contains(id)));
+        return ChannelModel::fromJson(map);
+    });
 }
 
 std::optional<ProgramGuide> programs(const QByteArray& body, bool isOnlyReply, qint64 now,
