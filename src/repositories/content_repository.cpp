@@ -88,8 +88,29 @@ void ContentRepository::storeList(const QString& key, const QByteArray& text) {
         m_storage.saveBytesData(key, text);
 }
 
+namespace {
+// The panel action of a list; empty for a kind without one.
+QString listAction(ContentsType type, bool categories) {
+    switch (type) {
+    case ContentsType::movie:
+        return categories ? QStringLiteral("get_vod_categories")
+                          : QStringLiteral("get_vod_streams");
+    case ContentsType::series:
+        return categories ? QStringLiteral("get_series_categories") : QStringLiteral("get_series");
+    case ContentsType::channel:
+        return categories ? QStringLiteral("get_live_categories")
+                          : QStringLiteral("get_live_streams");
+    default:
+        return {};
+    }
+}
+} // namespace
+
 QCoro::Task<std::optional<QByteArray>>
-ContentRepository::listBody(ContentsType type, bool categories, QString action, bool acceptText) {
+ContentRepository::listBody(ContentsType type, bool categories, bool acceptText) {
+    const QString action = listAction(type, categories);
+    if (action.isEmpty())
+        co_return std::nullopt;
     const SavedData saved = getSavedData(type, categories);
     if (saved.key.isEmpty())
         co_return std::nullopt;
@@ -126,16 +147,7 @@ ContentMarks ContentRepository::readMarks() const {
 }
 
 QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type) {
-    QString action;
-    if (type == ContentsType::movie)
-        action = QStringLiteral("get_vod_categories");
-    else if (type == ContentsType::series)
-        action = QStringLiteral("get_series_categories");
-    else if (type == ContentsType::channel)
-        action = QStringLiteral("get_live_categories");
-    else
-        co_return CategoryList();
-    const std::optional<QByteArray> body = co_await listBody(type, true, action, true);
+    const std::optional<QByteArray> body = co_await listBody(type, true, true);
     if (!body)
         co_return CategoryList();
     QFuture<xtream_records::Built<CategoryList>> parsing =
@@ -146,14 +158,9 @@ QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type) {
 }
 
 QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type) {
-    QString action;
-    if (type == ContentsType::movie)
-        action = QStringLiteral("get_vod_streams");
-    else if (type == ContentsType::series)
-        action = QStringLiteral("get_series");
-    else
+    if (type != ContentsType::movie && type != ContentsType::series)
         co_return ContentList();
-    const std::optional<QByteArray> body = co_await listBody(type, false, action, true);
+    const std::optional<QByteArray> body = co_await listBody(type, false, true);
     if (!body)
         co_return ContentList();
     const ContentMarks marks = readMarks();
@@ -166,8 +173,7 @@ QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type) {
 }
 
 QCoro::Task<ChannelList> ContentRepository::getChannels() {
-    const std::optional<QByteArray> body =
-        co_await listBody(ContentsType::channel, false, QStringLiteral("get_live_streams"), false);
+    const std::optional<QByteArray> body = co_await listBody(ContentsType::channel, false, false);
     if (!body)
         co_return ChannelList();
     const ContentMarks marks = readMarks();

@@ -64,7 +64,7 @@ public:
 private:
     // The array of a list request, from the cache or the panel; empty on failure.
     QCoro::Task<std::optional<QByteArray>> listBody(ContentsType type, bool categories,
-                                                    QString action, bool acceptText);
+                                                    bool acceptText);
     void storeList(const QString& key, const QByteArray& text);
     ContentMarks readMarks() const;
     QString xtreamUrl(const QString& suffix) const;

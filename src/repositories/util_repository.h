@@ -18,7 +18,6 @@ class DialogService;
 // The calling screen's surroundings for operations that show something.
 struct ScreenContext {
     DialogService& dialogs;
-    QSizeF windowSize;
 };
 
 // Dialogs, toasts, the parental PIN, the device id, time formatting and small checks.

@@ -133,7 +133,7 @@ private slots:
 
     void pinPrompt() {
         int unlocked = 0, openAtUnlock = -1;
-        ScreenContext context{m_dialogs, {}};
+        ScreenContext context{m_dialogs};
         m_util->showLockAlert(context, [&] {
             ++unlocked;
             openAtUnlock = m_dialogs.openCount();
@@ -163,7 +163,7 @@ private slots:
 
     void cancellingThePinPromptRunsNothing() {
         int unlocked = 0;
-        ScreenContext context{m_dialogs, {}};
+        ScreenContext context{m_dialogs};
         m_util->showLockAlert(context, [&] { ++unlocked; });
         QTRY_VERIFY(item("pinCancelButton"));
         click(item("pinCancelButton"));

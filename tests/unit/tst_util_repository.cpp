@@ -257,7 +257,7 @@ private slots:
         TempDataDir dir;
         auto storage = dir.openStorage();
         UtilRepository util(*storage);
-        ScreenContext context{DialogService::instance(), {}};
+        ScreenContext context{DialogService::instance()};
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "open");
         config_file::apply(

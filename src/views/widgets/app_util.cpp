@@ -57,7 +57,7 @@ void AppUtil::copyText(const QString& text) const {
 }
 
 int AppUtil::showLockAlert(const QJSValue& unlock) {
-    ScreenContext context{DialogService::instance(), {}};
+    ScreenContext context{DialogService::instance()};
     QJSValue callback = unlock;
     return util().showLockAlert(context, [callback]() mutable {
         if (callback.isCallable())
@@ -66,6 +66,6 @@ int AppUtil::showLockAlert(const QJSValue& unlock) {
 }
 
 void AppUtil::updateApp() {
-    ScreenContext context{DialogService::instance(), {}};
+    ScreenContext context{DialogService::instance()};
     util().updateApp(context);
 }
