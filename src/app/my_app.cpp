@@ -1,13 +1,19 @@
 #include "my_app.h"
 
+#include "app/service_registry.h"
 #include "app_localizations.h"
 #include "blocs/localization/localization_bloc.h"
 #include "language_choice.h"
 #include "platform/network_image_provider.h"
 #include "platform/system_language.h"
 #include "platform/window_controller.h"
+#include "repositories/content_repository.h"
+#include "repositories/player_repository.h"
+#include "repositories/playlist_repository.h"
 #include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
+#include "shared/dialog_service.h"
+#include "shared/navigator.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -72,6 +78,34 @@ LocalizationBloc* MyApp::localizationBloc() {
         connect(m_localizationBloc.get(), &BlocBase::stateChanged, this, &MyApp::applyLanguage);
     }
     return m_localizationBloc.get();
+}
+
+ContentBloc* MyApp::contentBloc() {
+    if (!m_contentBloc) {
+        ServiceRegistry& registry = ServiceRegistry::instance();
+        m_contentBloc = std::make_unique<ContentBloc>(registry.get<PlayerRepository>(), m_storage,
+                                                      registry.get<ContentRepository>());
+    }
+    return m_contentBloc.get();
+}
+
+EpisodsBloc* MyApp::episodsBloc() {
+    if (!m_episodsBloc)
+        m_episodsBloc = std::make_unique<EpisodsBloc>(
+            ServiceRegistry::instance().get<PlayerRepository>(), m_storage);
+    return m_episodsBloc.get();
+}
+
+PlayListBloc* MyApp::playListBloc() {
+    if (!m_playListBloc)
+        m_playListBloc =
+            std::make_unique<PlayListBloc>(ServiceRegistry::instance().get<PlaylistRepository>());
+    return m_playListBloc.get();
+}
+
+ScreenContext MyApp::screenContext() {
+    return ScreenContext{DialogService::instance(), &Navigator::instance(), contentBloc(),
+                         episodsBloc(), playListBloc()};
 }
 
 void MyApp::applyLanguage() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "blocs/content/content_bloc.h"
+#include "blocs/episods/episods_bloc.h"
 #include "blocs/localization/localization_bloc.h"
+#include "blocs/playlist/play_list_bloc.h"
+#include "shared/screen_context.h"
 
 #include <QObject>
 #include <QPointer>
@@ -28,6 +32,9 @@ class MyApp : public QObject {
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
     Q_PROPERTY(QStringList supportedLanguageCodes READ supportedLanguageCodes CONSTANT)
     Q_PROPERTY(LocalizationBloc* localizationBloc READ localizationBloc CONSTANT)
+    Q_PROPERTY(ContentBloc* contentBloc READ contentBloc CONSTANT)
+    Q_PROPERTY(EpisodsBloc* episodsBloc READ episodsBloc CONSTANT)
+    Q_PROPERTY(PlayListBloc* playListBloc READ playListBloc CONSTANT)
     Q_PROPERTY(bool galleryMode READ galleryMode CONSTANT)
 public:
     using SystemLocale = std::function<std::optional<QString>()>;
@@ -48,6 +55,12 @@ public:
     QStringList supportedLanguageCodes() const;
 
     LocalizationBloc* localizationBloc();
+    // Created on first use from the registry's services; they live for the whole run.
+    ContentBloc* contentBloc();
+    EpisodsBloc* episodsBloc();
+    PlayListBloc* playListBloc();
+    // What service operations called from a screen need: dialogs, navigation, state.
+    ScreenContext screenContext();
 
     // Loads the root window and hands it to the window controller. False when QML failed.
     bool start();
@@ -70,6 +83,9 @@ private:
     QString m_creationCode;
     QString m_languageCode;
     std::unique_ptr<LocalizationBloc> m_localizationBloc;
+    std::unique_ptr<ContentBloc> m_contentBloc;
+    std::unique_ptr<EpisodsBloc> m_episodsBloc;
+    std::unique_ptr<PlayListBloc> m_playListBloc;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
     QPointer<QQuickWindow> m_window;
     bool m_galleryMode = false;

@@ -22,12 +22,17 @@ public:
     const State& state() const { return m_state; }
 
 protected:
-    void emitState(const State& next) {
-        if (next == m_state)
+    // `changedUncompared`: a field the state does not compare changed, and the new value must
+    // reach the screens anyway (a second search text arriving within the same wait).
+    void emitState(const State& next, bool changedUncompared = false) {
+        if (next == m_state && !changedUncompared)
             return;
         m_state = next;
         emit stateChanged();
     }
+
+    // For fields the state does not compare (progress): changed without publishing.
+    State& unpublishedState() { return m_state; }
 
 private:
     State m_state{};

@@ -232,7 +232,8 @@ QCoro::Task<void> ContentRepository::clearLocalContentsData() {
     co_return;
 }
 
-QCoro::Task<std::optional<ContentLists>> ContentRepository::parseM3U(QString address) {
+QCoro::Task<std::optional<ContentLists>>
+ContentRepository::parseM3U(QString address, std::shared_ptr<std::atomic<qint64>> entriesRead) {
     // Kept and parsed as UTF-8, as downloaded: a big playlist is held once and never converted.
     QByteArray text = m_storage.getBytesData(kM3uKey);
     if (text.isEmpty()) {
@@ -249,7 +250,8 @@ QCoro::Task<std::optional<ContentLists>> ContentRepository::parseM3U(QString add
             m_storage.saveBytesData(kM3uKey, text);
     }
     const ContentMarks marks = readMarks();
-    QFuture<ContentLists> parsing = QtConcurrent::run(&parseM3uText, QByteArrayView(text), marks);
+    QFuture<ContentLists> parsing =
+        QtConcurrent::run(&parseM3uText, QByteArrayView(text), marks, entriesRead.get());
     co_return co_await parsing;
 }
 

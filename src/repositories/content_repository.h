@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <qcoro/qcorotask.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -49,7 +50,9 @@ public:
     QCoro::Task<void> clearLocalContentsData();
 
     // The playlist's text is downloaded once and kept; nothing when it cannot be had.
-    QCoro::Task<std::optional<ContentLists>> parseM3U(QString address);
+    // `entriesRead` follows the parse for a progress display.
+    QCoro::Task<std::optional<ContentLists>>
+    parseM3U(QString address, std::shared_ptr<std::atomic<qint64>> entriesRead = {});
 
     QCoro::Task<QList<std::shared_ptr<CastModel>>> getCasts(QString tmdbId);
     QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> getMoviesOfCast(QString personId);

@@ -211,7 +211,8 @@ private:
 
 } // namespace
 
-ContentLists parseM3uText(QByteArrayView bytes, const ContentMarks& marks) {
+ContentLists parseM3uText(QByteArrayView bytes, const ContentMarks& marks,
+                          std::atomic<qint64>* entriesRead) {
     const sv text(bytes.data(), std::size_t(bytes.size()));
     Builder builder(marks);
     constexpr sv marker = "#EXTINF:";
@@ -224,6 +225,8 @@ ContentLists parseM3uText(QByteArrayView bytes, const ContentMarks& marks) {
             const sv piece = text.substr(start, next == sv::npos ? sv::npos : next - start);
             at = next;
             const QString id = QString::number(index++);
+            if (entriesRead && (index & 4095) == 0)
+                entriesRead->store(index, std::memory_order_relaxed);
             Entry entry;
             if (!readEntry(piece, entry))
                 continue;
@@ -247,6 +250,10 @@ ContentLists parseM3uText(QByteArrayView bytes, const ContentMarks& marks) {
         }
     }
     ContentLists& lists = builder.lists;
+    if (entriesRead)
+        entriesRead->store(
+            qint64(lists.movies.size() + lists.series.size() + lists.channels.size()),
+            std::memory_order_relaxed);
     if (!lists.movieCategories.isEmpty())
         special_categories::prependForMovies(lists.movieCategories);
     if (!lists.seriesCategories.isEmpty())

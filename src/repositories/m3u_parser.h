@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "content_lists.h"
 
 #include <QByteArrayView>
@@ -7,4 +9,6 @@
 // Turns an M3U playlist text (UTF-8) into the six content lists: entries split on
 // "#EXTINF:", the kind decided by the stream address, series grouped by neighbourhood.
 // Pure and thread-safe: it runs on a worker thread.
-ContentLists parseM3uText(QByteArrayView text, const ContentMarks& marks);
+// `entriesRead`, when given, follows the number of entries read so far (for progress).
+ContentLists parseM3uText(QByteArrayView text, const ContentMarks& marks,
+                          std::atomic<qint64>* entriesRead = nullptr);

@@ -10,15 +10,12 @@
 #include <QVariantMap>
 #include <qcoro/qcorotask.h>
 
+#include "shared/screen_context.h"
+
 #include <functional>
 
 class StorageRepository;
 class DialogService;
-
-// The calling screen's surroundings for operations that show something.
-struct ScreenContext {
-    DialogService& dialogs;
-};
 
 // Dialogs, toasts, the parental PIN, the device id, time formatting and small checks.
 class UtilRepository {

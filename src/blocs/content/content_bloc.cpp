@@ -1,0 +1,361 @@
+#include "content_bloc.h"
+
+#include "repositories/content_repository.h"
+#include "repositories/key_value_store.h"
+#include "repositories/player_repository.h"
+#include "repositories/storage_repository.h"
+
+#include <QSet>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+using S = ContentProcessStatus;
+
+namespace {
+
+template <class List> typename List::value_type findById(const List& list, const QString& id) {
+    for (const auto& record : list)
+        if (record->id == id)
+            return record;
+    return {};
+}
+
+bool isSpecialCategory(const QString& id) {
+    return id == special_category::ALL || id == special_category::RECENT ||
+           id == special_category::CONTINUE_WATCHING || id == special_category::FAVORITES;
+}
+
+template <class Items> void keepUsedCategories(CategoryList& categories, const Items& items) {
+    QSet<QString> used;
+    used.reserve(categories.size());
+    for (const auto& item : items)
+        used.insert(item->categoryId);
+    categories.removeIf([&used](const std::shared_ptr<CategoryModel>& category) {
+        return !isSpecialCategory(category->id) && !used.contains(category->id);
+    });
+}
+
+// Runs on a worker thread: the lists are fresh from the loader and not shared yet.
+ContentLists withUsedCategories(ContentLists lists) {
+    keepUsedCategories(lists.movieCategories, lists.movies);
+    keepUsedCategories(lists.seriesCategories, lists.series);
+    keepUsedCategories(lists.channelCategories, lists.channels);
+    return lists;
+}
+
+} // namespace
+
+ContentBloc::ContentBloc(PlayerRepository& player, StorageRepository& storage,
+                         ContentRepository& content, QObject* parent)
+    : Bloc(parent)
+    , m_player(player)
+    , m_storage(storage)
+    , m_content(content) {}
+
+void ContentBloc::loadContents(const QString& m3uUrl) {
+    add(LoadContents{m3uUrl});
+}
+void ContentBloc::searchTitle(const QString& title) {
+    add(SearchContentTitle{title});
+}
+void ContentBloc::clearSearch(bool flag) {
+    add(ClearContentSearch{flag});
+}
+void ContentBloc::liked(ContentsType type, const QString& id, bool liked) {
+    add(LikedContent{type, id, liked});
+}
+void ContentBloc::watched(ContentsType type, const QString& id) {
+    add(WatchedContent{type, id});
+}
+void ContentBloc::addToContinueMovies(const QString& id, double progress) {
+    add(AddToContinueMovies{id, progress});
+}
+void ContentBloc::removeFromContinueMovies(const QString& id) {
+    add(RemoveFromContinueMovies{id});
+}
+void ContentBloc::clearLocalContent(ContentsType type) {
+    add(ClearLocalContent{type});
+}
+void ContentBloc::selectChannel(bool isCategory, int index) {
+    add(SelectChannel{isCategory, index});
+}
+void ContentBloc::updatePrograms(const ProgramList& programs) {
+    add(UpdatePrograms{programs});
+}
+void ContentBloc::selectProgram(int index) {
+    add(SelectProgram{index});
+}
+void ContentBloc::clear() {
+    add(ClearContents{});
+}
+
+// Each event starts its handler at once; handlers that wait interleave.
+void ContentBloc::add(LoadContents event) {
+    onLoadContents(std::move(event));
+}
+void ContentBloc::add(SearchContentTitle event) {
+    onSearch(std::move(event.title), std::nullopt);
+}
+void ContentBloc::add(ClearContentSearch event) {
+    onSearch(QString(), event.flag);
+}
+void ContentBloc::add(LikedContent event) {
+    onLiked(std::move(event));
+}
+void ContentBloc::add(WatchedContent event) {
+    onWatched(std::move(event));
+}
+void ContentBloc::add(AddToContinueMovies event) {
+    onAddToContinueMovies(std::move(event));
+}
+void ContentBloc::add(RemoveFromContinueMovies event) {
+    onRemoveFromContinueMovies(std::move(event));
+}
+void ContentBloc::add(ClearLocalContent event) {
+    onClearLocalContent(event);
+}
+
+void ContentBloc::add(SelectChannel event) {
+    if (event.isCategory) {
+        if (event.index != state().selectedChannelCategoryIndex)
+            emitState(
+                state().copyWith(S::SELECTED_CATEGORY, {.selectedChannelCategoryIndex = event.index,
+                                                        .selectedChannelIndex = -1}));
+    } else if (event.index != state().selectedChannelIndex) {
+        emitState(state().copyWith(S::SELECTED_CONTENT, {.selectedChannelIndex = event.index}));
+    }
+}
+
+void ContentBloc::add(UpdatePrograms event) {
+    emitState(state().copyWith(S::UPDATE_PROGRAMS));
+    emitState(state().copyWith(
+        S::UPDATED_PROGRAMS, {.programs = std::move(event.programs), .selectedProgramIndex = -1}));
+}
+
+void ContentBloc::add(SelectProgram event) {
+    emitState(state().copyWith(S::SELECT_PROGRAM));
+    emitState(state().copyWith(S::SELECTED_PROGRAM, {.selectedProgramIndex = event.index}));
+}
+
+void ContentBloc::add(ClearContents) {
+    ++m_loadGeneration;
+    setProgress({});
+    emitState(state().copyWith(S::INIT, emptyLists()));
+}
+
+ContentChanges ContentBloc::emptyLists() const {
+    return {.movieCategories = CategoryList(),
+            .seriesCategories = CategoryList(),
+            .channelCategories = CategoryList(),
+            .movies = ContentList(),
+            .series = ContentList(),
+            .channels = ChannelList()};
+}
+
+void ContentBloc::setProgress(const LoadProgress& progress) {
+    if (state().progress == progress)
+        return;
+    unpublishedState().progress = progress;
+    emit progressChanged();
+}
+
+QCoro::Task<void> ContentBloc::onLoadContents(LoadContents event) {
+    const quint64 generation = ++m_loadGeneration;
+    ContentChanges loading = emptyLists();
+    loading.secondSearchTitle = QString();
+    emitState(state().copyWith(S::LOADING, loading));
+
+    const bool m3u = !event.m3uUrl.isEmpty();
+    LoadProgress progress{true, 0, m3u ? 0 : 6, 0};
+    setProgress(progress);
+    std::optional<ContentLists> loaded;
+    auto entries = std::make_shared<std::atomic<qint64>>(0);
+    try {
+        ContentLists lists;
+        if (m3u) {
+            QTimer poll;
+            poll.setInterval(100);
+            QObject::connect(&poll, &QTimer::timeout, this, [this, entries, generation] {
+                if (generation != m_loadGeneration)
+                    return;
+                LoadProgress p = state().progress;
+                p.entriesRead = entries->load(std::memory_order_relaxed);
+                setProgress(p);
+            });
+            poll.start();
+            auto parsing = m_content.parseM3U(event.m3uUrl, entries);
+            std::optional<ContentLists> parsed = co_await std::move(parsing);
+            if (parsed)
+                lists = std::move(*parsed);
+        } else {
+            // One staleness decision for all six lists.
+            m_content.startLoad();
+            auto step = [&] {
+                ++progress.listsDone;
+                if (generation == m_loadGeneration)
+                    setProgress(progress);
+            };
+            lists.movieCategories = co_await m_content.getCategories(ContentsType::movie);
+            step();
+            lists.seriesCategories = co_await m_content.getCategories(ContentsType::series);
+            step();
+            lists.channelCategories = co_await m_content.getCategories(ContentsType::channel);
+            step();
+            lists.movies = co_await m_content.getContents(ContentsType::movie);
+            step();
+            lists.series = co_await m_content.getContents(ContentsType::series);
+            step();
+            lists.channels = co_await m_content.getChannels();
+            step();
+        }
+        if (generation != m_loadGeneration)
+            co_return;
+        QFuture<ContentLists> filtering = QtConcurrent::run(&withUsedCategories, std::move(lists));
+        loaded = co_await filtering;
+    } catch (const std::exception&) {
+        loaded.reset();
+    }
+    if (generation != m_loadGeneration)
+        co_return;
+    progress = state().progress;
+    progress.running = false;
+    if (m3u)
+        progress.entriesRead = entries->load(std::memory_order_relaxed);
+    setProgress(progress);
+    if (!loaded) {
+        emitState(state().copyWith(S::FAILED, loading));
+        co_return;
+    }
+    emitState(
+        state().copyWith(S::LOADED, {.movieCategories = std::move(loaded->movieCategories),
+                                     .seriesCategories = std::move(loaded->seriesCategories),
+                                     .channelCategories = std::move(loaded->channelCategories),
+                                     .movies = std::move(loaded->movies),
+                                     .series = std::move(loaded->series),
+                                     .channels = std::move(loaded->channels)}));
+}
+
+QCoro::Task<void> ContentBloc::onSearch(QString title, std::optional<bool> clearFlag) {
+    emitState(state().copyWith(S::SEARCH));
+    co_await QCoro::sleepFor(10ms);
+    ContentChanges changes;
+    if (!clearFlag) {
+        changes.secondSearchTitle = title;
+    } else if (!*clearFlag) {
+        changes.secondSearchTitle = QString();
+    } else {
+        changes.selectedChannelIndex = -1;
+        changes.selectedChannelCategoryIndex = -1;
+    }
+    const ContentState next = state().copyWith(S::SEARCHED, std::move(changes));
+    emitState(next, next.secondSearchTitle != state().secondSearchTitle);
+}
+
+// The record of that kind and id in the current lists gets `change`. Found: the record was
+// changed; Missing: no such record; OtherKind: the kind has no list here.
+template <class Change>
+ContentBloc::Lookup ContentBloc::changeRecord(ContentsType type, const QString& id,
+                                              Change change) const {
+    const ContentState& now = state();
+    if (type == ContentsType::movie || type == ContentsType::series) {
+        auto item = findById(type == ContentsType::movie ? now.movies : now.series, id);
+        if (!item)
+            return Lookup::Missing;
+        change(*item);
+        return Lookup::Found;
+    }
+    if (type == ContentsType::channel) {
+        auto item = findById(now.channels, id);
+        if (!item)
+            return Lookup::Missing;
+        change(*item);
+        return Lookup::Found;
+    }
+    return Lookup::OtherKind;
+}
+
+ContentChanges ContentBloc::copiedLists() const {
+    return {.movies = state().movies, .series = state().series, .channels = state().channels};
+}
+
+QCoro::Task<void> ContentBloc::onLiked(LikedContent event) {
+    emitState(state().copyWith(S::LIKE));
+    co_await m_player.liked(event.contentType, event.id);
+    const bool liked = event.liked;
+    if (changeRecord(event.contentType, event.id, [liked](auto& r) { r.liked = liked; }) !=
+        Lookup::Found)
+        co_return;
+    emitState(state().copyWith(S::LIKED, copiedLists()));
+}
+
+QCoro::Task<void> ContentBloc::onWatched(WatchedContent event) {
+    emitState(state().copyWith(S::WATCH));
+    co_await m_player.watched(event.contentType, event.id);
+    if (changeRecord(event.contentType, event.id, [](auto& r) { r.watched = true; }) ==
+        Lookup::Missing)
+        co_return;
+    emitState(state().copyWith(S::WATCHED, copiedLists()));
+}
+
+QCoro::Task<void> ContentBloc::onAddToContinueMovies(AddToContinueMovies event) {
+    emitState(state().copyWith(S::WATCH));
+    co_await m_player.saveToContinueWatching(ContentsType::movie, event.id, event.progress);
+    ContentList movies = state().movies;
+    auto movie = findById(movies, event.id);
+    if (!movie)
+        co_return;
+    movie->progress = event.progress;
+    emitState(state().copyWith(S::WATCHED, {.movies = std::move(movies)}));
+}
+
+QCoro::Task<void> ContentBloc::onRemoveFromContinueMovies(RemoveFromContinueMovies event) {
+    emitState(state().copyWith(S::WATCH));
+    co_await m_player.removeFromContinueWatching(event.id);
+    ContentList movies = state().movies;
+    auto movie = findById(movies, event.id);
+    if (!movie)
+        co_return;
+    movie->progress = 0;
+    emitState(state().copyWith(S::WATCHED, {.movies = std::move(movies)}));
+}
+
+void ContentBloc::onClearLocalContent(ClearLocalContent event) {
+    emitState(state().copyWith(S::CLEAR));
+    ContentChanges lists = copiedLists();
+    try {
+        switch (event.contentType) {
+        case ContentsType::movie:
+            m_storage.saveStringData(QStringLiteral("continue-watch-movies"), QString());
+            m_storage.saveStringData(QStringLiteral("watched-movies"), QString());
+            for (const auto& movie : *lists.movies) {
+                movie->watched = false;
+                movie->progress = 0;
+            }
+            break;
+        case ContentsType::series:
+            // Episode resume positions stay: only the watched marks are history here.
+            m_storage.saveStringData(QStringLiteral("watched-episods"), QString());
+            m_storage.saveStringData(QStringLiteral("watched-series"), QString());
+            for (const auto& one : *lists.series) {
+                one->watched = false;
+                one->progress = 0;
+            }
+            break;
+        case ContentsType::channel:
+            m_storage.saveStringData(QStringLiteral("watched-channels"), QString());
+            for (const auto& channel : *lists.channels)
+                channel->watched = false;
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception&) {
+        return;
+    }
+    emitState(state().copyWith(S::CLEARED, std::move(lists)));
+}

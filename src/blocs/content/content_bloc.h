@@ -1,0 +1,89 @@
+#pragma once
+
+#include "blocs/bloc.h"
+#include "content_event.h"
+#include "content_state.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <qcoro/qcorotask.h>
+
+class PlayerRepository;
+class StorageRepository;
+class ContentRepository;
+
+// The content of the current playlist: category lists, movies, series, channels, the search
+// text, the selected live category and channel, and the catch-up programmes. Favourite,
+// watched and resume marks go to the store and to the shared records at once.
+class ContentBloc : public Bloc<ContentState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the application root")
+    Q_PROPERTY(int status READ statusValue NOTIFY stateChanged)
+    Q_PROPERTY(QString secondSearchTitle READ secondSearchTitle NOTIFY stateChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
+    Q_PROPERTY(int listsDone READ listsDone NOTIFY progressChanged)
+    Q_PROPERTY(int listsTotal READ listsTotal NOTIFY progressChanged)
+    Q_PROPERTY(qint64 entriesRead READ entriesRead NOTIFY progressChanged)
+public:
+    ContentBloc(PlayerRepository& player, StorageRepository& storage, ContentRepository& content,
+                QObject* parent = nullptr);
+
+    void loadContents(const QString& m3uUrl = QString());
+    Q_INVOKABLE void searchTitle(const QString& title);
+    Q_INVOKABLE void clearSearch(bool flag);
+    void liked(ContentsType type, const QString& id, bool liked);
+    void watched(ContentsType type, const QString& id);
+    void addToContinueMovies(const QString& id, double progress);
+    void removeFromContinueMovies(const QString& id);
+    void clearLocalContent(ContentsType type);
+    Q_INVOKABLE void selectChannel(bool isCategory, int index);
+    void updatePrograms(const ProgramList& programs);
+    Q_INVOKABLE void selectProgram(int index);
+    void clear();
+
+    void add(LoadContents event);
+    void add(SearchContentTitle event);
+    void add(ClearContentSearch event);
+    void add(LikedContent event);
+    void add(WatchedContent event);
+    void add(AddToContinueMovies event);
+    void add(RemoveFromContinueMovies event);
+    void add(ClearLocalContent event);
+    void add(SelectChannel event);
+    void add(UpdatePrograms event);
+    void add(SelectProgram event);
+    void add(ClearContents event);
+
+    int statusValue() const { return int(state().status); }
+    QString secondSearchTitle() const { return state().secondSearchTitle; }
+    bool loading() const { return state().progress.running; }
+    int listsDone() const { return state().progress.listsDone; }
+    int listsTotal() const { return state().progress.listsTotal; }
+    qint64 entriesRead() const { return state().progress.entriesRead; }
+
+signals:
+    void progressChanged();
+
+private:
+    QCoro::Task<void> onLoadContents(LoadContents event);
+    QCoro::Task<void> onSearch(QString title, std::optional<bool> clearFlag);
+    QCoro::Task<void> onLiked(LikedContent event);
+    QCoro::Task<void> onWatched(WatchedContent event);
+    QCoro::Task<void> onAddToContinueMovies(AddToContinueMovies event);
+    QCoro::Task<void> onRemoveFromContinueMovies(RemoveFromContinueMovies event);
+    void onClearLocalContent(ClearLocalContent event);
+
+    enum class Lookup { Found, Missing, OtherKind };
+    template <class Change>
+    Lookup changeRecord(ContentsType type, const QString& id, Change change) const;
+    // New list objects holding the same records, for the next state.
+    ContentChanges copiedLists() const;
+    void setProgress(const LoadProgress& progress);
+    ContentChanges emptyLists() const;
+
+    PlayerRepository& m_player;
+    StorageRepository& m_storage;
+    ContentRepository& m_content;
+    // A newer load or a reset makes a running load drop its result.
+    quint64 m_loadGeneration = 0;
+};

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "models/program_model.h"
+#include "repositories/content_lists.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+using ProgramList = QList<std::shared_ptr<ProgramModel>>;
+
+enum class ContentProcessStatus {
+    INIT,
+    LOADING,
+    LOADED,
+    FAILED,
+    SEARCH,
+    SEARCHED,
+    LIKE,
+    LIKED,
+    WATCH,
+    WATCHED,
+    CLEAR,
+    CLEARED,
+    SELECTED_CATEGORY,
+    SELECTED_CONTENT,
+    UPDATE_PROGRAMS,
+    UPDATED_PROGRAMS,
+    SELECT_PROGRAM,
+    SELECTED_PROGRAM,
+};
+
+// How far the running load has come, for a progress display. A panel load counts its six
+// lists; a playlist file counts the entries read so far.
+struct LoadProgress {
+    bool running = false;
+    int listsDone = 0;
+    int listsTotal = 0;
+    qint64 entriesRead = 0;
+
+    bool operator==(const LoadProgress&) const = default;
+};
+
+// The fields copyWith may replace; the rest are kept.
+struct ContentChanges {
+    std::optional<CategoryList> movieCategories;
+    std::optional<CategoryList> seriesCategories;
+    std::optional<CategoryList> channelCategories;
+    std::optional<ContentList> movies;
+    std::optional<ContentList> series;
+    std::optional<ChannelList> channels;
+    std::optional<QString> secondSearchTitle;
+    std::optional<int> selectedChannelCategoryIndex;
+    std::optional<int> selectedChannelIndex;
+    std::optional<ProgramList> programs;
+    std::optional<int> selectedProgramIndex;
+};
+
+struct ContentState {
+    ContentProcessStatus status = ContentProcessStatus::INIT;
+    CategoryList movieCategories;
+    CategoryList seriesCategories;
+    CategoryList channelCategories;
+    ContentList movies;
+    ContentList series;
+    ChannelList channels;
+    QString secondSearchTitle;
+    int selectedChannelCategoryIndex = -1;
+    int selectedChannelIndex = -1;
+    ProgramList programs;
+    int selectedProgramIndex = -1;
+    // Not compared: progress alone never makes a new state.
+    LoadProgress progress;
+
+    ContentState copyWith(ContentProcessStatus newStatus, ContentChanges changes = {}) const {
+        ContentState next = *this;
+        next.status = newStatus;
+        apply(next.movieCategories, changes.movieCategories);
+        apply(next.seriesCategories, changes.seriesCategories);
+        apply(next.channelCategories, changes.channelCategories);
+        apply(next.movies, changes.movies);
+        apply(next.series, changes.series);
+        apply(next.channels, changes.channels);
+        apply(next.secondSearchTitle, changes.secondSearchTitle);
+        apply(next.selectedChannelCategoryIndex, changes.selectedChannelCategoryIndex);
+        apply(next.selectedChannelIndex, changes.selectedChannelIndex);
+        apply(next.programs, changes.programs);
+        apply(next.selectedProgramIndex, changes.selectedProgramIndex);
+        return next;
+    }
+
+    // Lists compare element by element as objects (the same records), not by content.
+    bool operator==(const ContentState& o) const {
+        return status == o.status && movieCategories == o.movieCategories &&
+               seriesCategories == o.seriesCategories && channelCategories == o.channelCategories &&
+               movies == o.movies && series == o.series && channels == o.channels &&
+               selectedChannelCategoryIndex == o.selectedChannelCategoryIndex &&
+               selectedChannelIndex == o.selectedChannelIndex;
+    }
+
+private:
+    template <class T> static void apply(T& field, std::optional<T>& change) {
+        if (change)
+            field = std::move(*change);
+    }
+};

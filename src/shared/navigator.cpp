@@ -1,0 +1,51 @@
+#include "navigator.h"
+
+#include <QHash>
+
+Navigator& Navigator::instance() {
+    // Never destroyed: QML may still hold it while the application object goes away.
+    static Navigator* navigator = new Navigator;
+    return *navigator;
+}
+
+Navigator* Navigator::create(QQmlEngine*, QJSEngine*) {
+    QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
+    return &instance();
+}
+
+QUrl Navigator::urlOf(const QString& screen) {
+    // Folder per screen, file named after the type.
+    static const QHash<QString, QString> folders = {
+        {QStringLiteral("SplashScreen"), QStringLiteral("splash_screen")},
+        {QStringLiteral("HomeScreen"), QStringLiteral("home_screen")},
+    };
+    const QString folder = folders.value(screen);
+    if (folder.isEmpty())
+        return {};
+    return QUrl(QStringLiteral("qrc:/Velmora/src/views/%1/%2.qml").arg(folder, screen));
+}
+
+void Navigator::replaceAll(const QString& screen, const QVariantMap& properties) {
+    m_screens = {screen};
+    emit replacedAll(urlOf(screen), properties);
+    emit stackChanged();
+}
+
+void Navigator::push(const QString& screen, const QVariantMap& properties) {
+    m_screens.append(screen);
+    emit pushed(urlOf(screen), properties);
+    emit stackChanged();
+}
+
+void Navigator::pop() {
+    if (m_screens.size() <= 1)
+        return;
+    m_screens.removeLast();
+    emit popped();
+    emit stackChanged();
+}
+
+void Navigator::reset() {
+    m_screens.clear();
+    emit stackChanged();
+}

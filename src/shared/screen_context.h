@@ -1,0 +1,17 @@
+#pragma once
+
+class DialogService;
+class Navigator;
+class ContentBloc;
+class EpisodsBloc;
+class PlayListBloc;
+
+// The calling screen's surroundings, for service operations that show something, navigate or
+// reach a state container. Never a QML item: tests build one from plain objects.
+struct ScreenContext {
+    DialogService& dialogs;
+    Navigator* navigator = nullptr;
+    ContentBloc* contentBloc = nullptr;
+    EpisodsBloc* episodsBloc = nullptr;
+    PlayListBloc* playListBloc = nullptr;
+};

@@ -1,0 +1,338 @@
+#include "blocs/content/content_bloc.h"
+#include "repositories/content_repository.h"
+#include "repositories/player_repository.h"
+#include "repositories/storage_repository.h"
+#include "shared/app_globals.h"
+#include "support/fake_peers.h"
+#include "support/test_support.h"
+
+#include <QtTest>
+
+using test_support::await;
+using test_support::M3uHost;
+using test_support::XtreamPanel;
+using S = ContentProcessStatus;
+
+namespace {
+
+// A playlist with two live categories, one movie and one series episode.
+const QByteArray kPlaylist = "#EXTM3U\n"
+                             "#EXTINF:-1 tvg-name=\"One\" group-title=\"News\",One\n"
+                             "http://127.0.0.1:1/live/u/p/1.ts\n"
+                             "#EXTINF:-1 tvg-name=\"Two\" group-title=\"Sport\",Two\n"
+                             "http://127.0.0.1:1/live/u/p/2.ts\n"
+                             "#EXTINF:-1 tvg-name=\"Film\" group-title=\"Films\",Film\n"
+                             "http://127.0.0.1:1/movie/u/p/3.mp4\n"
+                             "#EXTINF:-1 tvg-name=\"Show S01 E01\" group-title=\"Shows\",Show\n"
+                             "http://127.0.0.1:1/series/u/p/4.mkv\n";
+
+QStringList ids(const CategoryList& list) {
+    QStringList out;
+    for (const auto& c : list)
+        out << c->id;
+    return out;
+}
+
+} // namespace
+
+class TestContentBloc : public QObject {
+    Q_OBJECT
+
+    test_support::TempDataDir m_dir;
+    std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<PlayerRepository> m_player;
+    std::unique_ptr<ContentRepository> m_content;
+    std::unique_ptr<ContentBloc> m_bloc;
+    QList<ContentState> m_published;
+
+    QList<S> statuses() const {
+        QList<S> out;
+        for (const auto& s : m_published)
+            out << s.status;
+        return out;
+    }
+    // Loads kPlaylist and forgets the load's states.
+    void loadPlaylist() {
+        M3uHost host;
+        host.setPlaylist("/p.m3u", kPlaylist);
+        m_bloc->loadContents(host.url("/p.m3u"));
+        QTRY_VERIFY(!m_published.isEmpty() && m_published.last().status == S::LOADED);
+        QCOMPARE(m_bloc->state().channels.size(), 2);
+        m_published.clear();
+    }
+
+private slots:
+    void init() {
+        m_storage = m_dir.openStorage();
+        QVERIFY(await(
+            m_storage->initDataStroage(QString::number(QRandomGenerator::global()->generate()))));
+        m_player = std::make_unique<PlayerRepository>(nullptr, *m_storage);
+        m_content = std::make_unique<ContentRepository>(*m_storage);
+        m_bloc = std::make_unique<ContentBloc>(*m_player, *m_storage, *m_content);
+        m_published.clear();
+        connect(m_bloc.get(), &BlocBase::stateChanged, this,
+                [this] { m_published << m_bloc->state(); });
+    }
+    void cleanup() {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_bloc->loading(), 10000);
+        m_bloc.reset();
+        m_content.reset();
+    }
+
+    void m3uLoadKeepsOnlyFilledListsWithSpecialCategories() {
+        M3uHost host;
+        host.setPlaylist("/live.m3u",
+                         kPlaylist.left(kPlaylist.indexOf("#EXTINF:-1 tvg-name=\"Film")));
+        m_bloc->loadContents(host.url("/live.m3u"));
+        QVERIFY(m_bloc->loading());
+        QTRY_COMPARE(statuses(), (QList<S>{S::LOADING, S::LOADED}));
+        const ContentState& s = m_bloc->state();
+        QCOMPARE(s.channels.size(), 2);
+        QVERIFY(s.movieCategories.isEmpty()); // no movies: not even the special categories
+        QVERIFY(s.movies.isEmpty());
+        QCOMPARE(ids(s.channelCategories).mid(0, 3), (QStringList{"recent", "all", "favorites"}));
+        QVERIFY(!m_bloc->loading());
+        QCOMPARE(m_bloc->entriesRead(), 2);
+    }
+
+    void xtreamLoadDropsCategoriesWithoutItems() {
+        XtreamPanel panel;
+        panel.setList("get_vod_streams", "[]");
+        panel.setList("get_vod_categories",
+                      R"([{"category_id":"77","category_name":"Empty","parent_id":0}])");
+        appGlobals().xtreamLoginUrl = panel.baseUrl() + "/player_api.php?username=alice&password=" +
+                                      QUrl::toPercentEncoding(XtreamPanel::kPassword);
+        m_storage->saveCoreData("saved-content-update-date", "");
+        m_bloc->loadContents();
+        QTRY_COMPARE_WITH_TIMEOUT(statuses(), (QList<S>{S::LOADING, S::LOADED}), 10000);
+        const ContentState& s = m_bloc->state();
+        QCOMPARE(ids(s.movieCategories), (QStringList{"continue-watching", "all", "favorites"}));
+        QVERIFY(!s.channels.isEmpty());
+        for (const auto& category : s.channelCategories) {
+            const bool special = QStringList{"recent", "all", "favorites"}.contains(category->id);
+            const bool used = std::any_of(s.channels.begin(), s.channels.end(), [&](const auto& c) {
+                return c->categoryId == category->id;
+            });
+            QVERIFY2(special || used, qPrintable(category->id));
+        }
+        QCOMPARE(m_bloc->listsDone(), 6);
+        QVERIFY(!m_bloc->loading());
+    }
+
+    // Failed requests give empty lists (categories without the special ones too); a panel
+    // that answers but has nothing still gets the special categories.
+    void panelWithoutContent_data() {
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QStringList>("movieCategories");
+        QTest::addColumn<QStringList>("channelCategories");
+        QTest::newRow("unreachable") << false << QStringList() << QStringList();
+        QTest::newRow("empty answers")
+            << true << QStringList{"continue-watching", "all", "favorites"}
+            << QStringList{"recent", "all", "favorites"};
+    }
+    void panelWithoutContent() {
+        QFETCH(bool, reachable);
+        XtreamPanel panel;
+        for (const char* action :
+             {"get_vod_categories", "get_series_categories", "get_live_categories",
+              "get_vod_streams", "get_series", "get_live_streams"})
+            panel.setList(action, "[]");
+        QString base = panel.baseUrl();
+        if (!reachable) {
+            test_support::TestHttpServer gone;
+            base = gone.baseUrl();
+        }
+        appGlobals().xtreamLoginUrl = base + "/player_api.php?username=alice&password=" +
+                                      QUrl::toPercentEncoding(XtreamPanel::kPassword);
+        m_storage->saveCoreData("saved-content-update-date", "");
+        int progressSignals = 0;
+        connect(m_bloc.get(), &ContentBloc::progressChanged, this, [&] { ++progressSignals; });
+        m_bloc->loadContents();
+        QTRY_COMPARE_WITH_TIMEOUT(statuses(), (QList<S>{S::LOADING, S::LOADED}), 10000);
+        const ContentState& s = m_bloc->state();
+        QVERIFY(s.movies.isEmpty() && s.series.isEmpty() && s.channels.isEmpty());
+        QTEST(ids(s.movieCategories), "movieCategories");
+        QTEST(ids(s.channelCategories), "channelCategories");
+        QVERIFY(progressSignals >= 7); // started, six lists, finished
+    }
+
+    // A load that is overtaken (another playlist chosen meanwhile) never shows its lists.
+    void newerLoadWins() {
+        M3uHost host;
+        host.setPlaylist("/slow.m3u", kPlaylist);
+        host.setPlaylist("/fast.m3u",
+                         kPlaylist.left(kPlaylist.indexOf("#EXTINF:-1 tvg-name=\"Two")));
+        host.server().setFault("/slow.m3u", test_support::Fault::SlowDrip);
+        m_content->setRequestLimits(std::chrono::milliseconds(400), std::chrono::milliseconds(800),
+                                    1 << 20);
+        m_bloc->loadContents(host.url("/slow.m3u"));
+        m_bloc->loadContents(host.url("/fast.m3u"));
+        QTRY_VERIFY(m_bloc->state().status == S::LOADED);
+        QCOMPARE(m_bloc->state().channels.size(), 1);
+        QTest::qWait(1200); // the slow load has given up by now
+        QCOMPARE(m_bloc->state().channels.size(), 1);
+        QCOMPARE(statuses(), (QList<S>{S::LOADING, S::LOADED}));
+    }
+
+    void sequences_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QList<S>>("expected");
+        QTest::newRow("like channel") << "like-channel" << QList<S>{S::LIKE, S::LIKED};
+        QTest::newRow("unlike channel the store lacks")
+            << "unlike-channel" << QList<S>{S::LIKE, S::LIKED};
+        QTest::newRow("like episode") << "like-episod" << QList<S>{S::LIKE};
+        QTest::newRow("like unknown movie") << "like-unknown" << QList<S>{S::LIKE};
+        QTest::newRow("watch movie") << "watch-movie" << QList<S>{S::WATCH, S::WATCHED};
+        QTest::newRow("watch unknown channel") << "watch-unknown" << QList<S>{S::WATCH};
+        QTest::newRow("resume add") << "resume-add" << QList<S>{S::WATCH, S::WATCHED};
+        QTest::newRow("resume remove") << "resume-remove" << QList<S>{S::WATCH, S::WATCHED};
+        QTest::newRow("clear movie history") << "clear-movies" << QList<S>{S::CLEAR, S::CLEARED};
+        QTest::newRow("clear series history") << "clear-series" << QList<S>{S::CLEAR, S::CLEARED};
+        QTest::newRow("select selected category") << "category-same" << QList<S>{};
+        QTest::newRow("select other category")
+            << "category-other" << QList<S>{S::SELECTED_CATEGORY};
+        QTest::newRow("select channel twice") << "channel-twice" << QList<S>{S::SELECTED_CONTENT};
+        QTest::newRow("programmes") << "programs"
+                                    << QList<S>{S::UPDATE_PROGRAMS, S::UPDATED_PROGRAMS,
+                                                S::SELECT_PROGRAM, S::SELECTED_PROGRAM};
+        QTest::newRow("reset") << "reset" << QList<S>{S::INIT};
+    }
+
+    void sequences() {
+        QFETCH(QString, action);
+        QFETCH(QList<S>, expected);
+        loadPlaylist();
+        const ContentState before = m_bloc->state();
+        const auto channel = before.channels.first();
+        const auto movie = before.movies.first();
+
+        if (action == "like-channel") {
+            m_bloc->liked(ContentsType::channel, channel->id, true);
+        } else if (action == "unlike-channel") {
+            channel->liked = true;
+            m_bloc->liked(ContentsType::channel, channel->id, false);
+        } else if (action == "like-episod") {
+            m_bloc->liked(ContentsType::episod, "4-9", true);
+        } else if (action == "like-unknown") {
+            m_bloc->liked(ContentsType::movie, "nope", true);
+        } else if (action == "watch-movie") {
+            m_bloc->watched(ContentsType::movie, movie->id);
+        } else if (action == "watch-unknown") {
+            m_bloc->watched(ContentsType::channel, "nope");
+        } else if (action == "resume-add") {
+            m_bloc->addToContinueMovies(movie->id, 0.37);
+        } else if (action == "resume-remove") {
+            movie->progress = 0.5;
+            m_storage->saveStringData("continue-watch-movies", movie->id + "-0.50");
+            m_bloc->removeFromContinueMovies(movie->id);
+        } else if (action == "clear-movies") {
+            m_storage->saveStringData("continue-watch-movies", movie->id + "-0.50");
+            m_storage->saveStringData("watched-movies", movie->id);
+            m_storage->saveStringData("favorite-movies", movie->id);
+            movie->progress = 0.5;
+            movie->watched = true;
+            m_bloc->clearLocalContent(ContentsType::movie);
+        } else if (action == "clear-series") {
+            m_storage->saveStringData("watched-series", "4");
+            m_storage->saveStringData("watched-episods", "4-4");
+            m_storage->saveStringData("continue-watch-episods", "4:4-0.20");
+            before.series.first()->watched = true;
+            m_bloc->clearLocalContent(ContentsType::series);
+        } else if (action == "category-same") {
+            m_bloc->selectChannel(true, -1);
+        } else if (action == "category-other") {
+            m_bloc->selectChannel(false, 1);
+            m_published.clear();
+            m_bloc->selectChannel(true, 2);
+        } else if (action == "channel-twice") {
+            m_bloc->selectChannel(false, 1);
+            m_bloc->selectChannel(false, 1);
+        } else if (action == "programs") {
+            auto program = std::make_shared<ProgramModel>();
+            m_bloc->updatePrograms({program});
+            m_bloc->selectProgram(0);
+        } else if (action == "reset") {
+            m_bloc->clear();
+        }
+        QTest::qWait(50);
+        QTRY_COMPARE(statuses(), expected);
+
+        // What each action must leave behind in the records and the store.
+        const ContentState& s = m_bloc->state();
+        if (action == "like-channel") {
+            QCOMPARE(s.channels.first()->liked, true);
+            QCOMPARE(m_storage->getStringData("favorite-channels"), "," + channel->id);
+        } else if (action == "unlike-channel") {
+            QCOMPARE(channel->liked, false); // the event's value, though the store now holds it
+            QCOMPARE(m_storage->getStringData("favorite-channels"), "," + channel->id);
+        } else if (action == "like-episod") {
+            QCOMPARE(m_storage->getStringData("favorite-episods"), QString(",4-9"));
+        } else if (action == "like-unknown") {
+            QCOMPARE(m_storage->getStringData("favorite-movies"), QString(",nope"));
+        } else if (action == "watch-movie") {
+            QVERIFY(movie->watched);
+            QCOMPARE(m_storage->getStringData("watched-movies"), movie->id + ",");
+        } else if (action == "watch-unknown") {
+            QCOMPARE(m_storage->getStringData("watched-channels"), QString("nope,"));
+        } else if (action == "resume-add") {
+            QCOMPARE(movie->progress, 0.37);
+            QCOMPARE(m_storage->getStringData("continue-watch-movies"), movie->id + "-0.37,");
+        } else if (action == "resume-remove") {
+            QCOMPARE(movie->progress, 0.0);
+            QCOMPARE(m_storage->getStringData("continue-watch-movies"), QString());
+        } else if (action == "clear-movies") {
+            QCOMPARE(m_storage->getStringData("continue-watch-movies"), QString());
+            QCOMPARE(m_storage->getStringData("watched-movies"), QString());
+            QCOMPARE(m_storage->getStringData("favorite-movies"), movie->id);
+            QCOMPARE(movie->progress, 0.0);
+            QVERIFY(!movie->watched);
+        } else if (action == "clear-series") {
+            QCOMPARE(m_storage->getStringData("watched-series"), QString());
+            QCOMPARE(m_storage->getStringData("watched-episods"), QString());
+            QCOMPARE(m_storage->getStringData("continue-watch-episods"), QString("4:4-0.20"));
+            QVERIFY(!s.series.first()->watched);
+        } else if (action == "category-other") {
+            QCOMPARE(s.selectedChannelCategoryIndex, 2);
+            QCOMPARE(s.selectedChannelIndex, -1);
+        } else if (action == "programs") {
+            QCOMPARE(s.programs.size(), 1);
+            QCOMPARE(s.selectedProgramIndex, 0);
+        } else if (action == "reset") {
+            QVERIFY(s.channels.isEmpty() && s.movies.isEmpty() && s.channelCategories.isEmpty());
+        }
+        // Records are shared, not copied: the state before holds the same objects.
+        if (!s.movies.isEmpty())
+            QCOMPARE(s.movies.first().get(), movie.get());
+    }
+
+    void quickSearchesKeepTheLastText() {
+        m_bloc->searchTitle("a");
+        m_bloc->searchTitle("ab");
+        QTRY_VERIFY(!m_published.isEmpty() && m_published.last().status == S::SEARCHED &&
+                    m_published.last().secondSearchTitle == "ab");
+        QCOMPARE(m_published.first().status, S::SEARCH);
+        QCOMPARE(m_bloc->secondSearchTitle(), QString("ab"));
+    }
+
+    void clearSearch_data() {
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("category");
+        QTest::newRow("text cleared") << false << "" << 1;
+        QTest::newRow("selection cleared") << true << "news" << -1;
+    }
+    void clearSearch() {
+        QFETCH(bool, flag);
+        m_bloc->selectChannel(true, 1);
+        m_bloc->searchTitle("news");
+        QTRY_COMPARE(m_bloc->secondSearchTitle(), QString("news"));
+        m_published.clear();
+        m_bloc->clearSearch(flag);
+        QTRY_COMPARE(statuses(), (QList<S>{S::SEARCH, S::SEARCHED}));
+        QTEST(m_bloc->state().secondSearchTitle, "title");
+        QTEST(m_bloc->state().selectedChannelCategoryIndex, "category");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContentBloc)
+#include "tst_content_bloc.moc"

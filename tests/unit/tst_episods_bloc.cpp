@@ -1,0 +1,229 @@
+#include "blocs/content/content_bloc.h"
+#include "blocs/episods/episods_bloc.h"
+#include "repositories/content_repository.h"
+#include "repositories/player_repository.h"
+#include "repositories/storage_repository.h"
+#include "shared/app_globals.h"
+#include "shared/dialog_service.h"
+#include "support/test_support.h"
+
+#include <QtTest>
+
+using test_support::await;
+using S = EpisodsProcessStatus;
+
+namespace {
+
+std::shared_ptr<ContentModel> dark() {
+    auto series = std::make_shared<ContentModel>();
+    series->id = "1234";
+    series->title = "Dark";
+    series->icon = "http://127.0.0.1:1/dark.jpg";
+    return series;
+}
+
+// Seasons described only for season 2. (Raw strings stay on one line: moc reads this file.)
+const QByteArray kSeasons =
+    R"("seasons":[{"name":"Second","season_number":2,"cover":"http://127.0.0.1:1/s2.jpg"}])";
+const QByteArray kSeason1 =
+    QByteArray(R"([{"id":"98","season":1,"title":"Secrets","container_extension":"mkv",)") +
+    R"("info":{"overview":"It begins.","duration_secs":3120,)" +
+    R"("movie_image":"http://127.0.0.1:1/e98.jpg"}},)" +
+    R"({"id":"99","season":"1","episode_num":2},)" +
+    R"({"id":"100","season":"2","episode_num":3}])";
+const QByteArray kSeason2 = R"([{"id":"201","season":2,"episode_num":1}])";
+
+QStringList titles(const auto& list) {
+    QStringList out;
+    for (const auto& r : list)
+        out << r->title;
+    return out;
+}
+
+} // namespace
+
+class TestEpisodsBloc : public QObject {
+    Q_OBJECT
+
+    test_support::TempDataDir m_dir;
+    std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<PlayerRepository> m_player;
+    std::unique_ptr<ContentRepository> m_content;
+    std::unique_ptr<ContentBloc> m_contentBloc;
+    std::unique_ptr<EpisodsBloc> m_bloc;
+    QList<S> m_statuses;
+    QList<ContentProcessStatus> m_contentStatuses;
+
+    ScreenContext context() {
+        return ScreenContext{DialogService::instance(), nullptr, m_contentBloc.get(), m_bloc.get()};
+    }
+    void load(const QByteArray& details, std::shared_ptr<ContentModel> series = dark()) {
+        m_bloc->loadEpisods(context(), std::move(series), JsonDocument::parse(details));
+    }
+
+private slots:
+    void initTestCase() { test_support::installEnglishCatalogue(); }
+    void init() {
+        appGlobals().isM3uPlaylist = false;
+        m_storage = m_dir.openStorage();
+        QVERIFY(await(
+            m_storage->initDataStroage(QString::number(QRandomGenerator::global()->generate()))));
+        m_player = std::make_unique<PlayerRepository>(nullptr, *m_storage);
+        m_content = std::make_unique<ContentRepository>(*m_storage);
+        m_contentBloc = std::make_unique<ContentBloc>(*m_player, *m_storage, *m_content);
+        m_bloc = std::make_unique<EpisodsBloc>(*m_player, *m_storage);
+        m_statuses.clear();
+        m_contentStatuses.clear();
+        connect(m_bloc.get(), &BlocBase::stateChanged, this,
+                [this] { m_statuses << m_bloc->state().status; });
+        connect(m_contentBloc.get(), &BlocBase::stateChanged, this,
+                [this] { m_contentStatuses << m_contentBloc->state().status; });
+    }
+
+    void seasonsAndEpisodes_data() {
+        QTest::addColumn<QByteArray>("details");
+        QTest::newRow("episodes as an object")
+            << "{" + kSeasons + R"(,"episodes":{"1":)" + kSeason1 + R"(,"2":)" + kSeason2 + "}}";
+        QTest::newRow("episodes as a list of lists")
+            << "{" + kSeasons + R"(,"episodes":[)" + kSeason1 + "," + kSeason2 + "]}";
+    }
+    void seasonsAndEpisodes() {
+        QFETCH(QByteArray, details);
+        m_storage->saveStringData("continue-watch-episods", "1234:98-0.10,1234:99-0.37");
+        m_storage->saveStringData("favorite-episods", "1234-201");
+        load(details);
+        QCOMPARE(m_statuses, (QList<S>{S::LOADING, S::LOADED}));
+        const EpisodsState& s = m_bloc->state();
+        QCOMPARE(titles(s.seasons), (QStringList{"Season 1", "Second"}));
+        QCOMPARE(s.seasons.at(0)->seasonNumber, QString("1"));
+        QCOMPARE(s.seasons.at(0)->icon, QString("http://127.0.0.1:1/dark.jpg"));
+        QCOMPARE(s.seasons.at(1)->icon, QString("http://127.0.0.1:1/s2.jpg"));
+        QCOMPARE(titles(s.episods), (QStringList{"Secrets", "Dark-2", "Dark-3", "Dark-1"}));
+        // Season "2" as a text matches the described season 2, even inside group 1.
+        QCOMPARE(s.episods.at(2)->icon, QString("http://127.0.0.1:1/s2.jpg"));
+        const auto& secrets = s.episods.at(0);
+        QCOMPARE(secrets->overview, QString("It begins."));
+        QCOMPARE(secrets->duration, QString("3120"));
+        QCOMPARE(secrets->icon, QString("http://127.0.0.1:1/e98.jpg"));
+        QCOMPARE(secrets->seriesId, QString("1234"));
+        QCOMPARE(secrets->extension, QString("mkv"));
+        QCOMPARE(secrets->progress, 0.10);
+        QCOMPARE(s.episods.at(1)->progress, 0.37);
+        // Without "info": the picture of the described season whose number is the same text.
+        QCOMPARE(s.episods.at(1)->icon, QString("http://127.0.0.1:1/dark.jpg")); // "1": none
+        // A number never equals the description's text "2".
+        QCOMPARE(s.episods.at(3)->icon, QString("http://127.0.0.1:1/dark.jpg"));
+        QVERIFY(s.episods.at(3)->liked);
+        QVERIFY(!s.episods.at(1)->liked);
+    }
+
+    void infoReadsStopAtTheFirstFailure_data() {
+        QTest::addColumn<QByteArray>("info");
+        QTest::addColumn<QStringList>("expected"); // overview, duration, picture
+        QTest::newRow("all present")
+            << QByteArray(R"({"overview":"o","duration_secs":"60","movie_image":"p"})")
+            << QStringList{"o", "60", "p"};
+        QTest::newRow("absent members") << QByteArray("{}") << QStringList{"", "0", ""};
+        QTest::newRow("overview not a text")
+            << QByteArray(R"({"overview":5,"duration_secs":60,"movie_image":"p"})")
+            << QStringList{"", "", ""};
+        QTest::newRow("picture not a text")
+            << QByteArray(R"({"overview":"o","duration_secs":60,"movie_image":false})")
+            << QStringList{"o", "60", ""};
+        QTest::newRow("info is a list") << QByteArray("[]") << QStringList{"", "", ""};
+    }
+    void infoReadsStopAtTheFirstFailure() {
+        QFETCH(QByteArray, info);
+        QFETCH(QStringList, expected);
+        load(R"({"episodes":{"1":[{"id":"5","title":"T","info":)" + info + "}]}}");
+        QCOMPARE(m_bloc->state().status, S::LOADED);
+        const auto& e = m_bloc->state().episods.first();
+        QCOMPARE((QStringList{e->overview, e->duration, e->icon}), expected);
+    }
+
+    void failures_data() {
+        QTest::addColumn<QByteArray>("details");
+        QTest::newRow("empty details") << QByteArray();
+        QTest::newRow("no episodes") << QByteArray(R"({"seasons":[]})");
+        QTest::newRow("episodes a text") << QByteArray(R"({"episodes":"x"})");
+        QTest::newRow("season key not a number")
+            << QByteArray(R"({"episodes":{"one":[{"id":"1"}]}})");
+        QTest::newRow("title not a text")
+            << QByteArray(R"({"episodes":{"1":[{"id":"1","title":3}]}})");
+        QTest::newRow("empty group") << QByteArray(R"({"episodes":[[]]})");
+    }
+    void failures() {
+        QFETCH(QByteArray, details);
+        load(details);
+        QCOMPARE(m_statuses, (QList<S>{S::LOADING, S::FAILED}));
+        QVERIFY(m_bloc->state().seasons.isEmpty() && m_bloc->state().episods.isEmpty());
+    }
+
+    void m3uSeriesComesReadyMade() {
+        appGlobals().isM3uPlaylist = true;
+        auto series = dark();
+        series->seasons = {std::make_shared<SeasonModel>()};
+        series->episods = {std::make_shared<EpisodModel>(), std::make_shared<EpisodModel>()};
+        load({}, series);
+        QCOMPARE(m_statuses, (QList<S>{S::LOADING, S::LOADED}));
+        QCOMPARE(m_bloc->state().episods, series->episods);
+    }
+
+    void watchingMarksTheSeriesOnce() {
+        load(R"({"episodes":{"1":)" + kSeason1 + "}}");
+        m_statuses.clear();
+        m_bloc->watched(context(), "1234-98");
+        QTRY_COMPARE(m_statuses, (QList<S>{S::WATCH, S::WATCHED}));
+        // The series is not in the content lists here: the mark is stored, the state stays.
+        QTRY_COMPARE(m_contentStatuses, (QList<ContentProcessStatus>{ContentProcessStatus::WATCH}));
+        QVERIFY(m_bloc->state().episods.at(0)->watched);
+        QCOMPARE(m_storage->getStringData("watched-series"), QString("1234,"));
+        QCOMPARE(m_storage->getStringData("watched-episods"), QString("1234-98,"));
+
+        m_statuses.clear();
+        m_contentStatuses.clear();
+        m_bloc->watched(context(), "1234-99");
+        QTRY_COMPARE(m_statuses, (QList<S>{S::WATCH, S::WATCHED}));
+        QTest::qWait(30);
+        QVERIFY(m_contentStatuses.isEmpty());
+        QCOMPARE(m_storage->getStringData("watched-episods"), QString("1234-99,1234-98,"));
+
+        // An episode that is not listed: stored, but nothing more is published.
+        m_statuses.clear();
+        m_bloc->watched(context(), "1234-777");
+        QTest::qWait(30);
+        QCOMPARE(m_statuses, (QList<S>{S::WATCH}));
+    }
+
+    void resumePosition() {
+        load(R"({"episodes":{"1":)" + kSeason1 + "}}");
+        m_statuses.clear();
+        m_bloc->addToContinueEpisods("1234:99", 0.37);
+        QTRY_COMPARE(m_statuses, (QList<S>{S::WATCH, S::WATCHED}));
+        QCOMPARE(m_bloc->state().episods.at(1)->progress, 0.37);
+        QCOMPARE(m_storage->getStringData("continue-watch-episods"), QString("1234:99-0.37,"));
+    }
+
+    void selection() {
+        m_bloc->selectEpisod(true, 0); // already selected: nothing
+        m_bloc->selectEpisod(false, 3);
+        QTRY_COMPARE(m_statuses, (QList<S>{S::SELECT_EPISOD, S::SELECTED_EPISOD}));
+        m_bloc->selectEpisod(true, 1);
+        QTRY_COMPARE(m_statuses.size(), 4);
+        QCOMPARE(m_statuses.mid(2), (QList<S>{S::SELECT_SEASON, S::SELECTED_SEASON}));
+        QCOMPARE(m_bloc->selectedSeasonIndex(), 1);
+        QCOMPARE(m_bloc->selectedEpisodIndex(), -1);
+        // Two quick picks: the second one is what stays selected.
+        m_bloc->selectEpisod(false, 4);
+        m_bloc->selectEpisod(false, 5);
+        QTRY_COMPARE(m_bloc->selectedEpisodIndex(), 5);
+        QTest::qWait(30);
+        QCOMPARE(m_bloc->selectedEpisodIndex(), 5);
+        m_bloc->clear();
+        QCOMPARE(m_statuses.last(), S::INIT);
+        QCOMPARE(m_bloc->selectedSeasonIndex(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEpisodsBloc)
+#include "tst_episods_bloc.moc"

@@ -1,0 +1,289 @@
+#include "blocs/content/content_bloc.h"
+#include "blocs/playlist/play_list_bloc.h"
+#include "repositories/content_repository.h"
+#include "repositories/player_repository.h"
+#include "repositories/playlist_repository.h"
+#include "repositories/storage_repository.h"
+#include "shared/app_globals.h"
+#include "shared/dialog_service.h"
+#include "shared/navigator.h"
+#include "support/fake_peers.h"
+#include "support/test_support.h"
+
+#include <QtTest>
+
+using test_support::await;
+using test_support::M3uHost;
+using test_support::XtreamPanel;
+
+namespace {
+
+PlayListModel playlist(const QString& id, const QString& url) {
+    PlayListModel p;
+    p.id = id;
+    p.url = url;
+    p.name = id;
+    return p;
+}
+
+} // namespace
+
+class TestPlaylistSelection : public QObject {
+    Q_OBJECT
+
+    test_support::TempDataDir m_dir;
+    std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<PlayerRepository> m_player;
+    std::unique_ptr<ContentRepository> m_content;
+    std::unique_ptr<PlaylistRepository> m_playlists;
+    std::unique_ptr<ContentBloc> m_contentBloc;
+    std::unique_ptr<PlayListBloc> m_playListBloc;
+    QList<PlayListState> m_published;
+
+    ScreenContext context() {
+        return ScreenContext{DialogService::instance(), &Navigator::instance(), m_contentBloc.get(),
+                             nullptr, m_playListBloc.get()};
+    }
+
+private slots:
+    void initTestCase() {
+        // The panel's clock reads London time; here it is read as New York time.
+        qputenv("TZ", "America/New_York");
+    }
+
+    void init() {
+        appGlobals().reset();
+        Navigator::instance().reset();
+        m_storage = m_dir.openStorage();
+        m_player = std::make_unique<PlayerRepository>(nullptr, *m_storage);
+        m_content = std::make_unique<ContentRepository>(*m_storage);
+        m_playlists = std::make_unique<PlaylistRepository>(*m_storage, nullptr, nullptr);
+        m_contentBloc = std::make_unique<ContentBloc>(*m_player, *m_storage, *m_content);
+        m_playListBloc = std::make_unique<PlayListBloc>(*m_playlists);
+        m_published.clear();
+        connect(m_playListBloc.get(), &BlocBase::stateChanged, this,
+                [this] { m_published << m_playListBloc->state(); });
+    }
+    void cleanup() {
+        // Loads outlive the selection that asked for them; the services must outlive the loads.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_contentBloc->loading(), 10000);
+        m_contentBloc.reset();
+        m_playListBloc.reset();
+    }
+
+    void detection_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("loginUrl");
+        QTest::newRow("port 8080")
+            << "http://Panel.Example:8080/get.php?username=u1&password=p1&type=m3u_plus"
+            << "http://panel.example:8080"
+            << "u1"
+            << "p1"
+            << "http://panel.example:8080/player_api.php?username=u1&password=p1";
+        QTest::newRow("two path segments")
+            << "http://panel.example:8080/live/get.php?username=u1&password=p1&output=ts"
+            << "http://panel.example:8080/live/"
+            << "u1"
+            << "p1"
+            << "http://panel.example:8080/live//player_api.php?username=u1&password=p1";
+        QTest::newRow("default port, UserName")
+            << "http://panel.example:80/get.php?username=&UserName=u1&password=p1"
+            << "http://panel.example"
+            << "u1"
+            << "p1"
+            << "http://panel.example/player_api.php?username=u1&password=p1";
+        QTest::newRow("https default port")
+            << "https://panel.example:443/get.php?username=u1&password=p1"
+            << "https://panel.example"
+            << "u1"
+            << "p1"
+            << "https://panel.example/player_api.php?username=u1&password=p1";
+        QTest::newRow("empty user name")
+            << "http://panel.example/get.php?username=&password=p1"
+            << "http://panel.example"
+            << ""
+            << "p1"
+            << "http://panel.example/player_api.php?username=&password=p1";
+        QTest::newRow("first value of a name, later name wins")
+            << "http://p.example/get.php?username=a&username=b&USERNAME=c&password=p"
+            << "http://p.example"
+            << "c"
+            << "p"
+            << "http://p.example/player_api.php?username=c&password=p";
+        QTest::newRow("encoded password kept as written")
+            << "http://p.example/get.php?username=a&password=s%2B%26x"
+            << "http://p.example"
+            << "a"
+            << "s%2B%26x"
+            << "http://p.example/player_api.php?username=a&password=s%2B%26x";
+        QTest::newRow("playlist path with account")
+            << "http://p.example:25461/playlist/u1/p1/m3u_plus"
+            << "http://p.example:25461"
+            << "u1"
+            << "p1"
+            << "http://p.example:25461/player_api.php?username=u1&password=p1";
+        QTest::newRow("playlist path with one segment")
+            << "http://p.example/playlist/abc"
+            << "http://p.example/playlist/abc"
+            << ""
+            << ""
+            << "http://p.example/playlist/abc/player_api.php?username=&password=";
+        QTest::newRow("plain file")
+            << "http://p.example/lists/tv.m3u"
+            << "http://p.example/lists/tv.m3u"
+            << ""
+            << ""
+            << "http://p.example/lists/tv.m3u/player_api.php?username=&password=";
+    }
+    void detection() {
+        QFETCH(QString, url);
+        const auto account = PlaylistRepository::xtreamAccountOf(url);
+        QVERIFY(account);
+        QTEST(account->server, "server");
+        QTEST(account->username, "username");
+        QTEST(account->password, "password");
+        QTEST(account->loginUrl(), "loginUrl");
+    }
+
+    // An address that cannot be parsed is loaded as a file and leaves the panel values alone.
+    void unparsableAddressIsAPlaylistFile() {
+        appGlobals().xtreamServer = "http://previous.example";
+        QVERIFY(!PlaylistRepository::xtreamAccountOf(
+            "http://p.example:99999999/get.php?username=a&password=b"));
+        QVERIFY(!await(m_playlists->checkIsXtreme(
+            context(), "http://p.example:99999999/get.php?username=a&password=b")));
+        QCOMPARE(appGlobals().xtreamServer, QString("http://previous.example"));
+    }
+
+    void records_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("isProtected");
+        QTest::addColumn<bool>("isDemo");
+        QTest::newRow("demo by number") << QByteArray(R"({"id":0,"url":"u","name":"Demo"})") << "0"
+                                        << "Demo" << false << true;
+        QTest::newRow("00 is not the demo")
+            << QByteArray(R"({"id":"00","url":"u","name":"N"})") << "00"
+            << "N" << false << false;
+        QTest::newRow("empty name") << QByteArray(R"({"id":"5","url":"u","name":""})") << "5"
+                                    << "Unknown" << false << false;
+        QTest::newRow("absent id and name, protected")
+            << QByteArray(R"({"url":"u","is_protected":1})") << "null"
+            << "Unknown" << true << false;
+        QTest::newRow("protected as text")
+            << QByteArray(R"({"id":9,"url":"u","is_protected":"1"})") << "9"
+            << "Unknown" << true << false;
+    }
+    void records() {
+        QFETCH(QByteArray, json);
+        const QList<PlayListModel> list = PlayListModel::listFromJson("[" + json + "]");
+        QCOMPARE(list.size(), 1);
+        QTEST(list.first().id, "id");
+        QTEST(list.first().name, "name");
+        QTEST(list.first().isProtected, "isProtected");
+        QTEST(list.first().isDemo, "isDemo");
+    }
+    void recordWithoutTextUrlFails() {
+        QVERIFY_THROWS_EXCEPTION(RecordError, PlayListModel::listFromJson(R"([{"id":1,"url":7}])"));
+        QVERIFY_THROWS_EXCEPTION(RecordError, PlayListModel::listFromJson(R"([{"id":1}])"));
+        QVERIFY_THROWS_EXCEPTION(RecordError, PlayListModel::listFromJson(R"({"id":1})"));
+    }
+
+    void startUpSelectionOfAPanel() {
+        XtreamPanel panel;
+        const QString url = panel.baseUrl() + "/get.php?username=alice&password=" +
+                            QUrl::toPercentEncoding(XtreamPanel::kPassword) + "&type=m3u_plus";
+        m_playListBloc->updatePlayLists({playlist("7", url), playlist("8", "http://x.example/")});
+        QCOMPARE(m_published.last().status, PlayListProcessStatus::UPDATED);
+        QVERIFY(await(m_storage->initDataStroage("7")));
+        m_storage->saveStringData("user-agent", "Custom/1.0");
+
+        QList<ContentProcessStatus> content;
+        connect(m_contentBloc.get(), &BlocBase::stateChanged, this,
+                [&] { content << m_contentBloc->state().status; });
+        await(m_playlists->select(context(), QString(), true));
+
+        QCOMPARE(m_storage->getCoreData("recent-playlist-id"), QString("7"));
+        QCOMPARE(m_published.last().status, PlayListProcessStatus::SELECTED);
+        QCOMPARE(m_published.last().selectedPlaylistId, std::optional<QString>("7"));
+        QCOMPARE(appGlobals().USER_AGENT, QString("Custom/1.0"));
+        QVERIFY(!appGlobals().isM3uPlaylist);
+        QCOMPARE(appGlobals().xtreamUsername, XtreamPanel::kUsername);
+        // London's clock read as New York's: five hours in December.
+        QCOMPARE(appGlobals().serverTimeOffset, qint64(-5 * 3600));
+        QCOMPARE(content.value(0), ContentProcessStatus::LOADING);
+        // The home screen comes after the wait, whatever the content is doing.
+        QCOMPARE(Navigator::instance().currentScreen(), QString("HomeScreen"));
+        QCOMPARE(Navigator::instance().screens().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(content.value(1), ContentProcessStatus::LOADED, 10000);
+        QVERIFY(!m_contentBloc->state().channels.isEmpty());
+        QCOMPARE(m_playlists->getCurrentPlaylst(context())->id, QString("7"));
+    }
+
+    void failedSignInLoadsThePlaylistFile() {
+        M3uHost host;
+        appGlobals().serverTimeOffset = 4242;
+        m_playListBloc->updatePlayLists({playlist("3", host.url("/playlist.m3u"))});
+        QSignalSpy navigated(&Navigator::instance(), &Navigator::replacedAll);
+        m_playListBloc->selectPlayList(context(), "3", false);
+        QTRY_COMPARE(m_published.last().status, PlayListProcessStatus::SELECTED);
+        QVERIFY(appGlobals().isM3uPlaylist);
+        QCOMPARE(appGlobals().serverTimeOffset, qint64(4242));
+        QCOMPARE(appGlobals().xtreamLoginUrl,
+                 host.url("/playlist.m3u") + "/player_api.php?username=&password=");
+        QTRY_COMPARE_WITH_TIMEOUT(m_contentBloc->state().status, ContentProcessStatus::LOADED,
+                                  10000);
+        QVERIFY(!m_contentBloc->state().channels.isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(navigated.count(), 0); // only the start-up selection navigates
+    }
+
+    void choiceOfPlaylist_data() {
+        QTest::addColumn<QString>("recent");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("asked id") << ""
+                                  << "b"
+                                  << "b";
+        QTest::newRow("recent id") << "b"
+                                   << ""
+                                   << "b";
+        QTest::newRow("stale id falls back to the first") << ""
+                                                          << "gone"
+                                                          << "a";
+        QTest::newRow("stale recent id") << "gone"
+                                         << ""
+                                         << "a";
+    }
+    void choiceOfPlaylist() {
+        QFETCH(QString, recent);
+        QFETCH(QString, asked);
+        // Closed ports: detection fails fast and the selection still completes.
+        QString dead;
+        {
+            test_support::TestHttpServer gone;
+            dead = gone.baseUrl();
+        }
+        m_storage->saveCoreData("recent-playlist-id", recent);
+        m_playListBloc->updatePlayLists(
+            {playlist("a", dead + "/a.m3u"), playlist("b", dead + "/b.m3u")});
+        await(m_playlists->select(context(), asked, false));
+        QTEST(m_storage->getCoreData("recent-playlist-id"), "chosen");
+        QVERIFY(m_storage->hasDataStore());
+    }
+
+    void emptyListStopsTheSelection() {
+        m_storage->saveCoreData("recent-playlist-id", "x");
+        await(m_playlists->select(context(), QString(), true));
+        QCOMPARE(m_storage->getCoreData("recent-playlist-id"), QString("x"));
+        QCOMPARE(m_contentBloc->state().status, ContentProcessStatus::INIT);
+        QVERIFY(!m_playlists->getCurrentPlaylst(context()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlaylistSelection)
+#include "tst_playlist_selection.moc"
