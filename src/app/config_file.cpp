@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstdio>
+
 namespace config_file {
 
 QHash<QString, QString> parse(const QByteArray& text) {
@@ -65,6 +67,11 @@ void apply(const QHash<QString, QString>& values) {
     s.storeUrl = settings.value(QStringLiteral("STORE_URL"));
     s.tmdbApiUrl = settings.value(QStringLiteral("TMDB_API_URL"));
     s.tmdbImageUrl = settings.value(QStringLiteral("TMDB_IMAGE_URL"));
+    QStringList warnings;
+    s.scrambler = ScramblerSettings::fromValues(settings, &warnings);
+    for (const QString& warning : warnings)
+        std::fprintf(stderr, "velmora: %s\n", qPrintable(warning));
+    std::fflush(stderr);
 }
 
 } // namespace config_file

@@ -21,7 +21,8 @@ std::optional<QHash<QString, QString>> load(const QString& path, QString* error)
 
 // Applies API_URL, TMDB_KEY and APP_VERSION to the process-wide values (absent keys give
 // an empty address and the text "null"), and the program's settings: the shipped settings
-// overlaid with any setting the configuration names.
+// overlaid with any setting the configuration names. Scrambler settings that fail their checks
+// fall back to the defaults with a line on standard error.
 void apply(const QHash<QString, QString>& values);
 
 } // namespace config_file

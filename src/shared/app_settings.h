@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scrambler_settings.h"
+
 #include <QString>
 
 // Settings of the program itself (not of the user): shipped in the settings resource and
@@ -9,6 +11,7 @@ struct AppSettings {
     QString storeUrl;
     QString tmdbApiUrl;
     QString tmdbImageUrl;
+    ScramblerSettings scrambler = ScramblerSettings::defaults();
 };
 
 AppSettings& appSettings();
