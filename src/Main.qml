@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import QtQuick.Controls
 import Velmora
 
 // The main window. The window controller sizes, centres and shows it.
@@ -23,13 +24,34 @@ Window {
 
         Loader {
             anchors.fill: parent
-            focus: true
-            sourceComponent: MyApp.galleryMode ? gallery : splash
+            active: MyApp.galleryMode
+            focus: MyApp.galleryMode
+            sourceComponent: GalleryPage {}
+        }
+
+        // The page stack; the navigator decides what it holds.
+        StackView {
+            id: pages
+            objectName: "pages"
+            anchors.fill: parent
+            visible: !MyApp.galleryMode
+            focus: !MyApp.galleryMode
+
+            Connections {
+                target: Navigator
+                function onReplacedAll(url, properties) {
+                    pages.clear(StackView.Immediate)
+                    pages.push(url, properties, StackView.Immediate)
+                }
+                function onPushed(url, properties) { pages.push(url, properties) }
+                function onPopped() { pages.pop() }
+            }
+            Component.onCompleted: {
+                if (!MyApp.galleryMode)
+                    Navigator.replaceAll("SplashScreen")
+            }
         }
     }
-
-    Component { id: splash; SplashScreen {} }
-    Component { id: gallery; GalleryPage {} }
 
     DialogHost {}
 }

@@ -58,9 +58,8 @@ Result finish(QNetworkReply* raw, const QString& reason, const Limits& limits) {
     return result;
 }
 
-} // namespace
-
-QCoro::Task<Result> get(HttpClient& client, QUrl url, Limits limits) {
+QCoro::Task<Result> fetch(HttpClient& client, QUrl url, bool post, QByteArray body,
+                          QByteArray contentType, Limits limits) {
     Result result;
     if (!url.isValid() || !isWebScheme(url) || url.host().isEmpty()) {
         result.error = QStringLiteral("not an http or https address");
@@ -73,8 +72,11 @@ QCoro::Task<Result> get(HttpClient& client, QUrl url, Limits limits) {
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
+    if (post)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    QNetworkReply* sent = post ? client.post(request, body) : client.get(request);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
-        client.get(request), [](QNetworkReply* r) { r->deleteLater(); });
+        sent, [](QNetworkReply* r) { r->deleteLater(); });
     QNetworkReply* raw = reply.get();
 
     // Qt reports our own aborts and its time-outs alike; remember which it was.
@@ -107,6 +109,17 @@ QCoro::Task<Result> get(HttpClient& client, QUrl url, Limits limits) {
     deadline.stop();
 
     co_return finish(raw, *reason, limits);
+}
+
+} // namespace
+
+QCoro::Task<Result> get(HttpClient& client, QUrl url, Limits limits) {
+    return fetch(client, std::move(url), false, {}, {}, limits);
+}
+
+QCoro::Task<Result> post(HttpClient& client, QUrl url, QByteArray body, QByteArray contentType,
+                         Limits limits) {
+    return fetch(client, std::move(url), true, std::move(body), std::move(contentType), limits);
 }
 
 } // namespace http_fetch

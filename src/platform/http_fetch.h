@@ -32,6 +32,9 @@ struct Result {
 };
 
 QCoro::Task<Result> get(HttpClient& client, QUrl url, Limits limits = {});
+// The same limits for a POST of `body`.
+QCoro::Task<Result> post(HttpClient& client, QUrl url, QByteArray body, QByteArray contentType,
+                         Limits limits = {});
 
 // The address with user names, passwords and any query removed, for messages and logs.
 QString redact(const QUrl& url);

@@ -42,7 +42,9 @@ void installQuitOnStopSignals() {
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char byte;
         [[maybe_unused]] auto got = ::read(g_pipe[0], &byte, 1);
-        QCoreApplication::quit();
+        // exit(), not quit(): quit() first asks the window to close, which the exit
+        // confirmation refuses.
+        QCoreApplication::exit(0);
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;

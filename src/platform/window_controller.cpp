@@ -1,5 +1,7 @@
 #include "window_controller.h"
 
+#include <QCoreApplication>
+
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QScreen>
@@ -59,6 +61,15 @@ void WindowController::toggleMaximized() {
 void WindowController::requestClose() {
     if (m_window)
         m_window->close();
+    else if (m_closeGuard)
+        m_closeGuard();
+}
+
+void WindowController::exitApp() {
+    if (m_exitHandler)
+        m_exitHandler();
+    else
+        QCoreApplication::exit(0);
 }
 
 void WindowController::startMove() {

@@ -28,6 +28,12 @@ public:
 
     bool isMaximized() const;
 
+    // Ends the program with status 0 (the exit confirmation and the no-connection notice);
+    // the event loop returns, so the stores are flushed on the way out.
+    Q_INVOKABLE void exitApp();
+    // Tests watch the exit instead of ending the process.
+    void setExitHandler(std::function<void()> handler) { m_exitHandler = std::move(handler); }
+
     Q_INVOKABLE void minimize();
     Q_INVOKABLE void toggleMaximized();
     Q_INVOKABLE void requestClose();
@@ -45,4 +51,5 @@ private:
 
     QPointer<QQuickWindow> m_window;
     std::function<void()> m_closeGuard;
+    std::function<void()> m_exitHandler;
 };

@@ -8,13 +8,18 @@
 #include "platform/http_client.h"
 #include "platform/http_fetch.h"
 #include "platform/my_http_overrides.h"
+#include "platform/window_controller.h"
 #include "shared/app_constants.h"
 #include "shared/app_globals.h"
+#include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "storage_repository.h"
 #include "util_repository.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QUrl>
@@ -28,7 +33,34 @@ using namespace std::chrono_literals;
 
 namespace {
 const QString kRecentPlaylist = QStringLiteral("recent-playlist-id");
+const QString kPlaylists = QStringLiteral("playlists");
 constexpr qint64 kLoginMaxBytes = 4 * 1024 * 1024;
+constexpr qint64 kServiceMaxBytes = 8 * 1024 * 1024;
+
+// A JSON text of one string, quoted and escaped.
+QByteArray quoted(const QString& text) {
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// A JSON object of text fields in the given order (the service reads them in that order).
+QByteArray orderedObject(const QList<std::pair<QString, QString>>& fields) {
+    QByteArray out = "{";
+    for (const auto& [name, value] : fields) {
+        if (out.size() > 1)
+            out += ',';
+        out += quoted(name) + ':' + quoted(value);
+    }
+    return out + '}';
+}
+
+// Text of a member; empty when absent or null.
+QString textOrEmpty(simdjson::dom::object object, const char* key) {
+    const JsonField field = JsonMap(object).get(key);
+    if (field.kind == JsonField::Kind::Absent || field.kind == JsonField::Kind::Null)
+        return QString();
+    return json_read::render(field);
+}
 } // namespace
 
 PlaylistRepository::PlaylistRepository()
@@ -44,6 +76,239 @@ PlaylistRepository::PlaylistRepository(StorageRepository& storage, UtilRepositor
     , m_http(MyHttpOverrides::createHttpClient(std::chrono::seconds(60))) {}
 
 PlaylistRepository::~PlaylistRepository() = default;
+
+QString PlaylistRepository::appDeviceId() const {
+    return QString::fromLatin1(appGlobals().deviceId.toUtf8().toBase64());
+}
+
+QCoro::Task<JsonDocument> PlaylistRepository::send(QString path,
+                                                   QList<std::pair<QString, QString>> payload) {
+    if (!m_encoder)
+        co_return JsonDocument();
+    const std::optional<QString> scrambled =
+        m_encoder->customEncode(QString::fromUtf8(orderedObject(payload)));
+    if (!scrambled)
+        co_return JsonDocument();
+    const QByteArray body = orderedObject({{QStringLiteral("data"), *scrambled}});
+    http_fetch::Limits limits;
+    limits.maxBytes = kServiceMaxBytes;
+    limits.deadline = 120s;
+    const QUrl url(appGlobals().apiUrl + path);
+    const http_fetch::Result answer =
+        co_await http_fetch::post(*m_http, url, body, "application/json", limits);
+    if (!answer.ok) {
+        qCInfo(lcPlaylist).noquote() << "device service" << path << "failed:" << answer.error;
+        co_return JsonDocument();
+    }
+    co_return JsonDocument::parse(answer.body);
+}
+
+QCoro::Task<void> PlaylistRepository::load(ScreenContext context) {
+    const AppGlobals& g = appGlobals();
+    bool registered = false;
+    JsonDocument data;
+    try {
+        auto sending =
+            send(QStringLiteral("authenticate"), {{QStringLiteral("app_device_id"), appDeviceId()},
+                                                  {QStringLiteral("app_type"), g.appType},
+                                                  {QStringLiteral("version"), g.appVersion}});
+        const JsonDocument answer = co_await std::move(sending);
+        simdjson::dom::object root, windows;
+        std::string_view scrambled;
+        if (answer.isObject() && answer.root().get_object().get(root) == simdjson::SUCCESS &&
+            root.at_key("data").get_string().get(scrambled) == simdjson::SUCCESS && m_encoder) {
+            data = m_encoder->customDecode(
+                QString::fromUtf8(scrambled.data(), qsizetype(scrambled.size())));
+        }
+        simdjson::dom::object object;
+        if (data.isObject() && data.root().get_object().get(object) == simdjson::SUCCESS) {
+            AppGlobals& globals = appGlobals();
+            globals.deviceKey = textOrEmpty(object, "device_key");
+            if (!globals.deviceKey.isEmpty())
+                m_storage.saveCoreData(QStringLiteral("device-key"), globals.deviceKey);
+            globals.macAddress = textOrEmpty(object, "mac_address");
+            if (!globals.macAddress.isEmpty())
+                m_storage.saveCoreData(QStringLiteral("mac-address"), globals.macAddress);
+            if (object.at_key("windows").get_object().get(windows) == simdjson::SUCCESS) {
+                globals.latestVersion = json_read::text(JsonMap(windows), "version", QString());
+                const JsonField tmdbKey = JsonMap(object).get("tmdbKey");
+                if (tmdbKey.kind != JsonField::Kind::Absent &&
+                    tmdbKey.kind != JsonField::Kind::Null)
+                    globals.tmdbKey = json_read::render(tmdbKey);
+                registered = true;
+                const bool synced =
+                    json_read::textOf(JsonMap(object), "parent_synced") == QLatin1String("1");
+                if (!synced && m_util) {
+                    auto reporting = updatePin(m_util->getLockCode());
+                    co_await std::move(reporting);
+                }
+            }
+        }
+    } catch (const std::exception& error) {
+        qCInfo(lcPlaylist) << "registration answer unreadable:" << error.what();
+        registered = false;
+    }
+    if (!registered) {
+        auto fallback = loadLocalContents(context);
+        co_await std::move(fallback);
+        co_return;
+    }
+    auto listing = loadData(context, false, data);
+    co_await std::move(listing);
+}
+
+QCoro::Task<void> PlaylistRepository::loadLocalContents(ScreenContext context) {
+    if (!m_storage.getCoreData(kPlaylists).isEmpty()) {
+        appGlobals().deviceKey = m_storage.getCoreData(QStringLiteral("device-key"));
+        appGlobals().macAddress = m_storage.getCoreData(QStringLiteral("mac-address"));
+        auto listing = loadData(context, true, JsonDocument());
+        co_await std::move(listing);
+    } else if (m_loadAttempts == 2) {
+        m_loadAttempts = 0;
+        showNoConnectAlert(context, [this, context] { load(context); });
+    } else {
+        ++m_loadAttempts;
+        // The next try runs on its own; this one ends here.
+        load(context);
+    }
+}
+
+QCoro::Task<void> PlaylistRepository::loadData(ScreenContext context, bool isFromLocal,
+                                               JsonDocument data) {
+    try {
+        QByteArray arrayText;
+        if (isFromLocal) {
+            arrayText = m_storage.getCoreData(kPlaylists).toUtf8();
+        } else {
+            simdjson::dom::object object;
+            simdjson::dom::array urls;
+            if (data.isObject() && data.root().get_object().get(object) == simdjson::SUCCESS &&
+                object.at_key("urls").get_array().get(urls) == simdjson::SUCCESS)
+                arrayText = QByteArray::fromStdString(simdjson::minify(urls));
+        }
+        if (arrayText.isEmpty())
+            co_return;
+        const QList<PlayListModel> playlists = PlayListModel::listFromJson(arrayText);
+        m_storage.saveCoreData(kPlaylists, QString::fromUtf8(arrayText));
+        if (context.playListBloc)
+            context.playListBloc->updatePlayLists(playlists);
+        co_await QCoro::sleepFor(50ms);
+        auto selecting = select(context, QString(), true);
+        co_await std::move(selecting);
+    } catch (const std::exception& error) {
+        qCInfo(lcPlaylist) << "playlist list unreadable:" << error.what();
+    }
+}
+
+QCoro::Task<bool> PlaylistRepository::updatePin(QString pin) {
+    const AppGlobals& g = appGlobals();
+    auto sending = send(QStringLiteral("parent-control/update"),
+                        {{QStringLiteral("mac_address"), g.macAddress},
+                         {QStringLiteral("parent_control"), pin},
+                         {QStringLiteral("app_type"), g.appType},
+                         {QStringLiteral("version"), g.appVersion}});
+    const JsonDocument answer = co_await std::move(sending);
+    // Only the request's success counts; the answer is not read.
+    co_return answer.isValid();
+}
+
+QCoro::Task<bool> PlaylistRepository::deletePlaylist(ScreenContext context, QString playlistId) {
+    try {
+        const AppGlobals& g = appGlobals();
+        auto sending = send(QStringLiteral("playlists/delete"),
+                            {{QStringLiteral("app_device_id"), appDeviceId()},
+                             {QStringLiteral("app_type"), g.appType},
+                             {QStringLiteral("version"), g.appVersion},
+                             {QStringLiteral("mac_address"), g.macAddress},
+                             {QStringLiteral("playlist_id"), playlistId}});
+        const JsonDocument answer = co_await std::move(sending);
+        simdjson::dom::object root;
+        bool status = false;
+        if (!answer.isObject() || answer.root().get_object().get(root) != simdjson::SUCCESS ||
+            root.at_key("status").get_bool().get(status) != simdjson::SUCCESS || !status)
+            co_return false;
+        // The playlist's store is let go; its file stays on disk.
+        m_storage.closeDataStorage(playlistId);
+        if (!context.playListBloc)
+            co_return true;
+        const PlayListState& state = context.playListBloc->state();
+        QList<PlayListModel> playlists = state.playlists.value_or(QList<PlayListModel>());
+        qsizetype position = -1;
+        for (qsizetype i = 0; i < playlists.size() && position < 0; ++i)
+            if (playlists.at(i).id == playlistId)
+                position = i;
+        if (state.selectedPlaylistId == playlistId) {
+            if (playlists.size() <= 1) {
+                if (context.contentBloc)
+                    context.contentBloc->clear();
+            } else if (position >= 0) {
+                const PlayListModel& neighbour = playlists.at(position == 0 ? 1 : position - 1);
+                context.playListBloc->selectPlayList(context, neighbour.id, false);
+            }
+        }
+        if (position >= 0)
+            playlists.removeAt(position);
+        context.playListBloc->updatePlayLists(playlists);
+        co_return true;
+    } catch (const std::exception&) {
+        co_return false;
+    }
+}
+
+QCoro::Task<bool> PlaylistRepository::editPlaylist(ScreenContext context, QString playlistId,
+                                                   QString name, QString url) {
+    try {
+        const AppGlobals& g = appGlobals();
+        auto sending = send(QStringLiteral("playlists"),
+                            {{QStringLiteral("app_device_id"), appDeviceId()},
+                             {QStringLiteral("playlist_id"), playlistId},
+                             {QStringLiteral("playlist_name"), name},
+                             {QStringLiteral("playlist_url"), url},
+                             {QStringLiteral("playlist_type"), QStringLiteral("general")},
+                             {QStringLiteral("app_type"), g.appType},
+                             {QStringLiteral("version"), g.appVersion},
+                             {QStringLiteral("mac_address"), g.macAddress}});
+        const JsonDocument answer = co_await std::move(sending);
+        simdjson::dom::object root;
+        if (!answer.isObject() || answer.root().get_object().get(root) != simdjson::SUCCESS)
+            co_return false;
+        const PlayListModel saved = PlayListModel::fromJson(JsonMap(root));
+        if (!context.playListBloc)
+            co_return true;
+        QList<PlayListModel> playlists =
+            context.playListBloc->state().playlists.value_or(QList<PlayListModel>());
+        if (!playlistId.isEmpty()) {
+            for (PlayListModel& playlist : playlists) {
+                if (playlist.id == playlistId) {
+                    playlist = saved;
+                    break;
+                }
+            }
+            context.playListBloc->updatePlayLists(playlists);
+        } else {
+            playlists.append(saved);
+            context.playListBloc->updatePlayLists(playlists);
+            if (playlists.size() == 1)
+                context.playListBloc->selectPlayList(context, saved.id, false);
+        }
+        co_return true;
+    } catch (const std::exception&) {
+        co_return false;
+    }
+}
+
+int PlaylistRepository::showNoConnectAlert(ScreenContext context, std::function<void()> retry) {
+    return context.dialogs.showView(
+        QUrl(QStringLiteral("qrc:/Velmora/src/views/splash_screen/NoConnectView.qml")), {},
+        [retry = std::move(retry)](DialogAnswer answer) {
+            if (answer == DialogAnswer::Yes) {
+                if (retry)
+                    retry();
+            } else if (answer == DialogAnswer::No) {
+                WindowController::instance().exitApp();
+            }
+        });
+}
 
 QString PlaylistRepository::XtreamAccount::loginUrl() const {
     // Nothing is escaped: the values are used as the playlist address writes them.

@@ -88,6 +88,14 @@ int DialogService::showFrame(const Frame& frame, std::function<void(DialogAnswer
                std::move(onClosed));
 }
 
+int DialogService::showView(const QUrl& content, const QVariantMap& properties,
+                            std::function<void(DialogAnswer)> onClosed) {
+    return add({{QStringLiteral("kind"), QStringLiteral("view")},
+                {QStringLiteral("content"), content},
+                {QStringLiteral("properties"), properties}},
+               std::move(onClosed));
+}
+
 int DialogService::showProgress(std::function<void()> onClosed) {
     return add({{QStringLiteral("kind"), QStringLiteral("progress")}},
                [onClosed = std::move(onClosed)](DialogAnswer) {

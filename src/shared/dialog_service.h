@@ -49,6 +49,10 @@ public:
     };
     // The framed dialog. A click outside closes it; the content closes it when done.
     int showFrame(const Frame& frame, std::function<void(DialogAnswer)> onClosed = {});
+    // A whole-window view (its own backdrop and buttons) that a click outside cannot close;
+    // the view answers "yes" or "no" itself.
+    int showView(const QUrl& content, const QVariantMap& properties,
+                 std::function<void(DialogAnswer)> onClosed);
     // The loading spinner; a click outside closes it, the caller closes it otherwise.
     int showProgress(std::function<void()> onClosed = {});
 

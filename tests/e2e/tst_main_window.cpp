@@ -86,24 +86,25 @@ private slots:
         QCOMPARE(fields.captured(3).toUInt(nullptr, 16), 0u);
         QVERIFY(run("xprop", {"-id", window->id, "WM_NAME"}).contains("\"Velmora\""));
 
-        // What a person sees: the dark title bar with the orange logo over the window base.
+        // What a person sees: no device service answers this configuration, so after three
+        // tries the no-connection notice darkens the window and offers two orange buttons.
         const QString shotPath = QDir::current().filePath("main_window.png");
         QImage shot;
         const QRect g = window->geometry;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(shot = grabScreen(shotPath)).isNull() &&
-                near(shot.pixel(g.x() + 400, g.y() + 300), qRgb(0x28, 0x1D, 0x17), 6),
-            20000);
+        auto orangePixels = [&](const QImage& image) {
+            int count = 0;
+            for (int y = g.y(); y < g.bottom(); y += 2)
+                for (int x = g.x(); x < g.right(); x += 2)
+                    count += near(image.pixel(x, y), qRgb(0xFF, 0xA7, 0x26), 12);
+            return count;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!(shot = grabScreen(shotPath)).isNull() &&
+                                     orangePixels(shot) > 800 &&
+                                     near(shot.pixel(g.x() + 100, g.y() + 300), qRgb(5, 4, 3), 8),
+                                 30000);
         const QRgb titleBar = shot.pixel(g.x() + 400, g.y() + 25);
         QVERIFY2(qRed(titleBar) < 16 && qGreen(titleBar) < 16 && qBlue(titleBar) < 16,
                  qPrintable(QString::number(titleBar, 16)));
-        int orange = 0;
-        for (int x = g.x(); x < g.x() + 80; ++x)
-            for (int y = g.y(); y < g.y() + 50; ++y) {
-                const QRgb p = shot.pixel(x, y);
-                orange += qRed(p) > 200 && qGreen(p) > 100 && qGreen(p) < 220 && qBlue(p) < 90;
-            }
-        QVERIFY2(orange > 100, qPrintable(QString::number(orange)));
 
         // A polite stop request ends the program normally, with its store flushed.
         ::kill(pid_t(app.processId()), SIGTERM);

@@ -20,6 +20,9 @@ class ContentBloc : public Bloc<ContentState> {
     QML_UNCREATABLE("owned by the application root")
     Q_PROPERTY(int status READ statusValue NOTIFY stateChanged)
     Q_PROPERTY(QString secondSearchTitle READ secondSearchTitle NOTIFY stateChanged)
+    Q_PROPERTY(int channelCount READ channelCount NOTIFY stateChanged)
+    Q_PROPERTY(int movieCount READ movieCount NOTIFY stateChanged)
+    Q_PROPERTY(int seriesCount READ seriesCount NOTIFY stateChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
     Q_PROPERTY(int listsDone READ listsDone NOTIFY progressChanged)
     Q_PROPERTY(int listsTotal READ listsTotal NOTIFY progressChanged)
@@ -56,6 +59,9 @@ public:
 
     int statusValue() const { return int(state().status); }
     QString secondSearchTitle() const { return state().secondSearchTitle; }
+    int channelCount() const { return int(state().channels.size()); }
+    int movieCount() const { return int(state().movies.size()); }
+    int seriesCount() const { return int(state().series.size()); }
     bool loading() const { return state().progress.running; }
     int listsDone() const { return state().progress.listsDone; }
     int listsTotal() const { return state().progress.listsTotal; }

@@ -1,16 +1,50 @@
 import QtQuick
 import Velmora
 
-// The first screen. Shows the logo while the program starts.
+// The first screen: a loading animation while the device registers and a playlist is chosen.
 Item {
     id: splash
     objectName: "splashScreen"
 
-    Image {
+    SplashScreenModel { id: vm }
+    Component.onCompleted: vm.start()
+
+    Column {
+        objectName: "identityLines"
+        visible: vm.showIdentity
+        x: 20
+        y: 20
+        spacing: 6
+        Repeater {
+            model: [qsTrId("mac_address") + " : " + vm.macAddress,
+                    qsTrId("device_key") + " : " + vm.deviceKey]
+            delegate: TextEdit {
+                required property string modelData
+                text: modelData
+                readOnly: true
+                selectByMouse: true
+                color: AppColors.text
+                font.family: AppFonts.family
+                font.pixelSize: 18
+            }
+        }
+    }
+    LoadingGifWidget {
+        objectName: "loadingAnimation"
         anchors.centerIn: parent
-        source: "qrc:/Velmora/assets/images/logo.png"
-        width: 128
-        height: 128
-        fillMode: Image.PreserveAspectFit
+        size: 200
+        visible: !vm.noPlaylists
+    }
+
+    Text {
+        objectName: "noPlaylistsMessage"
+        visible: vm.noPlaylists
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 80, 700)
+        text: qsTrId("to_add_manage")
+        color: AppColors.text
+        font: AppFonts.headlineMedium
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
     }
 }

@@ -41,7 +41,8 @@ Item {
             anchors.fill: parent
             focus: index === openDialogs.count - 1
             sourceComponent: spec.kind === "yesNo" ? yesNoDialog
-                           : spec.kind === "frame" ? frameDialog : progressDialog
+                           : spec.kind === "frame" ? frameDialog
+                           : spec.kind === "view" ? viewDialog : progressDialog
             onLoaded: {
                 item.spec = spec
                 if (focus)
@@ -127,6 +128,27 @@ Item {
                         }
                     }
                 }
+            }
+        }
+    }
+
+    // A view that draws its own backdrop; only its own buttons close it.
+    Component {
+        id: viewDialog
+        FocusScope {
+            id: view
+            objectName: "viewDialog"
+            property var spec: ({})
+            onSpecChanged: {
+                if (spec.content)
+                    viewContent.setSource(spec.content,
+                                          Object.assign({ dialogId: spec.id }, spec.properties || {}))
+            }
+            MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+            Loader {
+                id: viewContent
+                anchors.fill: parent
+                focus: true
             }
         }
     }

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The content of a menu entry whose screen is still to come: its title and what the current
+// playlist holds, with the load's progress.
+Item {
+    id: page
+    objectName: "homeContentPage"
+    property int entryIndex: 0
+    property var setMenuShown: null
+    readonly property var bloc: MyApp.contentBloc
+    readonly property var titles: ["home", "live_tv", "catch_up", "movies", "series", "settings"]
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 24
+        width: Math.min(parent.width - 60, 600)
+
+        Text {
+            objectName: "pageTitle"
+            width: parent.width
+            text: qsTrId(page.titles[page.entryIndex] || "home")
+            color: AppColors.text
+            font: AppFonts.headlineLarge
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Text {
+            objectName: "contentCounts"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: AppColors.hint
+            font: AppFonts.titleLarge
+            text: qsTrId("live_tv") + ": " + page.bloc.channelCount + "    "
+                  + qsTrId("movies") + ": " + page.bloc.movieCount + "    "
+                  + qsTrId("series") + ": " + page.bloc.seriesCount
+        }
+        ProgressBar {
+            objectName: "loadProgress"
+            visible: page.bloc.loading
+            width: parent.width
+            from: 0
+            to: Math.max(1, page.bloc.listsTotal)
+            value: page.bloc.listsDone
+            indeterminate: page.bloc.listsTotal === 0
+        }
+        Text {
+            visible: page.bloc.loading && page.bloc.listsTotal === 0 && page.bloc.entriesRead > 0
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: AppColors.hint
+            font: AppFonts.bodyLarge
+            text: page.bloc.entriesRead.toLocaleString(Qt.locale(), "f", 0)
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Velmora
+
+// The main menu: icons only, or icons with titles while the mouse is over it.
+Rectangle {
+    id: menu
+    property var entries: []
+    property int selectedIndex: 0
+    property bool expanded: false
+    signal hoverChanged(bool inside)
+    signal entryClicked(int index)
+
+    width: expanded ? 300 : 120
+    height: column.height + 40
+    radius: 15
+    border.width: expanded ? 3 : 0
+    border.color: "#FFFFAB3B"
+    gradient: Gradient {
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0.0; color: menu.expanded ? "#FF0B3D1E" : "transparent" }
+        GradientStop { position: 1.0; color: menu.expanded ? "#FF03170B" : "transparent" }
+    }
+    Behavior on width { NumberAnimation { duration: 200 } }
+
+    HoverHandler { onHoveredChanged: menu.hoverChanged(hovered) }
+
+    Column {
+        id: column
+        x: 20
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 10
+        Repeater {
+            model: menu.entries
+            delegate: HomeMenuBtn {
+                required property var modelData
+                required property int index
+                objectName: "menuEntry" + index
+                title: qsTrId(modelData.titleKey)
+                icon: modelData.icon
+                selected: index === menu.selectedIndex
+                expanded: menu.expanded
+                onClicked: menu.entryClicked(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Window
+import Velmora
+
+// The main screen: logo, collapsible menu on the left and the chosen screen beside it.
+FocusScope {
+    id: home
+    objectName: "homeScreen"
+    focus: true
+
+    HomeScreenModel { id: vm }
+    Component.onCompleted: {
+        vm.start()
+        showContent()
+        forceActiveFocus()
+    }
+    Keys.onEscapePressed: vm.onExit()
+
+    function showContent() {
+        content.setSource(vm.contentUrl, { entryIndex: vm.contentIndex,
+                                           setMenuShown: shown => vm.menuShown = shown })
+    }
+    Connections {
+        target: vm
+        function onContentChanged() { home.showContent() }
+    }
+
+    Loader {
+        id: content
+        objectName: "homeContent"
+        anchors.fill: parent
+        anchors.leftMargin: vm.menuShown ? 90 : 0
+        anchors.rightMargin: vm.menuShown ? 30 : 0
+    }
+    // A press in the content area folds the menu and still reaches the content.
+    MouseArea {
+        anchors.fill: content
+        onPressed: mouse => { vm.menuExpanded = false; mouse.accepted = false }
+    }
+
+    Image {
+        objectName: "logo"
+        visible: vm.menuShown
+        x: 15
+        y: 30
+        width: 100
+        height: 60
+        source: AppAssets.image("logo.png")
+        fillMode: Image.PreserveAspectFit
+    }
+
+    HomeMenuView {
+        objectName: "homeMenu"
+        visible: vm.menuShown
+        x: 10
+        anchors.verticalCenter: parent.verticalCenter
+        entries: vm.entries
+        selectedIndex: vm.selectedIndex
+        expanded: vm.menuExpanded
+        onHoverChanged: inside => vm.menuExpanded = inside
+        onEntryClicked: index => vm.onClick(index)
+    }
+}

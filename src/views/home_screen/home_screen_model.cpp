@@ -1,0 +1,95 @@
+#include "home_screen_model.h"
+
+#include "app/app_localizations.h"
+#include "app/my_app.h"
+#include "app/service_registry.h"
+#include "blocs/content/content_bloc.h"
+#include "platform/window_controller.h"
+#include "repositories/content_repository.h"
+#include "repositories/util_repository.h"
+#include "shared/navigator.h"
+
+#include <QPointer>
+
+HomeScreenModel::HomeScreenModel(QObject* parent)
+    : HomeScreenModel(ServiceRegistry::instance().get<UtilRepository>(),
+                      ServiceRegistry::instance().get<ContentRepository>(),
+                      MyApp::current()->screenContext(), parent) {}
+
+HomeScreenModel::HomeScreenModel(UtilRepository& util, ContentRepository& content,
+                                 ScreenContext context, QObject* parent)
+    : QObject(parent)
+    , m_util(util)
+    , m_content(content)
+    , m_context(context) {
+    showContent(0);
+}
+
+QVariantList HomeScreenModel::entries() {
+    auto entry = [](const char* title, const char* icon) {
+        return QVariantMap{{QStringLiteral("titleKey"), QString::fromLatin1(title)},
+                           {QStringLiteral("icon"), QString::fromLatin1(icon)}};
+    };
+    return {entry("home", "menu_home.png"),        entry("live_tv", "menu_live.png"),
+            entry("catch_up", "menu_catchup.png"), entry("movies", "menu_movie.png"),
+            entry("series", "menu_series.png"),    entry("settings", "menu_setting.png"),
+            entry("reload", "reload.png")};
+}
+
+void HomeScreenModel::start() {
+    WindowController::instance().setCloseGuard([self = QPointer(this)] {
+        if (self)
+            self->onExit();
+    });
+}
+
+void HomeScreenModel::onClick(int index) {
+    if (index < 0 || index > RELOAD_INDEX)
+        return;
+    setMenuExpanded(false);
+    if (m_context.contentBloc) {
+        m_context.contentBloc->clearSearch(false);
+        m_context.contentBloc->clearSearch(true);
+    }
+    if (m_selectedIndex != index) {
+        m_selectedIndex = index;
+        emit selectedIndexChanged();
+    }
+    if (index == RELOAD_INDEX)
+        reload();
+    else
+        showContent(index);
+}
+
+void HomeScreenModel::showContent(int index) {
+    // Screens still to come show a plain page with what the playlist holds.
+    m_contentUrl = QUrl(QStringLiteral("qrc:/Velmora/src/views/home_screen/HomeContentPage.qml"));
+    m_contentIndex = index;
+    emit contentChanged();
+}
+
+QCoro::Task<void> HomeScreenModel::reload() {
+    co_await m_content.clearLocalContentsData();
+    if (m_context.navigator)
+        m_context.navigator->replaceAll(QStringLiteral("SplashScreen"));
+}
+
+void HomeScreenModel::onExit() {
+    m_util.showYesNoAlertDialog(
+        m_context, [] { WindowController::instance().exitApp(); },
+        AppLocalizations::text("exit_description"), AppLocalizations::text("exit"), 250);
+}
+
+void HomeScreenModel::setMenuExpanded(bool expanded) {
+    if (m_menuExpanded == expanded)
+        return;
+    m_menuExpanded = expanded;
+    emit menuExpandedChanged();
+}
+
+void HomeScreenModel::setMenuShown(bool shown) {
+    if (m_menuShown == shown)
+        return;
+    m_menuShown = shown;
+    emit menuShownChanged();
+}

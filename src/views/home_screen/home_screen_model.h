@@ -1,0 +1,65 @@
+#pragma once
+
+#include "shared/screen_context.h"
+
+#include <QObject>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <qcoro/qcorotask.h>
+
+class UtilRepository;
+class ContentRepository;
+
+// The main screen: a collapsible menu of seven entries and the content area it fills.
+class HomeScreenModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList entries READ entries CONSTANT)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
+    Q_PROPERTY(bool menuExpanded READ menuExpanded WRITE setMenuExpanded NOTIFY menuExpandedChanged)
+    Q_PROPERTY(bool menuShown READ menuShown WRITE setMenuShown NOTIFY menuShownChanged)
+    Q_PROPERTY(QUrl contentUrl READ contentUrl NOTIFY contentChanged)
+    Q_PROPERTY(int contentIndex READ contentIndex NOTIFY contentChanged)
+public:
+    static constexpr int RELOAD_INDEX = 6;
+
+    explicit HomeScreenModel(QObject* parent = nullptr);
+    HomeScreenModel(UtilRepository& util, ContentRepository& content, ScreenContext context,
+                    QObject* parent = nullptr);
+
+    // Installs the close guard in place of the splash screen's.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void onClick(int index);
+    Q_INVOKABLE void onExit();
+
+    // Title key and icon file of each menu entry, top to bottom.
+    static QVariantList entries();
+    int selectedIndex() const { return m_selectedIndex; }
+    bool menuExpanded() const { return m_menuExpanded; }
+    void setMenuExpanded(bool expanded);
+    bool menuShown() const { return m_menuShown; }
+    void setMenuShown(bool shown);
+    QUrl contentUrl() const { return m_contentUrl; }
+    // The entry whose screen fills the content area.
+    int contentIndex() const { return m_contentIndex; }
+
+signals:
+    void selectedIndexChanged();
+    void menuExpandedChanged();
+    void menuShownChanged();
+    void contentChanged();
+
+private:
+    void showContent(int index);
+    QCoro::Task<void> reload();
+
+    UtilRepository& m_util;
+    ContentRepository& m_content;
+    ScreenContext m_context;
+    int m_selectedIndex = 0;
+    bool m_menuExpanded = false;
+    bool m_menuShown = true;
+    QUrl m_contentUrl;
+    int m_contentIndex = -1;
+};

@@ -1,0 +1,81 @@
+#include "splash_screen_model.h"
+
+#include "app/app_localizations.h"
+#include "app/my_app.h"
+#include "app/service_registry.h"
+#include "blocs/playlist/play_list_bloc.h"
+#include "platform/window_controller.h"
+#include "repositories/playlist_repository.h"
+#include "repositories/storage_repository.h"
+#include "repositories/util_repository.h"
+#include "shared/app_globals.h"
+
+#include <QPointer>
+
+namespace {
+ScreenContext appContext() {
+    return MyApp::current()->screenContext();
+}
+} // namespace
+
+SplashScreenModel::SplashScreenModel(QObject* parent)
+    : SplashScreenModel(ServiceRegistry::instance().get<UtilRepository>(),
+                        ServiceRegistry::instance().get<StorageRepository>(),
+                        ServiceRegistry::instance().get<PlaylistRepository>(), appContext(),
+                        parent) {}
+
+SplashScreenModel::SplashScreenModel(UtilRepository& util, StorageRepository& storage,
+                                     PlaylistRepository& playlists, ScreenContext context,
+                                     QObject* parent)
+    : QObject(parent)
+    , m_util(util)
+    , m_storage(storage)
+    , m_playlists(playlists)
+    , m_context(context) {
+    AppGlobals& globals = appGlobals();
+    globals.macAddress = m_storage.getCoreData(QStringLiteral("mac-address"));
+    globals.deviceKey = m_storage.getCoreData(QStringLiteral("device-key"));
+    globals.visibleArchiveIcon = m_storage.getCoreData(QStringLiteral("visible-archive-icon"),
+                                                       QStringLiteral("1")) == QLatin1String("1");
+    // The lines show what was known when the screen was built.
+    m_macAddress = globals.macAddress;
+    m_deviceKey = globals.deviceKey;
+}
+
+void SplashScreenModel::start() {
+    watchPlaylists();
+    initInfo();
+    WindowController::instance().setCloseGuard([self = QPointer(this)] {
+        if (self)
+            self->onExit();
+    });
+}
+
+void SplashScreenModel::watchPlaylists() {
+    if (!m_context.playListBloc)
+        return;
+    connect(m_context.playListBloc, &BlocBase::stateChanged, this, [this] {
+        const PlayListState& state = m_context.playListBloc->state();
+        const bool empty = state.status == PlayListProcessStatus::UPDATED && state.playlists &&
+                           state.playlists->isEmpty();
+        if (empty != m_noPlaylists) {
+            m_noPlaylists = empty;
+            emit noPlaylistsChanged();
+        }
+    });
+}
+
+QCoro::Task<void> SplashScreenModel::initInfo() {
+    QPointer<SplashScreenModel> self(this);
+    co_await m_util.getDeviceId();
+    if (!self)
+        co_return;
+    // Registration goes on by itself; the selection replaces this screen when it is done.
+    m_playlists.load(m_context);
+}
+
+void SplashScreenModel::onExit() {
+    m_util.showYesNoAlertDialog(
+        m_context, [] { WindowController::instance().exitApp(); },
+        AppLocalizations::text("exit_description"), AppLocalizations::text("exit"), 250);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <qcoro/qcorotask.h>
+
+#include "shared/screen_context.h"
+
+#include <optional>
+
+class UtilRepository;
+class StorageRepository;
+class PlaylistRepository;
+
+// The first screen: shows the device's identity, finds the device id, registers and lets the
+// playlist selection replace it with the home screen.
+class SplashScreenModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString macAddress READ macAddress CONSTANT)
+    Q_PROPERTY(QString deviceKey READ deviceKey CONSTANT)
+    Q_PROPERTY(bool showIdentity READ showIdentity CONSTANT)
+    Q_PROPERTY(bool noPlaylists READ noPlaylists NOTIFY noPlaylistsChanged)
+public:
+    explicit SplashScreenModel(QObject* parent = nullptr);
+    // Tests hand in their own services and context.
+    SplashScreenModel(UtilRepository& util, StorageRepository& storage,
+                      PlaylistRepository& playlists, ScreenContext context,
+                      QObject* parent = nullptr);
+
+    // Reads the stored identity, installs the close guard and starts registration.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void onExit();
+
+    QString macAddress() const { return m_macAddress; }
+    QString deviceKey() const { return m_deviceKey; }
+    bool showIdentity() const { return !m_macAddress.isEmpty() && !m_deviceKey.isEmpty(); }
+    // The device has no playlist: the screen says where to add one instead of waiting.
+    bool noPlaylists() const { return m_noPlaylists; }
+
+signals:
+    void noPlaylistsChanged();
+
+private:
+    QCoro::Task<void> initInfo();
+    void watchPlaylists();
+
+    UtilRepository& m_util;
+    StorageRepository& m_storage;
+    PlaylistRepository& m_playlists;
+    ScreenContext m_context;
+    QString m_macAddress;
+    QString m_deviceKey;
+    bool m_noPlaylists = false;
+};
