@@ -1,5 +1,8 @@
 #include "test_http_server.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -21,6 +24,8 @@ QByteArray reasonPhrase(int status) {
         return "OK";
     case 204:
         return "No Content";
+    case 206:
+        return "Partial Content";
     case 301:
         return "Moved Permanently";
     case 302:
@@ -35,6 +40,8 @@ QByteArray reasonPhrase(int status) {
         return "Forbidden";
     case 404:
         return "Not Found";
+    case 416:
+        return "Range Not Satisfiable";
     case 431:
         return "Request Header Fields Too Large";
     case 500:
@@ -112,7 +119,54 @@ private:
     bool m_done = false;
 };
 
+// Applies "Range: bytes=first-[last]" to a body that allows it (one range; suffix ranges and
+// lists are answered with the whole body, which clients accept).
+void applyRange(HttpResponse& response, const HttpRequest& request) {
+    if (!response.ranges || response.status != 200)
+        return;
+    const qint64 total = response.body.size();
+    response.headers.emplaceBack("Accept-Ranges", "bytes");
+    static const QRegularExpression pattern(QStringLiteral("^bytes=(\\d+)-(\\d*)$"));
+    const auto match = pattern.match(QString::fromLatin1(request.headers.value("range")).trimmed());
+    if (!match.hasMatch())
+        return;
+    const qint64 first = match.captured(1).toLongLong();
+    qint64 last = match.captured(2).isEmpty() ? total - 1 : match.captured(2).toLongLong();
+    if (first >= total || last < first) {
+        response.status = 416;
+        response.body.clear();
+        response.headers.emplaceBack("Content-Range", "bytes */" + QByteArray::number(total));
+        return;
+    }
+    last = std::min(last, total - 1);
+    response.status = 206;
+    response.headers.emplaceBack("Content-Range", "bytes " + QByteArray::number(first) + '-' +
+                                                      QByteArray::number(last) + '/' +
+                                                      QByteArray::number(total));
+    response.body = response.body.mid(first, last - first + 1);
+}
+
 } // namespace
+
+TestHttpServer::Handler TestHttpServer::serveFiles(const QString& folder) {
+    return [folder](const Request& request) {
+        static const QRegularExpression plainName(QStringLiteral("^/[A-Za-z0-9._-]+$"));
+        const QString path = QString::fromUtf8(request.path);
+        Response response{404, "text/plain", "Not Found", Fault::None, {}, false};
+        if (request.method != "GET" || !plainName.match(path).hasMatch() || path.contains(".."))
+            return response;
+        QFile file(QDir(folder).filePath(path.mid(1)));
+        if (!file.open(QIODevice::ReadOnly))
+            return response;
+        response.status = 200;
+        response.contentType = path.endsWith(QLatin1String(".mkv"))  ? "video/x-matroska"
+                               : path.endsWith(QLatin1String(".ts")) ? "video/mp2t"
+                                                                     : "application/octet-stream";
+        response.body = file.readAll();
+        response.ranges = true;
+        return response;
+    };
+}
 
 QString HttpRequest::param(const QString& key) const {
     QString found;
@@ -266,8 +320,10 @@ void TestHttpServer::readFrom(Connection& connection) {
 }
 
 void TestHttpServer::answer(Connection& connection, const Request& request) {
-    Response response =
-        m_handler ? m_handler(request) : Response{404, "text/plain", "Not Found", Fault::None, {}};
+    Response response = m_handler
+                            ? m_handler(request)
+                            : Response{404, "text/plain", "Not Found", Fault::None, {}, false};
+    applyRange(response, request);
     const QString key = request.hasParam(QStringLiteral("action"))
                             ? request.param(QStringLiteral("action"))
                             : QString::fromUtf8(request.path);

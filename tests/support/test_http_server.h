@@ -47,6 +47,7 @@ struct HttpResponse {
     QByteArray body;
     Fault fault = Fault::None;
     QList<std::pair<QByteArray, QByteArray>> headers; // extra headers, e.g. Location
+    bool ranges = false; // a "Range: bytes=..." request gets 206 with that slice of the body
 };
 
 // A loopback HTTP/1.1 server for tests that can misbehave on the byte level.
@@ -66,6 +67,10 @@ public:
     ~TestHttpServer() override;
 
     void setHandler(Handler handler);
+
+    // A handler answering GET /<name> with the file of that name in `folder` (plain names
+    // only, with byte ranges, as media players seek), and 404 otherwise.
+    static Handler serveFiles(const QString& folder);
 
     quint16 port() const;
     QString baseUrl() const; // "http://127.0.0.1:<port>"

@@ -1,0 +1,626 @@
+#include "mpv_player.h"
+
+#include "mpv_core.h"
+#include "mpv_event_loop.h"
+#include "shared/app_constants.h"
+
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include <mpv/client.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcMedia, "velmora.media")
+
+namespace {
+
+// The fixed part of the configuration: nothing from the user's mpv set-up, no scripts, no
+// yt-dlp (mpv 0.35 would run it on an HTML answer), no input handling of mpv's own, and a
+// demuxer that only follows network protocols (HLS keys need "crypto"). load-unsafe-playlists
+// stays at its default (off).
+constexpr const char* HARDENED[][2] = {
+    {"config", "no"},
+    {"load-scripts", "no"},
+    {"ytdl", "no"},
+    {"load-stats-overlay", "no"},
+    {"load-osd-console", "no"},
+    {"load-auto-profiles", "no"},
+    {"osc", "no"},
+    {"input-default-bindings", "no"},
+    {"input-vo-keyboard", "no"},
+    {"terminal", "no"},
+    {"demuxer-lavf-o", "protocol_whitelist=[http,https,tcp,tls,crypto,data,httpproxy]"},
+    {"tls-verify", "yes"},
+    {"cookies", "no"},
+};
+
+// How the program uses mpv: one item at a time, kept alive between items, no on-screen
+// display of mpv's own (subtitles are drawn regardless).
+constexpr const char* BEHAVIOUR[][2] = {
+    {"idle", "yes"},
+    {"keep-open", "no"},
+    {"volume-max", "200"},
+    {"osd-level", "0"},
+    {"osd-bar", "no"},
+    {"audio-display", "no"},
+    {"stop-screensaver", "yes"},
+    // Decoding is in software (mpv's default); without this mpv still probes every hardware
+    // interop (CUDA, VA-API, ...) each time a render context is created.
+    {"gpu-hwdec-interop", "no"},
+};
+
+QByteArray colourText(const QColor& colour) {
+    return colour.name(QColor::HexArgb).toUtf8(); // "#AARRGGBB", mpv's own notation
+}
+
+QByteArray numberText(double value) {
+    return QByteArray::number(value, 'f', 3); // C locale whatever the program's locale
+}
+
+} // namespace
+
+MpvPlayer::MpvPlayer(QObject* parent)
+    : MpvPlayer(Options{}, parent) {}
+
+MpvPlayer::MpvPlayer(const Options& options, QObject* parent)
+    : MediaPlayer(parent)
+    , m_options(options) {
+    qRegisterMetaType<MediaTracks>();
+    QString error;
+    m_core = MpvCore::create(&error);
+    if (!m_core) {
+        m_error = error;
+        qCWarning(lcMedia, "%s", qPrintable(error));
+        QTimer::singleShot(0, this, [this, error] { emit errorOccurred(error); });
+        return;
+    }
+    configure();
+
+    // The render side reports from the render thread; the player takes it on its own.
+    m_core->setRenderListener([this](bool ready) {
+        QMetaObject::invokeMethod(
+            this, [this, ready] { onVideoOutput(ready); }, Qt::QueuedConnection);
+    });
+
+    m_events = new MpvEventLoop(m_core);
+    m_events->moveToThread(&m_thread);
+    m_thread.setObjectName(QStringLiteral("mpv events"));
+    connect(&m_thread, &QThread::finished, m_events, &QObject::deleteLater);
+
+    connect(m_events, &MpvEventLoop::started, this, &MpvPlayer::onStarted);
+    connect(m_events, &MpvEventLoop::positionChanged, this, &MpvPlayer::setPositionValue);
+    connect(m_events, &MpvEventLoop::durationChanged, this, &MpvPlayer::setDurationValue);
+    connect(m_events, &MpvEventLoop::pauseChanged, this, [this](bool paused) {
+        if (paused == m_paused)
+            return;
+        m_paused = paused;
+        emit pausedChanged(paused);
+        updatePlaying();
+    });
+    connect(m_events, &MpvEventLoop::pausedForCacheChanged, this,
+            [this](bool waiting) { setBuffering(waiting && m_loaded); });
+    connect(m_events, &MpvEventLoop::videoSizeChanged, this, [this](int width, int height) {
+        m_videoWidth = width;
+        m_videoHeight = height;
+        emit videoSizeChanged(width, height);
+        updatePlaying();
+    });
+    connect(m_events, &MpvEventLoop::tracksChanged, this,
+            [this](const MediaTracks& audio, const MediaTracks& subtitles, const QString& video) {
+                m_audioTracks = audio;
+                m_subtitleTracks = subtitles;
+                m_firstVideoTrack = video;
+                emit tracksChanged();
+            });
+    connect(m_events, &MpvEventLoop::audioTrackChanged, this, [this](const QString& id) {
+        m_audioTrack = id;
+        emit audioTrackChanged(id);
+    });
+    connect(m_events, &MpvEventLoop::subtitleTrackChanged, this, [this](const QString& id) {
+        m_subtitleTrack = id;
+        emit subtitleTrackChanged(id);
+    });
+    connect(m_events, &MpvEventLoop::videoTrackChanged, this,
+            [this](const QString& id) { m_videoTrack = id; });
+    connect(m_events, &MpvEventLoop::loadReplied, this, &MpvPlayer::onLoadReplied);
+    connect(m_events, &MpvEventLoop::fileLoaded, this, &MpvPlayer::onFileLoaded);
+    connect(m_events, &MpvEventLoop::fileEnded, this, &MpvPlayer::onFileEnded);
+    connect(m_events, &MpvEventLoop::commandFailed, this, [](quint64, int error) {
+        qCWarning(lcMedia, "mpv refused a command: %s", mpv_error_string(error));
+    });
+    connect(m_events, &MpvEventLoop::settingFailed, this, [this](quint64 serial, int error) {
+        qCWarning(lcMedia, "mpv refused the setting %s: %s",
+                  m_settingNames.value(qsizetype(serial)).constData(), mpv_error_string(error));
+    });
+    connect(m_events, &MpvEventLoop::propertyRead, this,
+            [this](quint64 serial, const QVariant& value, int) {
+                if (auto callback = m_reads.take(serial))
+                    callback(value);
+            });
+
+    m_thread.start();
+    QMetaObject::invokeMethod(m_events, &MpvEventLoop::start, Qt::QueuedConnection);
+}
+
+MpvPlayer::~MpvPlayer() {
+    m_screenSaver.setActive(false);
+    if (!m_core)
+        return;
+    m_core->setRenderListener({});
+    // A video item may keep the handle a little longer (until its render context is freed on
+    // the render thread); it must not go on playing meanwhile.
+    if (m_started && hasItem())
+        command({"stop"}, 0);
+    m_events->detach();
+    m_thread.quit();
+    m_thread.wait(); // the loop only ever runs non-blocking mpv calls, so this is short
+    // The last owner of the core (this player or the item's renderer) destroys the handle.
+}
+
+void MpvPlayer::configure() {
+    mpv_handle* mpv = m_core->handle();
+    const auto option = [mpv](const char* name, const QByteArray& value) {
+        // Before mpv_initialize options are plain assignments, nothing waits.
+        const int status = mpv_set_option_string(mpv, name, value.constData());
+        if (status < 0)
+            qCWarning(lcMedia, "mpv option %s: %s", name, mpv_error_string(status));
+    };
+    for (const auto& [name, value] : HARDENED)
+        option(name, value);
+    for (const auto& [name, value] : BEHAVIOUR)
+        option(name, value);
+    option("vo", m_options.headless ? "null" : "libmpv");
+    if (!m_options.audioOutput.isEmpty())
+        option("ao", m_options.audioOutput.toUtf8());
+    option("user-agent", AppConstants::USER_AGENT_DEFAULT.toUtf8());
+    option("demuxer-max-bytes", QByteArray::number(m_demuxBufferBytes));
+    option("volume", numberText(m_volume));
+    option("sub-color", colourText(m_subtitleColor));
+    option("sub-back-color", colourText(m_subtitleBackground));
+    option("sub-font-size", numberText(m_subtitleSize));
+    option("sub-visibility", m_subtitlesEnabled ? "yes" : "no");
+}
+
+// --- sending ----------------------------------------------------------------------------
+
+void MpvPlayer::whenStarted(std::function<void()> call) {
+    if (!m_core)
+        return;
+    if (m_started)
+        call();
+    else
+        m_beforeStart << std::move(call);
+}
+
+quint64 MpvPlayer::settingSerial(const char* name) {
+    const qsizetype index = m_settingNames.indexOf(QByteArray(name));
+    if (index >= 0)
+        return MpvEventLoop::tag(MpvEventLoop::Request::Setting, quint64(index));
+    m_settingNames << QByteArray(name);
+    return MpvEventLoop::tag(MpvEventLoop::Request::Setting, quint64(m_settingNames.size() - 1));
+}
+
+void MpvPlayer::setString(const char* name, const QByteArray& value) {
+    whenStarted([this, name, value] {
+        const char* text = value.constData();
+        mpv_set_property_async(m_core->handle(), settingSerial(name), name, MPV_FORMAT_STRING,
+                               &text);
+    });
+}
+
+void MpvPlayer::setFlag(const char* name, bool value) {
+    whenStarted([this, name, value] {
+        int flag = value ? 1 : 0;
+        mpv_set_property_async(m_core->handle(), settingSerial(name), name, MPV_FORMAT_FLAG, &flag);
+    });
+}
+
+void MpvPlayer::setDouble(const char* name, double value) {
+    whenStarted([this, name, value] {
+        double number = value;
+        mpv_set_property_async(m_core->handle(), settingSerial(name), name, MPV_FORMAT_DOUBLE,
+                               &number);
+    });
+}
+
+void MpvPlayer::setInt64(const char* name, qint64 value) {
+    whenStarted([this, name, value] {
+        int64_t number = value;
+        mpv_set_property_async(m_core->handle(), settingSerial(name), name, MPV_FORMAT_INT64,
+                               &number);
+    });
+}
+
+void MpvPlayer::setStringList(const char* name, const QStringList& values) {
+    // As a node list, so a comma inside a value is never read as a separator.
+    QList<QByteArray> texts;
+    for (const QString& value : values)
+        texts << value.toUtf8();
+    whenStarted([this, name, texts] {
+        std::vector<mpv_node> items(size_t(texts.size()));
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            items[size_t(i)].format = MPV_FORMAT_STRING;
+            items[size_t(i)].u.string = const_cast<char*>(texts[i].constData());
+        }
+        mpv_node_list list{int(items.size()), items.data(), nullptr};
+        mpv_node node;
+        node.format = MPV_FORMAT_NODE_ARRAY;
+        node.u.list = &list;
+        mpv_set_property_async(m_core->handle(), settingSerial(name), name, MPV_FORMAT_NODE, &node);
+    });
+}
+
+void MpvPlayer::command(const QList<QByteArray>& arguments, quint64 userdata) {
+    whenStarted([this, arguments, userdata] {
+        std::vector<mpv_node> items(size_t(arguments.size()));
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            items[size_t(i)].format = MPV_FORMAT_STRING;
+            items[size_t(i)].u.string = const_cast<char*>(arguments[i].constData());
+        }
+        mpv_node_list list{int(items.size()), items.data(), nullptr};
+        mpv_node node;
+        node.format = MPV_FORMAT_NODE_ARRAY;
+        node.u.list = &list;
+        // mpv copies the arguments before this returns.
+        mpv_command_node_async(m_core->handle(), userdata, &node);
+    });
+}
+
+void MpvPlayer::readProperty(const QString& name, std::function<void(const QVariant&)> callback) {
+    if (!m_core) {
+        callback({});
+        return;
+    }
+    const quint64 serial = ++m_readSerial;
+    m_reads.insert(serial, std::move(callback));
+    const QByteArray property = name.toUtf8();
+    whenStarted([this, serial, property] {
+        mpv_get_property_async(m_core->handle(),
+                               MpvEventLoop::tag(MpvEventLoop::Request::Read, serial),
+                               property.constData(), MPV_FORMAT_NODE);
+    });
+}
+
+// --- items -------------------------------------------------------------------------------
+
+bool MpvPlayer::open(const QString& address, const MediaHeaders& headers) {
+    if (!isPlayableAddress(address))
+        return refuse(REFUSED_ADDRESS);
+    Request request{address, AppConstants::USER_AGENT_DEFAULT.toUtf8(), {}};
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
+        if (!isSafeHeaderValue(it.value()))
+            return refuse(REFUSED_HEADER);
+        if (it.key().compare(USER_AGENT_HEADER, Qt::CaseInsensitive) == 0 ||
+            it.key().compare(QLatin1String("User-Agent"), Qt::CaseInsensitive) == 0) {
+            request.userAgent = it.value().toUtf8();
+        } else {
+            if (!isSafeHeaderName(it.key()))
+                return refuse(REFUSED_HEADER);
+            request.headerFields << it.key() + QStringLiteral(": ") + it.value();
+        }
+    }
+    if (!m_core)
+        return refuse(m_error);
+
+    m_request = request;
+    m_error.clear();
+    setCompleted(false);
+    setUrl(address);
+    if (!m_options.headless && !m_videoOutput) {
+        // Without a render context mpv would fail to start video; the item starts it.
+        m_waitingForOutput = true;
+        if (hasItem())
+            command({"stop"}, 0);
+        endItem();
+        return true;
+    }
+    load();
+    return true;
+}
+
+void MpvPlayer::load() {
+    m_waitingForOutput = false;
+    m_awaitingEntry = true;
+    m_entry = -1;
+    m_loaded = false;
+    updatePlaying();
+    const quint64 serial = ++m_loadSerial;
+    // Asynchronous requests run in the order sent, so the settings apply to this item.
+    setString("user-agent", m_request.userAgent);
+    setStringList("http-header-fields", m_request.headerFields);
+    setFlag("pause", false);
+    command({"loadfile", m_request.url.toUtf8(), "replace"},
+            MpvEventLoop::tag(MpvEventLoop::Request::Load, serial));
+}
+
+bool MpvPlayer::refuse(const QString& reason) {
+    // As if the stream had failed: nothing plays afterwards and nothing is held.
+    if (hasItem())
+        command({"stop"}, 0);
+    m_request = {};
+    m_waitingForOutput = false;
+    endItem();
+    setUrl({});
+    fail(reason);
+    return false;
+}
+
+void MpvPlayer::stop() {
+    if (hasItem())
+        command({"stop"}, 0);
+    m_request = {};
+    m_waitingForOutput = false;
+    endItem();
+    setCompleted(false);
+    setUrl({});
+}
+
+void MpvPlayer::play() {
+    if (!hasItem() && !m_waitingForOutput && m_completed && !m_request.url.isEmpty()) {
+        // After the end the item is no longer loaded: play starts it again.
+        setCompleted(false);
+        load();
+        return;
+    }
+    setFlag("pause", false);
+}
+
+void MpvPlayer::pause() {
+    setFlag("pause", true);
+}
+
+void MpvPlayer::playOrPause() {
+    if (m_playing)
+        pause();
+    else
+        play();
+}
+
+void MpvPlayer::seek(double seconds) {
+    if (!m_loaded || std::isnan(seconds))
+        return;
+    command({"seek", numberText(std::max(0.0, seconds)), "absolute"}, 0);
+}
+
+void MpvPlayer::seekBy(double seconds) {
+    if (!m_loaded || std::isnan(seconds))
+        return;
+    command({"seek", numberText(seconds), "relative"}, 0);
+}
+
+// --- settings ------------------------------------------------------------------------------
+
+void MpvPlayer::setVolume(double volume) {
+    volume = clampVolume(volume);
+    if (volume == m_volume)
+        return;
+    m_volume = volume;
+    setDouble("volume", volume);
+    emit volumeChanged(volume);
+}
+
+void MpvPlayer::setSpeed(double speed) {
+    speed = clampSpeed(speed);
+    if (speed == m_speed)
+        return;
+    m_speed = speed;
+    setDouble("speed", speed);
+    emit speedChanged(speed);
+}
+
+void MpvPlayer::setLoop(bool loop) {
+    if (loop == m_loop)
+        return;
+    m_loop = loop;
+    setString("loop-file", loop ? "inf" : "no");
+    emit loopChanged(loop);
+}
+
+void MpvPlayer::setAudioTrack(const QString& id) {
+    if (!isTrackId(id))
+        return;
+    setString("aid", id.toUtf8());
+}
+
+void MpvPlayer::setSubtitleTrack(const QString& id) {
+    if (!isTrackId(id))
+        return;
+    setString("sid", id.toUtf8());
+}
+
+void MpvPlayer::setSubtitlesEnabled(bool enabled) {
+    if (enabled == m_subtitlesEnabled)
+        return;
+    m_subtitlesEnabled = enabled;
+    setFlag("sub-visibility", enabled);
+    emit subtitleStyleChanged();
+}
+
+void MpvPlayer::setSubtitleColor(const QColor& color) {
+    if (!color.isValid() || color == m_subtitleColor)
+        return;
+    m_subtitleColor = color;
+    setString("sub-color", colourText(color));
+    emit subtitleStyleChanged();
+}
+
+void MpvPlayer::setSubtitleBackgroundColor(const QColor& color) {
+    if (!color.isValid() || color == m_subtitleBackground)
+        return;
+    m_subtitleBackground = color;
+    setString("sub-back-color", colourText(color));
+    emit subtitleStyleChanged();
+}
+
+void MpvPlayer::setSubtitleSize(double size) {
+    if (std::isnan(size))
+        return;
+    size = std::clamp(size, 1.0, 500.0);
+    if (size == m_subtitleSize)
+        return;
+    m_subtitleSize = size;
+    setDouble("sub-font-size", size);
+    emit subtitleStyleChanged();
+}
+
+void MpvPlayer::setDemuxBufferBytes(qint64 bytes) {
+    bytes = clampDemuxBufferBytes(bytes);
+    if (bytes == m_demuxBufferBytes)
+        return;
+    m_demuxBufferBytes = bytes;
+    setInt64("demuxer-max-bytes", bytes);
+    emit demuxBufferBytesChanged(bytes);
+}
+
+void MpvPlayer::setAspectOverride(const QString& aspect) {
+    const QString value = aspect.isEmpty() ? QStringLiteral("-1") : aspect;
+    if (!isAspect(value) || value == m_aspect)
+        return;
+    m_aspect = value;
+    setString("video-aspect-override", value.toUtf8());
+    emit aspectOverrideChanged(value);
+}
+
+// --- what mpv reports --------------------------------------------------------------------
+
+void MpvPlayer::onStarted(const QString& error) {
+    if (!error.isEmpty()) {
+        qCWarning(lcMedia, "mpv did not start: %s", qPrintable(error));
+        m_beforeStart.clear();
+        fail(error);
+        return;
+    }
+    m_started = true;
+    const auto calls = std::exchange(m_beforeStart, {});
+    for (const auto& call : calls)
+        call();
+    // A renderer may have waited for the initialised handle.
+    emit videoOutputChanged(m_videoOutput);
+}
+
+void MpvPlayer::onLoadReplied(quint64 serial, int error, qint64 entry) {
+    if (serial != m_loadSerial || !m_awaitingEntry)
+        return; // an older open, replaced since
+    m_awaitingEntry = false;
+    if (error < 0) {
+        endItem();
+        fail(QString::fromUtf8(mpv_error_string(error)));
+        return;
+    }
+    // mpv answers loadfile before it starts the entry, so every later event of this entry
+    // carries this id; events of entries replaced since carry others and are dropped.
+    m_entry = entry;
+}
+
+bool MpvPlayer::hasItem() const {
+    return m_awaitingEntry || m_entry >= 0 || m_loaded;
+}
+
+bool MpvPlayer::isCurrentEntry(qint64 entry) const {
+    return !m_awaitingEntry && m_entry >= 0 && entry == m_entry;
+}
+
+void MpvPlayer::onFileLoaded(qint64 entry) {
+    if (!isCurrentEntry(entry))
+        return;
+    m_loaded = true;
+    updatePlaying();
+}
+
+void MpvPlayer::onFileEnded(qint64 entry, int reason, int error) {
+    if (!isCurrentEntry(entry))
+        return;
+    endItem();
+    if (reason == MPV_END_FILE_REASON_EOF)
+        setCompleted(true);
+    else if (reason == MPV_END_FILE_REASON_ERROR)
+        fail(QString::fromUtf8(mpv_error_string(error)));
+}
+
+void MpvPlayer::onVideoOutput(bool ready) {
+    if (ready == m_videoOutput) {
+        if (!ready)
+            emit videoOutputChanged(false); // the slot is free again for a waiting item
+        return;
+    }
+    m_videoOutput = ready;
+    emit videoOutputChanged(ready);
+    if (!ready)
+        return;
+    if (m_waitingForOutput) {
+        load();
+    } else if (m_loaded) {
+        // Freeing the previous render context deselected the video track (another item took
+        // over, as when a preview goes full screen), though "vid" may still read as before.
+        // Selecting it again brings the picture back without reopening; selecting the track
+        // in use is a no-op.
+        const QString track = m_videoTrack != MediaTrack::NO && m_videoTrack != MediaTrack::AUTO
+                                  ? m_videoTrack
+                                  : m_firstVideoTrack;
+        if (!track.isEmpty())
+            setString("vid", track.toUtf8());
+    }
+    updatePlaying();
+}
+
+// --- state ---------------------------------------------------------------------------------
+
+void MpvPlayer::fail(const QString& reason) {
+    m_error = reason;
+    emit errorOccurred(reason);
+}
+
+void MpvPlayer::endItem() {
+    m_loaded = false;
+    m_awaitingEntry = false;
+    m_entry = -1;
+    setBuffering(false);
+    updatePlaying();
+}
+
+void MpvPlayer::updatePlaying() {
+    const bool playing = m_loaded && !m_paused;
+    if (playing != m_playing) {
+        m_playing = playing;
+        emit playingChanged(playing);
+    }
+    m_screenSaver.setActive(!m_options.headless && m_playing && m_videoWidth > 0);
+}
+
+void MpvPlayer::setBuffering(bool buffering) {
+    if (buffering == m_buffering)
+        return;
+    m_buffering = buffering;
+    emit bufferingChanged(buffering);
+}
+
+void MpvPlayer::setCompleted(bool completed) {
+    if (completed == m_completed)
+        return;
+    m_completed = completed;
+    emit completedChanged(completed);
+}
+
+void MpvPlayer::setPositionValue(double seconds) {
+    if (seconds == m_position)
+        return;
+    m_position = seconds;
+    emit positionChanged(seconds);
+}
+
+void MpvPlayer::setDurationValue(double seconds) {
+    if (seconds == m_duration)
+        return;
+    m_duration = seconds;
+    emit durationChanged(seconds);
+}
+
+void MpvPlayer::setUrl(const QString& url) {
+    if (url == m_url)
+        return;
+    m_url = url;
+    emit currentUrlChanged(url);
+}
