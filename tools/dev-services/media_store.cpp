@@ -386,10 +386,6 @@ void MediaStore::serveLiveSegment(int channelId, const QString& segment,
     responder.sendFile(path, contentType(QStringLiteral("ts")));
 }
 
-QList<int> MediaStore::runningLiveChannels() const {
-    return m_live.keys();
-}
-
 void MediaStore::stopIdleLive() {
     const qint64 now = nowMs();
     for (auto it = m_live.begin(); it != m_live.end();) {

@@ -40,8 +40,6 @@ public:
     void serveLivePlaylist(int channelId, const QString& source, int tone,
                            const HttpResponder& responder);
     void serveLiveSegment(int channelId, const QString& segment, const HttpResponder& responder);
-    // Live streams running now (for tests and the index page).
-    QList<int> runningLiveChannels() const;
     void stopAll();
 
     static QByteArray contentType(const QString& extension);
