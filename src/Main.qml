@@ -37,19 +37,21 @@ Window {
             visible: !MyApp.galleryMode
             focus: !MyApp.galleryMode
 
-            Connections {
-                target: Navigator
-                function onReplacedAll(url, properties) {
-                    pages.clear(StackView.Immediate)
-                    pages.push(url, properties, StackView.Immediate)
-                }
-                function onPushed(url, properties) { pages.push(url, properties) }
-                function onPopped() { pages.pop() }
-            }
+            // Later, so that the Connections below are in place.
             Component.onCompleted: {
                 if (!MyApp.galleryMode)
-                    Navigator.replaceAll("SplashScreen")
+                    Qt.callLater(() => Navigator.replaceAll("SplashScreen"))
             }
+        }
+        // Outside the StackView: clear() destroys what is declared inside it.
+        Connections {
+            target: Navigator
+            function onReplacedAll(url, properties) {
+                pages.clear(StackView.Immediate)
+                pages.push(url, properties, StackView.Immediate)
+            }
+            function onPushed(url, properties) { pages.push(url, properties) }
+            function onPopped() { pages.pop() }
         }
     }
 

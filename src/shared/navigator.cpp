@@ -1,6 +1,9 @@
 #include "navigator.h"
 
 #include <QHash>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcNavigation, "velmora.navigation")
 
 Navigator& Navigator::instance() {
     // Never destroyed: QML may still hold it while the application object goes away.
@@ -26,6 +29,7 @@ QUrl Navigator::urlOf(const QString& screen) {
 }
 
 void Navigator::replaceAll(const QString& screen, const QVariantMap& properties) {
+    qCInfo(lcNavigation).noquote() << "showing" << screen << "as the only screen";
     m_screens = {screen};
     emit replacedAll(urlOf(screen), properties);
     emit stackChanged();

@@ -41,5 +41,8 @@ signals:
     void popped();
 
 private:
+    // Private, so that QML takes the one instance through create() instead of making its own.
+    Navigator() = default;
+
     QStringList m_screens;
 };

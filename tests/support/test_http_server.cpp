@@ -283,11 +283,11 @@ void TestHttpServer::readFrom(Connection& connection) {
         }
         return;
     }
-    connection.answered = true;
 
     const QList<QByteArray> lines = connection.buffer.left(end).split('\n');
     const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
     if (requestLine.size() != 3 || !requestLine[2].startsWith("HTTP/1.")) {
+        connection.answered = true;
         connection.socket->write(head(400, "text/plain", 0));
         connection.socket->disconnectFromHost();
         return;
@@ -305,6 +305,12 @@ void TestHttpServer::readFrom(Connection& connection) {
         request.headers.insert(name, existing == request.headers.cend() ? value
                                                                         : *existing + ", " + value);
     }
+    // A body (POST) is read whole before the answer.
+    const qsizetype length = request.headers.value("content-length").toLongLong();
+    if (length > 0 && connection.buffer.size() < end + 4 + length)
+        return;
+    request.body = connection.buffer.mid(end + 4, length);
+    connection.answered = true;
     QByteArray target = requestLine[1];
     if (target.startsWith("http://")) // absolute form, as sent to a proxy
         target = QUrl::fromEncoded(target).toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);

@@ -34,6 +34,7 @@ struct HttpRequest {
     QUrlQuery query;
     QUrl url;
     QHash<QByteArray, QByteArray> headers; // names in lower case
+    QByteArray body;
 
     // A query value decoded the way PHP does it: '+' is a space, then percent-decoding.
     // Clients that leave '+' or '&' unencoded therefore get a different value, as on a real panel.

@@ -9,7 +9,7 @@ Item {
     objectName: "homeContentPage"
     property int entryIndex: 0
     property var setMenuShown: null
-    readonly property var bloc: MyApp.contentBloc
+    property var bloc: null
     readonly property var titles: ["home", "live_tv", "catch_up", "movies", "series", "settings"]
 
     Column {
@@ -37,7 +37,7 @@ Item {
         }
         ProgressBar {
             objectName: "loadProgress"
-            visible: page.bloc.loading
+            visible: page.bloc !== null && page.bloc.loading
             width: parent.width
             from: 0
             to: Math.max(1, page.bloc.listsTotal)

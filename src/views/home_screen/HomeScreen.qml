@@ -17,7 +17,7 @@ FocusScope {
     Keys.onEscapePressed: vm.onExit()
 
     function showContent() {
-        content.setSource(vm.contentUrl, { entryIndex: vm.contentIndex,
+        content.setSource(vm.contentUrl, { entryIndex: vm.contentIndex, bloc: vm.contentBloc,
                                            setMenuShown: shown => vm.menuShown = shown })
     }
     Connections {

@@ -36,6 +36,10 @@ QVariantList HomeScreenModel::entries() {
             entry("reload", "reload.png")};
 }
 
+QObject* HomeScreenModel::contentBloc() const {
+    return m_context.contentBloc;
+}
+
 void HomeScreenModel::start() {
     WindowController::instance().setCloseGuard([self = QPointer(this)] {
         if (self)

@@ -21,6 +21,7 @@ class HomeScreenModel : public QObject {
     Q_PROPERTY(bool menuShown READ menuShown WRITE setMenuShown NOTIFY menuShownChanged)
     Q_PROPERTY(QUrl contentUrl READ contentUrl NOTIFY contentChanged)
     Q_PROPERTY(int contentIndex READ contentIndex NOTIFY contentChanged)
+    Q_PROPERTY(QObject* contentBloc READ contentBloc CONSTANT)
 public:
     static constexpr int RELOAD_INDEX = 6;
 
@@ -43,6 +44,8 @@ public:
     QUrl contentUrl() const { return m_contentUrl; }
     // The entry whose screen fills the content area.
     int contentIndex() const { return m_contentIndex; }
+    // What the content pages show of the current playlist.
+    QObject* contentBloc() const;
 
 signals:
     void selectedIndexChanged();

@@ -1,0 +1,133 @@
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <csignal>
+
+// From a fresh data folder to the home screen, against the local development services.
+namespace {
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+std::optional<QRect> findWindow() {
+    static const QRegularExpression line(
+        R"(0x[0-9a-f]+ "Velmora": \("velmora" "Velmora"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
+    const auto match = line.match(run("xwininfo", {"-root", "-tree"}));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QRect(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
+                 match.captured(2).toInt());
+}
+
+QImage grabScreen(const QString& path) {
+    run("ffmpeg", {"-loglevel", "error", "-y", "-f", "x11grab", "-video_size", "1920x1080", "-i",
+                   qEnvironmentVariable("DISPLAY"), "-frames:v", "1", path});
+    return QImage(path);
+}
+
+int countPixels(const QImage& shot, const QRect& area, const std::function<bool(QRgb)>& test) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += shot.valid(x, y) && test(shot.pixel(x, y));
+    return count;
+}
+
+bool white(QRgb p) {
+    return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
+}
+// The selected menu entry's green fill and ring.
+bool menuGreen(QRgb p) {
+    return qGreen(p) > 150 && qRed(p) < 90 && qBlue(p) < 90;
+}
+
+} // namespace
+
+class TestStartToHome : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QProcess m_services;
+    QString m_config;
+
+    void startServices() {
+        m_services.setProcessChannelMode(QProcess::SeparateChannels);
+        m_services.start(
+            VELMORA_DEV_SERVICES,
+            {"--port", "0", "--data-dir", m_dir.filePath("services"), "--write-config", m_config});
+        QVERIFY(m_services.waitForStarted());
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += m_services.readAllStandardOutput()).contains("web:"),
+                                 20000);
+        QVERIFY(QFile::exists(m_config));
+    }
+
+    // Runs the program until the home screen is drawn; the first screenshot shows the splash.
+    void runToHome(const QString& name, int splashWhitePixels[2]) {
+        QProcess app;
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(VELMORA_BINARY, {"--data-dir", m_dir.filePath("data"), "--config", m_config});
+        QVERIFY(app.waitForStarted());
+        std::optional<QRect> window;
+        QTRY_VERIFY_WITH_TIMEOUT((window = findWindow()).has_value(), 20000);
+        const QRect g = *window;
+        // Where the identity lines go, and where the menu's selected entry is drawn.
+        const QRect identity(g.x() + 20, g.y() + 60, 380, 50);
+        const QRect menu(g.x() + 10, g.y() + 100, 80, g.height() - 200);
+
+        const QImage splash = grabScreen(QDir::current().filePath(name + "_splash.png"));
+        QVERIFY(!splash.isNull());
+        QCOMPARE(countPixels(splash, menu, menuGreen), 0); // still the splash screen
+        splashWhitePixels[0] = countPixels(splash, identity, white);
+
+        QImage home;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            countPixels(home = grabScreen(QDir::current().filePath(name + "_home.png")), menu,
+                        menuGreen) > 300,
+            30000);
+        splashWhitePixels[1] = countPixels(home, identity, white);
+
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(app.waitForFinished(15000));
+        QCOMPARE(app.exitCode(), 0);
+    }
+
+private slots:
+    void initTestCase() { m_config = m_dir.filePath("velmora.env"); }
+    void cleanupTestCase() {
+        if (m_services.state() != QProcess::NotRunning) {
+            m_services.terminate();
+            m_services.waitForFinished(10000);
+        }
+    }
+
+    void firstRunShowsNoIdentityAndReachesHome() {
+        startServices();
+        int white[2] = {0, 0};
+        runToHome("first_run", white);
+        QCOMPARE(white[0], 0);
+    }
+
+    void secondRunShowsTheIdentityLines() {
+        int white[2] = {0, 0};
+        runToHome("second_run", white);
+        QVERIFY2(white[0] > 40, qPrintable(QString::number(white[0])));
+    }
+
+    void withoutTheServiceTheStoredCopyIsUsed() {
+        m_services.terminate();
+        QVERIFY(m_services.waitForFinished(10000));
+        int white[2] = {0, 0};
+        runToHome("offline_run", white);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartToHome)
+#include "tst_start_to_home.moc"

@@ -1,0 +1,106 @@
+#include "blocs/content/content_bloc.h"
+#include "platform/window_controller.h"
+#include "repositories/content_repository.h"
+#include "repositories/player_repository.h"
+#include "repositories/storage_repository.h"
+#include "repositories/util_repository.h"
+#include "shared/dialog_service.h"
+#include "shared/navigator.h"
+#include "support/test_support.h"
+#include "views/home_screen/home_screen_model.h"
+
+#include <QtTest>
+
+using test_support::await;
+using S = ContentProcessStatus;
+
+class TestHomeScreenModel : public QObject {
+    Q_OBJECT
+
+    test_support::TempDataDir m_dir;
+    std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<UtilRepository> m_util;
+    std::unique_ptr<PlayerRepository> m_player;
+    std::unique_ptr<ContentRepository> m_content;
+    std::unique_ptr<ContentBloc> m_bloc;
+
+    ScreenContext context() {
+        return ScreenContext{DialogService::instance(), &Navigator::instance(), m_bloc.get()};
+    }
+
+private slots:
+    void initTestCase() { test_support::installEnglishCatalogue(); }
+    void init() {
+        Navigator::instance().reset();
+        m_storage = m_dir.openStorage();
+        QVERIFY(await(m_storage->initDataStroage("home")));
+        m_util = std::make_unique<UtilRepository>(*m_storage);
+        m_player = std::make_unique<PlayerRepository>(nullptr, *m_storage);
+        m_content = std::make_unique<ContentRepository>(*m_storage);
+        m_bloc = std::make_unique<ContentBloc>(*m_player, *m_storage, *m_content);
+    }
+
+    // Searches cleared by a menu entry finish after their 10 ms wait; the bloc must outlive them.
+    void cleanup() { QTest::qWait(30); }
+
+    void entriesReplaceTheContentAndClearBothSearches() {
+        HomeScreenModel home(*m_util, *m_content, context());
+        QCOMPARE(home.contentIndex(), 0);
+        QCOMPARE(home.entries().size(), 7);
+        m_bloc->selectChannel(true, 2);
+        m_bloc->searchTitle("news");
+        QTRY_COMPARE(m_bloc->secondSearchTitle(), QString("news"));
+
+        QSignalSpy content(&home, &HomeScreenModel::contentChanged);
+        home.setMenuExpanded(true);
+        home.onClick(3);
+        QVERIFY(!home.menuExpanded());
+        QCOMPARE(home.selectedIndex(), 3);
+        QCOMPARE(home.contentIndex(), 3);
+        QCOMPARE(content.count(), 1);
+        // Both kinds of search are cleared: the text and the live selection.
+        QTRY_COMPARE(m_bloc->secondSearchTitle(), QString());
+        QTRY_COMPARE(m_bloc->state().selectedChannelCategoryIndex, -1);
+        // Choosing an entry again still gives a fresh screen.
+        home.onClick(0);
+        home.onClick(3);
+        QCOMPARE(content.count(), 3);
+    }
+
+    void reloadClearsTheCachedListsAndStartsOver() {
+        for (const char* key : {"saved-movies", "saved-channels", "saved-m3u-data"})
+            m_storage->saveStringData(key, "[1]");
+        HomeScreenModel home(*m_util, *m_content, context());
+        home.onClick(HomeScreenModel::RELOAD_INDEX);
+        QTRY_COMPARE(Navigator::instance().currentScreen(), QString("SplashScreen"));
+        for (const char* key : {"saved-movies", "saved-channels", "saved-m3u-data"})
+            QCOMPARE(m_storage->getStringData(key), QString());
+    }
+
+    void closeAndEscapeAskBeforeExiting_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("exits");
+        QTest::newRow("yes") << "yes" << true;
+        QTest::newRow("no") << "no" << false;
+        QTest::newRow("outside") << "outside" << false;
+    }
+    void closeAndEscapeAskBeforeExiting() {
+        QFETCH(QString, answer);
+        bool exited = false;
+        WindowController::instance().setExitHandler([&] { exited = true; });
+        HomeScreenModel home(*m_util, *m_content, context());
+        home.start();
+        WindowController::instance().requestClose();
+        const QVariantList dialogs = DialogService::instance().dialogs();
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first().toMap().value("title").toString(), QString("EXIT"));
+        DialogService::instance().answer(dialogs.first().toMap().value("id").toInt(), answer);
+        QTEST(exited, "exits");
+        QCOMPARE(DialogService::instance().dialogs().size(), 0);
+        WindowController::instance().setExitHandler({});
+        WindowController::instance().setCloseGuard({});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHomeScreenModel)
+#include "tst_home_screen_model.moc"

@@ -1,0 +1,310 @@
+#include "blocs/content/content_bloc.h"
+#include "blocs/playlist/play_list_bloc.h"
+#include "repositories/content_repository.h"
+#include "repositories/data_encode_repository.h"
+#include "repositories/player_repository.h"
+#include "repositories/playlist_repository.h"
+#include "repositories/storage_repository.h"
+#include "repositories/util_repository.h"
+#include "shared/app_globals.h"
+#include "shared/dialog_service.h"
+#include "shared/navigator.h"
+#include "support/test_http_server.h"
+#include "support/test_support.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+using test_support::await;
+using test_support::TestHttpServer;
+
+namespace {
+
+// The device service's side of the exchange, with the program's own scrambler.
+class DeviceService {
+public:
+    DeviceService() {
+        m_server.setHandler([this](const TestHttpServer::Request& r) { return handle(r); });
+    }
+    QString apiUrl() const { return m_server.baseUrl() + "/api/"; }
+
+    QJsonObject answer;       // the unscrambled authenticate answer
+    bool deleteStatus = true; // "status" of playlists/delete
+    int failStatus = 0;       // answer every request with this status when set
+    QList<std::pair<QString, QJsonObject>> received; // path, unscrambled payload
+
+    int count(const QString& path) const {
+        return int(std::count_if(received.begin(), received.end(),
+                                 [&](const auto& r) { return r.first == path; }));
+    }
+
+private:
+    TestHttpServer::Response handle(const TestHttpServer::Request& request) {
+        const QString path = QString::fromUtf8(request.path).mid(5); // after "/api/"
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const JsonDocument payload = m_encoder.customDecode(body.value("data").toString());
+        received.append({path, payload.isValid()
+                                   ? QJsonDocument::fromJson(QByteArray::fromStdString(
+                                                                 simdjson::minify(payload.root())))
+                                         .object()
+                                   : QJsonObject()});
+        if (failStatus)
+            return {failStatus, "text/plain", "down", {}, {}};
+        QJsonObject out;
+        if (path == "authenticate") {
+            const auto scrambled = m_encoder.customEncode(
+                QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+            out.insert("data", *scrambled);
+        } else if (path == "playlists/delete") {
+            out.insert("status", deleteStatus);
+        } else if (path == "playlists") {
+            const QJsonObject p = received.last().second;
+            out = {{"id",
+                    p.value("playlist_id").toString().isEmpty() ? "new" : p.value("playlist_id")},
+                   {"name", p.value("playlist_name")},
+                   {"url", p.value("playlist_url")},
+                   {"is_protected", 0}};
+        }
+        return {200, "application/json", QJsonDocument(out).toJson(QJsonDocument::Compact), {}, {}};
+    }
+
+    TestHttpServer m_server;
+    DataEncodeRepository m_encoder;
+};
+
+QString deadUrl() {
+    TestHttpServer gone;
+    return gone.baseUrl();
+}
+
+QJsonObject playlistJson(const QString& id) {
+    return {{"id", id}, {"name", "P" + id}, {"url", deadUrl() + "/" + id + ".m3u"}};
+}
+
+QStringList ids(const PlayListBloc& bloc) {
+    QStringList out;
+    for (const auto& p : bloc.state().playlists.value_or(QList<PlayListModel>()))
+        out << p.id;
+    return out;
+}
+
+} // namespace
+
+class TestRegistration : public QObject {
+    Q_OBJECT
+
+    test_support::TempDataDir m_dir;
+    std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<UtilRepository> m_util;
+    std::unique_ptr<DataEncodeRepository> m_encoder;
+    std::unique_ptr<PlayerRepository> m_player;
+    std::unique_ptr<ContentRepository> m_content;
+    std::unique_ptr<PlaylistRepository> m_playlists;
+    std::unique_ptr<ContentBloc> m_contentBloc;
+    std::unique_ptr<PlayListBloc> m_playListBloc;
+    std::unique_ptr<DeviceService> m_service;
+
+    ScreenContext context() {
+        return ScreenContext{DialogService::instance(), &Navigator::instance(), m_contentBloc.get(),
+                             nullptr, m_playListBloc.get()};
+    }
+    int openViews() const {
+        int n = 0;
+        for (const QVariant& d : DialogService::instance().dialogs())
+            n += d.toMap().value("kind") == "view";
+        return n;
+    }
+    void closeViews() {
+        for (const QVariant& d : DialogService::instance().dialogs())
+            DialogService::instance().close(d.toMap().value("id").toInt());
+    }
+
+private slots:
+    void init() {
+        appGlobals().reset();
+        appGlobals().deviceId = "device-1";
+        appGlobals().appType = "Windows";
+        appGlobals().appVersion = "0.1.0";
+        appGlobals().tmdbKey = "from-config";
+        Navigator::instance().reset();
+        m_storage = m_dir.openStorage();
+        for (const char* key : {"playlists", "device-key", "mac-address", "recent-playlist-id"})
+            m_storage->saveCoreData(key, "");
+        m_util = std::make_unique<UtilRepository>(*m_storage);
+        m_encoder = std::make_unique<DataEncodeRepository>();
+        m_player = std::make_unique<PlayerRepository>(nullptr, *m_storage);
+        m_content = std::make_unique<ContentRepository>(*m_storage);
+        m_playlists =
+            std::make_unique<PlaylistRepository>(*m_storage, m_util.get(), m_encoder.get());
+        m_contentBloc = std::make_unique<ContentBloc>(*m_player, *m_storage, *m_content);
+        m_playListBloc = std::make_unique<PlayListBloc>(*m_playlists);
+        m_service = std::make_unique<DeviceService>();
+        appGlobals().apiUrl = m_service->apiUrl();
+        m_service->answer = {{"device_key", 123456},
+                             {"mac_address", "0a:1b:2c:3d:4e:5f"},
+                             {"windows", QJsonObject{{"version", "0.2.0"}}},
+                             {"parent_synced", 1},
+                             {"urls", QJsonArray{playlistJson("0"), playlistJson("9")}}};
+    }
+    void cleanup() {
+        closeViews();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_contentBloc->loading(), 10000);
+        m_contentBloc.reset();
+        m_playListBloc.reset();
+    }
+
+    void answers_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("tmdbKey");
+        QTest::addColumn<bool>("pinSent");
+        QTest::newRow("synced as a number")
+            << "parent_synced" << QJsonValue(1) << "from-config" << false;
+        QTest::newRow("synced as text")
+            << "parent_synced" << QJsonValue("1") << "from-config" << false;
+        QTest::newRow("not synced") << "parent_synced" << QJsonValue("0") << "from-config" << true;
+        QTest::newRow("synced absent")
+            << "parent_synced" << QJsonValue(QJsonValue::Undefined) << "from-config" << true;
+        QTest::newRow("synced null")
+            << "parent_synced" << QJsonValue(QJsonValue::Null) << "from-config" << true;
+        QTest::newRow("TMDB key given") << "tmdbKey" << QJsonValue("k-42") << "k-42" << false;
+        QTest::newRow("TMDB key null")
+            << "tmdbKey" << QJsonValue(QJsonValue::Null) << "from-config" << false;
+    }
+    void answers() {
+        QFETCH(QString, member);
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, pinSent);
+        if (value.isUndefined())
+            m_service->answer.remove(member);
+        else
+            m_service->answer.insert(member, value);
+        await(m_playlists->load(context()));
+
+        QCOMPARE(appGlobals().deviceKey, QString("123456"));
+        QCOMPARE(m_storage->getCoreData("device-key"), QString("123456"));
+        QCOMPARE(m_storage->getCoreData("mac-address"), QString("0a:1b:2c:3d:4e:5f"));
+        QCOMPARE(appGlobals().latestVersion, QString("0.2.0"));
+        QTEST(appGlobals().tmdbKey, "tmdbKey");
+        QCOMPARE(m_service->count("parent-control/update"), pinSent ? 1 : 0);
+        if (pinSent) {
+            // The PIN goes first, before the playlists are handed on.
+            QCOMPARE(m_service->received.at(1).first, QString("parent-control/update"));
+            QCOMPARE(m_service->received.at(1).second.value("parent_control").toString(),
+                     m_util->getLockCode());
+        }
+        const QJsonObject sent = m_service->received.first().second;
+        QCOMPARE(sent.keys().size(), 3);
+        QCOMPARE(sent.value("app_device_id").toString(),
+                 QString::fromLatin1(QByteArray("device-1").toBase64()));
+        QCOMPARE(ids(*m_playListBloc), (QStringList{"0", "9"}));
+        QCOMPARE(m_playListBloc->state().selectedPlaylistId, std::optional<QString>("0"));
+        QVERIFY(m_storage->getCoreData("playlists").contains("\"9\""));
+        QCOMPARE(Navigator::instance().currentScreen(), QString("HomeScreen"));
+    }
+
+    // Without "windows" the registration failed, but the identity it brought is kept.
+    void answerWithoutWindowsUsesTheStoredCopy() {
+        m_storage->saveCoreData(
+            "playlists",
+            QJsonDocument(QJsonArray{playlistJson("5")}).toJson(QJsonDocument::Compact));
+        m_service->answer.remove("windows");
+        await(m_playlists->load(context()));
+        QCOMPARE(m_storage->getCoreData("device-key"), QString("123456"));
+        QCOMPARE(ids(*m_playListBloc), QStringList{"5"});
+    }
+
+    void noNetworkWithStoredCopy() {
+        m_storage->saveCoreData(
+            "playlists",
+            QJsonDocument(QJsonArray{playlistJson("5")}).toJson(QJsonDocument::Compact));
+        m_storage->saveCoreData("device-key", "777");
+        m_service->failStatus = 500;
+        await(m_playlists->load(context()));
+        QCOMPARE(ids(*m_playListBloc), QStringList{"5"});
+        QCOMPARE(appGlobals().deviceKey, QString("777"));
+        QCOMPARE(openViews(), 0);
+    }
+
+    void noNetworkWithoutCopyShowsTheNoticeAfterThreeTries() {
+        m_service->failStatus = 500;
+        m_playlists->load(context());
+        QTRY_COMPARE(openViews(), 1);
+        QCOMPARE(m_service->count("authenticate"), 3);
+        QCOMPARE(m_playlists->loadAttempts(), 0);
+        // Reload: three more tries, then the notice again.
+        const int notice = DialogService::instance().dialogs().first().toMap().value("id").toInt();
+        DialogService::instance().answer(notice, "yes");
+        QTRY_COMPARE(m_service->count("authenticate"), 6);
+        QTRY_COMPARE(openViews(), 1);
+        QVERIFY(m_playListBloc->state().status == PlayListProcessStatus::INIT);
+    }
+
+    void deletion_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("nowSelected");
+        QTest::newRow("first of three") << QStringList{"a", "b", "c"} << "a"
+                                        << "a" << QStringList{"b", "c"} << "b";
+        QTest::newRow("last of three") << QStringList{"a", "b", "c"} << "c"
+                                       << "c" << QStringList{"a", "b"} << "b";
+        QTest::newRow("not the selected one") << QStringList{"a", "b", "c"} << "a"
+                                              << "b" << QStringList{"a", "c"} << "a";
+        QTest::newRow("the only one") << QStringList{"a"} << "a"
+                                      << "a" << QStringList{} << "a";
+    }
+    void deletion() {
+        QFETCH(QStringList, before);
+        QFETCH(QString, selected);
+        QFETCH(QString, deleted);
+        QFETCH(QString, nowSelected);
+        QList<PlayListModel> list;
+        for (const QString& id : before) {
+            PlayListModel p;
+            p.id = id;
+            p.url = "http://127.0.0.1:9/" + id + ".m3u";
+            list << p;
+        }
+        m_playListBloc->updatePlayLists(list);
+        m_playListBloc->selectPlayList(context(), selected, true);
+        QTRY_COMPARE(m_playListBloc->selectedPlaylistId(), selected);
+        m_contentBloc->loadContents("http://127.0.0.1:9/x.m3u");
+        QTRY_COMPARE(m_contentBloc->state().status, ContentProcessStatus::LOADED);
+
+        QVERIFY(await(m_playlists->deletePlaylist(context(), deleted)));
+        QTEST(ids(*m_playListBloc), "after");
+        QTRY_COMPARE_WITH_TIMEOUT(m_playListBloc->selectedPlaylistId(), nowSelected, 10000);
+        if (before.size() == 1)
+            QCOMPARE(m_contentBloc->state().status, ContentProcessStatus::INIT);
+        QCOMPARE(m_service->received.last().second.value("playlist_id").toString(), deleted);
+    }
+
+    void refusedDeletionChangesNothing() {
+        m_service->deleteStatus = false;
+        m_playListBloc->updatePlayLists(PlayListModel::listFromJson(R"([{"id":"a","url":"u"}])"));
+        QVERIFY(!await(m_playlists->deletePlaylist(context(), "a")));
+        QCOMPARE(ids(*m_playListBloc), QStringList{"a"});
+    }
+
+    void addingTheFirstPlaylistSelectsIt() {
+        m_playListBloc->updatePlayLists({});
+        QVERIFY(await(m_playlists->editPlaylist(context(), "", "Mine", deadUrl() + "/m.m3u")));
+        QCOMPARE(ids(*m_playListBloc), QStringList{"new"});
+        QTRY_COMPARE(m_playListBloc->selectedPlaylistId(), QString("new"));
+        QCOMPARE(m_storage->getCoreData("recent-playlist-id"), QString("new"));
+        const QJsonObject sent = m_service->received.last().second;
+        QCOMPARE(sent.value("playlist_type").toString(), QString("general"));
+        QCOMPARE(sent.value("playlist_name").toString(), QString("Mine"));
+        // Editing replaces the record in place.
+        QVERIFY(
+            await(m_playlists->editPlaylist(context(), "new", "Renamed", deadUrl() + "/m.m3u")));
+        QCOMPARE(m_playListBloc->state().playlists->first().name, QString("Renamed"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRegistration)
+#include "tst_registration.moc"
