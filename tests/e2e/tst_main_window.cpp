@@ -3,17 +3,11 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "support/x11_tools.h"
+
 #include <csignal>
 
 namespace {
-
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(20000))
-        return {};
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
 
 struct WindowInfo {
     QString id;
@@ -24,7 +18,7 @@ struct WindowInfo {
 std::optional<WindowInfo> findWindow() {
     static const QRegularExpression line(
         R"((0x[0-9a-f]+) "Velmora": \("velmora" "Velmora"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
-    const auto match = line.match(run("xwininfo", {"-root", "-tree"}));
+    const auto match = line.match(test_support::runTool("xwininfo", {"-root", "-tree"}));
     if (!match.hasMatch())
         return std::nullopt;
     return WindowInfo{match.captured(1),
@@ -36,13 +30,6 @@ bool near(QRgb pixel, QRgb expected, int tolerance) {
     return std::abs(qRed(pixel) - qRed(expected)) <= tolerance &&
            std::abs(qGreen(pixel) - qGreen(expected)) <= tolerance &&
            std::abs(qBlue(pixel) - qBlue(expected)) <= tolerance;
-}
-
-// A screenshot of the whole X screen.
-QImage grabScreen(const QString& path) {
-    run("ffmpeg", {"-loglevel", "error", "-y", "-f", "x11grab", "-video_size", "1920x1080", "-i",
-                   qEnvironmentVariable("DISPLAY"), "-frames:v", "1", path});
-    return QImage(path);
 }
 
 QString writeConfig(const QTemporaryDir& dir) {
@@ -77,14 +64,16 @@ private slots:
                 QString("%1x%2").arg(window->geometry.width()).arg(window->geometry.height())));
 
         // Frameless: the window asks the window manager for no decorations.
-        const QString hints = run("xprop", {"-id", window->id, "_MOTIF_WM_HINTS"});
+        const QString hints =
+            test_support::runTool("xprop", {"-id", window->id, "_MOTIF_WM_HINTS"});
         // Fields: flags, functions, decorations; flag 0x2 says the decorations field is set.
         const auto fields =
             QRegularExpression(R"(= (0x[0-9a-f]+), (0x[0-9a-f]+), (0x[0-9a-f]+))").match(hints);
         QVERIFY2(fields.hasMatch(), qPrintable(hints));
         QVERIFY(fields.captured(1).toUInt(nullptr, 16) & 0x2);
         QCOMPARE(fields.captured(3).toUInt(nullptr, 16), 0u);
-        QVERIFY(run("xprop", {"-id", window->id, "WM_NAME"}).contains("\"Velmora\""));
+        QVERIFY(
+            test_support::runTool("xprop", {"-id", window->id, "WM_NAME"}).contains("\"Velmora\""));
 
         // What a person sees: no device service answers this configuration, so after three
         // tries the no-connection notice darkens the window and offers two orange buttons.
@@ -98,7 +87,7 @@ private slots:
                     count += near(image.pixel(x, y), qRgb(0xFF, 0xA7, 0x26), 12);
             return count;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!(shot = grabScreen(shotPath)).isNull() &&
+        QTRY_VERIFY_WITH_TIMEOUT(!(shot = test_support::grabScreen(shotPath)).isNull() &&
                                      orangePixels(shot) > 800 &&
                                      near(shot.pixel(g.x() + 100, g.y() + 300), qRgb(5, 4, 3), 8),
                                  30000);
@@ -137,8 +126,9 @@ private slots:
             return count;
         };
         QImage shot;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(shot = grabScreen(shotPath)).isNull() && orangePixels(shot) > 1500, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(shot = test_support::grabScreen(shotPath)).isNull() &&
+                                     orangePixels(shot) > 1500,
+                                 20000);
         ::kill(pid_t(app.processId()), SIGTERM);
         QVERIFY(app.waitForFinished(15000));
         QCOMPARE(app.exitCode(), 0);

@@ -3,33 +3,21 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "support/x11_tools.h"
+
 #include <csignal>
 
 // From a fresh data folder to the home screen, against the local development services.
 namespace {
 
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(20000))
-        return {};
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
 std::optional<QRect> findWindow() {
     static const QRegularExpression line(
         R"(0x[0-9a-f]+ "Velmora": \("velmora" "Velmora"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
-    const auto match = line.match(run("xwininfo", {"-root", "-tree"}));
+    const auto match = line.match(test_support::runTool("xwininfo", {"-root", "-tree"}));
     if (!match.hasMatch())
         return std::nullopt;
     return QRect(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
                  match.captured(2).toInt());
-}
-
-QImage grabScreen(const QString& path) {
-    run("ffmpeg", {"-loglevel", "error", "-y", "-f", "x11grab", "-video_size", "1920x1080", "-i",
-                   qEnvironmentVariable("DISPLAY"), "-frames:v", "1", path});
-    return QImage(path);
 }
 
 int countPixels(const QImage& shot, const QRect& area, const std::function<bool(QRgb)>& test) {
@@ -82,16 +70,17 @@ class TestStartToHome : public QObject {
         const QRect identity(g.x() + 20, g.y() + 60, 380, 50);
         const QRect menu(g.x() + 10, g.y() + 100, 80, g.height() - 200);
 
-        const QImage splash = grabScreen(QDir::current().filePath(name + "_splash.png"));
+        const QImage splash =
+            test_support::grabScreen(QDir::current().filePath(name + "_splash.png"));
         QVERIFY(!splash.isNull());
         QCOMPARE(countPixels(splash, menu, menuGreen), 0); // still the splash screen
         splashWhitePixels[0] = countPixels(splash, identity, white);
 
         QImage home;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            countPixels(home = grabScreen(QDir::current().filePath(name + "_home.png")), menu,
-                        menuGreen) > 300,
-            30000);
+        QTRY_VERIFY_WITH_TIMEOUT(countPixels(home = test_support::grabScreen(
+                                                 QDir::current().filePath(name + "_home.png")),
+                                             menu, menuGreen) > 300,
+                                 30000);
         splashWhitePixels[1] = countPixels(home, identity, white);
 
         ::kill(pid_t(app.processId()), SIGTERM);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// The X tools the end-to-end tests look through, as a person would see the screen.
+namespace test_support {
+
+// Runs a tool to its end (at most 20 s) and gives its standard output.
+inline QString runTool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// A screenshot of the whole X screen, also kept at `path`.
+inline QImage grabScreen(const QString& path) {
+    runTool("ffmpeg", {"-loglevel", "error", "-y", "-f", "x11grab", "-video_size", "1920x1080",
+                       "-i", qEnvironmentVariable("DISPLAY"), "-frames:v", "1", path});
+    return QImage(path);
+}
+
+} // namespace test_support
