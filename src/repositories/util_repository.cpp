@@ -5,6 +5,7 @@
 #include "pin_code_checker.h"
 #include "platform/device_identity.h"
 #include "platform/url_launcher.h"
+#include "platform/window_controller.h"
 #include "shared/app_globals.h"
 #include "shared/app_settings.h"
 #include "shared/dialog_service.h"
@@ -147,6 +148,12 @@ void UtilRepository::showYesNoAlertDialog(ScreenContext& context, std::function<
                                           const QString& message, const QString& title,
                                           double height, std::function<void()> onCancel) const {
     context.dialogs.showYesNo(title, message, height, std::move(yesAction), std::move(onCancel));
+}
+
+void UtilRepository::showExitConfirmation(ScreenContext& context) const {
+    showYesNoAlertDialog(
+        context, [] { WindowController::instance().exitApp(); },
+        AppLocalizations::text("exit_description"), AppLocalizations::text("exit"), 250);
 }
 
 int UtilRepository::showAlertDialog(const QUrl& content, const QVariantMap& contentProperties,

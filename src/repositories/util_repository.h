@@ -68,6 +68,8 @@ public:
     void showYesNoAlertDialog(ScreenContext& context, std::function<void()> yesAction,
                               const QString& message, const QString& title, double height,
                               std::function<void()> onCancel = {}) const;
+    // "EXIT": Yes ends the program with status 0, No or a click outside only closes it.
+    void showExitConfirmation(ScreenContext& context) const;
     struct AlertOptions {
         QMarginsF contentPadding{15, 30, 15, 10};
         QString titleStyle = QStringLiteral("titleMedium20");

@@ -1,6 +1,5 @@
 #include "home_screen_model.h"
 
-#include "app/app_localizations.h"
 #include "app/my_app.h"
 #include "app/service_registry.h"
 #include "blocs/content/content_bloc.h"
@@ -79,9 +78,7 @@ QCoro::Task<void> HomeScreenModel::reload() {
 }
 
 void HomeScreenModel::onExit() {
-    m_util.showYesNoAlertDialog(
-        m_context, [] { WindowController::instance().exitApp(); },
-        AppLocalizations::text("exit_description"), AppLocalizations::text("exit"), 250);
+    m_util.showExitConfirmation(m_context);
 }
 
 void HomeScreenModel::setMenuExpanded(bool expanded) {

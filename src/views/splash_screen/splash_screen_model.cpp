@@ -1,6 +1,5 @@
 #include "splash_screen_model.h"
 
-#include "app/app_localizations.h"
 #include "app/my_app.h"
 #include "app/service_registry.h"
 #include "blocs/playlist/play_list_bloc.h"
@@ -75,7 +74,5 @@ QCoro::Task<void> SplashScreenModel::initInfo() {
 }
 
 void SplashScreenModel::onExit() {
-    m_util.showYesNoAlertDialog(
-        m_context, [] { WindowController::instance().exitApp(); },
-        AppLocalizations::text("exit_description"), AppLocalizations::text("exit"), 250);
+    m_util.showExitConfirmation(m_context);
 }
