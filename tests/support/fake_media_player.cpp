@@ -71,6 +71,12 @@ void FakeMediaPlayer::simulateTracks(const MediaTracks& audio, const MediaTracks
     emit tracksChanged();
 }
 
+void FakeMediaPlayer::simulateTrackLists(const MediaTracks& audio, const MediaTracks& subtitles) {
+    m_audioTracks = audio;
+    m_subtitleTracks = subtitles;
+    emit tracksChanged();
+}
+
 void FakeMediaPlayer::simulateCompleted() {
     simulateBuffering(false);
     simulateLoaded(false);

@@ -33,6 +33,8 @@ public:
     void simulateDuration(double seconds);
     void simulateVideoSize(int width, int height);
     void simulateTracks(const MediaTracks& audio, const MediaTracks& subtitles);
+    // The lists exactly as given, without the "auto" and "no" entries added.
+    void simulateTrackLists(const MediaTracks& audio, const MediaTracks& subtitles);
     void simulateCompleted(); // the item played to its end
     void simulateError(const QString& reason);
 

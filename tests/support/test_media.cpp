@@ -44,12 +44,54 @@ TestMedia::TestMedia() {
         "-metadata:s:s:1", "language=deu", "-metadata:s:s:1", "title=Deutsche Untertitel",
         m_dir.filePath(CLIP)};
     // clang-format on
+    runFfmpeg(arguments);
+}
+
+bool TestMedia::runFfmpeg(const QStringList& arguments) {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit ||
-        ffmpeg.exitCode() != 0)
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitStatus() != QProcess::NormalExit ||
+        ffmpeg.exitCode() != 0) {
         m_error = QStringLiteral("ffmpeg failed: ") +
                   QString::fromLocal8Bit(ffmpeg.readAllStandardError()) + ffmpeg.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool TestMedia::makeMixedTracksClip() {
+    const QString subtitles = m_dir.filePath(QStringLiteral("en.srt"));
+    const QString seconds = QString::number(CLIP_SECONDS);
+    const QString size = QStringLiteral("%1x%2").arg(CLIP_WIDTH).arg(CLIP_HEIGHT);
+    // Matroska stores no language unless one is given, so the untagged tracks stay bare.
+    // clang-format off
+    return runFfmpeg({
+        "-v", "error", "-y", "-nostdin",
+        "-f", "lavfi", "-i", "testsrc=size=" + size + ":rate=25:duration=" + seconds,
+        "-f", "lavfi", "-i", "sine=frequency=440:duration=" + seconds,
+        "-f", "lavfi", "-i", "sine=frequency=660:duration=" + seconds,
+        "-i", subtitles, "-i", subtitles, "-i", subtitles,
+        "-map", "0:v", "-map", "1:a", "-map", "2:a", "-map", "3:s", "-map", "4:s", "-map", "5:s",
+        "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-g", "25",
+        "-c:a", "aac", "-b:a", "32k", "-c:s", "srt",
+        "-metadata:s:a:0", "language=eng", "-metadata:s:a:0", "title=English",
+        "-metadata:s:s:0", "title=Forced",
+        "-metadata:s:s:1", "language=fra",
+        m_dir.filePath(MIXED_TRACKS_CLIP)});
+    // clang-format on
+}
+
+bool TestMedia::makeFullHdClip() {
+    const QString seconds = QString::number(FULL_HD_SECONDS);
+    // clang-format off
+    return runFfmpeg({
+        "-v", "error", "-y", "-nostdin",
+        "-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25:duration=" + seconds,
+        "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=" + seconds,
+        "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-g", "50",
+        "-c:a", "aac", "-b:a", "128k", "-movflags", "+faststart",
+        m_dir.filePath(FULL_HD_CLIP)});
+    // clang-format on
 }
 
 } // namespace test_support

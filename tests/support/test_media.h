@@ -16,6 +16,17 @@ public:
     static constexpr int CLIP_WIDTH = 320;
     static constexpr int CLIP_HEIGHT = 240;
 
+    // Made on request. The clip's picture and tones with tracks named in every way a stream
+    // may name them: audio "eng" "English" and one without title or language; subtitles
+    // titled "Forced" only, "fra" only, and one with neither.
+    static inline const QString MIXED_TRACKS_CLIP = QStringLiteral("mixed-tracks.mkv");
+    bool makeMixedTracksClip();
+    // 5 s of 1920x1080 testsrc2 at 25 fps, H.264 with AAC sound, an MP4 whose index comes
+    // first (as streaming servers publish them).
+    static inline const QString FULL_HD_CLIP = QStringLiteral("full-hd.mp4");
+    static constexpr double FULL_HD_SECONDS = 5;
+    bool makeFullHdClip();
+
     TestMedia();
 
     bool isValid() const { return m_error.isEmpty(); }
@@ -23,6 +34,8 @@ public:
     QString folder() const { return m_dir.path(); }
 
 private:
+    bool runFfmpeg(const QStringList& arguments);
+
     QTemporaryDir m_dir;
     QString m_error;
 };

@@ -1,26 +1,69 @@
 #include "repositories/player_repository.h"
 #include "repositories/storage_repository.h"
+#include "repositories/util_repository.h"
 #include "shared/app_globals.h"
+#include "shared/dialog_service.h"
+#include "support/fake_media_player.h"
 #include "support/test_support.h"
+#include "views/widgets/set_subtitle_model.h"
 
+#include <QPointer>
 #include <QtTest>
 
 using test_support::await;
+using test_support::FakeMediaPlayer;
 Q_DECLARE_METATYPE(ContentsType)
+
+namespace {
+
+// Short track lists for table rows: "auto", "no", then "id|title|language" entries.
+MediaTracks tracks(const QStringList& entries) {
+    MediaTracks list;
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split('|');
+        list << MediaTrack{parts.value(0), parts.value(1), parts.value(2)};
+    }
+    return list;
+}
+
+QStringList ids(const MediaTracks& list) {
+    QStringList result;
+    for (const MediaTrack& track : list)
+        result << track.id;
+    return result;
+}
+
+} // namespace
 
 class TestPlayerRepository : public QObject {
     Q_OBJECT
 
     test_support::TempDataDir m_dir;
     std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<UtilRepository> m_util;
     std::unique_ptr<PlayerRepository> m_player;
+    DialogService& m_dialogs = DialogService::instance();
+
+    // The spec of the only open dialog, or an empty map.
+    QVariantMap openDialog() const {
+        const QVariantList open = m_dialogs.dialogs();
+        return open.size() == 1 ? open.first().toMap() : QVariantMap();
+    }
 
 private slots:
+    void initTestCase() { test_support::installEnglishCatalogue(); }
+
+    void cleanup() {
+        while (m_dialogs.openCount() > 0)
+            m_dialogs.close(m_dialogs.dialogs().last().toMap().value("id").toInt());
+    }
+
     void init() {
         m_storage = m_dir.openStorage();
         QVERIFY(await(
             m_storage->initDataStroage(QString::number(QRandomGenerator::global()->generate()))));
-        m_player = std::make_unique<PlayerRepository>(nullptr, *m_storage);
+        m_util = std::make_unique<UtilRepository>(*m_storage);
+        m_player = std::make_unique<PlayerRepository>(m_util.get(), *m_storage);
         AppGlobals& g = appGlobals();
         g.xtreamServer = "http://panel.example:8080";
         g.xtreamUsername = "alice";
@@ -152,6 +195,201 @@ private slots:
         QCOMPARE(m_player->getPicturePostion(), 2);
         m_storage->saveCoreData("subtitle-enabled", "");
         QVERIFY(m_player->getSubtitleEnabled());
+    }
+
+    void fixedSteps_data() {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<double>("position");
+        QTest::addColumn<double>("duration");
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("louder") << "volumUp" << 0.0 << 0.0 << 100.0 << "volume 110";
+        QTest::newRow("louder from silence") << "volumUp" << 0.0 << 0.0 << 0.0 << "volume 10";
+        QTest::newRow("quieter") << "volumDown" << 0.0 << 0.0 << 150.0 << "volume 140";
+        QTest::newRow("quieter to silence") << "volumDown" << 0.0 << 0.0 << 10.0 << "volume 0";
+        QTest::newRow("forward") << "seekForward" << 30.0 << 100.0 << 100.0 << "seek 40";
+        QTest::newRow("forward to exactly the end")
+            << "seekForward" << 90.0 << 100.0 << 100.0 << "seek 100";
+        QTest::newRow("forward 5 s before the end goes to the end")
+            << "seekForward" << 95.0 << 100.0 << 100.0 << "seek 100";
+        QTest::newRow("back") << "seekPreview" << 65.5 << 100.0 << 100.0 << "seek 55.5";
+        QTest::newRow("back from 00:10") << "seekPreview" << 10.0 << 100.0 << 100.0 << "seek 0";
+        QTest::newRow("back from 00:07 goes to 00:00")
+            << "seekPreview" << 7.0 << 100.0 << 100.0 << "seek 0";
+    }
+    void fixedSteps() {
+        QFETCH(QString, step);
+        QFETCH(double, position);
+        QFETCH(double, duration);
+        QFETCH(double, volume);
+        QFETCH(QString, expected);
+        FakeMediaPlayer player;
+        player.simulatePlaying();
+        player.simulateDuration(duration);
+        player.simulatePosition(position);
+        player.setVolume(volume);
+        player.clearCalls();
+        if (step == "volumUp")
+            PlayerRepository::volumUp(player);
+        else if (step == "volumDown")
+            PlayerRepository::volumDown(player);
+        else if (step == "seekForward")
+            PlayerRepository::seekForward(player);
+        else
+            PlayerRepository::seekPreview(player);
+        QCOMPARE(player.calls(), QStringList{expected});
+    }
+
+    void offeredTracks_data() {
+        QTest::addColumn<MediaTracks>("reported");
+        QTest::addColumn<QString>("inUse");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<int>("selected");
+        const MediaTracks mixed =
+            tracks({"auto", "no", "1|English|eng", "2||", "3||fra", "4|Director's cut|"});
+        QTest::newRow("a track without title and language is left out")
+            << mixed << "3" << QStringList{"auto", "no", "1", "3", "4"}
+            << QStringList{"AUTO", "OFF", "ENGLISH", "FRA", "DIRECTOR'S CUT"} << 3;
+        QTest::newRow("the track in use is not offered")
+            << mixed << "2" << QStringList{"auto", "no", "1", "3", "4"}
+            << QStringList{"AUTO", "OFF", "ENGLISH", "FRA", "DIRECTOR'S CUT"} << -1;
+        QTest::newRow("turned off")
+            << mixed << "no" << QStringList{"auto", "no", "1", "3", "4"}
+            << QStringList{"AUTO", "OFF", "ENGLISH", "FRA", "DIRECTOR'S CUT"} << 1;
+        QTest::newRow("the player's order is kept")
+            << tracks({"7|Zulu|", "no", "5||deu", "auto"}) << "auto"
+            << QStringList{"7", "no", "5", "auto"} << QStringList{"ZULU", "OFF", "DEU", "AUTO"}
+            << 3;
+    }
+    void offeredTracks() {
+        QFETCH(MediaTracks, reported);
+        QFETCH(QString, inUse);
+        QFETCH(QStringList, offered);
+        QFETCH(QStringList, labels);
+        QFETCH(int, selected);
+        const MediaTracks list = PlayerRepository::offeredTracks(reported);
+        QCOMPARE(ids(list), offered);
+        const int index = PlayerRepository::selectedTrackIndex(list, inUse);
+        QCOMPARE(index, selected);
+        const SetSubtitleModel model(list, index);
+        QCOMPARE(model.labels(), labels);
+        QCOMPARE(model.selectedIndex(), selected);
+    }
+
+    void labelOfATrackWithNeitherTitleNorLanguage() {
+        QCOMPARE(SetSubtitleModel::label({"9", "", ""}), QString("UNKNOWN"));
+        // The id decides for the pseudo-tracks, whatever a stream names them.
+        QCOMPARE(SetSubtitleModel::label({"no", "Commentary", "eng"}), QString("OFF"));
+        QCOMPARE(SetSubtitleModel::label({"auto", "", "eng"}), QString("AUTO"));
+    }
+
+    void dialogHeight_data() {
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<double>("height");
+        QTest::newRow("2 tracks") << 2 << 350.0;
+        QTest::newRow("6 tracks") << 6 << 550.0;
+        QTest::newRow("7 tracks reach the cap") << 7 << 600.0;
+        QTest::newRow("12 tracks") << 12 << 600.0;
+    }
+    void dialogHeight() {
+        QFETCH(int, offered);
+        QFETCH(double, height);
+        QCOMPARE(PlayerRepository::trackDialogHeight(offered), height);
+    }
+
+    void withoutRealTracksOnlyAToastShows_data() {
+        QTest::addColumn<bool>("audio");
+        QTest::addColumn<MediaTracks>("reported");
+        QTest::addColumn<QString>("toast");
+        const QString noSubtitle = "No subtitle or not loading yet";
+        const QString noAudio = "No audio tracks or not loading yet";
+        QTest::newRow("subtitles: empty list") << false << MediaTracks{} << noSubtitle;
+        QTest::newRow("subtitles: only auto and no")
+            << false << tracks({"auto", "no"}) << noSubtitle;
+        QTest::newRow("audio: empty list") << true << MediaTracks{} << noAudio;
+        QTest::newRow("audio: only no and auto") << true << tracks({"no", "auto"}) << noAudio;
+    }
+    void withoutRealTracksOnlyAToastShows() {
+        QFETCH(bool, audio);
+        QFETCH(MediaTracks, reported);
+        QFETCH(QString, toast);
+        FakeMediaPlayer player;
+        // The other kind has tracks: the picker must look at the asked kind only.
+        const MediaTracks other = tracks({"auto", "no", "1|English|eng"});
+        player.simulateTrackLists(audio ? reported : other, audio ? other : reported);
+        ScreenContext context{m_dialogs};
+        const qsizetype toastsBefore = m_dialogs.toasts().size();
+        int chosen = 0;
+        const auto onChosen = [&](const MediaTrack&) { ++chosen; };
+        const int id = audio ? m_player->setAutioTrack(context, player, onChosen)
+                             : m_player->setSubtitle(context, player, onChosen);
+        QCOMPARE(id, -1);
+        QCOMPARE(m_dialogs.openCount(), 0);
+        QCOMPARE(m_dialogs.toasts().size(), toastsBefore + 1);
+        QCOMPARE(m_dialogs.toasts().last().toMap().value("text").toString(), toast);
+        QCOMPARE(chosen, 0);
+    }
+
+    // The dialog as the service lists it; its picker reports a row as the widget does.
+    void choosingARowPassesThatTrack_data() {
+        QTest::addColumn<bool>("audio");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("expected"); // id of the track passed on, empty for none
+        QTest::newRow("subtitle: a real track") << false << 3 << "3";
+        QTest::newRow("subtitle: off") << false << 1 << "no";
+        QTest::newRow("audio: a real track") << true << 2 << "1";
+        QTest::newRow("audio: auto") << true << 0 << "auto";
+        QTest::newRow("nothing marked only closes") << true << -1 << "";
+    }
+    void choosingARowPassesThatTrack() {
+        QFETCH(bool, audio);
+        QFETCH(int, row);
+        QFETCH(QString, expected);
+        FakeMediaPlayer player;
+        const MediaTracks real = tracks({"1|English|eng", "2||", "3||fra"});
+        player.simulateTracks(audio ? real : MediaTracks{}, audio ? MediaTracks{} : real);
+        // In use: track 2, which is not offered, so no row starts marked.
+        if (audio)
+            player.setAudioTrack("2");
+        else
+            player.setSubtitleTrack("2");
+        ScreenContext context{m_dialogs};
+        QList<MediaTrack> chosen;
+        int openWhenChosen = -1;
+        const auto onChosen = [&](const MediaTrack& track) {
+            chosen << track;
+            openWhenChosen = m_dialogs.openCount();
+        };
+        const int id = audio ? m_player->setAutioTrack(context, player, onChosen)
+                             : m_player->setSubtitle(context, player, onChosen);
+        const QVariantMap spec = openDialog();
+        QCOMPARE(spec.value("id").toInt(), id);
+        QCOMPARE(spec.value("kind").toString(), QString("frame"));
+        QCOMPARE(spec.value("title").toString(), QString(audio ? "Audio Track" : "Subtitle Track"));
+        QCOMPARE(spec.value("width").toDouble(), 400.0);
+        QCOMPARE(spec.value("height").toDouble(), 50.0 * 4 + 250);
+        QCOMPARE(spec.value("content").toUrl().fileName(), QString("SetSubtitleWidget.qml"));
+        auto* picker = qobject_cast<SetSubtitleModel*>(
+            spec.value("properties").toMap().value("picker").value<QObject*>());
+        QVERIFY(picker);
+        QCOMPARE(picker->labels(), (QStringList{"AUTO", "OFF", "ENGLISH", "FRA"}));
+        QCOMPARE(picker->selectedIndex(), -1);
+
+        picker->setSelectedIndex(row);
+        picker->accept();
+        picker->accept(); // a second OK before the dialog went changes nothing
+        QCOMPARE(m_dialogs.openCount(), 0);
+        if (expected.isEmpty()) {
+            QVERIFY(chosen.isEmpty());
+        } else {
+            QCOMPARE(chosen.size(), 1);
+            QCOMPARE(chosen.first().id, expected);
+            QCOMPARE(openWhenChosen, 0);
+        }
+        // The picker goes with its dialog.
+        QPointer<SetSubtitleModel> gone(picker);
+        QTRY_VERIFY(gone.isNull());
     }
 };
 
