@@ -29,6 +29,16 @@ struct CommandLine {
                                QStringLiteral("Show every shared control instead of the first "
                                               "screen.")};
 
+    QCommandLineOption play{QStringLiteral("play"),
+                            QStringLiteral("Once the home screen shows, play URL in the player "
+                                           "screen as a movie."),
+                            QStringLiteral("URL")};
+    QCommandLineOption playChannel{
+        QStringLiteral("play-channel"),
+        QStringLiteral("Once the playlist has loaded, play its N-th live channel (from 1) in "
+                       "the whole window."),
+        QStringLiteral("N")};
+
     CommandLine() {
         parser.setApplicationDescription(QStringLiteral("Velmora media player"));
         parser.addHelpOption();
@@ -36,6 +46,8 @@ struct CommandLine {
         parser.addOption(dataDir);
         parser.addOption(config);
         parser.addOption(gallery);
+        parser.addOption(play);
+        parser.addOption(playChannel);
     }
 };
 
@@ -79,8 +91,17 @@ int main(int argc, char* argv[]) {
     // Pictures from peers are decoded with a lower memory ceiling than Qt's default.
     QImageReader::setAllocationLimit(64);
 
+    int channel = 0;
+    if (cli.parser.isSet(cli.playChannel)) {
+        bool ok = false;
+        channel = cli.parser.value(cli.playChannel).toInt(&ok);
+        if (!ok || channel < 1) {
+            std::fputs("velmora: --play-channel takes a channel number from 1\n", stderr);
+            return 1;
+        }
+    }
     AppStartup startup({cli.parser.value(cli.dataDir), cli.parser.value(cli.config),
-                        cli.parser.isSet(cli.gallery)});
+                        cli.parser.isSet(cli.gallery), cli.parser.value(cli.play), channel});
     QCoro::Task<void> running;
     // Started inside the event loop so that a failing step can end it with its status.
     QTimer::singleShot(0, &app, [&] { running = startup.run(); });

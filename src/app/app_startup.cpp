@@ -1,5 +1,7 @@
 #include "app_startup.h"
 
+#include "startup_playback.h"
+
 #include "config_file.h"
 #include "my_app.h"
 #include "platform/my_http_overrides.h"
@@ -100,6 +102,11 @@ void AppStartup::startApplication(StorageRepository& storage) {
     // 10. The application root.
     m_app = std::make_unique<MyApp>(storage, *m_engine);
     m_app->setGalleryMode(m_options.gallery);
-    if (!m_app->start())
+    if (!m_app->start()) {
         fail(QStringLiteral("the interface could not be loaded"));
+        return;
+    }
+    if (!m_options.playUrl.isEmpty() || m_options.playChannel > 0)
+        m_playback = std::make_unique<StartupPlayback>(m_options.playUrl, m_options.playChannel,
+                                                       m_app->contentBloc());
 }

@@ -8,11 +8,14 @@
 class QQmlApplicationEngine;
 class MyApp;
 class StorageRepository;
+class StartupPlayback;
 
 struct StartupOptions {
     QString dataDir;      // replaces the per-user data folder when set
     QString configPath;   // replaces the shipped configuration file when set
     bool gallery = false; // shows the page of shared controls
+    QString playUrl;      // played as a movie once the home screen shows
+    int playChannel = 0;  // live channel (from 1) played once the playlist has loaded
 };
 
 // Runs the start-up steps in order. A step that cannot continue prints one line on standard
@@ -36,4 +39,5 @@ private:
     StartupOptions m_options;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<MyApp> m_app;
+    std::unique_ptr<StartupPlayback> m_playback;
 };

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QScreen>
+#include <QWindow>
 
 WindowController& WindowController::instance() {
     static WindowController* controller = new WindowController;
@@ -25,6 +26,8 @@ void WindowController::setUp(QQuickWindow* window) {
     window->installEventFilter(this);
     connect(window, &QWindow::windowStateChanged, this, &WindowController::maximizedChanged,
             Qt::UniqueConnection);
+    connect(window, &QWindow::windowStateChanged, this, &WindowController::fullScreenChanged,
+            Qt::UniqueConnection);
     window->setFlags(window->flags() | Qt::Window | Qt::FramelessWindowHint);
     window->setMinimumSize(MINIMUM_SIZE);
     window->resize(MINIMUM_SIZE);
@@ -42,6 +45,80 @@ void WindowController::setCloseGuard(std::function<void()> guard) {
 
 bool WindowController::isMaximized() const {
     return m_window && (m_window->windowStates() & Qt::WindowMaximized);
+}
+
+bool WindowController::isFullScreen() const {
+    return m_window && (m_window->windowStates() & Qt::WindowFullScreen);
+}
+
+void WindowController::setFullScreen(bool on) {
+    if (!m_window || on == isFullScreen())
+        return;
+    if (on)
+        m_window->showFullScreen();
+    else
+        m_window->showMaximized();
+}
+
+QPoint WindowController::cornerPosition(const QRect& area, const QSize& size, int corner) {
+    const int left = area.left();
+    const int top = area.top();
+    const int right = area.left() + area.width() - size.width();
+    const int bottom = area.top() + area.height() - size.height();
+    switch (corner) {
+    case TopRight:
+        return {right, top};
+    case TopLeft:
+        return {left, top};
+    case BottomLeft:
+        return {left, bottom};
+    default:
+        return {right, bottom};
+    }
+}
+
+void WindowController::setPictureInPicture(bool on, int corner) {
+    if (m_pictureInPicture != on) {
+        m_pictureInPicture = on;
+        emit pictureInPictureChanged();
+    }
+    QWindow* window = m_window;
+    if (!window)
+        return;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect area = primary ? primary->availableGeometry() : QRect(QPoint(), MINIMUM_SIZE);
+    // A size change is ignored while the window is maximised or full screen.
+    window->setWindowStates(Qt::WindowNoState);
+    if (on) {
+        window->setMinimumSize(PIP_MINIMUM_SIZE);
+        window->setMaximumSize(PIP_MAXIMUM_SIZE);
+        window->resize(PIP_SIZE);
+        window->setFlags(window->flags() | Qt::WindowStaysOnTopHint);
+        window->setPosition(cornerPosition(area, PIP_SIZE, corner));
+        window->showNormal();
+    } else {
+        window->setMinimumSize(MINIMUM_SIZE);
+        window->setMaximumSize(primary ? primary->size() : QSize((1 << 24) - 1, (1 << 24) - 1));
+        window->resize(MINIMUM_SIZE);
+        window->setFlags(window->flags() & ~Qt::WindowStaysOnTopHint);
+        window->setPosition(area.center() -
+                            QPoint(MINIMUM_SIZE.width() / 2, MINIMUM_SIZE.height() / 2));
+        window->showMaximized();
+    }
+    window->raise();
+}
+
+void WindowController::resetSize() {
+    QWindow* window = m_window;
+    if (!window)
+        return;
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    window->setWindowStates(Qt::WindowNoState);
+    window->resize(MINIMUM_SIZE);
+    if (screen)
+        window->setPosition(screen->availableGeometry().center() -
+                            QPoint(MINIMUM_SIZE.width() / 2, MINIMUM_SIZE.height() / 2));
+    window->showNormal();
 }
 
 void WindowController::minimize() {

@@ -21,6 +21,8 @@ QUrl Navigator::urlOf(const QString& screen) {
     static const QHash<QString, QString> folders = {
         {QStringLiteral("SplashScreen"), QStringLiteral("splash_screen")},
         {QStringLiteral("HomeScreen"), QStringLiteral("home_screen")},
+        {QStringLiteral("PlayerScreen"), QStringLiteral("player")},
+        {QStringLiteral("ChannelPlayerScreen"), QStringLiteral("player")},
     };
     const QString folder = folders.value(screen);
     if (folder.isEmpty())

@@ -1,6 +1,7 @@
 #include "media/mpv_player.h"
 #include "media/mpv_video_item.h"
 #include "platform/screen_saver_inhibitor.h"
+#include "support/image_checks.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/test_support.h"
@@ -15,34 +16,12 @@
 #include <clocale>
 #include <memory>
 
+using test_support::Colourfulness;
+using test_support::measure;
 using test_support::TestHttpServer;
 using test_support::TestMedia;
 
 namespace {
-
-// Share of the pixels in `area` that are clearly not black, and how many of the six hue
-// sectors appear among them (the testsrc pattern has all of them).
-struct Colourfulness {
-    double litShare = 0;
-    int hues = 0;
-};
-
-Colourfulness measure(const QImage& image, const QRect& area) {
-    int lit = 0;
-    int total = 0;
-    QSet<int> hues;
-    for (int y = area.top(); y <= area.bottom(); y += 2) {
-        for (int x = area.left(); x <= area.right(); x += 2) {
-            const QColor colour = image.pixelColor(x, y);
-            ++total;
-            if (std::max({colour.red(), colour.green(), colour.blue()}) > 48)
-                ++lit;
-            if (colour.hsvSaturation() > 100 && colour.value() > 100)
-                hues.insert(colour.hsvHue() / 60);
-        }
-    }
-    return {total ? double(lit) / total : 0, int(hues.size())};
-}
 
 // Where the row with the most distinct hues lies, from 0 (top) to 1 (bottom): testsrc's
 // rainbow strip, in the lower quarter of the picture when it is drawn upright.

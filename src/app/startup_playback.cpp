@@ -1,0 +1,57 @@
+#include "startup_playback.h"
+
+#include "blocs/content/content_bloc.h"
+#include "shared/navigator.h"
+#include "views/player/channel_player_screen_model.h"
+#include "views/player/player_screen_model.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcStartupPlayback, "velmora.player")
+
+StartupPlayback::StartupPlayback(QString url, int channelNumber, ContentBloc* contentBloc,
+                                 QObject* parent)
+    : QObject(parent)
+    , m_url(std::move(url))
+    , m_channelNumber(channelNumber)
+    , m_contentBloc(contentBloc) {
+    connect(&Navigator::instance(), &Navigator::stackChanged, this, &StartupPlayback::onScreens);
+    if (m_contentBloc)
+        connect(m_contentBloc, &ContentBloc::stateChanged, this, &StartupPlayback::tryChannel);
+}
+
+void StartupPlayback::onScreens() {
+    if (m_done || Navigator::instance().currentScreen() != QLatin1String("HomeScreen"))
+        return;
+    m_home = true;
+    if (!m_url.isEmpty()) {
+        m_done = true;
+        auto movie = std::make_shared<ContentModel>();
+        movie->title = QFileInfo(QUrl(m_url).path()).fileName();
+        PlayRequest request;
+        request.kind = ContentsType::movie;
+        request.item.movie = movie;
+        request.address = m_url;
+        PlayerScreenModel::play(std::move(request));
+        return;
+    }
+    tryChannel();
+}
+
+void StartupPlayback::tryChannel() {
+    if (m_done || !m_home || m_channelNumber < 1 || !m_contentBloc || m_contentBloc->loading())
+        return;
+    const ContentState& state = m_contentBloc->state();
+    if (state.status != ContentProcessStatus::LOADED)
+        return;
+    m_done = true;
+    if (m_channelNumber > state.channels.size()) {
+        qCWarning(lcStartupPlayback).noquote()
+            << "--play-channel" << m_channelNumber << "is past the last of" << state.channels.size()
+            << "live channels";
+        return;
+    }
+    ChannelPlayerScreenModel::play(m_channelNumber - 1);
+}

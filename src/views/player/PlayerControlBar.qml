@@ -1,0 +1,277 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The layer over the video: status, bars, settings panel, episode strip and the
+// picture-in-picture controls. Everything it decides lives in its model.
+FocusScope {
+    id: bar
+    required property PlayerControlBarModel model
+    property PlayerEpisodListModel episodList: null
+    readonly property MediaPlayer player: model.player
+    focus: true
+
+    Keys.onPressed: (event) => { event.accepted = bar.model.onKeyPressed(event.key) }
+
+    // Pointer: movement shows the bars, leaving hides them; in picture-in-picture mode the
+    // whole area drags the window.
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        enabled: !bar.model.isPreview
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton
+        cursorShape: bar.model.barsShown || bar.model.isPreview ? Qt.ArrowCursor : Qt.BlankCursor
+        onPositionChanged: bar.model.onPointerMoved()
+        onExited: bar.model.onPointerLeft()
+        onPressed: {
+            bar.forceActiveFocus()
+            bar.model.onPointerMoved()
+            if (bar.model.pictureInPicture)
+                WindowController.startMove()
+        }
+        onDoubleClicked: if (!bar.model.pictureInPicture) bar.model.toggleFullScreen()
+    }
+
+    LoadingWidget {
+        anchors.centerIn: parent
+        size: 80
+        visible: bar.model.loadingShown
+    }
+    NosignalWidget {
+        objectName: "noSignal"
+        anchors.centerIn: parent
+        visible: bar.model.noSignalShown
+    }
+
+    // Top bar.
+    Rectangle {
+        id: topBar
+        visible: bar.model.barsVisible
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 60
+        color: Qt.rgba(0, 0, 0, 0.54)
+        BackBtn {
+            id: backBtn
+            objectName: "backButton"
+            text: "Back"
+            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
+            onClicked: bar.model.leave()
+        }
+        Text {
+            anchors { left: backBtn.right; right: clock.left; margins: 20; verticalCenter: parent.verticalCenter }
+            text: bar.model.title
+            color: "white"
+            font: AppFonts.titleLarge
+            horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 2
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+        }
+        TimeCounter {
+            id: clock
+            anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+        }
+    }
+
+    // Middle: volume on the left, picture-in-picture on the right.
+    Column {
+        visible: bar.model.barsVisible
+        width: 100
+        anchors { left: parent.left; bottom: bottomBar.top; bottomMargin: 20 }
+        spacing: 6
+        CustomTextButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            icon: AppAssets.image("volume.png"); iconColor: "white"
+            onClicked: bar.model.volumeUp()
+        }
+        Slider {
+            objectName: "volumeSlider"
+            anchors.horizontalCenter: parent.horizontalCenter
+            orientation: Qt.Vertical
+            height: 160
+            from: 0; to: 1
+            value: bar.model.volume / 200
+            onMoved: bar.model.setVolumeFraction(value)
+        }
+        CustomTextButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            icon: AppAssets.image("volume_mute.png"); iconColor: "white"
+            onClicked: bar.model.volumeDown()
+        }
+    }
+    CustomTextButton {
+        objectName: "pipButton"
+        visible: bar.model.barsVisible
+        anchors { right: parent.right; rightMargin: 20; bottom: bottomBar.top; bottomMargin: 20 }
+        icon: AppAssets.image("pip.png"); iconColor: "white"
+        onClicked: bar.model.setPictureInPicture(true)
+    }
+
+    // Bottom bar.
+    Rectangle {
+        id: bottomBar
+        visible: bar.model.barsVisible
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: rows.implicitHeight + 20
+        color: Qt.rgba(0, 0, 0, 0.54)
+        Column {
+            id: rows
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
+            spacing: 6
+            ChannelInfoView {
+                width: parent.width
+                visible: bar.model.showsChannelInfo
+                info: bar.model.channelInfo
+                videoSize: bar.model.videoSize
+            }
+            Slider {
+                id: seekBar
+                objectName: "seekBar"
+                width: parent.width
+                height: 20
+                visible: bar.model.hasSeekBar
+                from: 0
+                to: Math.max(1, bar.player ? bar.player.duration : 1)
+                value: bar.player ? bar.player.position : 0
+                onMoved: bar.model.seekTo(value)
+            }
+            // Time line.
+            Item {
+                width: parent.width
+                height: 24
+                visible: !bar.model.isChannel
+                Text { anchors.left: parent.left; text: bar.model.positionText; color: "white"; font.pixelSize: 20 }
+                Text { anchors.right: parent.right; text: bar.model.durationText; color: "white"; font.pixelSize: 20 }
+            }
+            Item {
+                width: parent.width
+                height: liveRow.visible ? 30 : programTimes.visible ? 30 : 6
+                visible: bar.model.isChannel
+                Row {
+                    id: liveRow
+                    visible: !bar.model.channelInfo.hasCurrent
+                    spacing: 10
+                    LiveMarkWidget {}
+                    Text { text: bar.model.videoSize; color: "white"; font.pixelSize: 17 }
+                }
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: programTimes.visible ? programTimes.top : parent.bottom }
+                    height: 3
+                    color: Qt.rgba(1, 1, 1, 0.3)
+                    Rectangle {
+                        height: 3
+                        color: "white"
+                        width: parent.width * (bar.model.channelInfo.onAir ? bar.model.channelInfo.progress : 1)
+                    }
+                }
+                Item {
+                    id: programTimes
+                    visible: bar.model.channelInfo.onAir === true
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 24
+                    Text { anchors.left: parent.left; text: bar.model.channelInfo.startText || ""; color: "white"; font.pixelSize: 20 }
+                    Text { anchors.right: parent.right; text: bar.model.channelInfo.stopText || ""; color: "white"; font.pixelSize: 20 }
+                }
+            }
+            // Buttons.
+            Item {
+                width: parent.width
+                height: 60
+                Row {
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    spacing: 30
+                    CustomTextButton {
+                        objectName: "audioButton"
+                        icon: AppAssets.image("audio_track.png"); iconColor: "white"
+                        onClicked: bar.model.chooseAudioTrack()
+                    }
+                    CustomTextButton {
+                        objectName: "subtitleButton"
+                        icon: AppAssets.image("subtitle_track.png"); iconColor: "white"
+                        onClicked: bar.model.chooseSubtitleTrack()
+                    }
+                }
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 40
+                    CustomTextButton {
+                        objectName: "previousButton"
+                        icon: AppAssets.image("previous.png"); iconColor: "white"
+                        onClicked: bar.model.skip(false)
+                    }
+                    CustomTextButton {
+                        visible: !bar.model.isChannel
+                        icon: AppAssets.image("rewind_10.png"); iconColor: "white"
+                        onClicked: bar.model.seekBack()
+                    }
+                    CustomTextButton {
+                        objectName: "playPauseButton"
+                        visible: !bar.model.isChannel
+                        icon: AppAssets.image(bar.model.pausedMark ? "play.png" : "pause.png"); iconColor: "white"
+                        onClicked: bar.model.playPause()
+                    }
+                    CustomTextButton {
+                        visible: !bar.model.isChannel
+                        icon: AppAssets.image("forward_10.png"); iconColor: "white"
+                        onClicked: bar.model.seekAhead()
+                    }
+                    CustomTextButton {
+                        objectName: "nextButton"
+                        icon: AppAssets.image("next.png"); iconColor: "white"
+                        onClicked: bar.model.skip(true)
+                    }
+                }
+                Row {
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    spacing: 30
+                    CustomTextButton {
+                        icon: AppAssets.image("reload.png")
+                        iconColor: bar.model.repeat ? AppColors.amber : "white"
+                        onClicked: bar.model.toggleRepeat()
+                    }
+                    CustomTextButton {
+                        objectName: "settingsButton"
+                        icon: AppAssets.image("settings.png"); iconColor: "white"
+                        onClicked: bar.model.settingsOpen = true
+                    }
+                    CustomTextButton {
+                        icon: AppAssets.image(bar.model.fullScreen ? "fullscreen_exit.png" : "fullscreen.png")
+                        iconColor: "white"
+                        onClicked: bar.model.toggleFullScreen()
+                    }
+                }
+            }
+            CustomTextButton {
+                visible: bar.model.isEpisod
+                anchors.horizontalCenter: parent.horizontalCenter
+                icon: AppAssets.image("list.png"); iconColor: "white"
+                onClicked: bar.model.openEpisodes()
+            }
+        }
+    }
+
+    PlayerSettingsPanel {
+        model: bar.model
+        anchors { top: parent.top; bottom: parent.bottom }
+        x: bar.model.settingsOpen ? parent.width - width : parent.width
+        visible: x < parent.width
+        Behavior on x { NumberAnimation { duration: 200 } }
+    }
+
+    Loader {
+        active: bar.model.episodesOpen && bar.episodList !== null
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        sourceComponent: PlayerEpisodList { model: bar.episodList }
+        onLoaded: item.forceActiveFocus()
+    }
+
+    // Picture-in-picture: one way back, shown while the pointer is over the small window.
+    CustomTextButton {
+        objectName: "pipExitButton"
+        visible: bar.model.pictureInPicture && bar.model.barsShown
+        anchors { left: parent.left; top: parent.top; margins: 6 }
+        icon: AppAssets.image("close.png"); iconColor: "white"; iconSize: 40
+        onClicked: bar.model.setPictureInPicture(false)
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Velmora
+
+// One movie or episode in the whole window.
+FocusScope {
+    id: screen
+    focus: true
+
+    PlayerScreenModel { id: screenModel }
+    Component.onCompleted: screenModel.start()
+
+    Rectangle { anchors.fill: parent; color: "black" }
+    MpvVideoItem {
+        id: video
+        objectName: "video"
+        anchors.centerIn: parent
+        height: parent.height
+        width: screenModel.fourByThree ? Math.min(parent.width, Window.height / 100 * 133) : parent.width
+        player: screenModel.player
+    }
+    PlayerControlBar {
+        anchors.fill: parent
+        focus: true
+        model: screenModel.controlBar
+        episodList: screenModel.episodList
+    }
+}

@@ -1,0 +1,189 @@
+#include "channel_player_model.h"
+
+#include "blocs/content/content_bloc.h"
+#include "media/media_player.h"
+#include "media/media_track.h"
+#include "repositories/player_repository.h"
+#include "repositories/util_repository.h"
+#include "shared/app_globals.h"
+
+ChannelPlayerModel::ChannelPlayerModel(Params params, ScreenContext context,
+                                       PlayerServices services, QObject* parent)
+    : QObject(parent)
+    , m_params(std::move(params))
+    , m_context(context)
+    , m_services(std::move(services))
+    , m_channel(m_params.channel) {
+    m_player = m_params.player;
+    if (!m_player && m_services.makePlayer) {
+        m_player = m_services.makePlayer(this);
+        m_ownsPlayer = true;
+    }
+    m_programMode = m_params.contentType == ContentsType::program;
+    PlayerRepository& repository = m_services.bar.player;
+    m_subtitlesShown = repository.getSubtitleEnabled();
+    m_subtitleSize = repository.getSubtitleSize();
+    m_subtitleColor = repository.getSubtitleColor(false);
+    m_subtitleBackground = repository.getSubtitleColor(true);
+
+    QPointer<ChannelPlayerModel> self(this);
+    PlayerControlBarModel::Callbacks callbacks{
+        .onBack =
+            [self] {
+                if (self)
+                    self->onBack();
+            },
+        .onSkip =
+            [self](bool next, std::optional<int>) {
+                if (!self)
+                    return;
+                if (self->m_programMode)
+                    self->onProgramSkip(next);
+                else if (self->m_params.onSkip)
+                    self->m_params.onSkip(next);
+            },
+        .onRetry =
+            [self] {
+                if (self && self->m_params.onRetry)
+                    self->m_params.onRetry();
+            },
+        .onPictureMode =
+            [self](bool on) {
+                if (self && self->m_params.onPictureMode)
+                    self->m_params.onPictureMode(on);
+            },
+        .onSubtitleSize =
+            [self](double size) {
+                if (!self)
+                    return;
+                self->m_subtitleSize = size;
+                self->build();
+            },
+        .onAspectChange =
+            [self](bool fourByThree) {
+                if (!self)
+                    return;
+                self->m_fourByThree = fourByThree;
+                self->build();
+            },
+    };
+    PlayerContent content;
+    content.channel = m_channel;
+    m_controlBar =
+        new PlayerControlBarModel(m_player, m_params.contentType, content, m_params.isPreview,
+                                  std::move(callbacks), m_context, m_services.bar, this);
+}
+
+ChannelPlayerModel::~ChannelPlayerModel() {
+    // The control bar's timers go first; the host disposes a shared player itself.
+    delete m_controlBar;
+    m_controlBar = nullptr;
+}
+
+void ChannelPlayerModel::setChannel(std::shared_ptr<ChannelModel> channel) {
+    m_params.channel = std::move(channel);
+}
+
+void ChannelPlayerModel::setCanPlay(bool canPlay) {
+    m_params.canPlay = canPlay;
+}
+
+double ChannelPlayerModel::videoAreaWidth(double width, double windowHeight, bool fourByThree) {
+    return fourByThree ? windowHeight / 100 * 133 : width;
+}
+
+QString ChannelPlayerModel::streamAddress() const {
+    if (!m_channel)
+        return {};
+    if (appGlobals().isM3uPlaylist)
+        return m_channel->m3uUrl;
+    if (m_programMode) {
+        if (!m_context.contentBloc)
+            return {};
+        const ContentState& state = m_context.contentBloc->state();
+        const int i = state.selectedProgramIndex;
+        if (i < 0 || i >= state.programs.size())
+            return {};
+        return PlayerRepository::getProgramPlayUrl(m_channel->id, *state.programs[i]);
+    }
+    return PlayerRepository::getPlayUrl(QStringLiteral("live"), m_channel->id,
+                                        m_channel->extension);
+}
+
+void ChannelPlayerModel::applySubtitleStyle() {
+    if (!m_player)
+        return;
+    m_player->setSubtitlesEnabled(m_subtitlesShown);
+    m_player->setSubtitleSize(m_subtitleSize);
+    m_player->setSubtitleColor(m_subtitleColor);
+    m_player->setSubtitleBackgroundColor(m_subtitleBackground);
+}
+
+void ChannelPlayerModel::init() {
+    if (!m_player)
+        return;
+    const QString address = streamAddress();
+    if (m_player->isPlaying() && m_player->currentUrl() == address)
+        return;
+    // A refused or failing stream is the control bar's to notice.
+    m_player->open(address, {{MediaPlayer::USER_AGENT_HEADER, appGlobals().USER_AGENT}});
+    m_player->setSubtitleTrack(MediaTrack::AUTO);
+}
+
+void ChannelPlayerModel::build() {
+    m_channel = m_params.channel;
+    PlayerContent content;
+    content.channel = m_channel;
+    if (m_controlBar)
+        m_controlBar->setContent(content);
+    applySubtitleStyle();
+    init();
+    if (m_player) {
+        if (m_params.canPlay && m_params.autoPlay)
+            m_player->play();
+        else
+            m_player->pause();
+    }
+    emit changed();
+}
+
+void ChannelPlayerModel::onProgramSkip(bool next) {
+    if (!m_context.contentBloc)
+        return;
+    const ContentState& state = m_context.contentBloc->state();
+    const ProgramList& programs = state.programs;
+    int i = state.selectedProgramIndex;
+    if (next) {
+        if (i >= programs.size() - 1)
+            return;
+        ++i;
+    } else {
+        if (i < 1)
+            return;
+        --i;
+    }
+    if (i < 0 || i >= programs.size())
+        return;
+    if (!programs[i]->hasArchive) {
+        m_services.bar.util.showToast(m_context, PROGRAM_UNAVAILABLE);
+        return;
+    }
+    m_context.contentBloc->selectProgram(i);
+    build();
+}
+
+void ChannelPlayerModel::onBack() {
+    m_fourByThree = false;
+    emit changed();
+    if (m_params.disposePlayerOnBack && m_player) {
+        m_player->stop();
+        if (m_ownsPlayer)
+            m_player->deleteLater();
+        m_player = nullptr;
+    }
+    if (m_backOnce) {
+        m_backOnce = false;
+        if (m_params.onBack)
+            m_params.onBack();
+    }
+}

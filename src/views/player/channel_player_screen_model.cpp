@@ -1,0 +1,86 @@
+#include "channel_player_screen_model.h"
+
+#include "app/my_app.h"
+#include "blocs/content/content_bloc.h"
+#include "shared/app_globals.h"
+#include "shared/dialog_service.h"
+#include "shared/navigator.h"
+
+namespace {
+
+int& pendingIndex() {
+    static int index = 0;
+    return index;
+}
+
+ScreenContext currentContext() {
+    if (MyApp* app = MyApp::current())
+        return app->screenContext();
+    return ScreenContext{DialogService::instance(), &Navigator::instance()};
+}
+
+} // namespace
+
+ChannelPlayerScreenModel::ChannelPlayerScreenModel(QObject* parent)
+    : ChannelPlayerScreenModel(pendingIndex(), currentContext(), PlayerServices::fromRegistry(),
+                               parent) {}
+
+ChannelPlayerScreenModel::ChannelPlayerScreenModel(int channelIndex, ScreenContext context,
+                                                   PlayerServices services, QObject* parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_index(channelIndex) {
+    QPointer<ChannelPlayerScreenModel> self(this);
+    ChannelPlayerModel::Params params;
+    params.contentType = ContentsType::channel;
+    params.channel = channelAt(m_index);
+    params.disposePlayerOnBack = true;
+    params.onBack = [self] {
+        if (self && self->m_context.navigator)
+            self->m_context.navigator->pop();
+    };
+    params.onSkip = [self](bool next) {
+        if (self)
+            self->onSkip(next);
+    };
+    params.onRetry = [self] {
+        if (self && self->m_channelPlayer)
+            self->m_channelPlayer->build();
+    };
+    m_channelPlayer =
+        new ChannelPlayerModel(std::move(params), m_context, std::move(services), this);
+}
+
+void ChannelPlayerScreenModel::prepare(int channelIndex) {
+    pendingIndex() = channelIndex;
+}
+
+void ChannelPlayerScreenModel::play(int channelIndex) {
+    prepare(channelIndex);
+    Navigator::instance().push(QStringLiteral("ChannelPlayerScreen"));
+}
+
+std::shared_ptr<ChannelModel> ChannelPlayerScreenModel::channelAt(int index) const {
+    if (!m_context.contentBloc)
+        return {};
+    const ChannelList& channels = m_context.contentBloc->state().channels;
+    return index >= 0 && index < channels.size() ? channels[index] : nullptr;
+}
+
+void ChannelPlayerScreenModel::start() {
+    m_channelPlayer->build();
+}
+
+void ChannelPlayerScreenModel::onSkip(bool next) {
+    const int to = next ? m_index + 1 : m_index - 1;
+    std::shared_ptr<ChannelModel> channel = channelAt(to);
+    if (!channel)
+        return;
+    m_index = to;
+    // Another channel starts with fresh retry and stall counts.
+    appGlobals().playRetryCount = 0;
+    appGlobals().playStallCount = 0;
+    m_channelPlayer->setChannel(channel);
+    m_channelPlayer->build();
+    emit channelIndexChanged();
+}

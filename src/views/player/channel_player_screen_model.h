@@ -1,0 +1,39 @@
+#pragma once
+
+#include "channel_player_model.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// A channel of the current playlist in the whole window, with its own media player: the
+// --play-channel option's screen until the channels screen hosts the channel player.
+class ChannelPlayerScreenModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ChannelPlayerModel* channelPlayer READ channelPlayer CONSTANT)
+    Q_PROPERTY(int channelIndex READ channelIndex NOTIFY channelIndexChanged)
+public:
+    // The screen QML makes takes the index queued by prepare().
+    explicit ChannelPlayerScreenModel(QObject* parent = nullptr);
+    ChannelPlayerScreenModel(int channelIndex, ScreenContext context, PlayerServices services,
+                             QObject* parent = nullptr);
+
+    // Queues the channel (an index into the content state's channels) and shows the screen.
+    static void play(int channelIndex);
+    static void prepare(int channelIndex);
+
+    Q_INVOKABLE void start();
+    ChannelPlayerModel* channelPlayer() const { return m_channelPlayer; }
+    int channelIndex() const { return m_index; }
+
+signals:
+    void channelIndexChanged();
+
+private:
+    std::shared_ptr<ChannelModel> channelAt(int index) const;
+    void onSkip(bool next);
+
+    ScreenContext m_context;
+    int m_index = 0;
+    ChannelPlayerModel* m_channelPlayer = nullptr;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "models/channel_model.h"
+#include "models/content_model.h"
+#include "models/contents_type.h"
+#include "models/episod_model.h"
+
+#include <QString>
+
+#include <memory>
+
+// The item a player plays: a movie (or a series record standing in for one), an episode, or
+// a channel (live or one of its past programmes). Exactly one pointer is set.
+struct PlayerContent {
+    std::shared_ptr<ContentModel> movie;
+    std::shared_ptr<EpisodModel> episod;
+    std::shared_ptr<ChannelModel> channel;
+
+    QString id() const {
+        return movie ? movie->id : episod ? episod->id : channel ? channel->id : QString();
+    }
+    QString title() const {
+        return movie ? movie->title : episod ? episod->title : channel ? channel->title : QString();
+    }
+    bool isEmpty() const { return !movie && !episod && !channel; }
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "blocs/episods/episods_state.h"
+#include "player_control_bar_model.h"
+#include "player_episod_list_model.h"
+#include "player_services.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+#include "media/media_player.h"
+
+// What the player screen is asked to play.
+struct PlayRequest {
+    ContentsType kind = ContentsType::movie; // movie or episod
+    PlayerContent item;
+    // Played as it is instead of the item's panel or playlist address (the --play option).
+    QString address;
+};
+
+// Plays one movie or episode in the whole window, offers to resume from the saved position,
+// saves the position when the user skips or leaves, and moves to the next or previous movie
+// of the category or episode of the season.
+class PlayerScreenModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(MediaPlayer* player READ player CONSTANT)
+    Q_PROPERTY(PlayerControlBarModel* controlBar READ controlBar CONSTANT)
+    Q_PROPERTY(PlayerEpisodListModel* episodList READ episodList CONSTANT)
+    Q_PROPERTY(QString streamAddress READ streamAddress NOTIFY changed)
+    Q_PROPERTY(bool titleBarShown READ titleBarShown NOTIFY changed)
+    Q_PROPERTY(bool fourByThree READ fourByThree NOTIFY changed)
+    Q_PROPERTY(double subtitleSize READ subtitleSize NOTIFY changed)
+public:
+    static constexpr int SAVE_AFTER_SECONDS = 10;
+    static constexpr int END_MARGIN_SECONDS = 30;
+
+    // The screen QML makes takes the request queued by prepare().
+    explicit PlayerScreenModel(QObject* parent = nullptr);
+    PlayerScreenModel(PlayRequest request, ScreenContext context, PlayerServices services,
+                      QObject* parent = nullptr);
+    ~PlayerScreenModel() override;
+
+    // Queues what the next player screen plays, then shows it.
+    static void play(PlayRequest request);
+    static void prepare(PlayRequest request);
+
+    // Reads the subtitle settings and opens the first item.
+    Q_INVOKABLE void start();
+    // Stores or drops the resume entry of the current item.
+    void saveProgress();
+    void skip(bool next, std::optional<int> index);
+    void back();
+
+    MediaPlayer* player() const { return m_player; }
+    PlayerControlBarModel* controlBar() const { return m_controlBar; }
+    PlayerEpisodListModel* episodList() const { return m_episodList; }
+    QString streamAddress() const { return m_address; }
+    bool titleBarShown() const { return m_titleBarShown; }
+    bool fourByThree() const { return m_fourByThree; }
+    double subtitleSize() const { return m_subtitleSize; }
+    ContentsType kind() const { return m_request.kind; }
+    PlayerContent item() const { return m_request.item; }
+    double resumeFraction() const { return m_resumeFraction; }
+    bool promptShown() const { return m_promptShown; }
+
+    // "45:00", "01:30:00".
+    static QString resumeTimeText(qint64 seconds);
+    // The episodes of the season at selectedSeasonIndex, in order.
+    static EpisodList seasonEpisods(const EpisodsState& state);
+
+signals:
+    void changed();
+    void closed();
+
+private:
+    QString addressOf(const PlayRequest& request) const;
+    void openCurrent();
+    void onPosition(double seconds);
+    void applySubtitleStyle();
+
+    PlayRequest m_request;
+    ScreenContext m_context;
+    PlayerServices m_services;
+    QPointer<MediaPlayer> m_player;
+    PlayerControlBarModel* m_controlBar = nullptr;
+    PlayerEpisodListModel* m_episodList = nullptr;
+    QString m_address;
+    double m_resumeFraction = 0;
+    bool m_promptShown = false;
+    bool m_subtitlesEnabled = true;
+    double m_subtitleSize = 40;
+    QColor m_subtitleColor;
+    QColor m_subtitleBackground;
+    bool m_titleBarShown = true;
+    bool m_fourByThree = false;
+    bool m_started = false;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "player_control_bar_model.h"
+
+#include <functional>
+
+class MediaPlayer;
+class QObject;
+
+// What the players are built from; the registry's services in the program, real stores and a
+// test clock in tests.
+struct PlayerServices {
+    PlayerControlBarModel::Services bar;
+    // Makes a media player with the default settings, owned by `parent`.
+    std::function<MediaPlayer*(QObject* parent)> makePlayer;
+
+    // The registry's services, the system timers and an mpv player.
+    static PlayerServices fromRegistry();
+};

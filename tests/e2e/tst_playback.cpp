@@ -1,0 +1,322 @@
+#include "app/service_registry.h"
+#include "media/mpv_player.h"
+#include "media/mpv_video_item.h"
+#include "platform/window_controller.h"
+#include "shared/app_globals.h"
+#include "shared/timer_source.h"
+#include "support/image_checks.h"
+#include "support/player_fixture.h"
+#include "support/x11_tools.h"
+#include "views/player/channel_player_model.h"
+#include "views/player/player_screen_model.h"
+
+#include <QProcess>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QtTest>
+
+#include <clocale>
+#include <csignal>
+
+using test_support::measure;
+using test_support::PlayerFixture;
+
+namespace {
+
+int realTracks(const MediaTracks& tracks) {
+    return int(std::count_if(tracks.begin(), tracks.end(),
+                             [](const MediaTrack& t) { return !t.isPseudo(); }));
+}
+
+std::optional<QRect> findProgramWindow() {
+    static const QRegularExpression line(
+        R"(0x[0-9a-f]+ "Velmora": \("velmora" "Velmora"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
+    const auto match = line.match(test_support::runTool("xwininfo", {"-root", "-tree"}));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QRect(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
+                 match.captured(2).toInt());
+}
+
+} // namespace
+
+// The players with the real mpv under Xvfb, against the development services' media: in this
+// process through the players' own models and control bar, and as the running program.
+class TestPlayback : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QProcess m_services;
+    QString m_config;
+    QString m_base; // the services' address
+    QString m_qml;
+    std::unique_ptr<PlayerFixture> m_fx;
+
+    PlayerServices realServices() {
+        return PlayerServices{PlayerControlBarModel::Services{*m_fx->playerRepository, *m_fx->util,
+                                                              *m_fx->storage,
+                                                              TimerSource::system()},
+                              [](QObject* parent) -> MediaPlayer* {
+                                  MpvPlayer::Options options;
+                                  options.audioOutput = QStringLiteral("null");
+                                  return new MpvPlayer(options, parent);
+                              }};
+    }
+
+    // The video with the control bar over it, in a real window.
+    std::unique_ptr<QQuickView> show(PlayerControlBarModel* bar) {
+        auto view = std::make_unique<QQuickView>();
+        test_support::prepareEngine(*view->engine());
+        view->setInitialProperties({{"bar", QVariant::fromValue(bar)}});
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setSource(QUrl::fromLocalFile(m_qml));
+        if (view->status() != QQuickView::Ready) {
+            qWarning() << view->errors();
+            return nullptr;
+        }
+        view->resize(640, 400);
+        view->show();
+        if (!QTest::qWaitForWindowExposed(view.get()))
+            return nullptr;
+        return view;
+    }
+
+    static test_support::Colourfulness videoColours(QQuickView& view, const QString& saveAs) {
+        auto* video = view.rootObject()->findChild<MpvVideoItem*>(QStringLiteral("video"));
+        const QImage image = view.grabWindow();
+        image.save(QDir::current().filePath(saveAs));
+        const QRectF r = video->mapRectToScene(QRectF(0, 0, video->width(), video->height()));
+        return measure(image, r.toRect().intersected(image.rect()));
+    }
+
+    static bool noSignalDrawn(QQuickView& view) {
+        QQuickItem* item = test_support::findItem(view.contentItem(), QStringLiteral("noSignal"));
+        return item && item->isVisible();
+    }
+
+    std::shared_ptr<ChannelModel> channel(const QString& address) {
+        auto c = std::make_shared<ChannelModel>();
+        c->id = "101";
+        c->title = "Velmora News 24";
+        c->m3uUrl = address;
+        return c;
+    }
+
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        std::setlocale(LC_NUMERIC, "C");
+        test_support::installEnglishCatalogue();
+        // The shared controls (the clock) reach the utility service through the registry.
+        m_fx = std::make_unique<PlayerFixture>();
+        ServiceRegistry::instance().registerLazy<UtilRepository>(
+            [this] { return std::make_unique<UtilRepository>(*m_fx->storage); });
+        m_config = m_dir.filePath("velmora.env");
+        m_services.start(
+            VELMORA_DEV_SERVICES,
+            {"--port", "0", "--data-dir", m_dir.filePath("services"), "--write-config", m_config});
+        QVERIFY(m_services.waitForStarted());
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += m_services.readAllStandardOutput()).contains("web:"),
+                                 20000);
+        const QRegularExpression xtream(R"(xtream: (http://[^/\s]+))");
+        const auto match = xtream.match(QString::fromUtf8(out));
+        QVERIFY(match.hasMatch());
+        m_base = match.captured(1);
+
+        m_qml = m_dir.filePath("Player.qml");
+        QFile file(m_qml);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\n"
+                   "import Velmora\n"
+                   "Rectangle {\n"
+                   "    color: \"black\"\n"
+                   "    required property PlayerControlBarModel bar\n"
+                   "    MpvVideoItem {\n"
+                   "        objectName: \"video\"\n"
+                   "        anchors.fill: parent\n"
+                   "        player: parent.bar.player\n"
+                   "    }\n"
+                   "    PlayerControlBar { anchors.fill: parent; model: parent.bar }\n"
+                   "}\n");
+    }
+    void cleanupTestCase() {
+        m_fx.reset();
+        m_services.terminate();
+        m_services.waitForFinished(10000);
+    }
+    void init() {
+        appGlobals().reset();
+        appGlobals().isM3uPlaylist = true;
+    }
+    void cleanup() { PlayerFixture::closeDialogs(); }
+
+    // A movie with two audio and two subtitle tracks: it shows, both lists are offered and
+    // switching takes effect.
+    void movieWithTracks() {
+        PlayRequest request;
+        request.kind = ContentsType::movie;
+        request.item.movie = std::make_shared<ContentModel>();
+        request.item.movie->id = "201";
+        request.item.movie->title = "The Signal Path (2021)";
+        request.item.movie->m3uUrl = m_base + "/movie/demo/demo/201.mkv";
+        PlayerScreenModel screen(request, m_fx->context(), realServices());
+        screen.start();
+        auto view = show(screen.controlBar());
+        QVERIFY(view);
+        MediaPlayer* player = screen.player();
+        // The first request makes the clip with ffmpeg.
+        QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(screen.controlBar()->status(), PlayerStatus::playing, 10000);
+        QTRY_COMPARE(realTracks(player->audioTracks()), 2);
+        QCOMPARE(realTracks(player->subtitleTracks()), 2);
+        QTest::qWait(800);
+        const auto seen = videoColours(*view, "playback_movie.png");
+        QVERIFY2(seen.litShare > 0.5 && seen.hues >= 4,
+                 qPrintable(QString("lit %1 hues %2").arg(seen.litShare).arg(seen.hues)));
+
+        // The pickers open a dialog (not the no-track toast) for both kinds.
+        const int toasts = DialogService::instance().toasts().size();
+        screen.controlBar()->chooseAudioTrack();
+        screen.controlBar()->chooseSubtitleTrack();
+        QCOMPARE(DialogService::instance().openCount(), 2);
+        QCOMPARE(DialogService::instance().toasts().size(), toasts);
+        PlayerFixture::closeDialogs();
+
+        const MediaTracks audio = player->audioTracks();
+        const MediaTracks subtitles = player->subtitleTracks();
+        const QString secondAudio = audio.last().id;
+        const QString secondSubtitle = subtitles.last().id;
+        player->setAudioTrack(secondAudio);
+        player->setSubtitleTrack(secondSubtitle);
+        QTRY_COMPARE(player->audioTrack(), secondAudio);
+        QTRY_COMPARE(player->subtitleTrack(), secondSubtitle);
+        QVERIFY(player->isPlaying());
+    }
+
+    void liveChannelPlays() {
+        ChannelPlayerModel::Params params;
+        params.channel = channel(m_base + "/live/demo/demo/101.m3u8");
+        ChannelPlayerModel model(params, m_fx->context(), realServices());
+        model.build();
+        auto view = show(model.controlBar());
+        QVERIFY(view);
+        QTRY_VERIFY_WITH_TIMEOUT(model.player()->isPlaying(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(model.controlBar()->status(), PlayerStatus::playing, 15000);
+        QTest::qWait(1000);
+        const auto seen = videoColours(*view, "playback_live.png");
+        QVERIFY2(seen.litShare > 0.3 && seen.hues >= 3,
+                 qPrintable(QString("lit %1 hues %2").arg(seen.litShare).arg(seen.hues)));
+        QVERIFY(!noSignalDrawn(*view));
+    }
+
+    // A missing stream and addresses the player refuses end at the no-signal picture.
+    void failingStreamsReachNoSignal_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("404") << "/live/demo/demo/999.m3u8" << false;
+        QTest::newRow("file") << "file:///etc/hostname" << true;
+        QTest::newRow("edl") << "edl://%2Fetc%2Fhostname" << true;
+    }
+    void failingStreamsReachNoSignal() {
+        QFETCH(QString, address);
+        QFETCH(bool, refused);
+        if (address.startsWith('/'))
+            address.prepend(m_base);
+        int retries = 0;
+        ChannelPlayerModel::Params params;
+        params.channel = channel(address);
+        ChannelPlayerModel* model = nullptr;
+        params.onRetry = [&] {
+            ++retries;
+            model->build();
+        };
+        ChannelPlayerModel owned(params, m_fx->context(), realServices());
+        model = &owned;
+        model->build();
+        if (refused)
+            QCOMPARE(model->player()->errorString(), MediaPlayer::REFUSED_ADDRESS);
+        auto view = show(model->controlBar());
+        QVERIFY(view);
+        QTRY_COMPARE_WITH_TIMEOUT(model->controlBar()->status(), PlayerStatus::error, 15000);
+        QCOMPARE(retries, 3);
+        QVERIFY(!model->player()->isPlaying());
+        QTRY_VERIFY(noSignalDrawn(*view));
+        view->grabWindow().save(QDir::current().filePath("playback_nosignal.png"));
+    }
+
+    // Picture-in-picture: 350 x 220 at the stored corner, above other windows; leaving it gives
+    // back the maximised window.
+    void pictureInPicture() {
+        m_fx->storage->saveCoreData("pip-position", "1");
+        PlayRequest request;
+        request.item.movie = std::make_shared<ContentModel>();
+        request.item.movie->m3uUrl = m_base + "/movie/demo/demo/202.mp4";
+        PlayerScreenModel screen(request, m_fx->context(), realServices());
+        auto view = show(screen.controlBar());
+        QVERIFY(view);
+        WindowController::instance().setUp(view.get());
+        QTRY_VERIFY(view->windowStates() & Qt::WindowMaximized);
+
+        screen.controlBar()->setPictureInPicture(true);
+        QVERIFY(!screen.titleBarShown());
+        QTRY_COMPARE(view->size(), QSize(350, 220));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QTRY_COMPARE(view->position(), QPoint(area.right() + 1 - 350, area.top()));
+        QVERIFY(view->flags() & Qt::WindowStaysOnTopHint);
+        // What the X server itself holds for the window.
+        QTRY_VERIFY(test_support::runTool("xwininfo", {"-id", QString::number(view->winId())})
+                        .contains(QString("-geometry 350x220-0+%1").arg(area.top())));
+        QCOMPARE(view->minimumSize(), QSize(200, 150));
+        QCOMPARE(view->maximumSize(), QSize(1200, 800));
+        QVERIFY(!screen.controlBar()->barsVisible());
+        QVERIFY(!screen.controlBar()->onKeyPressed(Qt::Key_Escape) ||
+                DialogService::instance().openCount() == 0);
+
+        screen.controlBar()->setPictureInPicture(false);
+        QVERIFY(screen.titleBarShown());
+        QTRY_VERIFY(view->windowStates() & Qt::WindowMaximized);
+        QCOMPARE(view->minimumSize(), QSize(1300, 800));
+        QVERIFY(!(view->flags() & Qt::WindowStaysOnTopHint));
+        WindowController::instance().setUp(nullptr);
+    }
+
+    // The running program: --play opens the player screen on an address, --play-channel the
+    // channel player on a channel of the loaded playlist.
+    void programPlaysFromTheCommandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--play") << QStringList{"--play", "/movie/demo/demo/203.mkv"};
+        QTest::newRow("--play-channel") << QStringList{"--play-channel", "3"};
+    }
+    void programPlaysFromTheCommandLine() {
+        QFETCH(QStringList, arguments);
+        if (arguments.size() > 1 && arguments[1].startsWith('/'))
+            arguments[1].prepend(m_base);
+        QProcess app;
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(VELMORA_BINARY,
+                  QStringList{"--data-dir", m_dir.filePath("program"), "--config", m_config} +
+                      arguments);
+        QVERIFY(app.waitForStarted());
+        std::optional<QRect> window;
+        QTRY_VERIFY_WITH_TIMEOUT((window = findProgramWindow()).has_value(), 20000);
+        const QString name = QString("program_%1.png").arg(QTest::currentDataTag()).remove("--");
+        test_support::Colourfulness seen;
+        // Splash, home, then the player: the middle of the window turns to the test pattern.
+        const QRect middle = QRect(window->center() - QPoint(200, 150), QSize(400, 300));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (seen = measure(test_support::grabScreen(QDir::current().filePath(name)), middle))
+                        .hues >= 4 &&
+                seen.litShare > 0.5,
+            60000);
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(app.waitForFinished(15000));
+        QCOMPARE(app.exitCode(), 0);
+    }
+};
+
+QTEST_MAIN(TestPlayback)
+#include "tst_playback.moc"

@@ -1,0 +1,65 @@
+#include "player_fixture.h"
+
+#include "support/fake_peers.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+namespace test_support {
+
+PlayerFixture::PlayerFixture() {
+    storage = dir.openStorage();
+    await(storage->initDataStroage(QString::number(QRandomGenerator::global()->generate())));
+    util = std::make_unique<UtilRepository>(*storage);
+    playerRepository = std::make_unique<PlayerRepository>(util.get(), *storage);
+    contentRepository = std::make_unique<ContentRepository>(*storage);
+    content = std::make_unique<ContentBloc>(*playerRepository, *storage, *contentRepository);
+    episods = std::make_unique<EpisodsBloc>(*playerRepository, *storage);
+}
+
+PlayerFixture::~PlayerFixture() {
+    closeDialogs();
+    // Handlers still waiting on their timers finish before the containers go.
+    QTest::qWait(30);
+}
+
+PlayerServices PlayerFixture::services() {
+    return PlayerServices{
+        PlayerControlBarModel::Services{*playerRepository, *util, *storage, clock},
+        [this](QObject* parent) -> MediaPlayer* {
+            auto* made = new FakeMediaPlayer(parent);
+            if (!player)
+                player = made;
+            return made;
+        }};
+}
+
+void PlayerFixture::loadPlaylist(const QByteArray& text) {
+    M3uHost host;
+    host.setPlaylist("/p.m3u", text);
+    content->loadContents(host.url("/p.m3u"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !content->loading() && content->state().status == ContentProcessStatus::LOADED, 10000);
+    if (!content->state().series.isEmpty()) {
+        auto series = content->state().series.first();
+        ScreenContext ctx = context();
+        episods->loadEpisods(ctx, series, JsonDocument());
+        QTRY_VERIFY(episods->state().status == EpisodsProcessStatus::LOADED);
+    }
+}
+
+bool PlayerFixture::answerLastDialog(const QString& answer) {
+    const QVariantList dialogs = DialogService::instance().dialogs();
+    if (dialogs.isEmpty())
+        return false;
+    const int id = dialogs.last().toMap().value(QStringLiteral("id")).toInt();
+    DialogService::instance().answer(id, answer);
+    return true;
+}
+
+void PlayerFixture::closeDialogs() {
+    for (const QVariant& d : DialogService::instance().dialogs())
+        DialogService::instance().close(d.toMap().value(QStringLiteral("id")).toInt());
+}
+
+} // namespace test_support

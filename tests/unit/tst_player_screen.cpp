@@ -1,0 +1,269 @@
+#include "shared/app_globals.h"
+#include "support/player_fixture.h"
+#include "views/player/player_screen_model.h"
+
+#include <QtTest>
+
+using test_support::FakeMediaPlayer;
+using test_support::PlayerFixture;
+
+namespace {
+
+// One channel, three films of one category, one of another, and five episodes of a show.
+const QByteArray kPlaylist =
+    "#EXTM3U\n"
+    "#EXTINF:-1 tvg-name=\"One\" group-title=\"News\",One\n"
+    "http://127.0.0.1:1/live/u/p/1.ts\n"
+    "#EXTINF:-1 tvg-name=\"Film A\" group-title=\"Films\",Film A\n"
+    "http://127.0.0.1:1/movie/u/p/11.mp4\n"
+    "#EXTINF:-1 tvg-name=\"Film B\" group-title=\"Films\",Film B\n"
+    "http://127.0.0.1:1/movie/u/p/12.mp4\n"
+    "#EXTINF:-1 tvg-name=\"Film X\" group-title=\"Other\",Film X\n"
+    "http://127.0.0.1:1/movie/u/p/19.mp4\n"
+    "#EXTINF:-1 tvg-name=\"Film C\" group-title=\"Films\",Film C\n"
+    "http://127.0.0.1:1/movie/u/p/13.mkv\n"
+    "#EXTINF:-1 tvg-name=\"Show S01 E01\" group-title=\"Shows\",Show S01 E01\n"
+    "http://127.0.0.1:1/series/u/p/21.mkv\n"
+    "#EXTINF:-1 tvg-name=\"Show S01 E02\" group-title=\"Shows\",Show S01 E02\n"
+    "http://127.0.0.1:1/series/u/p/22.mkv\n"
+    "#EXTINF:-1 tvg-name=\"Show S01 E03\" group-title=\"Shows\",Show S01 E03\n"
+    "http://127.0.0.1:1/series/u/p/23.mkv\n"
+    "#EXTINF:-1 tvg-name=\"Show S01 E04\" group-title=\"Shows\",Show S01 E04\n"
+    "http://127.0.0.1:1/series/u/p/24.mkv\n"
+    "#EXTINF:-1 tvg-name=\"Show S01 E05\" group-title=\"Shows\",Show S01 E05\n"
+    "http://127.0.0.1:1/series/u/p/25.mkv\n";
+
+} // namespace
+
+class TestPlayerScreen : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PlayerFixture> m_fx;
+    std::unique_ptr<PlayerScreenModel> m_screen;
+
+    std::shared_ptr<ContentModel> movieTitled(const QString& title) {
+        for (const auto& m : m_fx->content->state().movies)
+            if (m->title == title)
+                return m;
+        return {};
+    }
+    PlayerScreenModel& playMovie(std::shared_ptr<ContentModel> movie) {
+        PlayRequest request{ContentsType::movie, {}, {}};
+        request.item.movie = std::move(movie);
+        m_screen = std::make_unique<PlayerScreenModel>(request, m_fx->context(), m_fx->services());
+        m_screen->start();
+        return *m_screen;
+    }
+    PlayerScreenModel& playEpisod(int index) {
+        PlayRequest request{ContentsType::episod, {}, {}};
+        request.item.episod = PlayerScreenModel::seasonEpisods(m_fx->episods->state())[index];
+        m_screen = std::make_unique<PlayerScreenModel>(request, m_fx->context(), m_fx->services());
+        m_screen->start();
+        return *m_screen;
+    }
+    FakeMediaPlayer& player() { return *m_fx->player; }
+
+private slots:
+    void initTestCase() { test_support::installEnglishCatalogue(); }
+    void init() {
+        appGlobals().reset();
+        appGlobals().isM3uPlaylist = true;
+        m_fx = std::make_unique<PlayerFixture>();
+        m_fx->loadPlaylist(kPlaylist);
+        QCOMPARE(m_fx->content->state().movies.size(), 4);
+        QCOMPARE(PlayerScreenModel::seasonEpisods(m_fx->episods->state()).size(), 5);
+    }
+    void cleanup() {
+        m_screen.reset();
+        m_fx.reset();
+    }
+
+    void opensTheItemAddressWithTheUserAgent_data() {
+        QTest::addColumn<bool>("m3u");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("playlist") << true << "http://127.0.0.1:1/movie/u/p/13.mkv";
+        QTest::newRow("panel") << false << "http://panel.test:8080/movie/bob/pw/%1.mkv";
+    }
+    void opensTheItemAddressWithTheUserAgent() {
+        QFETCH(bool, m3u);
+        QFETCH(QString, address);
+        appGlobals().isM3uPlaylist = m3u;
+        appGlobals().xtreamServer = "http://panel.test:8080";
+        appGlobals().xtreamUsername = "bob";
+        appGlobals().xtreamPassword = "pw";
+        appGlobals().USER_AGENT = "Agent/1";
+        auto film = movieTitled("Film C");
+        film->extension = "mkv";
+        playMovie(film);
+        QCOMPARE(player().currentUrl(), address.contains("%1") ? address.arg(film->id) : address);
+        QCOMPARE(player().lastHeaders(), (MediaHeaders{{"http-user-agent", "Agent/1"}}));
+        QCOMPARE(player().subtitleTrack(), QStringLiteral("auto"));
+    }
+
+    // Leaving saves the position: not before 11 s, not in the last 30 s.
+    void progressSaving_data() {
+        QTest::addColumn<bool>("episod");
+        QTest::addColumn<double>("position");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("movie at 00:10") << false << 10.0 << "M-0.30,";
+        QTest::newRow("movie at 00:11") << false << 11.0 << "M-0.00,";
+        QTest::newRow("movie at 1:00:00") << false << 3600.0 << "M-0.50,";
+        QTest::newRow("movie at 1:59:35") << false << 7175.0 << "";
+        QTest::newRow("episode at 1:59:35") << true << 7175.0 << "K-0.30,";
+        QTest::newRow("episode at 1:00:00") << true << 3600.0 << "K-0.50,";
+    }
+    void progressSaving() {
+        QFETCH(bool, episod);
+        QFETCH(double, position);
+        QFETCH(QString, expected);
+        QString key;
+        if (episod) {
+            playEpisod(1);
+            const auto item = m_screen->item().episod;
+            key = item->seriesId + ':' + item->id;
+        } else {
+            playMovie(movieTitled("Film B"));
+            key = m_screen->item().movie->id;
+        }
+        const QString list = episod ? "continue-watch-episods" : "continue-watch-movies";
+        m_fx->storage->saveStringData(list, key + "-0.30,");
+        player().simulateDuration(7200);
+        player().simulatePosition(position);
+        m_screen->back();
+        expected.replace(episod ? "K" : "M", key);
+        QTRY_COMPARE(m_fx->data(list), expected);
+        QTest::qWait(30);
+        QCOMPARE(m_fx->data(list), expected);
+    }
+
+    void resumePromptOncePerItem() {
+        auto film = movieTitled("Film A");
+        film->progress = 0.5;
+        auto next = movieTitled("Film B");
+        next->progress = 0;
+        playMovie(film);
+        player().simulateDuration(5400);
+        player().simulatePosition(1.5);
+        QCOMPARE(DialogService::instance().openCount(), 0);
+        player().simulatePosition(2);
+        QCOMPARE(DialogService::instance().openCount(), 1);
+        const QVariantMap dialog = DialogService::instance().dialogs().last().toMap();
+        QCOMPARE(dialog.value("title").toString(), QStringLiteral("Resume"));
+        QCOMPARE(dialog.value("message").toString(),
+                 QStringLiteral("Resume playback from last position?\n45:00"));
+        QCOMPARE(dialog.value("height").toDouble(), 270.0);
+        QVERIFY(PlayerFixture::answerLastDialog("yes"));
+        QTRY_COMPARE(player().position(), 2700.0);
+        player().simulatePosition(2800);
+        QCOMPARE(DialogService::instance().openCount(), 0);
+
+        // Film B has no saved fraction: no prompt. Back to Film A: it prompts again.
+        m_screen->skip(true, std::nullopt);
+        QCOMPARE(m_screen->item().movie, next);
+        player().simulatePosition(30);
+        QCOMPARE(DialogService::instance().openCount(), 0);
+        m_screen->skip(false, std::nullopt);
+        player().simulatePosition(5);
+        QCOMPARE(DialogService::instance().openCount(), 1);
+        QVERIFY(PlayerFixture::answerLastDialog("no"));
+    }
+
+    void resumeTimeText_data() {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("45 minutes") << qint64(2700) << "45:00";
+        QTest::newRow("an hour and a half") << qint64(5400) << "01:30:00";
+        QTest::newRow("under a minute") << qint64(59) << "00:59";
+    }
+    void resumeTimeText() {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(PlayerScreenModel::resumeTimeText(seconds), text);
+    }
+
+    // Skipping walks the category in order; at either end it saves and keeps playing.
+    void skippingMovies() {
+        playMovie(movieTitled("Film A"));
+        player().simulateDuration(7200);
+        player().simulatePosition(600);
+        player().clearCalls();
+        m_screen->skip(false, std::nullopt);
+        QCOMPARE(player().callCount("open"), 0);
+        QCOMPARE(m_screen->item().movie->title, QStringLiteral("Film A"));
+        QTRY_VERIFY(
+            m_fx->data("continue-watch-movies").startsWith(movieTitled("Film A")->id + "-0.08"));
+
+        m_screen->skip(true, std::nullopt);
+        QCOMPARE(m_screen->item().movie->title, QStringLiteral("Film B"));
+        QCOMPARE(player().currentUrl(), QStringLiteral("http://127.0.0.1:1/movie/u/p/12.mp4"));
+        m_screen->skip(true, std::nullopt); // Film X is in another category
+        QCOMPARE(m_screen->item().movie->title, QStringLiteral("Film C"));
+        QTRY_VERIFY(m_fx->data("watched-movies").startsWith(movieTitled("Film C")->id + ","));
+        player().clearCalls();
+        m_screen->skip(true, std::nullopt);
+        QCOMPARE(player().callCount("open"), 0);
+        QCOMPARE(m_screen->item().movie->title, QStringLiteral("Film C"));
+    }
+
+    void episodStripChoosesEpisodeFour() {
+        playEpisod(0);
+        PlayerEpisodListModel* strip = m_screen->episodList();
+        m_screen->controlBar()->openEpisodes();
+        QVERIFY(m_screen->controlBar()->episodesOpen());
+        strip->open();
+        QCOMPARE(strip->episods().size(), 5);
+        strip->click(3);
+        QVERIFY(!m_screen->controlBar()->episodesOpen());
+        const auto fourth = PlayerScreenModel::seasonEpisods(m_fx->episods->state())[3];
+        QCOMPARE(m_screen->item().episod, fourth);
+        QCOMPARE(player().currentUrl(), QStringLiteral("http://127.0.0.1:1/series/u/p/24.mkv"));
+        QTRY_COMPARE(m_fx->episods->state().selectedEpisodIndex, 3);
+        QTRY_VERIFY(
+            m_fx->data("watched-episods").split(',').contains(fourth->seriesId + '-' + fourth->id));
+        QCOMPARE(m_screen->controlBar()->title(), fourth->title);
+    }
+
+    void episodStripKeys() {
+        playEpisod(0);
+        m_fx->episods->selectEpisod(false, 4);
+        QTRY_COMPARE(m_fx->episods->state().selectedEpisodIndex, 4);
+        PlayerEpisodListModel* strip = m_screen->episodList();
+        m_screen->controlBar()->openEpisodes();
+        strip->open();
+        QCOMPARE(strip->highlighted(), 4);
+        strip->onKeyPressed(Qt::Key_Right); // already the last
+        QCOMPARE(strip->highlighted(), 4);
+        strip->onKeyPressed(Qt::Key_Left);
+        QCOMPARE(strip->highlighted(), 3);
+        QCOMPARE(strip->scrollTarget(), 1); // two before the highlighted one comes first
+        strip->onKeyPressed(Qt::Key_Left);
+        QCOMPARE(strip->highlighted(), 2);
+        QCOMPARE(strip->scrollTarget(), -1);
+        strip->onKeyPressed(Qt::Key_Escape);
+        QVERIFY(!m_screen->controlBar()->episodesOpen());
+        QCOMPARE(m_screen->item().episod->title,
+                 PlayerScreenModel::seasonEpisods(m_fx->episods->state())[0]->title);
+        m_screen->controlBar()->openEpisodes();
+        strip->open();
+        strip->onKeyPressed(Qt::Key_Left);
+        strip->onKeyPressed(Qt::Key_Return);
+        QCOMPARE(m_screen->item().episod,
+                 PlayerScreenModel::seasonEpisods(m_fx->episods->state())[3]);
+    }
+
+    void subtitleSizeAndAspectFromTheBar() {
+        playMovie(movieTitled("Film A"));
+        QCOMPARE(player().subtitleSize(), 40.0);
+        m_screen->controlBar()->setSubtitleSizeFromSlider(60);
+        QCOMPARE(player().subtitleSize(), 60.0);
+        m_screen->controlBar()->chooseAspect(1);
+        QVERIFY(m_screen->fourByThree());
+        m_screen->controlBar()->setPictureInPicture(true);
+        QVERIFY(!m_screen->titleBarShown());
+        m_screen->controlBar()->setPictureInPicture(false);
+        QVERIFY(m_screen->titleBarShown());
+    }
+};
+
+QTEST_MAIN(TestPlayerScreen)
+#include "tst_player_screen.moc"
