@@ -114,8 +114,12 @@ public:
         connect(
             &window, &QQuickWindow::frameSwapped, this,
             [this] {
-                if (m_seen.load() && m_shownAt.load() < 0)
+                if (m_shownAt.load() >= 0)
+                    return;
+                if (m_seen.load())
                     m_shownAt.store(m_clock.nsecsElapsed());
+                else
+                    m_framesBefore.fetch_add(1);
             },
             Qt::DirectConnection);
     }
@@ -124,7 +128,10 @@ public:
         m_awaited.store(picture);
         m_seen.store(false);
         m_shownAt.store(-1);
+        m_framesBefore.store(0);
     }
+    // Window frames swapped without the picture since the last await().
+    int framesBefore() const { return m_framesBefore.load(); }
     bool shown() const { return m_shownAt.load() >= 0; }
     double shownMs() const { return double(m_shownAt.load()) / 1e6; }
 
@@ -153,11 +160,13 @@ private:
     std::atomic<Picture> m_awaited{Picture::Pattern};
     std::atomic<bool> m_seen{false};
     std::atomic<qint64> m_shownAt{-1};
+    std::atomic<int> m_framesBefore{0};
 };
 
 struct OursResult {
     double firstFrameMs = -1;
     double reopenMs = -1;
+    int framesBefore = -1; // window frames drawn before the first picture
 };
 
 OursResult runOurs(const QString& url, const QString& secondUrl) {
@@ -177,8 +186,10 @@ OursResult runOurs(const QString& url, const QString& secondUrl) {
     window->show();
     const double openAt = double(clock.nsecsElapsed()) / 1e6;
     player->open(url);
-    if (waitFor([&] { return watch.shown(); }))
+    if (waitFor([&] { return watch.shown(); })) {
         result.firstFrameMs = watch.shownMs() - openAt;
+        result.framesBefore = watch.framesBefore();
+    }
 
     // A channel switch.
     player->stop();
@@ -270,15 +281,17 @@ int main(int argc, char* argv[]) {
     // The sides take turns, so that both meet the same load on the machine.
     const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
     bool cliFailed = mpv.isEmpty();
-    std::vector<double> ours, reopen, cli, cliOwnClock;
+    std::vector<double> ours, reopen, framesBefore, cli, cliOwnClock;
     for (int i = 0; i <= runs; ++i) {
         const OursResult r = runOurs(url, redUrl);
         const std::optional<CliResult> c = cliFailed ? std::nullopt : runCli(mpv, url);
         cliFailed = cliFailed || !c;
         if (i == 0)
             continue; // warm-up: first window, shader caches, the file in memory
-        if (r.firstFrameMs >= 0)
+        if (r.firstFrameMs >= 0) {
             ours.push_back(r.firstFrameMs);
+            framesBefore.push_back(r.framesBefore);
+        }
         if (r.reopenMs >= 0)
             reopen.push_back(r.reopenMs);
         if (c) {
@@ -291,9 +304,12 @@ int main(int argc, char* argv[]) {
                 TestMedia::FULL_HD_SECONDS);
     std::printf("runs: %d per side, taking turns (after one warm-up run each), medians below\n",
                 runs);
-    std::printf("ours_ms: %.1f (open() to the swap of the first frame read back on screen; "
-                "player and window made at the same moment)\n",
+    std::printf("ours_ms: %.1f (new player and window, open() at once, to the swap of the first "
+                "frame read back on screen)\n",
                 median(ours));
+    std::printf("ours_frames_before_picture: %.0f (frames the new window drew and swapped "
+                "before the first picture)\n",
+                median(framesBefore));
     std::printf("ours_reopen_ms: %.1f (stop, then open() of the red clip on the same player and "
                 "window, to its first red frame)\n",
                 median(reopen));
