@@ -5,6 +5,10 @@ build=${1:-build}
 for bench in "$build"/bench/*_bench; do
     [ -x "$bench" ] || continue
     echo "== $(basename "$bench")"
-    "$bench"
+    case "$(basename "$bench")" in
+    # A real window beside the mpv command-line player, on a private X display.
+    first_frame_bench) bash "$(dirname "$0")/../tests/support/with-xvfb.sh" "$bench" ;;
+    *) "$bench" ;;
+    esac
 done
 bash bench/run-content-bench.sh "$build"

@@ -81,16 +81,18 @@ bool TestMedia::makeMixedTracksClip() {
     // clang-format on
 }
 
-bool TestMedia::makeFullHdClip() {
+bool TestMedia::makeFullHdClip(Picture picture) {
+    const bool red = picture == Picture::Red;
     const QString seconds = QString::number(FULL_HD_SECONDS);
+    const QString source = red ? QStringLiteral("color=c=red:") : QStringLiteral("testsrc2=");
     // clang-format off
     return runFfmpeg({
         "-v", "error", "-y", "-nostdin",
-        "-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25:duration=" + seconds,
+        "-f", "lavfi", "-i", source + "size=1920x1080:rate=25:duration=" + seconds,
         "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=" + seconds,
         "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-g", "50",
         "-c:a", "aac", "-b:a", "128k", "-movflags", "+faststart",
-        m_dir.filePath(FULL_HD_CLIP)});
+        m_dir.filePath(red ? FULL_HD_RED_CLIP : FULL_HD_CLIP)});
     // clang-format on
 }
 
