@@ -1,6 +1,7 @@
 #include "shared/app_globals.h"
 #include "support/player_fixture.h"
 #include "views/player/channel_player_model.h"
+#include "views/player/channel_player_screen_model.h"
 
 #include <QtTest>
 
@@ -193,6 +194,32 @@ private slots:
         m_model->controlBar()->leave(); // back reaches the host once
         QCOMPARE(m_backs, 1);
         QVERIFY(m_model->player()); // the host's player stays
+    }
+
+    // The whole-window channel screen: the channels page's larger buffer, and next or previous
+    // channel of the loaded playlist.
+    void channelScreenWalksTheChannels() {
+        appGlobals().isM3uPlaylist = true;
+        m_fx->loadPlaylist("#EXTM3U\n"
+                           "#EXTINF:-1 tvg-name=\"One\" group-title=\"News\",One\n"
+                           "http://127.0.0.1:1/live/u/p/1.ts\n"
+                           "#EXTINF:-1 tvg-name=\"Two\" group-title=\"News\",Two\n"
+                           "http://127.0.0.1:1/live/u/p/2.ts\n");
+        ChannelPlayerScreenModel screen(0, m_fx->context(), m_fx->services());
+        screen.start();
+        FakeMediaPlayer& player = *m_fx->player;
+        QCOMPARE(player.demuxBufferBytes(), 64LL * 1024 * 1024);
+        QCOMPARE(player.currentUrl(), QStringLiteral("http://127.0.0.1:1/live/u/p/1.ts"));
+        player.simulatePlaying();
+        appGlobals().playRetryCount = 2;
+        screen.channelPlayer()->controlBar()->skip(true);
+        QCOMPARE(screen.channelIndex(), 1);
+        QCOMPARE(player.currentUrl(), QStringLiteral("http://127.0.0.1:1/live/u/p/2.ts"));
+        QCOMPARE(appGlobals().playRetryCount, 0);
+        screen.channelPlayer()->controlBar()->skip(true); // the last channel
+        QCOMPARE(screen.channelIndex(), 1);
+        screen.channelPlayer()->controlBar()->skip(false);
+        QCOMPARE(screen.channelIndex(), 0);
     }
 
     void subtitleStyleFromTheSettings() {

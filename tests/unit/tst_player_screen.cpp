@@ -1,7 +1,9 @@
+#include "platform/window_controller.h"
 #include "shared/app_globals.h"
 #include "support/player_fixture.h"
 #include "views/player/player_screen_model.h"
 
+#include <QQuickWindow>
 #include <QtTest>
 
 using test_support::FakeMediaPlayer;
@@ -249,6 +251,23 @@ private slots:
         strip->onKeyPressed(Qt::Key_Return);
         QCOMPARE(m_screen->item().episod,
                  PlayerScreenModel::seasonEpisods(m_fx->episods->state())[3]);
+    }
+
+    // Minimised, the screen pauses as the button would and stays paused when shown again.
+    void minimisingPauses() {
+        QQuickWindow window;
+        WindowController::instance().setUp(&window);
+        playMovie(movieTitled("Film A"));
+        player().simulateDuration(600);
+        player().simulatePlaying();
+        window.showMinimized();
+        QTRY_VERIFY(player().isPaused());
+        QVERIFY(m_screen->controlBar()->pausedMark());
+        window.showNormal();
+        QTest::qWait(50);
+        QVERIFY(player().isPaused());
+        m_screen.reset();
+        WindowController::instance().setUp(nullptr);
     }
 
     void subtitleSizeAndAspectFromTheBar() {

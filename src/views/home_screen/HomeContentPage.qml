@@ -31,26 +31,27 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             color: AppColors.hint
             font: AppFonts.titleLarge
-            text: qsTrId("live_tv") + ": " + page.bloc.channelCount + "    "
-                  + qsTrId("movies") + ": " + page.bloc.movieCount + "    "
-                  + qsTrId("series") + ": " + page.bloc.seriesCount
+            text: qsTrId("live_tv") + ": " + (page.bloc?.channelCount ?? 0) + "    "
+                  + qsTrId("movies") + ": " + (page.bloc?.movieCount ?? 0) + "    "
+                  + qsTrId("series") + ": " + (page.bloc?.seriesCount ?? 0)
         }
         ProgressBar {
             objectName: "loadProgress"
-            visible: page.bloc !== null && page.bloc.loading
+            visible: page.bloc?.loading ?? false
             width: parent.width
             from: 0
-            to: Math.max(1, page.bloc.listsTotal)
-            value: page.bloc.listsDone
-            indeterminate: page.bloc.listsTotal === 0
+            to: Math.max(1, page.bloc?.listsTotal ?? 0)
+            value: page.bloc?.listsDone ?? 0
+            indeterminate: (page.bloc?.listsTotal ?? 0) === 0
         }
         Text {
-            visible: page.bloc.loading && page.bloc.listsTotal === 0 && page.bloc.entriesRead > 0
+            visible: page.bloc !== null && page.bloc.loading && page.bloc.listsTotal === 0
+                     && page.bloc.entriesRead > 0
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             color: AppColors.hint
             font: AppFonts.bodyLarge
-            text: page.bloc.entriesRead.toLocaleString(Qt.locale(), "f", 0)
+            text: (page.bloc?.entriesRead ?? 0).toLocaleString(Qt.locale(), "f", 0)
         }
     }
 }

@@ -32,6 +32,11 @@ ChannelPlayerScreenModel::ChannelPlayerScreenModel(int channelIndex, ScreenConte
     , m_index(channelIndex) {
     QPointer<ChannelPlayerScreenModel> self(this);
     ChannelPlayerModel::Params params;
+    // The channels page's player: live streams get the larger read-ahead.
+    if (services.makePlayer) {
+        params.player = services.makePlayer(this);
+        params.player->setDemuxBufferBytes(CHANNELS_DEMUX_BUFFER_BYTES);
+    }
     params.contentType = ContentsType::channel;
     params.channel = channelAt(m_index);
     params.disposePlayerOnBack = true;

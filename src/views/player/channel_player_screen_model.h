@@ -13,6 +13,8 @@ class ChannelPlayerScreenModel : public QObject {
     Q_PROPERTY(ChannelPlayerModel* channelPlayer READ channelPlayer CONSTANT)
     Q_PROPERTY(int channelIndex READ channelIndex NOTIFY channelIndexChanged)
 public:
+    static constexpr qint64 CHANNELS_DEMUX_BUFFER_BYTES = 64LL * 1024 * 1024;
+
     // The screen QML makes takes the index queued by prepare().
     explicit ChannelPlayerScreenModel(QObject* parent = nullptr);
     ChannelPlayerScreenModel(int channelIndex, ScreenContext context, PlayerServices services,

@@ -419,6 +419,11 @@ void PlayerControlBarModel::playPause() {
     redraw();
 }
 
+void PlayerControlBarModel::pauseForBackground() {
+    if (!m_pausedMark && m_player && m_player->isPlaying())
+        playPause();
+}
+
 void PlayerControlBarModel::toggleRepeat() {
     if (m_player)
         m_player->setLoop(!m_repeat);

@@ -115,6 +115,8 @@ public:
     Q_INVOKABLE void seekAhead();
     Q_INVOKABLE void seekTo(double seconds);
     Q_INVOKABLE void playPause();
+    // The program went to the background: pause as the button does (it does not resume).
+    void pauseForBackground();
     Q_INVOKABLE void toggleRepeat();
     Q_INVOKABLE void toggleFullScreen();
     Q_INVOKABLE void openEpisodes();

@@ -6,11 +6,15 @@
 #include "blocs/episods/episods_bloc.h"
 #include "media/media_player.h"
 #include "media/media_track.h"
+#include "platform/window_controller.h"
 #include "repositories/player_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
+
+#include <QGuiApplication>
+#include <QWindow>
 
 #include <optional>
 
@@ -102,6 +106,17 @@ PlayerScreenModel::PlayerScreenModel(PlayRequest request, ScreenContext context,
         this);
     if (m_player)
         connect(m_player, &MediaPlayer::positionChanged, this, &PlayerScreenModel::onPosition);
+    // Hidden or minimised, the program stops playing and waits for the user.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
+                    m_controlBar->pauseForBackground();
+            });
+    if (QWindow* window = WindowController::instance().window())
+        connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            if (state == Qt::WindowMinimized)
+                m_controlBar->pauseForBackground();
+        });
 }
 
 PlayerScreenModel::~PlayerScreenModel() {
