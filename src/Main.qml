@@ -20,7 +20,8 @@ Window {
 
     BackgroundWidget {
         anchors.fill: parent
-        showTitleBar: true
+        // The small picture-in-picture window shows only the picture.
+        showTitleBar: !WindowController.pictureInPicture
 
         Loader {
             anchors.fill: parent
