@@ -31,16 +31,6 @@ int realTracks(const MediaTracks& tracks) {
                              [](const MediaTrack& t) { return !t.isPseudo(); }));
 }
 
-std::optional<QRect> findProgramWindow() {
-    static const QRegularExpression line(
-        R"(0x[0-9a-f]+ "Velmora": \("velmora" "Velmora"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
-    const auto match = line.match(test_support::runTool("xwininfo", {"-root", "-tree"}));
-    if (!match.hasMatch())
-        return std::nullopt;
-    return QRect(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
-                 match.captured(2).toInt());
-}
-
 } // namespace
 
 // The players with the real mpv under Xvfb, against the development services' media: in this
@@ -302,7 +292,7 @@ private slots:
                       arguments);
         QVERIFY(app.waitForStarted());
         std::optional<QRect> window;
-        QTRY_VERIFY_WITH_TIMEOUT((window = findProgramWindow()).has_value(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((window = test_support::findProgramWindow()).has_value(), 20000);
         const QString name = QString("program_%1.png").arg(QTest::currentDataTag()).remove("--");
         test_support::Colourfulness seen;
         // Splash, home, then the player: the middle of the window turns to the test pattern.

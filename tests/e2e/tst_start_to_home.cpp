@@ -10,16 +10,6 @@
 // From a fresh data folder to the home screen, against the local development services.
 namespace {
 
-std::optional<QRect> findWindow() {
-    static const QRegularExpression line(
-        R"(0x[0-9a-f]+ "Velmora": \("velmora" "Velmora"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
-    const auto match = line.match(test_support::runTool("xwininfo", {"-root", "-tree"}));
-    if (!match.hasMatch())
-        return std::nullopt;
-    return QRect(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
-                 match.captured(2).toInt());
-}
-
 int countPixels(const QImage& shot, const QRect& area, const std::function<bool(QRgb)>& test) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -64,7 +54,7 @@ class TestStartToHome : public QObject {
         app.start(VELMORA_BINARY, {"--data-dir", m_dir.filePath("data"), "--config", m_config});
         QVERIFY(app.waitForStarted());
         std::optional<QRect> window;
-        QTRY_VERIFY_WITH_TIMEOUT((window = findWindow()).has_value(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((window = test_support::findProgramWindow()).has_value(), 20000);
         const QRect g = *window;
         // Where the identity lines go, and where the menu's selected entry is drawn.
         const QRect identity(g.x() + 20, g.y() + 60, 380, 50);

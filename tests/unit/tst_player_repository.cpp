@@ -44,7 +44,7 @@ class TestPlayerRepository : public QObject {
     std::unique_ptr<PlayerRepository> m_player;
     DialogService& m_dialogs = DialogService::instance();
 
-    // The spec of the only open dialog, or an empty map.
+    // The description of the only open dialog, or an empty map.
     QVariantMap openDialog() const {
         const QVariantList open = m_dialogs.dialogs();
         return open.size() == 1 ? open.first().toMap() : QVariantMap();
