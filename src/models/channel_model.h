@@ -11,17 +11,19 @@
 // A live channel. `programs`, `currentProgram`, `liked` and `watched` change in place.
 class ChannelModel {
 public:
-    QString id;
-    QString title;
-    QString icon;
-    QString extension;
+    SharedText id;
+    SharedText title;
+    SharedText icon;
+    SharedText extension;
     bool tvArchived = false;
-    QString categoryId;
-    QString m3uUrl;
+    SharedText categoryId;
+    SharedText m3uUrl;
     QList<std::shared_ptr<ProgramModel>> programs;
     std::shared_ptr<ProgramModel> currentProgram;
     bool liked = false;
     bool watched = false;
 
+    // Texts longer than a few bytes go into `pool`, shared with the other records it makes.
+    static std::shared_ptr<ChannelModel> fromJson(const JsonMap& map, SharedTextPool& pool);
     static std::shared_ptr<ChannelModel> fromJson(const JsonMap& map);
 };

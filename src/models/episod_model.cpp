@@ -2,21 +2,26 @@
 
 using namespace json_read;
 
-std::shared_ptr<EpisodModel> EpisodModel::fromJson(const JsonMap& map) {
+std::shared_ptr<EpisodModel> EpisodModel::fromJson(const JsonMap& map, SharedTextPool& pool) {
     auto e = std::make_shared<EpisodModel>();
-    e->id = textOf(map, "id");
-    e->seriesId = textOf(map, "series_id");
-    e->title = textOf(map, "title", JsonField::of(std::string_view("Unknown")));
+    e->id = textOf(map, "id", pool);
+    e->seriesId = textOf(map, "series_id", pool);
+    e->title = textOf(map, "title", pool, JsonField::of(std::string_view("Unknown")));
     if (e->title.isEmpty())
-        e->title = QStringLiteral("Unknown");
-    e->icon = text(map, "movie_image", QString());
-    e->season = textOf(map, "season", JsonField::of(1));
-    e->extension = text(map, "container_extension", QStringLiteral("mp4"));
-    e->duration = text(map, "duration", QStringLiteral("0"));
-    e->overview = text(map, "overview", QString());
-    e->m3uUrl = text(map, "m3u_url", QString());
+        e->title = pool.copy("Unknown");
+    e->icon = text(map, "movie_image", SharedText(), pool);
+    e->season = textOf(map, "season", pool, JsonField::of(1));
+    e->extension = text(map, "container_extension", pool.copy("mp4"), pool);
+    e->duration = text(map, "duration", pool.copy("0"), pool);
+    e->overview = text(map, "overview", SharedText(), pool);
+    e->m3uUrl = text(map, "m3u_url", SharedText(), pool);
     e->liked = flag(map, "liked");
     e->watched = flag(map, "watched");
     e->progress = real(map, "progress");
     return e;
+}
+
+std::shared_ptr<EpisodModel> EpisodModel::fromJson(const JsonMap& map) {
+    SharedTextPool pool;
+    return fromJson(map, pool);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shared_text.h"
+#include "shared_text_pool.h"
+
 #include <QString>
 
 #include <simdjson.h>
@@ -20,15 +23,17 @@ public:
 // One value of a JSON-like map with its exact type: an integer is not a real, a text is not
 // a number, and an absent key is not a null.
 struct JsonField {
-    // QText: a text the loader already holds as a QString (shared, not converted again).
-    enum class Kind { Absent, Null, Bool, Int, Real, Text, QText, Other };
+    // QText, RecordText: a text the loader already holds as a QString or a record text
+    // (shared, not converted again).
+    enum class Kind { Absent, Null, Bool, Int, Real, Text, QText, RecordText, Other };
     Kind kind = Kind::Absent;
     bool boolean = false;
     std::int64_t integer = 0;
     double real = 0;
-    std::string_view text;          // for Text; the caller keeps the bytes alive
-    simdjson::dom::element element; // for Other (arrays and objects)
-    const QString* qtext = nullptr; // for QText; the caller keeps it alive
+    std::string_view text;             // for Text; the caller keeps the bytes alive
+    simdjson::dom::element element;    // for Other (arrays and objects)
+    const QString* qtext = nullptr;    // for QText; the caller keeps it alive
+    const SharedText* rtext = nullptr; // for RecordText; the caller keeps it alive
 
     static JsonField absent() { return {}; }
     static JsonField null() { return {Kind::Null}; }
@@ -42,7 +47,16 @@ struct JsonField {
         f.qtext = v;
         return f;
     }
+    static JsonField of(const SharedText* v) {
+        JsonField f{Kind::RecordText};
+        f.rtext = v;
+        return f;
+    }
     static JsonField from(simdjson::dom::element element);
+
+    bool isText() const {
+        return kind == Kind::Text || kind == Kind::QText || kind == Kind::RecordText;
+    }
 };
 
 // A peer's JSON object, optionally overlaid with members a loader adds or replaces
@@ -59,11 +73,36 @@ public:
     static constexpr std::size_t MAX_EXTRA = 16;
 
 private:
+    // A record reads a dozen keys of an object of about twenty: the object's keys are listed
+    // once, on the first read, instead of walked again for every key.
+    static constexpr std::size_t MAX_LISTED = 32;
+    struct Member {
+        std::string_view key;
+        simdjson::dom::element value;
+    };
+    void list() const;
+
     std::optional<simdjson::dom::object> m_base;
-    // Loaders add a handful of members; a fixed array keeps building a record free of
-    // allocations for the map itself.
-    std::array<std::pair<std::string_view, JsonField>, MAX_EXTRA> m_extra{};
+    // Loaders add a handful of members; fixed arrays keep building a record free of
+    // allocations for the map itself. Slots past the counts are left unset.
+    struct Extra {
+        std::string_view key;
+        JsonField value;
+    };
+    union ExtraSlot {
+        ExtraSlot() {}
+        Extra extra;
+    };
+    union MemberSlot {
+        MemberSlot() {}
+        Member member;
+    };
+    std::array<ExtraSlot, MAX_EXTRA> m_extra;
     std::size_t m_extraCount = 0;
+    mutable std::array<MemberSlot, MAX_LISTED> m_members;
+    mutable std::size_t m_memberCount = 0;
+    mutable bool m_listed = false;
+    mutable bool m_allListed = false;
 };
 
 namespace json_read {
@@ -82,6 +121,14 @@ bool flag(const JsonMap& map, std::string_view key);
 double real(const JsonMap& map, std::string_view key);
 // "dropped text K": must be a text when present; the value is not kept.
 void droppedText(const JsonMap& map, std::string_view key);
+
+// The same reads as record texts: JSON texts are copied into `pool` as UTF-8, never through a
+// QString.
+SharedText render(const JsonField& field, SharedTextPool& pool);
+SharedText textOf(const JsonMap& map, std::string_view key, SharedTextPool& pool,
+                  std::optional<JsonField> absentAs = std::nullopt);
+SharedText text(const JsonMap& map, std::string_view key, const SharedText& absentAs,
+                SharedTextPool& pool);
 
 // Shortest text that reads back to the same double, with ".0" added when it has no fraction.
 QString renderReal(double value);

@@ -9,9 +9,10 @@
 // One season of a series; matched to episodes by `seasonNumber` as text.
 class SeasonModel {
 public:
-    QString title;
-    QString icon;
-    QString seasonNumber;
+    SharedText title;
+    SharedText icon;
+    SharedText seasonNumber;
 
+    static std::shared_ptr<SeasonModel> fromJson(const JsonMap& map, SharedTextPool& pool);
     static std::shared_ptr<SeasonModel> fromJson(const JsonMap& map);
 };

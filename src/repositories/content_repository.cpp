@@ -251,7 +251,7 @@ ContentRepository::parseM3U(QString address, std::shared_ptr<std::atomic<qint64>
     }
     const ContentMarks marks = readMarks();
     QFuture<ContentLists> parsing =
-        QtConcurrent::run(&parseM3uText, QByteArrayView(text), marks, entriesRead.get());
+        QtConcurrent::run(&parseM3uText, text, marks, entriesRead.get());
     co_return co_await parsing;
 }
 

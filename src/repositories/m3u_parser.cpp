@@ -1,5 +1,9 @@
 #include "m3u_parser.h"
 
+#include "models/shared_text_pool.h"
+
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,9 +60,35 @@ sv beforeComma(sv text) {
     return text.substr(0, text.find(','));
 }
 
-bool isMovieAddress(sv url) {
-    return contains(url, "/movies") || contains(url, "/movie") || contains(url, "vod") ||
-           contains(url, "=movie") || contains(url, "==movie==");
+enum class Kind { channel, movie, episode };
+
+// Movie when the address holds "/movies", "/movie", "vod", "=movie" or "==movie=="
+// (the longer ones hold the shorter), else an episode when it holds "/series/". One pass.
+Kind kindOf(sv url) {
+    bool series = false;
+    const char* p = url.data();
+    const std::size_t n = url.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        switch (p[i]) {
+        case '/':
+            if (url.compare(i, 6, "/movie") == 0)
+                return Kind::movie;
+            if (!series && url.compare(i, 8, "/series/") == 0)
+                series = true;
+            break;
+        case '=':
+            if (url.compare(i, 6, "=movie") == 0)
+                return Kind::movie;
+            break;
+        case 'v':
+            if (url.compare(i, 3, "vod") == 0)
+                return Kind::movie;
+            break;
+        default:
+            break;
+        }
+    }
+    return series ? Kind::episode : Kind::channel;
 }
 
 // Position of the first  S[0-9]{2}  in the name, or npos.
@@ -109,122 +139,195 @@ bool readEntry(sv piece, Entry& entry) {
     }
 }
 
+constexpr sv MARKER = "#EXTINF:";
+
+std::size_t findMarker(sv text, std::size_t from) {
+    return text.find(MARKER, from);
+}
+
+qsizetype countMarkers(sv text) {
+    qsizetype count = 0;
+    for (std::size_t at = findMarker(text, 0); at != sv::npos;
+         at = findMarker(text, at + MARKER.size()))
+        ++count;
+    return count;
+}
+
+// Record texts are slices of the playlist text where they can be; the values the rules
+// supply are short and sit inside the field.
 class Builder {
 public:
-    explicit Builder(const ContentMarks& marks)
-        : m_marks(marks) {}
+    Builder(const ContentMarks& marks, SharedTextPool& pool)
+        : m_marks(marks)
+        , m_pool(pool)
+        , m_unknown(pool.copy("Unknown"))
+        , m_ts(pool.copy("ts"))
+        , m_mp4(pool.copy("mp4"))
+        , m_zero(pool.copy("0"))
+        , m_zeroRating(pool.copy("0.0")) {}
 
     ContentLists lists;
 
-    void addChannel(const QString& qid, sv name, sv logo, sv category, sv url) {
-        const QString& cut =
-            addCategory(lists.channelCategories, m_channelCategories, beforeComma(category));
-        JsonMap map;
-        map.set("stream_id", JsonField::of(&qid))
-            .set("name", JsonField::of(name))
-            .set("stream_icon", JsonField::of(logo))
-            .set("category_id", JsonField::of(&cut))
-            .set("m3u_url", JsonField::of(url))
-            .set("liked", JsonField::of(m_marks.favoriteChannels.contains(qid)))
-            .set("watched", JsonField::of(m_marks.watchedChannels.contains(qid)));
-        lists.channels.append(ChannelModel::fromJson(map));
+    void reserve(qsizetype entries) {
+        lists.channels.reserve(entries);
+        lists.movies.reserve(entries);
     }
 
-    void addMovie(const QString& qid, sv name, sv logo, sv category, sv url) {
-        const QString& categoryId = addCategory(lists.movieCategories, m_movieCategories, category);
-        JsonMap map;
-        map.set("id", JsonField::of(&qid))
-            .set("category_id", JsonField::of(&categoryId))
-            .set("title", JsonField::of(name))
-            .set("icon", JsonField::of(logo))
-            .set("m3u_url", JsonField::of(url))
-            .set("liked", JsonField::of(m_marks.favoriteMovies.contains(qid)))
-            .set("watched", JsonField::of(m_marks.watchedMovies.contains(qid)));
-        lists.movies.append(ContentModel::fromJson(map));
+    void addChannel(const SharedText& id, qint64 index, sv name, sv logo, sv category, sv url) {
+        auto c = std::make_shared<ChannelModel>();
+        c->id = id;
+        c->title = channelTitle(name);
+        c->icon = m_pool.slice(logo);
+        c->extension = m_ts;
+        c->categoryId =
+            categoryText(m_channelCategories, lists.channelCategories, beforeComma(category));
+        c->m3uUrl = m_pool.slice(url);
+        c->liked = marked(m_marks.favoriteChannels, index);
+        c->watched = marked(m_marks.watchedChannels, index);
+        lists.channels.append(std::move(c));
     }
 
-    void addEpisode(const QString& qid, sv name, sv logo, sv category, sv url) {
-        const sv cut = beforeComma(category);
+    void addMovie(const SharedText& id, qint64 index, sv name, sv logo, sv category, sv url) {
+        auto c = std::make_shared<ContentModel>();
+        c->id = id;
+        c->categoryId = categoryText(m_movieCategories, lists.movieCategories, category);
+        c->title = name.empty() ? m_unknown : m_pool.slice(name);
+        c->icon = m_pool.slice(logo);
+        c->rating = m_zeroRating;
+        c->added = m_zero;
+        c->m3uUrl = m_pool.slice(url);
+        c->liked = marked(m_marks.favoriteMovies, index);
+        c->watched = marked(m_marks.watchedMovies, index);
+        lists.movies.append(std::move(c));
+    }
+
+    void addEpisode(const SharedText& id, qint64 index, sv name, sv logo, sv category, sv url) {
         const std::size_t marker = seasonMarker(name);
         if (marker == sv::npos)
             return; // not an episode name: skipped
         const sv seriesName = name.substr(0, marker);
         const int seasonValue = (name[marker + 1] - '0') * 10 + (name[marker + 2] - '0');
-        const std::string seasonNumber = std::to_string(seasonValue);
-        const std::string seasonTitle = "Season " + seasonNumber;
-        std::string seriesId;
-        seriesId.reserve(seriesName.size());
+        m_seriesId.clear();
         for (char c : seriesName)
             if (c != ' ' && c != '-')
-                seriesId += c;
-        const QString qSeriesId = QString::fromStdString(seriesId);
-        const QString episodeKey = qSeriesId + QLatin1Char('-') + qid;
+                m_seriesId += c;
+        const SharedText& categoryId =
+            categoryText(m_seriesCategories, lists.seriesCategories, beforeComma(category));
 
-        JsonMap seriesMap;
-        seriesMap.set("id", JsonField::of(sv(seriesId)))
-            .set("category_id", JsonField::of(cut))
-            .set("title", JsonField::of(seriesName))
-            .set("liked", JsonField::of(m_marks.favoriteSeries.contains(qSeriesId)))
-            .set("watched", JsonField::of(m_marks.watchedSeries.contains(qSeriesId)));
-        JsonMap seasonMap;
-        seasonMap.set("name", JsonField::of(sv(seasonTitle)))
-            .set("season_number", JsonField::of(sv(seasonNumber)));
-        JsonMap episodeMap;
-        episodeMap.set("id", JsonField::of(&qid))
-            .set("series_id", JsonField::of(sv(seriesId)))
-            .set("title", JsonField::of(name))
-            .set("movie_image", JsonField::of(logo))
-            .set("season", JsonField::of(sv(seasonNumber)))
-            .set("m3u_url", JsonField::of(url))
-            .set("liked", JsonField::of(m_marks.favoriteEpisods.contains(episodeKey)))
-            .set("watched", JsonField::of(m_marks.watchedEpisods.contains(episodeKey)));
-        auto series = ContentModel::fromJson(seriesMap);
-        auto season = SeasonModel::fromJson(seasonMap);
-        auto episode = EpisodModel::fromJson(episodeMap);
-        series->categoryId = addCategory(lists.seriesCategories, m_seriesCategories, cut);
-
-        if (lists.series.isEmpty() || lists.series.last()->id != series->id)
-            lists.series.append(series);
+        if (lists.series.isEmpty() || lists.series.last()->id.utf8() != QByteArrayView(m_seriesId))
+            lists.series.append(series(categoryId, seriesName));
         ContentModel& current = *lists.series.last();
+        char number[16];
+        const auto written = std::to_chars(number, number + sizeof number, seasonValue);
+        const sv seasonNumber(number, std::size_t(written.ptr - number));
         if (current.seasons.isEmpty() ||
-            current.seasons.last()->seasonNumber != season->seasonNumber)
-            current.seasons.append(season);
-        current.episods.append(episode);
+            current.seasons.last()->seasonNumber.utf8() !=
+                QByteArrayView(seasonNumber.data(), qsizetype(seasonNumber.size())))
+            current.seasons.append(season(seasonNumber));
+
+        auto e = std::make_shared<EpisodModel>();
+        e->id = id;
+        e->seriesId = current.id;
+        e->title = name.empty() ? m_unknown : m_pool.slice(name);
+        e->icon = m_pool.slice(logo);
+        e->season = current.seasons.last()->seasonNumber;
+        e->extension = m_mp4;
+        e->duration = m_zero;
+        e->m3uUrl = m_pool.slice(url);
+        if (!m_marks.favoriteEpisods.isEmpty() || !m_marks.watchedEpisods.isEmpty()) {
+            const QString key = qs(m_seriesId) + QLatin1Char('-') + QString::number(index);
+            e->liked = m_marks.favoriteEpisods.contains(key);
+            e->watched = m_marks.watchedEpisods.contains(key);
+        }
+        current.episods.append(std::move(e));
     }
 
 private:
-    // The category's name, made once and shared by every record in it.
-    static const QString& addCategory(CategoryList& list,
-                                      std::unordered_map<std::string, QString>& known, sv name) {
-        auto it = known.find(std::string(name));
-        if (it != known.end())
-            return it->second;
-        const QString id = qs(name);
-        list.append(CategoryModel::make(id, id));
-        return known.emplace(std::string(name), id).first->second;
+    struct Known {
+        std::unordered_map<sv, SharedText> map;
+        sv lastName;
+        const SharedText* last = nullptr;
+    };
+
+    static bool marked(const QSet<QString>& set, qint64 index) {
+        return !set.isEmpty() && set.contains(QString::number(index));
+    }
+
+    SharedText channelTitle(sv name) {
+        if (name.empty())
+            return m_unknown;
+        if (name.find('=') == sv::npos)
+            return m_pool.slice(name);
+        // Through UTF-16, so that bytes around a removed sign never merge into a new character.
+        QString title = qs(name);
+        title.remove(QLatin1Char('='));
+        const QByteArray bytes = title.toUtf8();
+        return m_pool.copy(sv(bytes.constData(), std::size_t(bytes.size())));
+    }
+
+    std::shared_ptr<ContentModel> series(const SharedText& categoryId, sv seriesName) {
+        auto s = std::make_shared<ContentModel>();
+        s->id = m_pool.copy(m_seriesId);
+        s->categoryId = categoryId;
+        s->title = seriesName.empty() ? m_unknown : m_pool.slice(seriesName);
+        s->rating = m_zeroRating;
+        s->added = m_zero;
+        if (!m_marks.favoriteSeries.isEmpty() || !m_marks.watchedSeries.isEmpty()) {
+            const QString id = qs(m_seriesId);
+            s->liked = m_marks.favoriteSeries.contains(id);
+            s->watched = m_marks.watchedSeries.contains(id);
+        }
+        return s;
+    }
+
+    std::shared_ptr<SeasonModel> season(sv number) {
+        auto s = std::make_shared<SeasonModel>();
+        s->title = m_pool.copy("Season " + std::string(number));
+        s->seasonNumber = m_pool.copy(number);
+        return s;
+    }
+
+    // The category's text, made once and shared by every record in it; entries come group by
+    // group, so the last one is checked first.
+    const SharedText& categoryText(Known& known, CategoryList& list, sv name) {
+        if (known.last && known.lastName == name)
+            return *known.last;
+        auto it = known.map.find(name);
+        if (it == known.map.end()) {
+            const QString id = qs(name);
+            list.append(CategoryModel::make(id, id));
+            it = known.map.emplace(name, m_pool.slice(name)).first;
+        }
+        known.lastName = name;
+        known.last = &it->second;
+        return it->second;
     }
 
     const ContentMarks& m_marks;
-    std::unordered_map<std::string, QString> m_channelCategories, m_movieCategories,
-        m_seriesCategories;
+    SharedTextPool& m_pool;
+    const SharedText m_unknown, m_ts, m_mp4, m_zero, m_zeroRating;
+    Known m_channelCategories, m_movieCategories, m_seriesCategories;
+    std::string m_seriesId;
 };
 
 } // namespace
 
-ContentLists parseM3uText(QByteArrayView bytes, const ContentMarks& marks,
+ContentLists parseM3uText(const QByteArray& bytes, const ContentMarks& marks,
                           std::atomic<qint64>* entriesRead) {
-    const sv text(bytes.data(), std::size_t(bytes.size()));
-    Builder builder(marks);
-    constexpr sv marker = "#EXTINF:";
+    SharedTextPool pool(bytes);
+    const sv text = pool.source();
+    Builder builder(marks, pool);
     if (contains(text, "tvg-")) {
-        std::size_t at = text.find(marker);
-        long index = 0;
+        builder.reserve(countMarkers(text));
+        std::size_t at = findMarker(text, 0);
+        qint64 index = 0;
+        char digits[24];
         while (at != sv::npos) {
-            const std::size_t start = at + marker.size();
-            const std::size_t next = text.find(marker, start);
+            const std::size_t start = at + MARKER.size();
+            const std::size_t next = findMarker(text, start);
             const sv piece = text.substr(start, next == sv::npos ? sv::npos : next - start);
             at = next;
-            const QString id = QString::number(index++);
+            const qint64 entryIndex = index++;
             if (entriesRead && (index & 4095) == 0)
                 entriesRead->store(index, std::memory_order_relaxed);
             Entry entry;
@@ -237,15 +340,18 @@ ContentLists parseM3uText(QByteArrayView bytes, const ContentMarks& marks,
                 category = "Uncategorized";
             if (name.empty())
                 name = nameAfterGroup(entry.attributes);
-            try {
-                if (isMovieAddress(entry.address))
-                    builder.addMovie(id, name, logo, category, entry.address);
-                else if (contains(entry.address, "/series/"))
-                    builder.addEpisode(id, name, logo, category, entry.address);
-                else
-                    builder.addChannel(id, name, logo, category, entry.address);
-            } catch (const RecordError&) {
-                // One bad entry is skipped; the rest of the playlist still loads.
+            const auto written = std::to_chars(digits, digits + sizeof digits, entryIndex);
+            const SharedText id = SharedText::inlined(QByteArrayView(digits, written.ptr));
+            switch (kindOf(entry.address)) {
+            case Kind::movie:
+                builder.addMovie(id, entryIndex, name, logo, category, entry.address);
+                break;
+            case Kind::episode:
+                builder.addEpisode(id, entryIndex, name, logo, category, entry.address);
+                break;
+            case Kind::channel:
+                builder.addChannel(id, entryIndex, name, logo, category, entry.address);
+                break;
             }
         }
     }

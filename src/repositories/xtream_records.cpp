@@ -1,5 +1,7 @@
 #include "xtream_records.h"
 
+#include "models/shared_text_pool.h"
+
 #include <QDateTime>
 
 #include <string>
@@ -105,15 +107,18 @@ Built<ContentList> contents(const QByteArray& body, ContentsType kind, const Con
     const sv addedKey = movies ? "added" : "last_modified";
     const QSet<QString>& favorites = movies ? marks.favoriteMovies : marks.favoriteSeries;
     const QSet<QString>& watched = movies ? marks.watchedMovies : marks.watchedSeries;
+    const bool resumable = movies && !resume.isEmpty();
 
+    SharedTextPool pool;
     bool ok = false;
     return buildEach<ContentList>(body, ok, [&](simdjson::dom::object object) {
         const JsonMap source(object);
-        const QString id = json_read::textOf(source, idKey);
-        const QString category = json_read::textOf(source, "category_id", JsonField::of(sv()));
-        const QString rating = json_read::textOf(source, "rating", JsonField::of(sv("0")));
-        const QString added = json_read::textOf(source, addedKey, JsonField::of(sv("0")));
-        const QString tmdb = json_read::textOf(source, "tmdb", JsonField::of(sv()));
+        const SharedText id = json_read::textOf(source, idKey, pool);
+        const SharedText category =
+            json_read::textOf(source, "category_id", pool, JsonField::of(sv()));
+        const SharedText rating = json_read::textOf(source, "rating", pool, JsonField::of(sv("0")));
+        const SharedText added = json_read::textOf(source, addedKey, pool, JsonField::of(sv("0")));
+        const SharedText tmdb = json_read::textOf(source, "tmdb", pool, JsonField::of(sv()));
         auto valueOr = [&source](sv key, sv absentAs) {
             const JsonField f = source.get(key);
             return f.kind == JsonField::Kind::Absent ? JsonField::of(absentAs) : f;
@@ -127,22 +132,34 @@ Built<ContentList> contents(const QByteArray& body, ContentsType kind, const Con
             .set("extension", valueOr("container_extension", "mp4"))
             .set("added", JsonField::of(&added))
             .set("trailer", valueOr(trailerKey, ""))
-            .set("tmdb", JsonField::of(&tmdb))
-            .set("liked", JsonField::of(favorites.contains(id)))
-            .set("watched", JsonField::of(watched.contains(id)))
-            .set("progress", JsonField::of(movies ? resumeFraction(resume, id) : 0.0));
-        return ContentModel::fromJson(map);
+            .set("tmdb", JsonField::of(&tmdb));
+        auto record = ContentModel::fromJson(map, pool);
+        // The marks and the resume list are keyed by the id as text.
+        if (!favorites.isEmpty() || !watched.isEmpty() || resumable) {
+            const QString key = id.toString();
+            record->liked = favorites.contains(key);
+            record->watched = watched.contains(key);
+            record->progress = resumable ? resumeFraction(resume, key) : 0.0;
+        }
+        return record;
     });
 }
 
 Built<ChannelList> channels(const QByteArray& body, const ContentMarks& marks) {
+    const bool markable = !marks.favoriteChannels.isEmpty() || !marks.watchedChannels.isEmpty();
+    SharedTextPool pool;
     bool ok = false;
-    return buildEach<ChannelList>(body, ok, [&marks](simdjson::dom::object object) {
+    return buildEach<ChannelList>(body, ok, [&](simdjson::dom::object object) {
         JsonMap map(object);
-        const QString id = json_read::textOf(map, "stream_id");
-        map.set("liked", JsonField::of(marks.favoriteChannels.contains(id)))
-            .set("watched", JsonField::of(marks.watchedChannels.contains(id)));
-        return ChannelModel::fromJson(map);
+        bool liked = false, watched = false;
+        if (markable) {
+            const QString id = json_read::textOf(map, "stream_id");
+            liked = marks.favoriteChannels.contains(id);
+            watched = marks.watchedChannels.contains(id);
+        }
+        // The marks replace whatever the panel sent under these names.
+        map.set("liked", JsonField::of(liked)).set("watched", JsonField::of(watched));
+        return ChannelModel::fromJson(map, pool);
     });
 }
 

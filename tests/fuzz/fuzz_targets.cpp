@@ -9,8 +9,8 @@ int fuzzM3u(const std::uint8_t* data, std::size_t size) {
     ContentMarks marks;
     marks.favoriteChannels = {"0", "1"};
     marks.watchedEpisods = {"Show-2"};
-    const ContentLists lists =
-        parseM3uText(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)), marks);
+    const ContentLists lists = parseM3uText(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), marks);
     // Every series built has at least one season and one episode.
     for (const auto& series : lists.series)
         if (series->seasons.isEmpty() || series->episods.isEmpty())

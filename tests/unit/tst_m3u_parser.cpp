@@ -18,24 +18,28 @@ QStringList ids(const CategoryList& list) {
     return out;
 }
 
-// The loader's rules written plainly with the patterns as they are stated, to compare counts
-// with on real playlists.
-struct ReferenceCounts {
-    int channels = 0, movies = 0, episodes = 0;
-    QSet<QString> liveCategories, movieCategories, seriesCategories;
+// The loader's rules written plainly with the patterns as they are stated: every entry kept,
+// with its kind and its values, to compare with on real playlists.
+struct ReferenceEntry {
+    enum Kind { channel, movie, episode } kind;
+    int index;
+    QString name, logo, group, address;
 };
 
-ReferenceCounts referenceCounts(const QString& text) {
-    ReferenceCounts counts;
+QList<ReferenceEntry> referenceEntries(const QString& text) {
+    QList<ReferenceEntry> entries;
     const QRegularExpression name(R"x(tvg-name="([^"]*)")x"), group(R"x(group-title="([^"]*)")x");
+    const QRegularExpression logo(R"x(tvg-logo="([^"]*)")x");
     const QRegularExpression fallback(
         QStringLiteral("group-title=\"[^\"]*\",([^\\r\\n\\x{2028}\\x{2029}]+)"));
     const QRegularExpression season(R"(S[0-9]{2})");
     QStringList pieces = text.split("#EXTINF:");
     pieces.removeFirst();
     if (!text.contains("tvg-"))
-        return counts;
+        return entries;
+    int index = -1;
     for (const QString& piece : pieces) {
+        ++index;
         const QStringList lines = piece.split('\n');
         if (lines.size() < 2)
             continue;
@@ -57,20 +61,110 @@ ReferenceCounts referenceCounts(const QString& text) {
             n = fallback.match(lines[0]).captured(1);
         const bool movie = address.contains("/movies") || address.contains("/movie") ||
                            address.contains("vod") || address.contains("=movie");
-        if (movie) {
-            ++counts.movies;
-            counts.movieCategories << g;
-        } else if (address.contains("/series/")) {
+        ReferenceEntry::Kind kind = ReferenceEntry::channel;
+        if (movie)
+            kind = ReferenceEntry::movie;
+        else if (address.contains("/series/")) {
             if (!season.match(n).hasMatch())
                 continue;
+            kind = ReferenceEntry::episode;
+        }
+        entries.append({kind, index, n, logo.match(lines[0]).captured(1), g, address});
+    }
+    return entries;
+}
+
+struct ReferenceCounts {
+    int channels = 0, movies = 0, episodes = 0;
+    QSet<QString> liveCategories, movieCategories, seriesCategories;
+};
+
+ReferenceCounts referenceCounts(const QString& text) {
+    ReferenceCounts counts;
+    for (const ReferenceEntry& e : referenceEntries(text)) {
+        switch (e.kind) {
+        case ReferenceEntry::movie:
+            ++counts.movies;
+            counts.movieCategories << e.group;
+            break;
+        case ReferenceEntry::episode:
             ++counts.episodes;
-            counts.seriesCategories << g.section(',', 0, 0);
-        } else {
+            counts.seriesCategories << e.group.section(',', 0, 0);
+            break;
+        case ReferenceEntry::channel:
             ++counts.channels;
-            counts.liveCategories << g.section(',', 0, 0);
+            counts.liveCategories << e.group.section(',', 0, 0);
+            break;
         }
     }
     return counts;
+}
+
+// What the general reading rules (fromJson) make of an entry's values.
+std::shared_ptr<ChannelModel> expectedChannel(const ReferenceEntry& e) {
+    const QString id = QString::number(e.index), category = e.group.section(',', 0, 0);
+    JsonMap map;
+    map.set("stream_id", JsonField::of(&id))
+        .set("name", JsonField::of(&e.name))
+        .set("stream_icon", JsonField::of(&e.logo))
+        .set("category_id", JsonField::of(&category))
+        .set("m3u_url", JsonField::of(&e.address));
+    return ChannelModel::fromJson(map);
+}
+
+std::shared_ptr<ContentModel> expectedMovie(const ReferenceEntry& e) {
+    const QString id = QString::number(e.index);
+    JsonMap map;
+    map.set("id", JsonField::of(&id))
+        .set("category_id", JsonField::of(&e.group))
+        .set("title", JsonField::of(&e.name))
+        .set("icon", JsonField::of(&e.logo))
+        .set("m3u_url", JsonField::of(&e.address));
+    return ContentModel::fromJson(map);
+}
+
+struct ExpectedEpisode {
+    std::shared_ptr<ContentModel> series;
+    std::shared_ptr<SeasonModel> season;
+    std::shared_ptr<EpisodModel> episode;
+};
+
+ExpectedEpisode expectedEpisode(const ReferenceEntry& e) {
+    const qsizetype marker = e.name.indexOf(QRegularExpression(R"(S[0-9]{2})"));
+    const QString seriesName = e.name.left(marker);
+    const QString number = QString::number(e.name.mid(marker + 1, 2).toInt());
+    const QString seasonTitle = "Season " + number;
+    const QString seriesId = QString(seriesName).remove(' ').remove('-');
+    const QString id = QString::number(e.index), category = e.group.section(',', 0, 0);
+    JsonMap series, season, episode;
+    series.set("id", JsonField::of(&seriesId))
+        .set("category_id", JsonField::of(&category))
+        .set("title", JsonField::of(&seriesName));
+    season.set("name", JsonField::of(&seasonTitle)).set("season_number", JsonField::of(&number));
+    episode.set("id", JsonField::of(&id))
+        .set("series_id", JsonField::of(&seriesId))
+        .set("title", JsonField::of(&e.name))
+        .set("movie_image", JsonField::of(&e.logo))
+        .set("season", JsonField::of(&number))
+        .set("m3u_url", JsonField::of(&e.address));
+    return {ContentModel::fromJson(series), SeasonModel::fromJson(season),
+            EpisodModel::fromJson(episode)};
+}
+
+QStringList fieldsOf(const ChannelModel& c) {
+    return {
+        c.id, c.title, c.icon, c.extension, c.categoryId, c.m3uUrl, QString::number(c.tvArchived)};
+}
+QStringList fieldsOf(const ContentModel& c) {
+    return {c.id,        c.categoryId, c.title,  c.icon,    c.rating,
+            c.extension, c.added,      c.m3uUrl, c.trailer, c.tmdb};
+}
+QStringList fieldsOf(const SeasonModel& s) {
+    return {s.title, s.icon, s.seasonNumber};
+}
+QStringList fieldsOf(const EpisodModel& e) {
+    return {e.id,        e.seriesId, e.title,    e.icon,  e.season,
+            e.extension, e.duration, e.overview, e.m3uUrl};
 }
 
 int specials(int categories) {
@@ -264,6 +358,75 @@ private slots:
         QCOMPARE(lists.movieCategories.size(), specials(expected.movieCategories.size()));
         QCOMPARE(lists.seriesCategories.size(), specials(expected.seriesCategories.size()));
         QVERIFY(lists.channels.size() > 100);
+    }
+
+    // Every field of every record is what the general reading rules make of the entry's
+    // values, on the real playlists and on a fixture of awkward names.
+    void recordsFollowTheReadingRules_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("awkward names")
+            << kHeader +
+                   entry(R"(tvg-name="A=B==C" tvg-logo="http://logo.example/a-long-picture.png")",
+                         "http://h.example/live/1.ts") +
+                   entry(R"(tvg-name="=" group-title="G")", "http://h.example/live/2.ts") +
+                   entry(R"(tvg-name="" group-title="G",)", "http://h.example/live/3.ts") +
+                   entry("tvg-name=\"Bad\xC3=\xA9 bytes\"", "http://h.example/live/4.ts") +
+                   entry(R"(tvg-name="" group-title="Films, new")", "http://h.example/vod/5") +
+                   entry(R"(tvg-name="S01E01" group-title="S,T")", "http://h.example/series/6") +
+                   entry(R"(tvg-name="The - Show S01 E01")", "http://h.example/series/7") +
+                   entry(R"(tvg-name="The - Show S01 E02")", "http://h.example/series/8") +
+                   entry(R"(tvg-name="The - Show S07 E01")", "http://h.example/series/9") +
+                   entry(R"(tvg-name="A very long series name indeed S02 E01")",
+                         "http://h.example/series/10");
+        const QDir corpus(VELMORA_SOURCE_DIR "/../shared/corpus/m3u");
+        for (const QString& f : corpus.entryList({"*.m3u"}, QDir::Files, QDir::Name)) {
+            QFile file(corpus.filePath(f));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QTest::newRow(qPrintable(f)) << file.readAll();
+        }
+    }
+    void recordsFollowTheReadingRules() {
+        QFETCH(QByteArray, bytes);
+        const auto lists = parseM3uText(bytes, {});
+        QList<std::shared_ptr<EpisodModel>> episodes;
+        QList<std::shared_ptr<ContentModel>> seriesOfEpisode;
+        QList<std::shared_ptr<SeasonModel>> seasonOfEpisode;
+        for (const auto& s : lists.series) {
+            QVERIFY(!s->seasons.isEmpty());
+            for (const auto& e : s->episods) {
+                episodes << e;
+                seriesOfEpisode << s;
+                for (const auto& season : s->seasons)
+                    if (season->seasonNumber == e->season)
+                        seasonOfEpisode << season;
+            }
+        }
+        QCOMPARE(seasonOfEpisode.size(), episodes.size());
+        qsizetype channel = 0, movie = 0, episode = 0;
+        for (const ReferenceEntry& e : referenceEntries(QString::fromUtf8(bytes))) {
+            switch (e.kind) {
+            case ReferenceEntry::channel:
+                QVERIFY(channel < lists.channels.size());
+                QCOMPARE(fieldsOf(*lists.channels[channel++]), fieldsOf(*expectedChannel(e)));
+                break;
+            case ReferenceEntry::movie:
+                QVERIFY(movie < lists.movies.size());
+                QCOMPARE(fieldsOf(*lists.movies[movie++]), fieldsOf(*expectedMovie(e)));
+                break;
+            case ReferenceEntry::episode: {
+                QVERIFY(episode < episodes.size());
+                const ExpectedEpisode expected = expectedEpisode(e);
+                QCOMPARE(fieldsOf(*episodes[episode]), fieldsOf(*expected.episode));
+                QCOMPARE(fieldsOf(*seriesOfEpisode[episode]), fieldsOf(*expected.series));
+                QCOMPARE(fieldsOf(*seasonOfEpisode[episode]), fieldsOf(*expected.season));
+                ++episode;
+                break;
+            }
+            }
+        }
+        QCOMPARE(channel, lists.channels.size());
+        QCOMPARE(movie, lists.movies.size());
+        QCOMPARE(episode, episodes.size());
     }
 };
 

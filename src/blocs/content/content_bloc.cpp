@@ -31,12 +31,12 @@ bool isSpecialCategory(const QString& id) {
 }
 
 template <class Items> void keepUsedCategories(CategoryList& categories, const Items& items) {
-    QSet<QString> used;
+    QSet<SharedText> used;
     used.reserve(categories.size());
     for (const auto& item : items)
         used.insert(item->categoryId);
     categories.removeIf([&used](const std::shared_ptr<CategoryModel>& category) {
-        return !isSpecialCategory(category->id) && !used.contains(category->id);
+        return !isSpecialCategory(category->id) && !used.contains(SharedText(category->id));
     });
 }
 

@@ -36,7 +36,7 @@ public:
                 simdjson::dom::object object;
                 if (element.get_object().get(object) != simdjson::SUCCESS)
                     return std::nullopt;
-                m_described.append(SeasonModel::fromJson(JsonMap(object)));
+                m_described.append(SeasonModel::fromJson(JsonMap(object), m_pool));
             }
         }
         simdjson::dom::element episodes;
@@ -85,7 +85,7 @@ private:
             map.set("name", JsonField::of(&name));
             map.set("season_number", JsonField::of(std::int64_t(number)));
             map.set("cover", JsonField::of(&m_series.icon));
-            season = SeasonModel::fromJson(map);
+            season = SeasonModel::fromJson(map, m_pool);
         }
         m_result.seasons.append(season);
         for (simdjson::dom::element element : group) {
@@ -147,7 +147,7 @@ private:
         copy.set("liked", JsonField::of(m_marks.favorites.contains(markKey)));
         copy.set("watched", JsonField::of(m_marks.watched.contains(markKey)));
         copy.set("progress", JsonField::of(progress));
-        return EpisodModel::fromJson(copy);
+        return EpisodModel::fromJson(copy, m_pool);
     }
 
     const ContentModel& m_series;
@@ -155,6 +155,7 @@ private:
     const QString m_seasonWord;
     SeasonList m_described;
     Result m_result;
+    SharedTextPool m_pool;
 };
 
 } // namespace
