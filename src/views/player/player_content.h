@@ -17,10 +17,18 @@ struct PlayerContent {
     std::shared_ptr<ChannelModel> channel;
 
     QString id() const {
-        return movie ? movie->id : episod ? episod->id : channel ? channel->id : QString();
+        if (movie)
+            return movie->id;
+        if (episod)
+            return episod->id;
+        return channel ? QString(channel->id) : QString();
     }
     QString title() const {
-        return movie ? movie->title : episod ? episod->title : channel ? channel->title : QString();
+        if (movie)
+            return movie->title;
+        if (episod)
+            return episod->title;
+        return channel ? QString(channel->title) : QString();
     }
     bool isEmpty() const { return !movie && !episod && !channel; }
 };

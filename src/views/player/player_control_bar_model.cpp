@@ -244,7 +244,7 @@ void PlayerControlBarModel::computeChannelInfo() {
 
     QVariantMap info;
     const PlayerContent& c = m_content;
-    info[QStringLiteral("icon")] = c.channel ? c.channel->icon : QString();
+    info[QStringLiteral("icon")] = c.channel ? c.channel->icon.toString() : QString();
     info[QStringLiteral("title")] = c.title();
     info[QStringLiteral("current")] = row(current);
     info[QStringLiteral("next")] = row(next);

@@ -13,8 +13,8 @@ void PlayerEpisodListModel::open() {
     m_episods.clear();
     if (m_bloc) {
         for (const auto& episod : PlayerScreenModel::seasonEpisods(m_bloc->state()))
-            m_episods.append(QVariantMap{{QStringLiteral("title"), episod->title},
-                                         {QStringLiteral("icon"), episod->icon}});
+            m_episods.append(QVariantMap{{QStringLiteral("title"), episod->title.toString()},
+                                         {QStringLiteral("icon"), episod->icon.toString()}});
         m_highlighted = m_bloc->state().selectedEpisodIndex;
     } else {
         m_highlighted = -1;

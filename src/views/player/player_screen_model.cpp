@@ -159,7 +159,9 @@ QString PlayerScreenModel::addressOf(const PlayRequest& request) const {
         return request.address;
     const PlayerContent& item = request.item;
     if (appGlobals().isM3uPlaylist)
-        return item.movie ? item.movie->m3uUrl : item.episod ? item.episod->m3uUrl : QString();
+        return item.movie    ? item.movie->m3uUrl.toString()
+               : item.episod ? item.episod->m3uUrl.toString()
+                             : QString();
     if (item.episod)
         return PlayerRepository::getPlayUrl(QStringLiteral("series"), item.episod->id,
                                             item.episod->extension);
