@@ -143,8 +143,12 @@ private:
         const int width = int(window.width() * window.effectiveDevicePixelRatio());
         const int height = int(window.height() * window.effectiveDevicePixelRatio());
         std::vector<unsigned char> row(size_t(width) * 4);
+        // The scene graph records its commands and submits them later; without this the read
+        // would see the previous frame.
+        window.beginExternalCommands();
         context->functions()->glReadPixels(0, height / 2, width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                                            row.data());
+        window.endExternalCommands();
         int bright = 0, red = 0;
         for (int x = 0; x < width; ++x) {
             const unsigned char* p = &row[size_t(x) * 4];

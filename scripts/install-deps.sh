@@ -15,7 +15,7 @@ packages=(
   qml6-module-qt5compat-graphicaleffects
   qcoro-qt6-dev libmpv-dev libsimdjson-dev libsqlite3-dev sqlite3
   libgl-dev libegl-dev libgl1-mesa-dri libxkbcommon-dev
-  xvfb xauth x11-utils ffmpeg fonts-roboto-unhinted dbus-daemon
+  xvfb xauth x11-utils ffmpeg mpv fonts-roboto-unhinted dbus-daemon
 )
 
 missing=()

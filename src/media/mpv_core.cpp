@@ -112,6 +112,55 @@ void MpvCore::initializeLogAnchor() {
         m_logAnchor->initialize();
 }
 
+void MpvCore::markInitialized() {
+    std::lock_guard lock(m_mutex);
+    for (const Request& request : std::exchange(m_beforeStart, {}))
+        request(m_handle);
+    m_initialized.store(true);
+}
+
+void MpvCore::markFailed() {
+    std::lock_guard lock(m_mutex);
+    m_failed = true;
+    m_beforeStart.clear();
+    m_held.clear();
+}
+
+void MpvCore::send(Request request) {
+    std::lock_guard lock(m_mutex);
+    if (m_failed)
+        return;
+    if (m_initialized.load())
+        request(m_handle);
+    else
+        m_beforeStart << std::move(request);
+}
+
+bool MpvCore::sendWhenRendering(QList<Request> requests, Request meanwhile) {
+    std::lock_guard lock(m_mutex);
+    if (m_failed)
+        return false;
+    if (m_initialized.load() && m_renderAnnounced) {
+        m_held.clear();
+        for (const Request& request : requests)
+            request(m_handle);
+        return true;
+    }
+    if (meanwhile) {
+        if (m_initialized.load())
+            meanwhile(m_handle);
+        else
+            m_beforeStart << std::move(meanwhile);
+    }
+    m_held = std::move(requests);
+    return false;
+}
+
+bool MpvCore::dropHeld() {
+    std::lock_guard lock(m_mutex);
+    return !std::exchange(m_held, {}).isEmpty();
+}
+
 void MpvCore::setRenderListener(std::function<void(bool)> listener) {
     std::lock_guard lock(m_mutex);
     m_renderListener = std::move(listener);
@@ -130,6 +179,9 @@ void MpvCore::announceRenderContext(const void* renderer) {
     if (m_renderOwner != renderer || m_renderAnnounced)
         return;
     m_renderAnnounced = true;
+    // Renderers only create a context on an initialised handle, so nothing waits before these.
+    for (const Request& request : std::exchange(m_held, {}))
+        request(m_handle);
     if (m_renderListener)
         m_renderListener(true);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <QList>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -17,6 +19,12 @@ struct mpv_handle;
 //
 // There can be only one render context per handle: a renderer takes the render slot before it
 // creates one and gives it back after freeing it.
+//
+// Requests to the handle go through the core, which keeps them in order across threads: those
+// made before mpv_initialize wait for it, and an open's requests can be held until a render
+// context exists. The renderer sends those from the render thread the moment it has created
+// the context, without a round trip through the GUI thread (which Qt keeps busy drawing a new
+// window's first frames).
 class MpvLogAnchor;
 
 class MpvCore {
@@ -32,9 +40,24 @@ public:
     // Called on the event thread right before this handle's mpv_initialize (see mpv_core.cpp).
     void initializeLogAnchor();
 
+    // Only asynchronous mpv calls: it runs under the core's lock, on whichever thread sends it.
+    using Request = std::function<void(mpv_handle*)>;
+
     // Set once mpv_initialize has succeeded (render contexts need an initialised handle).
     bool isInitialized() const { return m_initialized.load(); }
-    void markInitialized() { m_initialized.store(true); }
+    // On the event thread right after mpv_initialize: sends the requests that waited for it.
+    void markInitialized();
+    // mpv_initialize failed: waiting and later requests are dropped.
+    void markFailed();
+
+    // Runs the request now, or once mpv is initialised.
+    void send(Request request);
+    // Sends the requests once mpv is initialised and a render context exists, replacing any
+    // held before. When they have to wait, `meanwhile` (if any) is sent at once. Returns
+    // whether they were sent now.
+    bool sendWhenRendering(QList<Request> requests, Request meanwhile = {});
+    // Drops the held requests; true when there were any, none of which reached mpv.
+    bool dropHeld();
 
     // Called (from any thread, under the core's lock) when the render context appears or
     // goes: the player posts it to its own thread. Cleared by the player before it goes.
@@ -57,4 +80,7 @@ private:
     const void* m_renderOwner = nullptr;
     bool m_renderAnnounced = false;
     std::function<void(bool)> m_renderListener;
+    bool m_failed = false;
+    QList<Request> m_beforeStart;
+    QList<Request> m_held;
 };

@@ -119,12 +119,13 @@ void MpvEventLoop::start() {
     m_core->initializeLogAnchor();
     const int status = mpv_initialize(mpv);
     if (status < 0) {
+        m_core->markFailed();
         emit started(QString::fromUtf8(mpv_error_string(status)));
         return;
     }
-    m_core->markInitialized();
     for (quint64 i = 0; i < std::size(OBSERVED); ++i)
         mpv_observe_property(mpv, i, OBSERVED[i].name, OBSERVED[i].format);
+    m_core->markInitialized(); // sends what the player asked for meanwhile
 
     m_positionTimer = new QTimer(this);
     m_positionTimer->setSingleShot(true);

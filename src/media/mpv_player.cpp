@@ -151,8 +151,9 @@ MpvPlayer::~MpvPlayer() {
         return;
     m_core->setRenderListener({});
     // A video item may keep the handle a little longer (until its render context is freed on
-    // the render thread); it must not go on playing meanwhile.
-    if (m_started && hasItem())
+    // the render thread); it must not go on playing meanwhile, nor start a held open.
+    const bool held = m_core->dropHeld();
+    if (hasItem() && !held)
         command({"stop"}, 0);
     m_events->detach();
     m_thread.quit();
@@ -186,15 +187,6 @@ void MpvPlayer::configure() {
 
 // --- sending ----------------------------------------------------------------------------
 
-void MpvPlayer::whenStarted(std::function<void()> call) {
-    if (!m_core)
-        return;
-    if (m_started)
-        call();
-    else
-        m_beforeStart << std::move(call);
-}
-
 quint64 MpvPlayer::settingSerial(const char* name) {
     const qsizetype index = m_settingNames.indexOf(QByteArray(name));
     if (index >= 0)
@@ -203,43 +195,27 @@ quint64 MpvPlayer::settingSerial(const char* name) {
     return MpvEventLoop::tag(MpvEventLoop::Request::Setting, quint64(m_settingNames.size() - 1));
 }
 
-void MpvPlayer::setString(const char* name, const QByteArray& value) {
-    whenStarted([this, name, value] {
+// Requests carry values only: a held one may run on the render thread.
+MpvCore::Request MpvPlayer::stringSetting(const char* name, const QByteArray& value) {
+    return [serial = settingSerial(name), name, value](mpv_handle* mpv) {
         const char* text = value.constData();
-        mpv_set_property_async(m_core->handle(), settingSerial(name), name, MPV_FORMAT_STRING,
-                               &text);
-    });
+        mpv_set_property_async(mpv, serial, name, MPV_FORMAT_STRING, &text);
+    };
 }
 
-void MpvPlayer::setFlag(const char* name, bool value) {
-    whenStarted([this, name, value] {
+MpvCore::Request MpvPlayer::flagSetting(const char* name, bool value) {
+    return [serial = settingSerial(name), name, value](mpv_handle* mpv) {
         int flag = value ? 1 : 0;
-        mpv_set_property_async(m_core->handle(), settingSerial(name), name, MPV_FORMAT_FLAG, &flag);
-    });
+        mpv_set_property_async(mpv, serial, name, MPV_FORMAT_FLAG, &flag);
+    };
 }
 
-void MpvPlayer::setDouble(const char* name, double value) {
-    whenStarted([this, name, value] {
-        double number = value;
-        mpv_set_property_async(m_core->handle(), settingSerial(name), name, MPV_FORMAT_DOUBLE,
-                               &number);
-    });
-}
-
-void MpvPlayer::setInt64(const char* name, qint64 value) {
-    whenStarted([this, name, value] {
-        int64_t number = value;
-        mpv_set_property_async(m_core->handle(), settingSerial(name), name, MPV_FORMAT_INT64,
-                               &number);
-    });
-}
-
-void MpvPlayer::setStringList(const char* name, const QStringList& values) {
+MpvCore::Request MpvPlayer::stringListSetting(const char* name, const QStringList& values) {
     // As a node list, so a comma inside a value is never read as a separator.
     QList<QByteArray> texts;
     for (const QString& value : values)
         texts << value.toUtf8();
-    whenStarted([this, name, texts] {
+    return [serial = settingSerial(name), name, texts](mpv_handle* mpv) {
         std::vector<mpv_node> items(size_t(texts.size()));
         for (qsizetype i = 0; i < texts.size(); ++i) {
             items[size_t(i)].format = MPV_FORMAT_STRING;
@@ -249,12 +225,12 @@ void MpvPlayer::setStringList(const char* name, const QStringList& values) {
         mpv_node node;
         node.format = MPV_FORMAT_NODE_ARRAY;
         node.u.list = &list;
-        mpv_set_property_async(m_core->handle(), settingSerial(name), name, MPV_FORMAT_NODE, &node);
-    });
+        mpv_set_property_async(mpv, serial, name, MPV_FORMAT_NODE, &node);
+    };
 }
 
-void MpvPlayer::command(const QList<QByteArray>& arguments, quint64 userdata) {
-    whenStarted([this, arguments, userdata] {
+MpvCore::Request MpvPlayer::commandRequest(const QList<QByteArray>& arguments, quint64 userdata) {
+    return [arguments, userdata](mpv_handle* mpv) {
         std::vector<mpv_node> items(size_t(arguments.size()));
         for (qsizetype i = 0; i < arguments.size(); ++i) {
             items[size_t(i)].format = MPV_FORMAT_STRING;
@@ -265,8 +241,39 @@ void MpvPlayer::command(const QList<QByteArray>& arguments, quint64 userdata) {
         node.format = MPV_FORMAT_NODE_ARRAY;
         node.u.list = &list;
         // mpv copies the arguments before this returns.
-        mpv_command_node_async(m_core->handle(), userdata, &node);
+        mpv_command_node_async(mpv, userdata, &node);
+    };
+}
+
+void MpvPlayer::send(MpvCore::Request request) {
+    if (m_core)
+        m_core->send(std::move(request));
+}
+
+void MpvPlayer::setString(const char* name, const QByteArray& value) {
+    send(stringSetting(name, value));
+}
+
+void MpvPlayer::setFlag(const char* name, bool value) {
+    send(flagSetting(name, value));
+}
+
+void MpvPlayer::setDouble(const char* name, double value) {
+    send([serial = settingSerial(name), name, value](mpv_handle* mpv) {
+        double number = value;
+        mpv_set_property_async(mpv, serial, name, MPV_FORMAT_DOUBLE, &number);
     });
+}
+
+void MpvPlayer::setInt64(const char* name, qint64 value) {
+    send([serial = settingSerial(name), name, value](mpv_handle* mpv) {
+        int64_t number = value;
+        mpv_set_property_async(mpv, serial, name, MPV_FORMAT_INT64, &number);
+    });
+}
+
+void MpvPlayer::command(const QList<QByteArray>& arguments, quint64 userdata) {
+    send(commandRequest(arguments, userdata));
 }
 
 void MpvPlayer::readProperty(const QString& name, std::function<void(const QVariant&)> callback) {
@@ -277,9 +284,8 @@ void MpvPlayer::readProperty(const QString& name, std::function<void(const QVari
     const quint64 serial = ++m_readSerial;
     m_reads.insert(serial, std::move(callback));
     const QByteArray property = name.toUtf8();
-    whenStarted([this, serial, property] {
-        mpv_get_property_async(m_core->handle(),
-                               MpvEventLoop::tag(MpvEventLoop::Request::Read, serial),
+    send([serial, property](mpv_handle* mpv) {
+        mpv_get_property_async(mpv, MpvEventLoop::tag(MpvEventLoop::Request::Read, serial),
                                property.constData(), MPV_FORMAT_NODE);
     });
 }
@@ -309,57 +315,63 @@ bool MpvPlayer::open(const QString& address, const MediaHeaders& headers) {
     m_error.clear();
     setCompleted(false);
     setUrl(address);
-    if (!m_options.headless && !m_videoOutput) {
-        // Without a render context mpv would fail to start video; the item starts it.
-        m_waitingForOutput = true;
-        if (hasItem())
-            command({"stop"}, 0);
-        endItem();
-        return true;
-    }
     load();
     return true;
 }
 
 void MpvPlayer::load() {
-    m_waitingForOutput = false;
+    const bool hadItem = hasItem();
     m_awaitingEntry = true;
     m_entry = -1;
     m_loaded = false;
     updatePlaying();
     const quint64 serial = ++m_loadSerial;
     // Asynchronous requests run in the order sent, so the settings apply to this item.
-    setString("user-agent", m_request.userAgent);
-    setStringList("http-header-fields", m_request.headerFields);
-    setFlag("pause", false);
-    command({"loadfile", m_request.url.toUtf8(), "replace"},
-            MpvEventLoop::tag(MpvEventLoop::Request::Load, serial));
+    const QList<MpvCore::Request> requests{
+        stringSetting("user-agent", m_request.userAgent),
+        stringListSetting("http-header-fields", m_request.headerFields),
+        flagSetting("pause", false),
+        commandRequest({"loadfile", m_request.url.toUtf8(), "replace"},
+                       MpvEventLoop::tag(MpvEventLoop::Request::Load, serial))};
+    if (m_options.headless) {
+        for (const auto& request : requests)
+            send(request);
+        return;
+    }
+    // Without a render context mpv would fail to start video (or open a window of its own), so
+    // the item's renderer sends the open once it has one. What played before stops meanwhile.
+    MpvCore::Request stop;
+    if (hadItem)
+        stop = commandRequest({"stop"}, 0);
+    m_core->sendWhenRendering(requests, stop);
 }
 
 bool MpvPlayer::refuse(const QString& reason) {
     // As if the stream had failed: nothing plays afterwards and nothing is held.
-    if (hasItem())
-        command({"stop"}, 0);
+    stopItem();
     m_request = {};
-    m_waitingForOutput = false;
-    endItem();
     setUrl({});
     fail(reason);
     return false;
 }
 
-void MpvPlayer::stop() {
-    if (hasItem())
+void MpvPlayer::stopItem() {
+    // An open still held back never reached mpv; anything else is stopped there.
+    const bool held = m_core && m_core->dropHeld();
+    if (hasItem() && !held)
         command({"stop"}, 0);
-    m_request = {};
-    m_waitingForOutput = false;
     endItem();
+}
+
+void MpvPlayer::stop() {
+    stopItem();
+    m_request = {};
     setCompleted(false);
     setUrl({});
 }
 
 void MpvPlayer::play() {
-    if (!hasItem() && !m_waitingForOutput && m_completed && !m_request.url.isEmpty()) {
+    if (!hasItem() && m_completed && !m_request.url.isEmpty()) {
         // After the end the item is no longer loaded: play starts it again.
         setCompleted(false);
         load();
@@ -489,14 +501,9 @@ void MpvPlayer::setAspectOverride(const QString& aspect) {
 void MpvPlayer::onStarted(const QString& error) {
     if (!error.isEmpty()) {
         qCWarning(lcMedia, "mpv did not start: %s", qPrintable(error));
-        m_beforeStart.clear();
         fail(error);
         return;
     }
-    m_started = true;
-    const auto calls = std::exchange(m_beforeStart, {});
-    for (const auto& call : calls)
-        call();
     // A renderer may have waited for the initialised handle.
     emit videoOutputChanged(m_videoOutput);
 }
@@ -550,9 +557,8 @@ void MpvPlayer::onVideoOutput(bool ready) {
     emit videoOutputChanged(ready);
     if (!ready)
         return;
-    if (m_waitingForOutput) {
-        load();
-    } else if (m_loaded) {
+    // A held open was sent by the renderer already.
+    if (m_loaded) {
         // Freeing the previous render context deselected the video track (another item took
         // over, as when a preview goes full screen), though "vid" may still read as before.
         // Selecting it again brings the picture back without reopening; selecting the track

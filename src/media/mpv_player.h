@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media_player.h"
+#include "mpv_core.h"
 #include "platform/screen_saver_inhibitor.h"
 
 #include <QHash>
@@ -10,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-class MpvCore;
 class MpvEventLoop;
 
 // MediaPlayer on libmpv, configured for untrusted streams.
@@ -20,8 +20,9 @@ class MpvEventLoop;
 // commands are argument lists, never command strings. Values arrive back as queued signals.
 //
 // Video is drawn by an MpvVideoItem bound to the player (mpv's render API). Until that item
-// has created its render context an open is held back, so mpv never opens a window of its
-// own. Options::headless (tests) plays with vo=null instead and never waits.
+// has created its render context an open is held back in the core, so mpv never opens a window
+// of its own; the item's renderer sends it right after creating the context. Options::headless
+// (tests) plays with vo=null instead and never waits.
 class MpvPlayer : public MediaPlayer {
     Q_OBJECT
     QML_ELEMENT
@@ -106,19 +107,23 @@ private:
     };
 
     void configure();
-    void whenStarted(std::function<void()> call);
+    MpvCore::Request stringSetting(const char* name, const QByteArray& value);
+    MpvCore::Request flagSetting(const char* name, bool value);
+    MpvCore::Request stringListSetting(const char* name, const QStringList& values);
+    static MpvCore::Request commandRequest(const QList<QByteArray>& arguments, quint64 userdata);
+    void send(MpvCore::Request request);
     void setString(const char* name, const QByteArray& value);
     void setFlag(const char* name, bool value);
     void setDouble(const char* name, double value);
     void setInt64(const char* name, qint64 value);
-    void setStringList(const char* name, const QStringList& values);
     void command(const QList<QByteArray>& arguments, quint64 userdata);
     quint64 settingSerial(const char* name);
 
     bool refuse(const QString& reason);
     void load();
+    void stopItem();
     void fail(const QString& reason);
-    bool hasItem() const; // a loadfile sent and its item not ended
+    bool hasItem() const; // a loadfile sent (or held back) and its item not ended
     bool isCurrentEntry(qint64 entry) const;
     void endItem();
     void updatePlaying();
@@ -138,17 +143,14 @@ private:
     std::shared_ptr<MpvCore> m_core;
     QThread m_thread;
     MpvEventLoop* m_events = nullptr; // lives on m_thread
-    bool m_started = false;
-    QList<std::function<void()>> m_beforeStart;
     QList<QByteArray> m_settingNames;
     QHash<quint64, std::function<void(const QVariant&)>> m_reads;
     quint64 m_readSerial = 0;
 
     Request m_request;
     quint64 m_loadSerial = 0;
-    bool m_awaitingEntry = false;    // a loadfile was sent, its reply not yet seen
-    bool m_waitingForOutput = false; // an open held back until a render context exists
-    qint64 m_entry = -1;             // mpv's playlist entry of the current open
+    bool m_awaitingEntry = false; // a loadfile was sent, its reply not yet seen
+    qint64 m_entry = -1;          // mpv's playlist entry of the current open
     bool m_loaded = false;
     bool m_videoOutput = false;
     QString m_videoTrack;

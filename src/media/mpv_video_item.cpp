@@ -12,6 +12,7 @@
 
 #include <mpv/render_gl.h>
 
+#include <atomic>
 #include <mutex>
 
 Q_DECLARE_LOGGING_CATEGORY(lcMedia)
@@ -22,11 +23,21 @@ Q_DECLARE_LOGGING_CATEGORY(lcMedia)
 struct MpvVideoItem::Relay {
     std::mutex mutex;
     MpvVideoItem* item = nullptr;
+    // mpv has asked for a redraw that no render has served yet.
+    std::atomic<bool> redrawWanted{false};
 
     void requestUpdate() {
+        redrawWanted.store(true);
         std::lock_guard lock(mutex);
         if (item)
-            QMetaObject::invokeMethod(item, &QQuickItem::update, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                item,
+                [this, target = item] {
+                    // A window frame drawn meanwhile may have served it already.
+                    if (redrawWanted.load())
+                        target->update();
+                },
+                Qt::QueuedConnection);
     }
     void reportRendering(bool rendering) {
         std::lock_guard lock(mutex);
@@ -43,7 +54,10 @@ public:
     explicit MpvVideoRenderer(std::shared_ptr<MpvVideoItem::Relay> relay)
         : m_relay(std::move(relay)) {}
 
-    ~MpvVideoRenderer() override { release(); }
+    ~MpvVideoRenderer() override {
+        QObject::disconnect(m_beforeRendering);
+        release();
+    }
 
     void synchronize(QQuickFramebufferObject* item) override {
         // The GUI thread is blocked here, so the item's fields can be read.
@@ -51,6 +65,13 @@ public:
         if (video->m_core != m_core) {
             release();
             m_core = video->m_core;
+        }
+        if (video->window() != m_window) {
+            QObject::disconnect(m_beforeRendering);
+            m_window = video->window();
+            if (m_window)
+                m_beforeRendering = QObject::connect(m_window, &QQuickWindow::beforeRendering,
+                                                     [this] { drawPendingFrame(); });
         }
     }
 
@@ -68,6 +89,12 @@ public:
             gl->glClear(GL_COLOR_BUFFER_BIT);
             return;
         }
+        m_relay->redrawWanted.store(false);
+        draw(fbo);
+    }
+
+private:
+    void draw(QOpenGLFramebufferObject* fbo) {
         mpv_opengl_fbo target{int(fbo->handle()), fbo->width(), fbo->height(), 0};
         int flipY = 0;
         mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &target},
@@ -77,7 +104,24 @@ public:
         QQuickOpenGLUtils::resetOpenGLState();
     }
 
-private:
+    // Every window frame, on the render thread: a video frame mpv has ready is drawn into this
+    // frame even when the item's own update has not got through the GUI thread yet (Qt keeps
+    // that thread waiting while a new window draws its first frames), and that update then
+    // asks for no further frame.
+    void drawPendingFrame() {
+        QOpenGLFramebufferObject* fbo = framebufferObject();
+        if (!m_context || !fbo || !m_relay->redrawWanted.load())
+            return;
+        // Other redraws (a new aspect while paused) are left to the item's update.
+        if (!(mpv_render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME))
+            return;
+        // Cleared before drawing: a frame queued after this point asks again.
+        m_relay->redrawWanted.store(false);
+        m_window->beginExternalCommands();
+        draw(fbo);
+        m_window->endExternalCommands();
+    }
+
     static void* procAddress(void*, const char* name) {
         QOpenGLContext* context = QOpenGLContext::currentContext();
         return context ? reinterpret_cast<void*>(context->getProcAddress(name)) : nullptr;
@@ -128,6 +172,8 @@ private:
     std::shared_ptr<MpvVideoItem::Relay> m_relay;
     std::shared_ptr<MpvCore> m_core;
     mpv_render_context* m_context = nullptr;
+    QQuickWindow* m_window = nullptr;
+    QMetaObject::Connection m_beforeRendering;
 };
 
 MpvVideoItem::MpvVideoItem(QQuickItem* parent)
