@@ -31,10 +31,14 @@ for size in 100k 500k; do
     echo "$peers" | grep -E '^peer_.*_ms:' | sed 's/^/    /'
 done
 
-ours=$("$bench" xtream "$corpus/xtream_live.json" "$corpus/xtream_vod.json" "$corpus/xtream_series.json")
+files=("$corpus/xtream_live.json" "$corpus/xtream_vod.json" "$corpus/xtream_series.json")
+ours=$("$bench" xtream "${files[@]}")
 ms=$(echo "$ours" | value ms)
-ref=$(echo "$ours" | value simdjson_dom_ms)
+warm=$(echo "$ours" | value simdjson_dom_ms)
+# The reference in a fresh process of its own, as cold as our loader's run.
+ref=$("$bench" simdjson "${files[@]}" | value simdjson_dom_ms)
 printf '%-10s %12s %12s %12s %10s\n' xtream "$ms" "$ref" \
     "$(awk -v a="$ms" -v b="$ref" 'BEGIN{printf "%.2f", a/b}')" \
     "$(( $(echo "$ours" | value channels) + $(echo "$ours" | value movies) + $(echo "$ours" | value series) ))"
-echo "    (xtream row: ours beside a bare simdjson DOM parse of the same three answers)"
+echo "    (xtream row: ours beside a bare simdjson DOM parse of the same three answers, each in"
+echo "     a fresh process; the same parse right after ours, in our process: $warm ms)"

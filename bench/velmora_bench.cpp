@@ -1,6 +1,7 @@
 // Runs the program's own loaders on files and prints what they built and how long it took:
 //   velmora-bench m3u FILE
 //   velmora-bench xtream LIVE.json VOD.json SERIES.json
+//   velmora-bench simdjson LIVE.json VOD.json SERIES.json   (the reference alone)
 // One "name: value" per line. File reading is not timed.
 #include "repositories/m3u_parser.h"
 #include "repositories/xtream_records.h"
@@ -43,6 +44,21 @@ int episodes(const ContentList& series) {
     return count;
 }
 
+// A bare DOM parse of each answer with a fresh parser: the Xtream loader's reference.
+double domParseMs(const QList<const QByteArray*>& answers, std::size_t& elements) {
+    QElapsedTimer timer;
+    timer.start();
+    for (const QByteArray* bytes : answers) {
+        simdjson::dom::parser parser;
+        simdjson::dom::element root;
+        if (parser.parse(bytes->constData(), std::size_t(bytes->size()), true).get(root) ==
+                simdjson::SUCCESS &&
+            root.is_array())
+            elements += root.get_array().value_unsafe().size();
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -78,18 +94,10 @@ int main(int argc, char* argv[]) {
         const auto movies = xtream_records::contents(vod, ContentsType::movie, {}, {});
         const auto shows = xtream_records::contents(series, ContentsType::series, {}, {});
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        // Reference: a bare DOM parse of the same bytes with a fresh parser.
-        timer.restart();
+        // The reference again in this process, where memory the loader freed is warm; the
+        // run script also times it in a fresh process of its own.
         std::size_t elements = 0;
-        for (const QByteArray* bytes : {&live, &vod, &series}) {
-            simdjson::dom::parser parser;
-            simdjson::dom::element root;
-            if (parser.parse(bytes->constData(), std::size_t(bytes->size()), true).get(root) ==
-                    simdjson::SUCCESS &&
-                root.is_array())
-                elements += root.get_array().value_unsafe().size();
-        }
-        const double referenceMs = double(timer.nsecsElapsed()) / 1e6;
+        const double referenceMs = domParseMs({&live, &vod, &series}, elements);
         print("channels", channels.list.size());
         print("movies", movies.list.size());
         print("series", shows.list.size());
@@ -103,7 +111,18 @@ int main(int argc, char* argv[]) {
         print("records_peak_kib", peakKiB() - before);
         return 0;
     }
-    std::fprintf(stderr, "usage: velmora-bench m3u FILE\n       velmora-bench xtream LIVE.json "
-                         "VOD.json SERIES.json\n");
+    if (args.size() == 5 && args[1] == QLatin1String("simdjson")) {
+        const QByteArray live = readFile(args[2]);
+        const QByteArray vod = readFile(args[3]);
+        const QByteArray series = readFile(args[4]);
+        std::size_t elements = 0;
+        std::printf("simdjson_dom_ms: %.1f\n", domParseMs({&live, &vod, &series}, elements));
+        print("simdjson_elements", qint64(elements));
+        return 0;
+    }
+    std::fprintf(
+        stderr,
+        "usage: velmora-bench m3u FILE\n       velmora-bench xtream LIVE.json "
+        "VOD.json SERIES.json\n       velmora-bench simdjson LIVE.json VOD.json SERIES.json\n");
     return 64;
 }
