@@ -287,12 +287,14 @@ private slots:
             arguments[1].prepend(m_base);
         QProcess app;
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // A data folder per run: each starts as a first run would.
+        const QString data = m_dir.filePath(QString("program-%1").arg(QTest::currentDataTag()));
         app.start(VELMORA_BINARY,
-                  QStringList{"--data-dir", m_dir.filePath("program"), "--config", m_config} +
-                      arguments);
+                  QStringList{"--data-dir", data, "--config", m_config} + arguments);
         QVERIFY(app.waitForStarted());
         std::optional<QRect> window;
-        QTRY_VERIFY_WITH_TIMEOUT((window = test_support::findProgramWindow()).has_value(), 20000);
+        // Generous: other tests and the services' encoders share the machine's two cores.
+        QTRY_VERIFY_WITH_TIMEOUT((window = test_support::findProgramWindow()).has_value(), 60000);
         const QString name = QString("program_%1.png").arg(QTest::currentDataTag()).remove("--");
         test_support::Colourfulness seen;
         // Splash, home, then the player: the middle of the window turns to the test pattern.
