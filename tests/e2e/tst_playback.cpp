@@ -142,7 +142,7 @@ private slots:
         appGlobals().reset();
         appGlobals().isM3uPlaylist = true;
     }
-    void cleanup() { PlayerFixture::closeDialogs(); }
+    void cleanup() { test_support::closeAllDialogs(); }
 
     // A movie with two audio and two subtitle tracks: it shows, both lists are offered and
     // switching takes effect.
@@ -174,7 +174,7 @@ private slots:
         screen.controlBar()->chooseSubtitleTrack();
         QCOMPARE(DialogService::instance().openCount(), 2);
         QCOMPARE(DialogService::instance().toasts().size(), toasts);
-        PlayerFixture::closeDialogs();
+        test_support::closeAllDialogs();
 
         const MediaTracks audio = player->audioTracks();
         const MediaTracks subtitles = player->subtitleTracks();

@@ -18,7 +18,7 @@ PlayerFixture::PlayerFixture() {
 }
 
 PlayerFixture::~PlayerFixture() {
-    closeDialogs();
+    closeAllDialogs();
     // Handlers still waiting on their timers finish before the containers go.
     QTest::qWait(30);
 }
@@ -55,11 +55,6 @@ bool PlayerFixture::answerLastDialog(const QString& answer) {
     const int id = dialogs.last().toMap().value(QStringLiteral("id")).toInt();
     DialogService::instance().answer(id, answer);
     return true;
-}
-
-void PlayerFixture::closeDialogs() {
-    for (const QVariant& d : DialogService::instance().dialogs())
-        DialogService::instance().close(d.toMap().value(QStringLiteral("id")).toInt());
 }
 
 } // namespace test_support

@@ -36,8 +36,6 @@ public:
     PlayerServices services();
     // Answers the newest open dialog ("yes", "no").
     static bool answerLastDialog(const QString& answer);
-    // Closes every dialog left open.
-    static void closeDialogs();
     QString data(const QString& key) const { return storage->getStringData(key); }
 
     TempDataDir dir;

@@ -2,7 +2,9 @@
 
 #include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
+#include "shared/dialog_service.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -76,6 +78,27 @@ int modeOf(const QString& path) {
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return 0;
     return int(st.st_mode & 0777);
+}
+
+std::unique_ptr<QQuickWindow> showDialogHostWindow(QQmlEngine& engine) {
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Velmora\n"
+                      "Window { width: 1300; height: 800; visible: true; DialogHost {} }",
+                      QUrl("qrc:/tests/DialogHostWindow.qml"));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    if (!window) {
+        qWarning().noquote() << component.errorString();
+        return nullptr;
+    }
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return window;
+}
+
+void closeAllDialogs() {
+    DialogService& dialogs = DialogService::instance();
+    while (dialogs.openCount() > 0)
+        dialogs.close(dialogs.dialogs().last().toMap().value(QStringLiteral("id")).toInt());
 }
 
 } // namespace test_support

@@ -49,6 +49,11 @@ void clickAt(QQuickItem* item, QPointF point);
 // An engine that finds the program's QML module.
 void prepareEngine(QQmlEngine& engine);
 
+// A shown 1300 x 800 window holding only the dialog host; null (with a warning) on failure.
+std::unique_ptr<QQuickWindow> showDialogHostWindow(QQmlEngine& engine);
+// Closes every dialog the dialog service holds open, newest first.
+void closeAllDialogs();
+
 // Unix permission bits of a file or folder (0 when it does not exist).
 int modeOf(const QString& path);
 

@@ -103,18 +103,12 @@ private slots:
         m_util = std::make_unique<UtilRepository>(*m_storage);
         m_repository = std::make_unique<PlayerRepository>(m_util.get(), *m_storage);
         test_support::prepareEngine(m_engine);
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nimport Velmora\n"
-                          "Window { width: 1300; height: 800; visible: true; DialogHost {} }",
-                          QUrl("qrc:/tests/TrackDialogWindow.qml"));
-        m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        QVERIFY2(m_window, qPrintable(component.errorString()));
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window = test_support::showDialogHostWindow(m_engine);
+        QVERIFY(m_window);
     }
 
     void cleanup() {
-        while (m_dialogs.openCount() > 0)
-            m_dialogs.close(m_dialogs.dialogs().last().toMap().value("id").toInt());
+        test_support::closeAllDialogs();
         QTRY_VERIFY(!item("setSubtitleWidget"));
     }
 

@@ -20,11 +20,7 @@ ChannelPlayerModel::ChannelPlayerModel(Params params, ScreenContext context,
         m_ownsPlayer = true;
     }
     m_programMode = m_params.contentType == ContentsType::program;
-    PlayerRepository& repository = m_services.bar.player;
-    m_subtitlesShown = repository.getSubtitleEnabled();
-    m_subtitleSize = repository.getSubtitleSize();
-    m_subtitleColor = repository.getSubtitleColor(false);
-    m_subtitleBackground = repository.getSubtitleColor(true);
+    m_subtitles = SubtitleStyle::read(m_services.bar.player);
 
     QPointer<ChannelPlayerModel> self(this);
     PlayerControlBarModel::Callbacks callbacks{
@@ -56,7 +52,7 @@ ChannelPlayerModel::ChannelPlayerModel(Params params, ScreenContext context,
             [self](double size) {
                 if (!self)
                     return;
-                self->m_subtitleSize = size;
+                self->m_subtitles.size = size;
                 self->build();
             },
         .onAspectChange =
@@ -110,15 +106,6 @@ QString ChannelPlayerModel::streamAddress() const {
                                         m_channel->extension);
 }
 
-void ChannelPlayerModel::applySubtitleStyle() {
-    if (!m_player)
-        return;
-    m_player->setSubtitlesEnabled(m_subtitlesShown);
-    m_player->setSubtitleSize(m_subtitleSize);
-    m_player->setSubtitleColor(m_subtitleColor);
-    m_player->setSubtitleBackgroundColor(m_subtitleBackground);
-}
-
 void ChannelPlayerModel::init() {
     if (!m_player)
         return;
@@ -136,7 +123,8 @@ void ChannelPlayerModel::build() {
     content.channel = m_channel;
     if (m_controlBar)
         m_controlBar->setContent(content);
-    applySubtitleStyle();
+    if (m_player)
+        m_subtitles.applyTo(*m_player);
     init();
     if (m_player) {
         if (m_params.canPlay && m_params.autoPlay)

@@ -2,6 +2,7 @@
 
 #include "player_control_bar_model.h"
 #include "player_services.h"
+#include "subtitle_style.h"
 
 #include <QColor>
 #include <QObject>
@@ -67,10 +68,8 @@ public:
     bool autoPlay() const { return m_params.autoPlay; }
     bool isPreview() const { return m_params.isPreview; }
     bool fourByThree() const { return m_fourByThree; }
-    bool subtitlesShown() const { return m_subtitlesShown; }
-    double subtitleSize() const { return m_subtitleSize; }
-    QColor subtitleColor() const { return m_subtitleColor; }
-    QColor subtitleBackground() const { return m_subtitleBackground; }
+    bool subtitlesShown() const { return m_subtitles.shown; }
+    double subtitleSize() const { return m_subtitles.size; }
     std::shared_ptr<ChannelModel> channel() const { return m_channel; }
 
     // Width of the video area: 1.33 x the window height for 4:3, the whole width otherwise.
@@ -81,7 +80,6 @@ signals:
 
 private:
     void init();
-    void applySubtitleStyle();
     void onBack();
 
     Params m_params;
@@ -92,10 +90,7 @@ private:
     PlayerControlBarModel* m_controlBar = nullptr;
     std::shared_ptr<ChannelModel> m_channel;
     bool m_programMode = false;
-    bool m_subtitlesShown = true;
-    double m_subtitleSize = 40;
-    QColor m_subtitleColor;
-    QColor m_subtitleBackground;
+    SubtitleStyle m_subtitles;
     bool m_backOnce = true;
     bool m_fourByThree = false;
 };

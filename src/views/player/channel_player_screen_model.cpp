@@ -1,9 +1,7 @@
 #include "channel_player_screen_model.h"
 
-#include "app/my_app.h"
 #include "blocs/content/content_bloc.h"
 #include "shared/app_globals.h"
-#include "shared/dialog_service.h"
 #include "shared/navigator.h"
 
 namespace {
@@ -13,17 +11,11 @@ int& pendingIndex() {
     return index;
 }
 
-ScreenContext currentContext() {
-    if (MyApp* app = MyApp::current())
-        return app->screenContext();
-    return ScreenContext{DialogService::instance(), &Navigator::instance()};
-}
-
 } // namespace
 
 ChannelPlayerScreenModel::ChannelPlayerScreenModel(QObject* parent)
-    : ChannelPlayerScreenModel(pendingIndex(), currentContext(), PlayerServices::fromRegistry(),
-                               parent) {}
+    : ChannelPlayerScreenModel(pendingIndex(), PlayerServices::currentContext(),
+                               PlayerServices::fromRegistry(), parent) {}
 
 ChannelPlayerScreenModel::ChannelPlayerScreenModel(int channelIndex, ScreenContext context,
                                                    PlayerServices services, QObject* parent)
@@ -83,8 +75,7 @@ void ChannelPlayerScreenModel::onSkip(bool next) {
         return;
     m_index = to;
     // Another channel starts with fresh retry and stall counts.
-    appGlobals().playRetryCount = 0;
-    appGlobals().playStallCount = 0;
+    PlayerControlBarModel::resetCounters();
     m_channelPlayer->setChannel(channel);
     m_channelPlayer->build();
     emit channelIndexChanged();

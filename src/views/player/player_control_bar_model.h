@@ -163,6 +163,8 @@ public:
     int aspect() const { return m_aspect; }
     bool pictureInPicture() const { return m_pictureInPicture; }
 
+    // Both process-wide watchdog counters back to 0 (a skip, leaving, another channel).
+    static void resetCounters();
     // "44.0", "100.0", "27.5": the stored form of a subtitle size.
     static QString subtitleSizeText(double size);
     // Clock for the guide rows; tests fix it.
@@ -176,7 +178,6 @@ signals:
 private:
     void setStatus(PlayerStatus status);
     void stallTick();
-    void resetCounters();
     void finishLeaving();
     void setBarsShown(bool shown);
     void onCompleted();

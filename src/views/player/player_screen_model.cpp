@@ -1,7 +1,6 @@
 #include "player_screen_model.h"
 
 #include "app/app_localizations.h"
-#include "app/my_app.h"
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
 #include "media/media_player.h"
@@ -10,7 +9,6 @@
 #include "repositories/player_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
-#include "shared/dialog_service.h"
 #include "shared/navigator.h"
 
 #include <QGuiApplication>
@@ -31,16 +29,11 @@ PlayRequest takePending() {
     return request;
 }
 
-ScreenContext currentContext() {
-    if (MyApp* app = MyApp::current())
-        return app->screenContext();
-    return ScreenContext{DialogService::instance(), &Navigator::instance()};
-}
-
 } // namespace
 
 PlayerScreenModel::PlayerScreenModel(QObject* parent)
-    : PlayerScreenModel(takePending(), currentContext(), PlayerServices::fromRegistry(), parent) {}
+    : PlayerScreenModel(takePending(), PlayerServices::currentContext(),
+                        PlayerServices::fromRegistry(), parent) {}
 
 PlayerScreenModel::PlayerScreenModel(PlayRequest request, ScreenContext context,
                                      PlayerServices services, QObject* parent)
@@ -83,7 +76,7 @@ PlayerScreenModel::PlayerScreenModel(PlayRequest request, ScreenContext context,
             [self](double size) {
                 if (!self)
                     return;
-                self->m_subtitleSize = size;
+                self->m_subtitles.size = size;
                 self->applySubtitleStyle();
                 emit self->changed();
             },
@@ -172,23 +165,15 @@ QString PlayerScreenModel::addressOf(const PlayRequest& request) const {
 }
 
 void PlayerScreenModel::applySubtitleStyle() {
-    if (!m_player)
-        return;
-    m_player->setSubtitlesEnabled(m_subtitlesEnabled);
-    m_player->setSubtitleSize(m_subtitleSize);
-    m_player->setSubtitleColor(m_subtitleColor);
-    m_player->setSubtitleBackgroundColor(m_subtitleBackground);
+    if (m_player)
+        m_subtitles.applyTo(*m_player);
 }
 
 void PlayerScreenModel::start() {
     if (m_started)
         return;
     m_started = true;
-    PlayerRepository& repository = m_services.bar.player;
-    m_subtitlesEnabled = repository.getSubtitleEnabled();
-    m_subtitleSize = repository.getSubtitleSize();
-    m_subtitleColor = repository.getSubtitleColor(false);
-    m_subtitleBackground = repository.getSubtitleColor(true);
+    m_subtitles = SubtitleStyle::read(m_services.bar.player);
     applySubtitleStyle();
     openCurrent();
     if (m_player)

@@ -4,6 +4,7 @@
 #include "player_control_bar_model.h"
 #include "player_episod_list_model.h"
 #include "player_services.h"
+#include "subtitle_style.h"
 
 #include <QObject>
 #include <QPointer>
@@ -61,7 +62,7 @@ public:
     QString streamAddress() const { return m_address; }
     bool titleBarShown() const { return m_titleBarShown; }
     bool fourByThree() const { return m_fourByThree; }
-    double subtitleSize() const { return m_subtitleSize; }
+    double subtitleSize() const { return m_subtitles.size; }
     ContentsType kind() const { return m_request.kind; }
     PlayerContent item() const { return m_request.item; }
     double resumeFraction() const { return m_resumeFraction; }
@@ -91,10 +92,7 @@ private:
     QString m_address;
     double m_resumeFraction = 0;
     bool m_promptShown = false;
-    bool m_subtitlesEnabled = true;
-    double m_subtitleSize = 40;
-    QColor m_subtitleColor;
-    QColor m_subtitleBackground;
+    SubtitleStyle m_subtitles;
     bool m_titleBarShown = true;
     bool m_fourByThree = false;
     bool m_started = false;

@@ -16,4 +16,6 @@ struct PlayerServices {
 
     // The registry's services, the system timers and an mpv player.
     static PlayerServices fromRegistry();
+    // The application's screen context; dialogs and navigation only when it has none yet.
+    static ScreenContext currentContext();
 };
