@@ -3,8 +3,8 @@
 //   velmora-bench xtream LIVE.json VOD.json SERIES.json
 //   velmora-bench simdjson LIVE.json VOD.json SERIES.json   (the reference alone)
 // One "name: value" per line. File reading is not timed.
-#include "repositories/m3u_parser.h"
-#include "repositories/xtream_records.h"
+#include "models/m3u_parser.h"
+#include "models/xtream_records.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

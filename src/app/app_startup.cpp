@@ -2,7 +2,6 @@
 
 #include "startup_playback.h"
 
-#include "config_file.h"
 #include "my_app.h"
 #include "platform/my_http_overrides.h"
 #include "platform/private_files.h"
@@ -10,6 +9,7 @@
 #include "repositories/storage_repository.h"
 #include "service_registry.h"
 #include "shared/app_globals.h"
+#include "shared/config_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,17 +1,21 @@
 #include "my_app.h"
 
+#include "shared/screen_table.h"
+
 #include "app/service_registry.h"
-#include "app_localizations.h"
 #include "blocs/localization/localization_bloc.h"
+#include "blocs/playlist/playlist_flow.h"
 #include "language_choice.h"
+#include "media/mpv_player.h"
 #include "platform/network_image_provider.h"
 #include "platform/system_language.h"
 #include "platform/window_controller.h"
 #include "repositories/content_repository.h"
 #include "repositories/player_repository.h"
-#include "repositories/playlist_repository.h"
 #include "repositories/storage_repository.h"
+#include "repositories/util_repository.h"
 #include "shared/app_globals.h"
+#include "shared/app_localizations.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 
@@ -37,6 +41,7 @@ MyApp::MyApp(StorageRepository& storage, QQmlEngine& engine, SystemLocale system
     , m_storage(storage)
     , m_engine(engine) {
     g_current = this;
+    setCurrent(this);
     const QString stored = m_storage.getCoreData(kLanguageKey);
     if (!stored.isEmpty()) {
         m_creationCode = stored;
@@ -51,8 +56,10 @@ MyApp::MyApp(StorageRepository& storage, QQmlEngine& engine, SystemLocale system
 MyApp::~MyApp() {
     for (auto& translator : m_translators)
         QCoreApplication::removeTranslator(translator.get());
-    if (g_current == this)
+    if (g_current == this) {
         g_current = nullptr;
+        setCurrent(nullptr);
+    }
 }
 
 MyApp* MyApp::current() {
@@ -98,14 +105,38 @@ EpisodsBloc* MyApp::episodsBloc() {
 
 PlayListBloc* MyApp::playListBloc() {
     if (!m_playListBloc)
-        m_playListBloc =
-            std::make_unique<PlayListBloc>(ServiceRegistry::instance().get<PlaylistRepository>());
+        m_playListBloc = std::make_unique<PlayListBloc>(
+            ServiceRegistry::instance().get<PlaylistFlow>().selector());
     return m_playListBloc.get();
 }
 
 ScreenContext MyApp::screenContext() {
-    return ScreenContext{DialogService::instance(), &Navigator::instance(), contentBloc(),
-                         episodsBloc(), playListBloc()};
+    return ScreenContext{DialogService::instance(),
+                         &Navigator::instance(),
+                         contentBloc(),
+                         episodsBloc(),
+                         playListBloc(),
+                         &WindowController::instance()};
+}
+
+UtilRepository& MyApp::util() {
+    return ServiceRegistry::instance().get<UtilRepository>();
+}
+
+ContentRepository& MyApp::content() {
+    return ServiceRegistry::instance().get<ContentRepository>();
+}
+
+PlayerRepository& MyApp::player() {
+    return ServiceRegistry::instance().get<PlayerRepository>();
+}
+
+PlaylistFlow& MyApp::playlistFlow() {
+    return ServiceRegistry::instance().get<PlaylistFlow>();
+}
+
+MediaPlayer* MyApp::makePlayer(QObject* parent) {
+    return new MpvPlayer(parent);
 }
 
 void MyApp::applyLanguage() {
@@ -163,7 +194,7 @@ bool MyApp::start() {
         QStringLiteral("net"),
         new NetworkImageProvider(appGlobals().localDataPath + QStringLiteral("/imageCache"),
                                  200 * 1024 * 1024));
-    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Velmora/src/Main.qml")));
+    QQmlComponent component(&m_engine, screen_table::urlOf(QStringLiteral("Main")));
     QObject* root = component.create();
     if (!root) {
         qCCritical(lcApp).noquote() << component.errorString();

@@ -5,6 +5,7 @@
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
 #include "shared/screen_context.h"
+#include "views/app_services.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,10 +25,8 @@ class StorageRepository;
 
 // The application root: owns the state containers, chooses the interface language and shows
 // the main window with its first screen.
-class MyApp : public QObject {
+class MyApp : public QObject, public AppServices {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
     Q_PROPERTY(QStringList supportedLanguageCodes READ supportedLanguageCodes CONSTANT)
@@ -60,7 +59,15 @@ public:
     EpisodsBloc* episodsBloc();
     PlayListBloc* playListBloc();
     // What service operations called from a screen need: dialogs, navigation, state.
-    ScreenContext screenContext();
+    ScreenContext screenContext() override;
+
+    // The registry's services, for the view models QML creates.
+    StorageRepository& storage() override { return m_storage; }
+    UtilRepository& util() override;
+    ContentRepository& content() override;
+    PlayerRepository& player() override;
+    PlaylistFlow& playlistFlow() override;
+    MediaPlayer* makePlayer(QObject* parent) override;
 
     // Loads the root window and hands it to the window controller. False when QML failed.
     bool start();

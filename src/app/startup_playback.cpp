@@ -34,7 +34,7 @@ void StartupPlayback::onScreens() {
         request.kind = ContentsType::movie;
         request.item.movie = movie;
         request.address = m_url;
-        PlayerScreenModel::play(std::move(request));
+        PlayerScreenModel::play(Navigator::instance(), std::move(request));
         return;
     }
     tryChannel();
@@ -53,5 +53,5 @@ void StartupPlayback::tryChannel() {
             << "live channels";
         return;
     }
-    ChannelPlayerScreenModel::play(m_channelNumber - 1);
+    ChannelPlayerScreenModel::play(Navigator::instance(), m_channelNumber - 1);
 }

@@ -22,8 +22,6 @@ using MediaHeaders = QMap<QString, QString>;
 // the next open. A stream that fails ends with `errorOccurred` carrying the player's reason.
 class MediaPlayer : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by a screen's view model")
     Q_PROPERTY(QString currentUrl READ currentUrl NOTIFY currentUrlChanged)
     Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged)
     Q_PROPERTY(bool paused READ isPaused NOTIFY pausedChanged)

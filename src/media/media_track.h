@@ -10,7 +10,6 @@
 // turns the kind off. Title and language may be empty.
 class MediaTrack {
     Q_GADGET
-    QML_ANONYMOUS
     Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString language MEMBER language CONSTANT)

@@ -25,7 +25,6 @@ class MpvEventLoop;
 // (tests) plays with vo=null instead and never waits.
 class MpvPlayer : public MediaPlayer {
     Q_OBJECT
-    QML_ELEMENT
 public:
     struct Options {
         // Test-only: no video output (vo=null) and no waiting for a video item.

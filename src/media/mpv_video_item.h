@@ -23,7 +23,6 @@ class MpvPlayer;
 // Another player type (a test fake) draws nothing; the area stays black.
 class MpvVideoItem : public QQuickFramebufferObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(MediaPlayer* player READ player WRITE setPlayer NOTIFY playerChanged)
     Q_PROPERTY(bool rendering READ isRendering NOTIFY renderingChanged)
 public:

@@ -10,8 +10,6 @@
 // Sizes, places and moves the frameless main window, and lets the program refuse a close.
 class WindowController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool maximized READ isMaximized NOTIFY maximizedChanged)
     Q_PROPERTY(bool fullScreen READ isFullScreen NOTIFY fullScreenChanged)
     Q_PROPERTY(bool pictureInPicture READ isPictureInPicture NOTIFY pictureInPictureChanged)

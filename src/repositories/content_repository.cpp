@@ -1,7 +1,6 @@
 #include "content_repository.h"
 
-#include "app/service_registry.h"
-#include "m3u_parser.h"
+#include "models/m3u_parser.h"
 #include "platform/http_client.h"
 #include "platform/http_fetch.h"
 #include "platform/my_http_overrides.h"
@@ -21,9 +20,6 @@ const QString kUpdateDate = QStringLiteral("saved-content-update-date");
 const QString kDatePattern = QStringLiteral("yyyy-MM-dd HH");
 const QString kM3uKey = QStringLiteral("saved-m3u-data");
 } // namespace
-
-ContentRepository::ContentRepository()
-    : ContentRepository(ServiceRegistry::instance().get<StorageRepository>()) {}
 
 ContentRepository::ContentRepository(StorageRepository& storage)
     : m_storage(storage)

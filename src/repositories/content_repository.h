@@ -1,11 +1,11 @@
 #pragma once
 
-#include "content_lists.h"
 #include "models/cast_model.h"
 #include "models/cast_movie_model.h"
+#include "models/content_lists.h"
 #include "models/contents_type.h"
 #include "models/json_document.h"
-#include "xtream_records.h"
+#include "models/xtream_records.h"
 
 #include <QDateTime>
 #include <qcoro/qcorotask.h>
@@ -28,7 +28,6 @@ public:
     static constexpr qint64 MAX_LIST_BYTES = 256LL * 1024 * 1024;
     static constexpr qint64 MAX_SMALL_BYTES = 16LL * 1024 * 1024;
 
-    ContentRepository();
     explicit ContentRepository(StorageRepository& storage);
     ~ContentRepository();
 

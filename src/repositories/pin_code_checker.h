@@ -8,8 +8,6 @@
 // Checks what the PIN prompt's field holds against the current PIN.
 class PinCodeChecker : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by the PIN prompt")
     Q_PROPERTY(bool wrong READ wrong NOTIFY wrongChanged)
 public:
     PinCodeChecker(std::function<QString()> currentPin, std::function<void()> onRight,

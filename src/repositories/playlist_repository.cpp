@@ -1,20 +1,12 @@
 #include "playlist_repository.h"
 
-#include "app/service_registry.h"
-#include "blocs/content/content_bloc.h"
-#include "blocs/playlist/play_list_bloc.h"
 #include "data_encode_repository.h"
 #include "models/json_document.h"
 #include "platform/http_client.h"
 #include "platform/http_fetch.h"
 #include "platform/my_http_overrides.h"
-#include "platform/window_controller.h"
-#include "shared/app_constants.h"
 #include "shared/app_globals.h"
-#include "shared/dialog_service.h"
-#include "shared/navigator.h"
 #include "storage_repository.h"
-#include "util_repository.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -23,7 +15,6 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <QUrl>
-#include <qcoro/qcorotimer.h>
 
 #include <chrono>
 
@@ -32,8 +23,6 @@ Q_LOGGING_CATEGORY(lcPlaylist, "velmora.playlist")
 using namespace std::chrono_literals;
 
 namespace {
-const QString kRecentPlaylist = QStringLiteral("recent-playlist-id");
-const QString kPlaylists = QStringLiteral("playlists");
 constexpr qint64 kLoginMaxBytes = 4 * 1024 * 1024;
 constexpr qint64 kServiceMaxBytes = 8 * 1024 * 1024;
 
@@ -63,15 +52,8 @@ QString textOrEmpty(simdjson::dom::object object, const char* key) {
 }
 } // namespace
 
-PlaylistRepository::PlaylistRepository()
-    : PlaylistRepository(ServiceRegistry::instance().get<StorageRepository>(),
-                         &ServiceRegistry::instance().get<UtilRepository>(),
-                         &ServiceRegistry::instance().get<DataEncodeRepository>()) {}
-
-PlaylistRepository::PlaylistRepository(StorageRepository& storage, UtilRepository* util,
-                                       DataEncodeRepository* encoder)
+PlaylistRepository::PlaylistRepository(StorageRepository& storage, DataEncodeRepository* encoder)
     : m_storage(storage)
-    , m_util(util)
     , m_encoder(encoder)
     , m_http(MyHttpOverrides::createHttpClient(std::chrono::seconds(60))) {}
 
@@ -103,10 +85,9 @@ QCoro::Task<JsonDocument> PlaylistRepository::send(QString path,
     co_return JsonDocument::parse(answer.body);
 }
 
-QCoro::Task<void> PlaylistRepository::load(ScreenContext context) {
+QCoro::Task<PlaylistRepository::Registration> PlaylistRepository::authenticate() {
     const AppGlobals& g = appGlobals();
-    bool registered = false;
-    JsonDocument data;
+    Registration result;
     try {
         auto sending =
             send(QStringLiteral("authenticate"), {{QStringLiteral("app_device_id"), appDeviceId()},
@@ -117,102 +98,34 @@ QCoro::Task<void> PlaylistRepository::load(ScreenContext context) {
         std::string_view scrambled;
         if (answer.isObject() && answer.root().get_object().get(root) == simdjson::SUCCESS &&
             root.at_key("data").get_string().get(scrambled) == simdjson::SUCCESS && m_encoder) {
-            data = m_encoder->customDecode(
+            result.data = m_encoder->customDecode(
                 QString::fromUtf8(scrambled.data(), qsizetype(scrambled.size())));
         }
         simdjson::dom::object object;
-        if (data.isObject() && data.root().get_object().get(object) == simdjson::SUCCESS) {
-            AppGlobals& globals = appGlobals();
-            globals.deviceKey = textOrEmpty(object, "device_key");
-            if (!globals.deviceKey.isEmpty())
-                m_storage.saveCoreData(QStringLiteral("device-key"), globals.deviceKey);
-            globals.macAddress = textOrEmpty(object, "mac_address");
-            if (!globals.macAddress.isEmpty())
-                m_storage.saveCoreData(QStringLiteral("mac-address"), globals.macAddress);
+        if (result.data.isObject() &&
+            result.data.root().get_object().get(object) == simdjson::SUCCESS) {
+            result.answered = true;
+            result.deviceKey = textOrEmpty(object, "device_key");
+            result.macAddress = textOrEmpty(object, "mac_address");
             if (object.at_key("windows").get_object().get(windows) == simdjson::SUCCESS) {
-                globals.latestVersion = json_read::text(JsonMap(windows), "version", QString());
+                result.latestVersion = json_read::text(JsonMap(windows), "version", QString());
                 const JsonField tmdbKey = JsonMap(object).get("tmdbKey");
                 if (tmdbKey.kind != JsonField::Kind::Absent &&
                     tmdbKey.kind != JsonField::Kind::Null)
-                    globals.tmdbKey = json_read::render(tmdbKey);
-                registered = true;
-                const bool synced =
+                    result.tmdbKey = json_read::render(tmdbKey);
+                result.registered = true;
+                result.parentSynced =
                     json_read::textOf(JsonMap(object), "parent_synced") == QLatin1String("1");
-                if (!synced && m_util) {
-                    auto reporting = updatePin(m_util->getLockCode());
-                    co_await std::move(reporting);
-                }
             }
         }
     } catch (const std::exception& error) {
         qCInfo(lcPlaylist) << "registration answer unreadable:" << error.what();
-        registered = false;
+        result.registered = false;
     }
-    if (!registered) {
-        auto fallback = loadLocalContents(context);
-        co_await std::move(fallback);
-        co_return;
-    }
-    auto listing = loadData(context, false, data);
-    co_await std::move(listing);
+    co_return result;
 }
 
-QCoro::Task<void> PlaylistRepository::loadLocalContents(ScreenContext context) {
-    if (!m_storage.getCoreData(kPlaylists).isEmpty()) {
-        appGlobals().deviceKey = m_storage.getCoreData(QStringLiteral("device-key"));
-        appGlobals().macAddress = m_storage.getCoreData(QStringLiteral("mac-address"));
-        auto listing = loadData(context, true, JsonDocument());
-        co_await std::move(listing);
-    } else if (m_loadAttempts == 2) {
-        m_loadAttempts = 0;
-        showNoConnectAlert(context, [this, context] { load(context); });
-    } else {
-        ++m_loadAttempts;
-        // The next try runs on its own; this one ends here.
-        load(context);
-    }
-}
-
-QCoro::Task<void> PlaylistRepository::loadData(ScreenContext context, bool isFromLocal,
-                                               JsonDocument data) {
-    try {
-        QByteArray arrayText;
-        if (isFromLocal) {
-            arrayText = m_storage.getCoreData(kPlaylists).toUtf8();
-        } else {
-            simdjson::dom::object object;
-            simdjson::dom::array urls;
-            if (data.isObject() && data.root().get_object().get(object) == simdjson::SUCCESS &&
-                object.at_key("urls").get_array().get(urls) == simdjson::SUCCESS)
-                arrayText = QByteArray::fromStdString(simdjson::minify(urls));
-        }
-        if (arrayText.isEmpty())
-            co_return;
-        const QList<PlayListModel> playlists = PlayListModel::listFromJson(arrayText);
-        m_storage.saveCoreData(kPlaylists, QString::fromUtf8(arrayText));
-        if (context.playListBloc)
-            context.playListBloc->updatePlayLists(playlists);
-        co_await QCoro::sleepFor(50ms);
-        auto selecting = select(context, QString(), true);
-        co_await std::move(selecting);
-    } catch (const std::exception& error) {
-        qCInfo(lcPlaylist) << "playlist list unreadable:" << error.what();
-    }
-}
-
-QCoro::Task<bool> PlaylistRepository::updatePin(QString pin) {
-    const AppGlobals& g = appGlobals();
-    auto sending = send(QStringLiteral("parent-control/update"),
-                        {{QStringLiteral("mac_address"), g.macAddress},
-                         {QStringLiteral("parent_control"), pin},
-                         {QStringLiteral("app_type"), g.appType},
-                         {QStringLiteral("version"), g.appVersion}});
-    const JsonDocument answer = co_await std::move(sending);
-    // Only the request's success counts; the answer is not read.
-    co_return answer.isValid();
-}
-
-QCoro::Task<bool> PlaylistRepository::deletePlaylist(ScreenContext context, QString playlistId) {
+QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId) {
     try {
         const AppGlobals& g = appGlobals();
         auto sending = send(QStringLiteral("playlists/delete"),
@@ -229,34 +142,14 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(ScreenContext context, QStr
             co_return false;
         // The playlist's store is let go; its file stays on disk.
         m_storage.closeDataStorage(playlistId);
-        if (!context.playListBloc)
-            co_return true;
-        const PlayListState& state = context.playListBloc->state();
-        QList<PlayListModel> playlists = state.playlists.value_or(QList<PlayListModel>());
-        qsizetype position = -1;
-        for (qsizetype i = 0; i < playlists.size() && position < 0; ++i)
-            if (playlists.at(i).id == playlistId)
-                position = i;
-        if (state.selectedPlaylistId == playlistId) {
-            if (playlists.size() <= 1) {
-                if (context.contentBloc)
-                    context.contentBloc->clear();
-            } else if (position >= 0) {
-                const PlayListModel& neighbour = playlists.at(position == 0 ? 1 : position - 1);
-                context.playListBloc->selectPlayList(context, neighbour.id, false);
-            }
-        }
-        if (position >= 0)
-            playlists.removeAt(position);
-        context.playListBloc->updatePlayLists(playlists);
         co_return true;
     } catch (const std::exception&) {
         co_return false;
     }
 }
 
-QCoro::Task<bool> PlaylistRepository::editPlaylist(ScreenContext context, QString playlistId,
-                                                   QString name, QString url) {
+QCoro::Task<std::optional<PlayListModel>>
+PlaylistRepository::editPlaylist(QString playlistId, QString name, QString url) {
     try {
         const AppGlobals& g = appGlobals();
         auto sending = send(QStringLiteral("playlists"),
@@ -271,43 +164,56 @@ QCoro::Task<bool> PlaylistRepository::editPlaylist(ScreenContext context, QStrin
         const JsonDocument answer = co_await std::move(sending);
         simdjson::dom::object root;
         if (!answer.isObject() || answer.root().get_object().get(root) != simdjson::SUCCESS)
-            co_return false;
-        const PlayListModel saved = PlayListModel::fromJson(JsonMap(root));
-        if (!context.playListBloc)
-            co_return true;
-        QList<PlayListModel> playlists =
-            context.playListBloc->state().playlists.value_or(QList<PlayListModel>());
-        if (!playlistId.isEmpty()) {
-            for (PlayListModel& playlist : playlists) {
-                if (playlist.id == playlistId) {
-                    playlist = saved;
-                    break;
-                }
-            }
-            context.playListBloc->updatePlayLists(playlists);
-        } else {
-            playlists.append(saved);
-            context.playListBloc->updatePlayLists(playlists);
-            if (playlists.size() == 1)
-                context.playListBloc->selectPlayList(context, saved.id, false);
-        }
-        co_return true;
+            co_return std::nullopt;
+        co_return PlayListModel::fromJson(JsonMap(root));
     } catch (const std::exception&) {
-        co_return false;
+        co_return std::nullopt;
     }
 }
 
-int PlaylistRepository::showNoConnectAlert(ScreenContext context, std::function<void()> retry) {
-    return context.dialogs.showView(
-        QUrl(QStringLiteral("qrc:/Velmora/src/views/splash_screen/NoConnectView.qml")), {},
-        [retry = std::move(retry)](DialogAnswer answer) {
-            if (answer == DialogAnswer::Yes) {
-                if (retry)
-                    retry();
-            } else if (answer == DialogAnswer::No) {
-                WindowController::instance().exitApp();
-            }
-        });
+QCoro::Task<std::optional<qint64>> PlaylistRepository::signIn(QString loginUrl) {
+    const QUrl url(loginUrl, QUrl::TolerantMode);
+    http_fetch::Limits limits;
+    limits.maxBytes = kLoginMaxBytes;
+    limits.deadline = 60s;
+    const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
+    if (!answer.ok) {
+        qCInfo(lcPlaylist).noquote() << "sign-in failed:" << answer.error;
+        co_return std::nullopt;
+    }
+    const JsonDocument document = JsonDocument::parse(answer.body);
+    simdjson::dom::object root, serverInfo;
+    simdjson::dom::element userInfo;
+    if (!document.isObject() || document.root().get_object().get(root) != simdjson::SUCCESS ||
+        root.at_key("user_info").get(userInfo) != simdjson::SUCCESS || userInfo.is_null() ||
+        root.at_key("server_info").get_object().get(serverInfo) != simdjson::SUCCESS)
+        co_return std::nullopt;
+    std::string_view timeNow;
+    if (serverInfo.at_key("time_now").get_string().get(timeNow) != simdjson::SUCCESS)
+        co_return std::nullopt;
+    const QDateTime local =
+        QDateTime::fromString(QString::fromUtf8(timeNow.data(), qsizetype(timeNow.size())),
+                              QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!local.isValid())
+        co_return std::nullopt;
+    bool ok = false;
+    const qint64 timestamp =
+        json_read::textOf(JsonMap(serverInfo), "timestamp_now").toLongLong(&ok);
+    if (!ok)
+        co_return std::nullopt;
+    co_return timestamp - local.toSecsSinceEpoch();
+}
+
+QCoro::Task<bool> PlaylistRepository::updatePin(QString pin) {
+    const AppGlobals& g = appGlobals();
+    auto sending = send(QStringLiteral("parent-control/update"),
+                        {{QStringLiteral("mac_address"), g.macAddress},
+                         {QStringLiteral("parent_control"), pin},
+                         {QStringLiteral("app_type"), g.appType},
+                         {QStringLiteral("version"), g.appVersion}});
+    const JsonDocument answer = co_await std::move(sending);
+    // Only the request's success counts; the answer is not read.
+    co_return answer.isValid();
 }
 
 QString PlaylistRepository::XtreamAccount::loginUrl() const {
@@ -369,113 +275,4 @@ PlaylistRepository::xtreamAccountOf(const QString& url) {
         account.server = url;
     }
     return account;
-}
-
-QCoro::Task<bool> PlaylistRepository::checkIsXtreme(ScreenContext context, QString url) {
-    const std::optional<XtreamAccount> account = xtreamAccountOf(url);
-    // An address that cannot be parsed is loaded as a playlist file; keeping the previous
-    // panel's account would load another playlist's content.
-    if (!account)
-        co_return false;
-    AppGlobals& globals = appGlobals();
-    globals.xtreamServer = account->server;
-    globals.xtreamUsername = account->username;
-    globals.xtreamPassword = account->password;
-    globals.xtreamLoginUrl = account->loginUrl();
-    const bool signedIn = co_await login(context);
-    co_return signedIn;
-}
-
-QCoro::Task<bool> PlaylistRepository::login(ScreenContext) {
-    const QUrl url(appGlobals().xtreamLoginUrl, QUrl::TolerantMode);
-    http_fetch::Limits limits;
-    limits.maxBytes = kLoginMaxBytes;
-    limits.deadline = 60s;
-    const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
-    if (!answer.ok) {
-        qCInfo(lcPlaylist).noquote() << "sign-in failed:" << answer.error;
-        co_return false;
-    }
-    const JsonDocument document = JsonDocument::parse(answer.body);
-    simdjson::dom::object root, serverInfo;
-    simdjson::dom::element userInfo;
-    if (!document.isObject() || document.root().get_object().get(root) != simdjson::SUCCESS ||
-        root.at_key("user_info").get(userInfo) != simdjson::SUCCESS || userInfo.is_null() ||
-        root.at_key("server_info").get_object().get(serverInfo) != simdjson::SUCCESS)
-        co_return false;
-    std::string_view timeNow;
-    if (serverInfo.at_key("time_now").get_string().get(timeNow) != simdjson::SUCCESS)
-        co_return false;
-    const QDateTime local =
-        QDateTime::fromString(QString::fromUtf8(timeNow.data(), qsizetype(timeNow.size())),
-                              QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!local.isValid())
-        co_return false;
-    bool ok = false;
-    const qint64 timestamp =
-        json_read::textOf(JsonMap(serverInfo), "timestamp_now").toLongLong(&ok);
-    if (!ok)
-        co_return false;
-    appGlobals().serverTimeOffset = timestamp - local.toSecsSinceEpoch();
-    co_return true;
-}
-
-std::optional<PlayListModel>
-PlaylistRepository::getCurrentPlaylst(const ScreenContext& context) const {
-    if (!context.playListBloc)
-        return std::nullopt;
-    const PlayListState& state = context.playListBloc->state();
-    if (!state.playlists || !state.selectedPlaylistId)
-        return std::nullopt;
-    for (const PlayListModel& playlist : *state.playlists)
-        if (playlist.id == *state.selectedPlaylistId)
-            return playlist;
-    return std::nullopt;
-}
-
-QCoro::Task<void> PlaylistRepository::select(ScreenContext context, QString playlistId,
-                                             bool notify) {
-    try {
-        QList<PlayListModel> playlists;
-        if (context.playListBloc && context.playListBloc->state().playlists)
-            playlists = *context.playListBloc->state().playlists;
-        if (playlists.isEmpty())
-            co_return;
-        if (playlistId.isEmpty())
-            playlistId = m_storage.getCoreData(kRecentPlaylist);
-        if (playlistId.isEmpty())
-            playlistId = playlists.first().id;
-        PlayListModel chosen = playlists.first();
-        for (const PlayListModel& playlist : playlists) {
-            if (playlist.id == playlistId) {
-                chosen = playlist;
-                break;
-            }
-        }
-        m_storage.saveCoreData(kRecentPlaylist, chosen.id);
-        const bool opened = co_await m_storage.initDataStroage(chosen.id);
-        if (!opened) {
-            qCWarning(lcPlaylist).noquote()
-                << "playlist store not opened:" << m_storage.lastError();
-            co_return;
-        }
-        if (notify && context.playListBloc)
-            context.playListBloc->selectPlayList(context, chosen.id, true);
-
-        const QString agent = m_storage.getStringData(QStringLiteral("user-agent"));
-        appGlobals().USER_AGENT = agent.isEmpty() ? AppConstants::USER_AGENT_DEFAULT : agent;
-
-        const bool xtream = co_await checkIsXtreme(context, chosen.url);
-        appGlobals().isM3uPlaylist = !xtream;
-        if (context.contentBloc)
-            context.contentBloc->loadContents(xtream ? QString() : chosen.url);
-
-        if (notify) {
-            co_await QCoro::sleepFor(2s);
-            if (context.navigator)
-                context.navigator->replaceAll(QStringLiteral("HomeScreen"));
-        }
-    } catch (const std::exception& error) {
-        qCWarning(lcPlaylist) << "selection stopped:" << error.what();
-    }
 }

@@ -2,52 +2,46 @@
 
 #include "models/json_document.h"
 #include "models/play_list_model.h"
-#include "shared/screen_context.h"
 
 #include <qcoro/qcorotask.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 class StorageRepository;
-class UtilRepository;
 class DataEncodeRepository;
 class HttpClient;
 
-// Device registration, the device's playlists and the choice of the current one.
+// The device service's requests (registration, PIN report, playlist changes) and the Xtream
+// panel's sign-in. Only I/O: what follows from an answer is the playlist flow's business.
 class PlaylistRepository {
 public:
-    PlaylistRepository();
-    PlaylistRepository(StorageRepository& storage, UtilRepository* util,
-                       DataEncodeRepository* encoder);
+    PlaylistRepository(StorageRepository& storage, DataEncodeRepository* encoder);
     ~PlaylistRepository();
 
-    // Registers the device with the device service and hands its playlists on; falls back to
-    // the stored copy, retries, and shows the no-connection notice after three failures.
-    QCoro::Task<void> load(ScreenContext context);
-    QCoro::Task<void> loadLocalContents(ScreenContext context);
-    // The playlists of an answer (or of the stored copy) to the playlist state, then the
-    // start-up selection.
-    QCoro::Task<void> loadData(ScreenContext context, bool isFromLocal, JsonDocument data);
+    // What the registration answer says; `registered` is false on any failure, `answered`
+    // when a readable answer came (it may still lack the registration).
+    struct Registration {
+        bool answered = false;
+        bool registered = false;
+        QString deviceKey;
+        QString macAddress;
+        QString latestVersion;
+        std::optional<QString> tmdbKey;
+        bool parentSynced = false;
+        // The decoded answer, with the device's playlists under "urls".
+        JsonDocument data;
+    };
+    QCoro::Task<Registration> authenticate();
     QCoro::Task<bool> updatePin(QString pin);
-    QCoro::Task<bool> deletePlaylist(ScreenContext context, QString playlistId);
-    // An empty id adds a playlist.
-    QCoro::Task<bool> editPlaylist(ScreenContext context, QString playlistId, QString name,
-                                   QString url);
-    int showNoConnectAlert(ScreenContext context, std::function<void()> retry);
-    int loadAttempts() const { return m_loadAttempts; }
-
-    // Chooses the playlist (an empty id: the last one chosen), opens its store, detects its
-    // kind and asks the content state to load it. With `notify` (start-up) the home screen
-    // follows 2 seconds later. Completes once the load is requested.
-    QCoro::Task<void> select(ScreenContext context, QString playlistId, bool notify);
-    // True when the address is treated as an Xtream account that signs in.
-    QCoro::Task<bool> checkIsXtreme(ScreenContext context, QString url);
-    // True when the panel at `xtreamLoginUrl` answers as an Xtream panel; sets the clock offset.
-    QCoro::Task<bool> login(ScreenContext context);
-    // The selected playlist's record; none when the selection is not in the list.
-    std::optional<PlayListModel> getCurrentPlaylst(const ScreenContext& context) const;
+    // True once the service confirmed; the playlist's store is then closed.
+    QCoro::Task<bool> deletePlaylist(QString playlistId);
+    // An empty id adds a playlist. The saved record, none on any failure.
+    QCoro::Task<std::optional<PlayListModel>> editPlaylist(QString playlistId, QString name,
+                                                           QString url);
+    // Signs in at an Xtream panel's player API address; the panel clock's offset from ours in
+    // seconds, none when the answer is not a panel's.
+    QCoro::Task<std::optional<qint64>> signIn(QString loginUrl);
 
     // The server, user name and password an address gives; none when it cannot be parsed.
     struct XtreamAccount {
@@ -66,8 +60,6 @@ private:
     QString appDeviceId() const;
 
     StorageRepository& m_storage;
-    UtilRepository* m_util;
     DataEncodeRepository* m_encoder;
     std::unique_ptr<HttpClient> m_http;
-    int m_loadAttempts = 0;
 };

@@ -1,12 +1,13 @@
 #include "util_repository.h"
 
-#include "app/app_localizations.h"
-#include "app/service_registry.h"
+#include "shared/screen_table.h"
+
 #include "pin_code_checker.h"
 #include "platform/device_identity.h"
 #include "platform/url_launcher.h"
 #include "platform/window_controller.h"
 #include "shared/app_globals.h"
+#include "shared/app_localizations.h"
 #include "shared/app_settings.h"
 #include "shared/dialog_service.h"
 #include "storage_repository.h"
@@ -20,11 +21,8 @@
 
 namespace {
 const QString kDeviceIdKey = QStringLiteral("device-id");
-const QUrl kPinPrompt(QStringLiteral("qrc:/Velmora/src/views/widgets/PinCodeWidget.qml"));
+const QUrl kPinPrompt = screen_table::urlOf(QStringLiteral("PinCodeWidget"));
 } // namespace
-
-UtilRepository::UtilRepository()
-    : UtilRepository(ServiceRegistry::instance().get<StorageRepository>()) {}
 
 UtilRepository::UtilRepository(StorageRepository& storage, IdentitySource identity)
     : m_storage(storage)
@@ -152,7 +150,11 @@ void UtilRepository::showYesNoAlertDialog(ScreenContext& context, std::function<
 
 void UtilRepository::showExitConfirmation(ScreenContext& context) const {
     showYesNoAlertDialog(
-        context, [] { WindowController::instance().exitApp(); },
+        context,
+        [window = context.window] {
+            if (window)
+                window->exitApp();
+        },
         AppLocalizations::text("exit_description"), AppLocalizations::text("exit"), 250);
 }
 

@@ -26,7 +26,6 @@ public:
         std::function<QString()> machineId;
     };
 
-    UtilRepository();
     explicit UtilRepository(StorageRepository& storage, IdentitySource identity = {});
 
     StorageRepository& storage() const { return m_storage; }

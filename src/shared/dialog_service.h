@@ -19,8 +19,6 @@ enum class DialogAnswer { Yes, No, Dismissed, Closed };
 // window shows what `dialogs` and `toasts` list and reports the user's answers back.
 class DialogService : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QVariantList dialogs READ dialogs NOTIFY dialogsChanged)
     Q_PROPERTY(QVariantList toasts READ toasts NOTIFY toastsChanged)
 public:

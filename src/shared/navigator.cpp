@@ -1,6 +1,7 @@
 #include "navigator.h"
 
-#include <QHash>
+#include "screen_table.h"
+
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcNavigation, "velmora.navigation")
@@ -17,17 +18,7 @@ Navigator* Navigator::create(QQmlEngine*, QJSEngine*) {
 }
 
 QUrl Navigator::urlOf(const QString& screen) {
-    // Folder per screen, file named after the type.
-    static const QHash<QString, QString> folders = {
-        {QStringLiteral("SplashScreen"), QStringLiteral("splash_screen")},
-        {QStringLiteral("HomeScreen"), QStringLiteral("home_screen")},
-        {QStringLiteral("PlayerScreen"), QStringLiteral("player")},
-        {QStringLiteral("ChannelPlayerScreen"), QStringLiteral("player")},
-    };
-    const QString folder = folders.value(screen);
-    if (folder.isEmpty())
-        return {};
-    return QUrl(QStringLiteral("qrc:/Velmora/src/views/%1/%2.qml").arg(folder, screen));
+    return screen_table::urlOf(screen);
 }
 
 void Navigator::replaceAll(const QString& screen, const QVariantMap& properties) {

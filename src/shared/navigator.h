@@ -11,8 +11,6 @@
 // follows the signals. Screens are named by their QML type ("HomeScreen").
 class Navigator : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QStringList screens READ screens NOTIFY stackChanged)
     Q_PROPERTY(QString currentScreen READ currentScreen NOTIFY stackChanged)
 public:

@@ -5,6 +5,7 @@ class Navigator;
 class ContentBloc;
 class EpisodsBloc;
 class PlayListBloc;
+class WindowController;
 
 // The calling screen's surroundings, for service operations that show something, navigate or
 // reach a state container. Never a QML item: tests build one from plain objects.
@@ -14,4 +15,6 @@ struct ScreenContext {
     ContentBloc* contentBloc = nullptr;
     EpisodsBloc* episodsBloc = nullptr;
     PlayListBloc* playListBloc = nullptr;
+    // Where "exit" goes; none in tests that must not end.
+    WindowController* window = nullptr;
 };

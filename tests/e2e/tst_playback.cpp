@@ -1,4 +1,3 @@
-#include "app/service_registry.h"
 #include "media/mpv_player.h"
 #include "media/mpv_video_item.h"
 #include "platform/window_controller.h"
@@ -47,8 +46,8 @@ class TestPlayback : public QObject {
 
     PlayerServices realServices() {
         return PlayerServices{PlayerControlBarModel::Services{*m_fx->playerRepository, *m_fx->util,
-                                                              *m_fx->storage,
-                                                              TimerSource::system()},
+                                                              *m_fx->storage, TimerSource::system(),
+                                                              WindowController::instance()},
                               [](QObject* parent) -> MediaPlayer* {
                                   MpvPlayer::Options options;
                                   options.audioOutput = QStringLiteral("null");
@@ -100,10 +99,8 @@ private slots:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
         std::setlocale(LC_NUMERIC, "C");
         test_support::installEnglishCatalogue();
-        // The shared controls (the clock) reach the utility service through the registry.
+        // The shared controls (the clock) reach the utility service through the fixture.
         m_fx = std::make_unique<PlayerFixture>();
-        ServiceRegistry::instance().registerLazy<UtilRepository>(
-            [this] { return std::make_unique<UtilRepository>(*m_fx->storage); });
         m_config = m_dir.filePath("velmora.env");
         m_services.start(
             VELMORA_DEV_SERVICES,

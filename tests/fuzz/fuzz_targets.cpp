@@ -1,7 +1,7 @@
 #include "fuzz_targets.h"
 
-#include "repositories/m3u_parser.h"
-#include "repositories/xtream_records.h"
+#include "models/m3u_parser.h"
+#include "models/xtream_records.h"
 
 #include <QDateTime>
 

@@ -2,6 +2,7 @@
 
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
+#include "platform/window_controller.h"
 #include "repositories/content_repository.h"
 #include "repositories/player_repository.h"
 #include "repositories/storage_repository.h"
@@ -11,6 +12,7 @@
 #include "support/fake_media_player.h"
 #include "support/manual_clock.h"
 #include "support/test_support.h"
+#include "views/app_services.h"
 #include "views/player/player_services.h"
 
 #include <memory>
@@ -21,6 +23,24 @@ namespace test_support {
 // players see them in the program.
 class PlayerFixture {
 public:
+    // The fixture's pieces as the program's services, so that view models QML creates are
+    // wired as the composition root wires them; in force while the fixture lives.
+    class Services : public AppServices {
+    public:
+        explicit Services(PlayerFixture& fx);
+        ~Services() override;
+        StorageRepository& storage() override { return *m_fx.storage; }
+        UtilRepository& util() override { return *m_fx.util; }
+        ContentRepository& content() override { return *m_fx.contentRepository; }
+        PlayerRepository& player() override { return *m_fx.playerRepository; }
+        PlaylistFlow& playlistFlow() override;
+        ScreenContext screenContext() override { return m_fx.context(); }
+        MediaPlayer* makePlayer(QObject* parent) override;
+
+    private:
+        PlayerFixture& m_fx;
+    };
+
     PlayerFixture();
     ~PlayerFixture();
 
@@ -29,8 +49,12 @@ public:
     void loadPlaylist(const QByteArray& text);
 
     ScreenContext context() {
-        return ScreenContext{DialogService::instance(), &Navigator::instance(), content.get(),
-                             episods.get()};
+        return ScreenContext{DialogService::instance(),
+                             &Navigator::instance(),
+                             content.get(),
+                             episods.get(),
+                             nullptr,
+                             &WindowController::instance()};
     }
     // Services whose players are `player` (the first one made) or new fakes.
     PlayerServices services();
@@ -47,6 +71,8 @@ public:
     std::unique_ptr<EpisodsBloc> episods;
     ManualClock clock;
     QPointer<FakeMediaPlayer> player;
+    // Last, so that it goes first.
+    std::unique_ptr<Services> appServices;
 };
 
 } // namespace test_support

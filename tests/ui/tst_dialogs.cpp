@@ -1,6 +1,6 @@
-#include "app/config_file.h"
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
+#include "shared/config_file.h"
 #include "shared/dialog_service.h"
 #include "support/test_support.h"
 

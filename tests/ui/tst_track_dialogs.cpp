@@ -7,6 +7,7 @@
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/test_support.h"
+#include "views/player/player_controls.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -42,7 +43,7 @@ class TestTrackDialogs : public QObject {
     test_support::TempDataDir m_dir;
     std::unique_ptr<StorageRepository> m_storage;
     std::unique_ptr<UtilRepository> m_util;
-    std::unique_ptr<PlayerRepository> m_repository;
+    std::unique_ptr<PlayerControls> m_repository;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     DialogService& m_dialogs = DialogService::instance();
@@ -101,7 +102,7 @@ private slots:
         test_support::installEnglishCatalogue();
         m_storage = m_dir.openStorage();
         m_util = std::make_unique<UtilRepository>(*m_storage);
-        m_repository = std::make_unique<PlayerRepository>(m_util.get(), *m_storage);
+        m_repository = std::make_unique<PlayerControls>(*m_util);
         test_support::prepareEngine(m_engine);
         m_window = test_support::showDialogHostWindow(m_engine);
         QVERIFY(m_window);

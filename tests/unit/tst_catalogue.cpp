@@ -1,7 +1,7 @@
-#include "app/app_localizations.h"
 #include "app/language_choice.h"
 #include "app/my_app.h"
 #include "repositories/storage_repository.h"
+#include "shared/app_localizations.h"
 #include "support/test_support.h"
 
 #include <QQmlComponent>

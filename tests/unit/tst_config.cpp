@@ -1,5 +1,5 @@
-#include "app/config_file.h"
 #include "shared/app_globals.h"
+#include "shared/config_file.h"
 #include "support/test_support.h"
 
 #include <QProcess>

@@ -1,6 +1,6 @@
-#include "app/config_file.h"
 #include "repositories/data_encode_repository.h"
 #include "shared/app_settings.h"
+#include "shared/config_file.h"
 
 #include <QJsonDocument>
 #include <QSet>

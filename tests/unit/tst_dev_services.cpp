@@ -2,15 +2,15 @@
 // program's own scrambler, its web page, the demo panel read through the program's content
 // client, the M3U playlist through the program's loader, the TMDB stand-in and media.
 
-#include "app/config_file.h"
 #include "models/episod_model.h"
+#include "models/m3u_parser.h"
 #include "models/season_model.h"
 #include "repositories/content_repository.h"
 #include "repositories/data_encode_repository.h"
-#include "repositories/m3u_parser.h"
 #include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
 #include "shared/app_settings.h"
+#include "shared/config_file.h"
 #include "support/test_support.h"
 
 #include <QDirIterator>

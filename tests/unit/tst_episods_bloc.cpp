@@ -68,7 +68,7 @@ private slots:
         m_storage = m_dir.openStorage();
         QVERIFY(await(
             m_storage->initDataStroage(QString::number(QRandomGenerator::global()->generate()))));
-        m_player = std::make_unique<PlayerRepository>(nullptr, *m_storage);
+        m_player = std::make_unique<PlayerRepository>(*m_storage);
         m_content = std::make_unique<ContentRepository>(*m_storage);
         m_contentBloc = std::make_unique<ContentBloc>(*m_player, *m_storage, *m_content);
         m_bloc = std::make_unique<EpisodsBloc>(*m_player, *m_storage);

@@ -25,7 +25,9 @@ class TestHomeScreenModel : public QObject {
     std::unique_ptr<ContentBloc> m_bloc;
 
     ScreenContext context() {
-        return ScreenContext{DialogService::instance(), &Navigator::instance(), m_bloc.get()};
+        return ScreenContext{
+            DialogService::instance(),    &Navigator::instance(), m_bloc.get(), nullptr, nullptr,
+            &WindowController::instance()};
     }
 
 private slots:
@@ -35,7 +37,7 @@ private slots:
         m_storage = m_dir.openStorage();
         QVERIFY(await(m_storage->initDataStroage("home")));
         m_util = std::make_unique<UtilRepository>(*m_storage);
-        m_player = std::make_unique<PlayerRepository>(nullptr, *m_storage);
+        m_player = std::make_unique<PlayerRepository>(*m_storage);
         m_content = std::make_unique<ContentRepository>(*m_storage);
         m_bloc = std::make_unique<ContentBloc>(*m_player, *m_storage, *m_content);
     }

@@ -1,4 +1,4 @@
-#include "repositories/m3u_parser.h"
+#include "models/m3u_parser.h"
 
 #include <QRegularExpression>
 #include <QtTest>

@@ -5,6 +5,7 @@
 #include "shared/dialog_service.h"
 #include "support/fake_media_player.h"
 #include "support/test_support.h"
+#include "views/player/player_controls.h"
 #include "views/widgets/set_subtitle_model.h"
 
 #include <QPointer>
@@ -63,7 +64,7 @@ private slots:
         QVERIFY(await(
             m_storage->initDataStroage(QString::number(QRandomGenerator::global()->generate()))));
         m_util = std::make_unique<UtilRepository>(*m_storage);
-        m_player = std::make_unique<PlayerRepository>(m_util.get(), *m_storage);
+        m_player = std::make_unique<PlayerRepository>(*m_storage);
         AppGlobals& g = appGlobals();
         g.xtreamServer = "http://panel.example:8080";
         g.xtreamUsername = "alice";
@@ -230,13 +231,13 @@ private slots:
         player.setVolume(volume);
         player.clearCalls();
         if (step == "volumUp")
-            PlayerRepository::volumUp(player);
+            PlayerControls::volumUp(player);
         else if (step == "volumDown")
-            PlayerRepository::volumDown(player);
+            PlayerControls::volumDown(player);
         else if (step == "seekForward")
-            PlayerRepository::seekForward(player);
+            PlayerControls::seekForward(player);
         else
-            PlayerRepository::seekPreview(player);
+            PlayerControls::seekPreview(player);
         QCOMPARE(player.calls(), QStringList{expected});
     }
 
@@ -268,9 +269,9 @@ private slots:
         QFETCH(QStringList, offered);
         QFETCH(QStringList, labels);
         QFETCH(int, selected);
-        const MediaTracks list = PlayerRepository::offeredTracks(reported);
+        const MediaTracks list = PlayerControls::offeredTracks(reported);
         QCOMPARE(ids(list), offered);
-        const int index = PlayerRepository::selectedTrackIndex(list, inUse);
+        const int index = PlayerControls::selectedTrackIndex(list, inUse);
         QCOMPARE(index, selected);
         const SetSubtitleModel model(list, index);
         QCOMPARE(model.labels(), labels);
@@ -295,7 +296,7 @@ private slots:
     void dialogHeight() {
         QFETCH(int, offered);
         QFETCH(double, height);
-        QCOMPARE(PlayerRepository::trackDialogHeight(offered), height);
+        QCOMPARE(PlayerControls::trackDialogHeight(offered), height);
     }
 
     void withoutRealTracksOnlyAToastShows_data() {
@@ -322,8 +323,8 @@ private slots:
         const qsizetype toastsBefore = m_dialogs.toasts().size();
         int chosen = 0;
         const auto onChosen = [&](const MediaTrack&) { ++chosen; };
-        const int id = audio ? m_player->setAutioTrack(context, player, onChosen)
-                             : m_player->setSubtitle(context, player, onChosen);
+        const int id = audio ? PlayerControls(*m_util).setAutioTrack(context, player, onChosen)
+                             : PlayerControls(*m_util).setSubtitle(context, player, onChosen);
         QCOMPARE(id, -1);
         QCOMPARE(m_dialogs.openCount(), 0);
         QCOMPARE(m_dialogs.toasts().size(), toastsBefore + 1);
@@ -361,8 +362,8 @@ private slots:
             chosen << track;
             openWhenChosen = m_dialogs.openCount();
         };
-        const int id = audio ? m_player->setAutioTrack(context, player, onChosen)
-                             : m_player->setSubtitle(context, player, onChosen);
+        const int id = audio ? PlayerControls(*m_util).setAutioTrack(context, player, onChosen)
+                             : PlayerControls(*m_util).setSubtitle(context, player, onChosen);
         const QVariantMap spec = openDialog();
         QCOMPARE(spec.value("id").toInt(), id);
         QCOMPARE(spec.value("kind").toString(), QString("frame"));

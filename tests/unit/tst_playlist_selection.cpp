@@ -1,5 +1,7 @@
 #include "blocs/content/content_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
+#include "blocs/playlist/playlist_flow.h"
+#include "platform/window_controller.h"
 #include "repositories/content_repository.h"
 #include "repositories/player_repository.h"
 #include "repositories/playlist_repository.h"
@@ -35,14 +37,16 @@ class TestPlaylistSelection : public QObject {
     std::unique_ptr<StorageRepository> m_storage;
     std::unique_ptr<PlayerRepository> m_player;
     std::unique_ptr<ContentRepository> m_content;
-    std::unique_ptr<PlaylistRepository> m_playlists;
+    std::unique_ptr<PlaylistRepository> m_repository;
+    std::unique_ptr<PlaylistFlow> m_playlists;
     std::unique_ptr<ContentBloc> m_contentBloc;
     std::unique_ptr<PlayListBloc> m_playListBloc;
     QList<PlayListState> m_published;
 
     ScreenContext context() {
-        return ScreenContext{DialogService::instance(), &Navigator::instance(), m_contentBloc.get(),
-                             nullptr, m_playListBloc.get()};
+        return ScreenContext{DialogService::instance(), &Navigator::instance(),
+                             m_contentBloc.get(),       nullptr,
+                             m_playListBloc.get(),      &WindowController::instance()};
     }
 
 private slots:
@@ -55,11 +59,12 @@ private slots:
         appGlobals().reset();
         Navigator::instance().reset();
         m_storage = m_dir.openStorage();
-        m_player = std::make_unique<PlayerRepository>(nullptr, *m_storage);
+        m_player = std::make_unique<PlayerRepository>(*m_storage);
         m_content = std::make_unique<ContentRepository>(*m_storage);
-        m_playlists = std::make_unique<PlaylistRepository>(*m_storage, nullptr, nullptr);
+        m_repository = std::make_unique<PlaylistRepository>(*m_storage, nullptr);
+        m_playlists = std::make_unique<PlaylistFlow>(*m_repository, *m_storage, nullptr);
         m_contentBloc = std::make_unique<ContentBloc>(*m_player, *m_storage, *m_content);
-        m_playListBloc = std::make_unique<PlayListBloc>(*m_playlists);
+        m_playListBloc = std::make_unique<PlayListBloc>(m_playlists->selector());
         m_published.clear();
         connect(m_playListBloc.get(), &BlocBase::stateChanged, this,
                 [this] { m_published << m_playListBloc->state(); });

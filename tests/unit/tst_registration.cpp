@@ -1,5 +1,7 @@
 #include "blocs/content/content_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
+#include "blocs/playlist/playlist_flow.h"
+#include "platform/window_controller.h"
 #include "repositories/content_repository.h"
 #include "repositories/data_encode_repository.h"
 #include "repositories/player_repository.h"
@@ -101,14 +103,16 @@ class TestRegistration : public QObject {
     std::unique_ptr<DataEncodeRepository> m_encoder;
     std::unique_ptr<PlayerRepository> m_player;
     std::unique_ptr<ContentRepository> m_content;
-    std::unique_ptr<PlaylistRepository> m_playlists;
+    std::unique_ptr<PlaylistRepository> m_repository;
+    std::unique_ptr<PlaylistFlow> m_playlists;
     std::unique_ptr<ContentBloc> m_contentBloc;
     std::unique_ptr<PlayListBloc> m_playListBloc;
     std::unique_ptr<DeviceService> m_service;
 
     ScreenContext context() {
-        return ScreenContext{DialogService::instance(), &Navigator::instance(), m_contentBloc.get(),
-                             nullptr, m_playListBloc.get()};
+        return ScreenContext{DialogService::instance(), &Navigator::instance(),
+                             m_contentBloc.get(),       nullptr,
+                             m_playListBloc.get(),      &WindowController::instance()};
     }
     int openViews() const {
         int n = 0;
@@ -134,12 +138,12 @@ private slots:
             m_storage->saveCoreData(key, "");
         m_util = std::make_unique<UtilRepository>(*m_storage);
         m_encoder = std::make_unique<DataEncodeRepository>();
-        m_player = std::make_unique<PlayerRepository>(nullptr, *m_storage);
+        m_player = std::make_unique<PlayerRepository>(*m_storage);
         m_content = std::make_unique<ContentRepository>(*m_storage);
-        m_playlists =
-            std::make_unique<PlaylistRepository>(*m_storage, m_util.get(), m_encoder.get());
+        m_repository = std::make_unique<PlaylistRepository>(*m_storage, m_encoder.get());
+        m_playlists = std::make_unique<PlaylistFlow>(*m_repository, *m_storage, m_util.get());
         m_contentBloc = std::make_unique<ContentBloc>(*m_player, *m_storage, *m_content);
-        m_playListBloc = std::make_unique<PlayListBloc>(*m_playlists);
+        m_playListBloc = std::make_unique<PlayListBloc>(m_playlists->selector());
         m_service = std::make_unique<DeviceService>();
         appGlobals().apiUrl = m_service->apiUrl();
         m_service->answer = {{"device_key", 123456},

@@ -1,5 +1,6 @@
 #include "app/app_config.h"
 #include "app/service_registry.h"
+#include "blocs/playlist/playlist_flow.h"
 #include "platform/http_client.h"
 #include "repositories/content_repository.h"
 #include "repositories/data_encode_repository.h"
@@ -77,12 +78,15 @@ private slots:
                              r.isCreated<StorageRepository>(), r.isCreated<PlayerRepository>(),
                              r.isCreated<ContentRepository>(), r.isCreated<DataEncodeRepository>()})
             QVERIFY(!created);
-        // The playlist service looks up storage, utilities and the scrambler on creation.
+        // The playlist flow is built from the playlist service (storage and the scrambler) and
+        // the utilities; nothing else is created.
+        r.get<PlaylistFlow>();
         auto& playlists = r.get<PlaylistRepository>();
         QVERIFY(r.isCreated<StorageRepository>());
         QVERIFY(r.isCreated<UtilRepository>());
         QVERIFY(r.isCreated<DataEncodeRepository>());
         QVERIFY(!r.isCreated<ContentRepository>());
+        QVERIFY(!r.isCreated<PlayerRepository>());
         QCOMPARE(playlists.http().transferTimeout(), 60000);
         QCOMPARE(r.get<ContentRepository>().http().transferTimeout(), 180000);
         r.get<PlayerRepository>();

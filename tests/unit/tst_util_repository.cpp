@@ -1,8 +1,8 @@
-#include "app/config_file.h"
 #include "platform/device_identity.h"
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
+#include "shared/config_file.h"
 #include "shared/dialog_service.h"
 #include "support/test_support.h"
 

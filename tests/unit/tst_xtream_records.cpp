@@ -1,4 +1,4 @@
-#include "repositories/xtream_records.h"
+#include "models/xtream_records.h"
 
 #include <QDateTime>
 #include <QtTest>

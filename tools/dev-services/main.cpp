@@ -2,9 +2,9 @@
 // playlist and media, and a TMDB stand-in on 127.0.0.1, for running and testing the player
 // without outside services.
 
-#include "app/config_file.h"
 #include "dev_services.h"
 #include "platform/quit_signals.h"
+#include "shared/config_file.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

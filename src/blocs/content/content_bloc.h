@@ -16,8 +16,6 @@ class ContentRepository;
 // watched and resume marks go to the store and to the shared records at once.
 class ContentBloc : public Bloc<ContentState> {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("owned by the application root")
     Q_PROPERTY(int status READ statusValue NOTIFY stateChanged)
     Q_PROPERTY(QString secondSearchTitle READ secondSearchTitle NOTIFY stateChanged)
     Q_PROPERTY(int channelCount READ channelCount NOTIFY stateChanged)

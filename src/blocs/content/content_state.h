@@ -1,7 +1,7 @@
 #pragma once
 
+#include "models/content_lists.h"
 #include "models/program_model.h"
-#include "repositories/content_lists.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "episods_bloc.h"
 
-#include "app/app_localizations.h"
 #include "blocs/content/content_bloc.h"
 #include "episods_builder.h"
 #include "repositories/player_repository.h"
 #include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
+#include "shared/app_localizations.h"
 
 #include <qcoro/qcorotimer.h>
 

@@ -14,8 +14,6 @@ class StorageRepository;
 // and episode, and the user's watched marks and resume positions on them.
 class EpisodsBloc : public Bloc<EpisodsState> {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("owned by the application root")
     Q_PROPERTY(int status READ statusValue NOTIFY stateChanged)
     Q_PROPERTY(int selectedSeasonIndex READ selectedSeasonIndex NOTIFY stateChanged)
     Q_PROPERTY(int selectedEpisodIndex READ selectedEpisodIndex NOTIFY stateChanged)

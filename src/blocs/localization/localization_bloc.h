@@ -12,8 +12,6 @@ class StorageRepository;
 // Carries the user's language choice to the application root and keeps it in the core store.
 class LocalizationBloc : public Bloc<LocalizationState> {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("owned by the application root")
     Q_PROPERTY(QString selectedCode READ selectedCode NOTIFY stateChanged)
 public:
     explicit LocalizationBloc(StorageRepository& storage, QObject* parent = nullptr);

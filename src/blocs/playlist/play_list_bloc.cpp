@@ -1,10 +1,8 @@
 #include "play_list_bloc.h"
 
-#include "repositories/playlist_repository.h"
-
-PlayListBloc::PlayListBloc(PlaylistRepository& playlists, QObject* parent)
+PlayListBloc::PlayListBloc(Selector select, QObject* parent)
     : Bloc(parent)
-    , m_playlists(playlists) {}
+    , m_select(std::move(select)) {}
 
 void PlayListBloc::updatePlayLists(const QList<PlayListModel>& playlists) {
     add(UpdatePlayLists{playlists});
@@ -24,8 +22,8 @@ void PlayListBloc::add(SelectPlayList event) {
 }
 
 QCoro::Task<void> PlayListBloc::onSelect(SelectPlayList event) {
-    if (!event.skip) {
-        auto selecting = m_playlists.select(event.context, event.playlistId, false);
+    if (!event.skip && m_select) {
+        auto selecting = m_select(event.context, event.playlistId);
         co_await std::move(selecting);
     }
     emitState(state().copyWith(PlayListProcessStatus::SELECTED, std::nullopt, event.playlistId));

@@ -8,18 +8,19 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
-class PlaylistRepository;
+#include <functional>
 
 // The device's playlists and which one is current.
 class PlayListBloc : public Bloc<PlayListState> {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("owned by the application root")
     Q_PROPERTY(int status READ statusValue NOTIFY stateChanged)
     Q_PROPERTY(QString selectedPlaylistId READ selectedPlaylistId NOTIFY stateChanged)
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
 public:
-    explicit PlayListBloc(PlaylistRepository& playlists, QObject* parent = nullptr);
+    // Runs the choice of a playlist for a selection that is not skipped.
+    using Selector = std::function<QCoro::Task<void>(ScreenContext, QString)>;
+
+    explicit PlayListBloc(Selector select = {}, QObject* parent = nullptr);
 
     void updatePlayLists(const QList<PlayListModel>& playlists);
     void selectPlayList(const ScreenContext& context, const QString& playlistId, bool skip);
@@ -34,5 +35,5 @@ public:
 private:
     QCoro::Task<void> onSelect(SelectPlayList event);
 
-    PlaylistRepository& m_playlists;
+    Selector m_select;
 };

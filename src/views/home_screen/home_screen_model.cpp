@@ -1,19 +1,18 @@
 #include "home_screen_model.h"
 
-#include "app/my_app.h"
-#include "app/service_registry.h"
 #include "blocs/content/content_bloc.h"
 #include "platform/window_controller.h"
 #include "repositories/content_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/navigator.h"
+#include "shared/screen_table.h"
+#include "views/app_services.h"
 
 #include <QPointer>
 
 HomeScreenModel::HomeScreenModel(QObject* parent)
-    : HomeScreenModel(ServiceRegistry::instance().get<UtilRepository>(),
-                      ServiceRegistry::instance().get<ContentRepository>(),
-                      MyApp::current()->screenContext(), parent) {}
+    : HomeScreenModel(AppServices::current().util(), AppServices::current().content(),
+                      AppServices::current().screenContext(), parent) {}
 
 HomeScreenModel::HomeScreenModel(UtilRepository& util, ContentRepository& content,
                                  ScreenContext context, QObject* parent)
@@ -40,7 +39,9 @@ QObject* HomeScreenModel::contentBloc() const {
 }
 
 void HomeScreenModel::start() {
-    WindowController::instance().setCloseGuard([self = QPointer(this)] {
+    if (!m_context.window)
+        return;
+    m_context.window->setCloseGuard([self = QPointer(this)] {
         if (self)
             self->onExit();
     });
@@ -66,7 +67,7 @@ void HomeScreenModel::onClick(int index) {
 
 void HomeScreenModel::showContent(int index) {
     // Screens still to come show a plain page with what the playlist holds.
-    m_contentUrl = QUrl(QStringLiteral("qrc:/Velmora/src/views/home_screen/HomeContentPage.qml"));
+    m_contentUrl = screen_table::urlOf(QStringLiteral("HomeContentPage"));
     m_contentIndex = index;
     emit contentChanged();
 }

@@ -20,8 +20,6 @@
 // interrupting the picture.
 class ChannelPlayerModel : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by its host")
     Q_PROPERTY(MediaPlayer* player READ player CONSTANT)
     Q_PROPERTY(PlayerControlBarModel* controlBar READ controlBar CONSTANT)
     Q_PROPERTY(bool autoPlay READ autoPlay CONSTANT)

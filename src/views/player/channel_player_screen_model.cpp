@@ -3,6 +3,7 @@
 #include "blocs/content/content_bloc.h"
 #include "shared/app_globals.h"
 #include "shared/navigator.h"
+#include "views/app_services.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ int& pendingIndex() {
 } // namespace
 
 ChannelPlayerScreenModel::ChannelPlayerScreenModel(QObject* parent)
-    : ChannelPlayerScreenModel(pendingIndex(), PlayerServices::currentContext(),
-                               PlayerServices::fromRegistry(), parent) {}
+    : ChannelPlayerScreenModel(pendingIndex(), AppServices::current().screenContext(),
+                               PlayerServices::fromApp(), parent) {}
 
 ChannelPlayerScreenModel::ChannelPlayerScreenModel(int channelIndex, ScreenContext context,
                                                    PlayerServices services, QObject* parent)
@@ -52,9 +53,9 @@ void ChannelPlayerScreenModel::prepare(int channelIndex) {
     pendingIndex() = channelIndex;
 }
 
-void ChannelPlayerScreenModel::play(int channelIndex) {
+void ChannelPlayerScreenModel::play(Navigator& navigator, int channelIndex) {
     prepare(channelIndex);
-    Navigator::instance().push(QStringLiteral("ChannelPlayerScreen"));
+    navigator.push(QStringLiteral("ChannelPlayerScreen"));
 }
 
 std::shared_ptr<ChannelModel> ChannelPlayerScreenModel::channelAt(int index) const {

@@ -7,9 +7,9 @@
 
 // A channel of the current playlist in the whole window, with its own media player: the
 // --play-channel option's screen until the channels screen hosts the channel player.
+class Navigator;
 class ChannelPlayerScreenModel : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(ChannelPlayerModel* channelPlayer READ channelPlayer CONSTANT)
     Q_PROPERTY(int channelIndex READ channelIndex NOTIFY channelIndexChanged)
 public:
@@ -21,7 +21,7 @@ public:
                              QObject* parent = nullptr);
 
     // Queues the channel (an index into the content state's channels) and shows the screen.
-    static void play(int channelIndex);
+    static void play(Navigator& navigator, int channelIndex);
     static void prepare(int channelIndex);
 
     Q_INVOKABLE void start();

@@ -1,6 +1,7 @@
 #include "player_control_bar_model.h"
 
-#include "app/app_localizations.h"
+#include "player_controls.h"
+
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
 #include "media/media_player.h"
@@ -10,6 +11,7 @@
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
+#include "shared/app_localizations.h"
 #include "shared/timer_source.h"
 
 #include <QDateTime>
@@ -56,7 +58,7 @@ PlayerControlBarModel::PlayerControlBarModel(MediaPlayer* player, ContentsType t
         });
         connect(m_player, &MediaPlayer::volumeChanged, this, &PlayerControlBarModel::changed);
     }
-    connect(&WindowController::instance(), &WindowController::fullScreenChanged, this,
+    connect(&m_services.window, &WindowController::fullScreenChanged, this,
             &PlayerControlBarModel::changed);
     m_watchdog = m_services.timers.every(TICK_MS, this, [this] { tick(); });
     redraw();
@@ -81,7 +83,7 @@ double PlayerControlBarModel::volume() const {
 }
 
 bool PlayerControlBarModel::fullScreen() const {
-    return WindowController::instance().isFullScreen();
+    return m_services.window.isFullScreen();
 }
 
 void PlayerControlBarModel::setStatus(PlayerStatus status) {
@@ -319,7 +321,7 @@ bool PlayerControlBarModel::onKeyPressed(int key) {
 
 void PlayerControlBarModel::leave() {
     if (fullScreen()) {
-        WindowController::instance().setFullScreen(false);
+        m_services.window.setFullScreen(false);
         return;
     }
     if (isChannel()) {
@@ -339,7 +341,7 @@ void PlayerControlBarModel::leave() {
 
 void PlayerControlBarModel::finishLeaving() {
     if (m_aspect == 1)
-        WindowController::instance().resetSize();
+        m_services.window.resetSize();
     if (m_player)
         m_player->setSpeed(1.0);
     resetCounters();
@@ -349,13 +351,13 @@ void PlayerControlBarModel::finishLeaving() {
 
 void PlayerControlBarModel::volumeUp() {
     if (m_player && m_player->volume() < VOLUME_STEP_LIMIT)
-        m_services.player.volumUp(*m_player);
+        PlayerControls::volumUp(*m_player);
     redraw();
 }
 
 void PlayerControlBarModel::volumeDown() {
     if (m_player && m_player->volume() > 0)
-        m_services.player.volumDown(*m_player);
+        PlayerControls::volumDown(*m_player);
     redraw();
 }
 
@@ -368,10 +370,11 @@ void PlayerControlBarModel::chooseAudioTrack() {
     if (!m_player)
         return;
     QPointer<MediaPlayer> player = m_player;
-    m_services.player.setAutioTrack(m_context, *m_player, [player](const MediaTrack& track) {
-        if (player)
-            player->setAudioTrack(track.id);
-    });
+    PlayerControls(m_services.util)
+        .setAutioTrack(m_context, *m_player, [player](const MediaTrack& track) {
+            if (player)
+                player->setAudioTrack(track.id);
+        });
 }
 
 void PlayerControlBarModel::chooseSubtitleTrack() {
@@ -379,12 +382,13 @@ void PlayerControlBarModel::chooseSubtitleTrack() {
         return;
     QPointer<MediaPlayer> player = m_player;
     QPointer<PlayerControlBarModel> self(this);
-    m_services.player.setSubtitle(m_context, *m_player, [player, self](const MediaTrack& track) {
-        if (player)
-            player->setSubtitleTrack(track.id);
-        if (self)
-            self->redraw();
-    });
+    PlayerControls(m_services.util)
+        .setSubtitle(m_context, *m_player, [player, self](const MediaTrack& track) {
+            if (player)
+                player->setSubtitleTrack(track.id);
+            if (self)
+                self->redraw();
+        });
 }
 
 void PlayerControlBarModel::skip(bool next, int index) {
@@ -398,12 +402,12 @@ void PlayerControlBarModel::skip(bool next, int index) {
 
 void PlayerControlBarModel::seekBack() {
     if (m_player)
-        m_services.player.seekPreview(*m_player);
+        PlayerControls::seekPreview(*m_player);
 }
 
 void PlayerControlBarModel::seekAhead() {
     if (m_player)
-        m_services.player.seekForward(*m_player);
+        PlayerControls::seekForward(*m_player);
 }
 
 void PlayerControlBarModel::seekTo(double seconds) {
@@ -432,7 +436,7 @@ void PlayerControlBarModel::toggleRepeat() {
 }
 
 void PlayerControlBarModel::toggleFullScreen() {
-    WindowController& window = WindowController::instance();
+    WindowController& window = m_services.window;
     window.setFullScreen(!window.isFullScreen());
 }
 
@@ -505,7 +509,7 @@ void PlayerControlBarModel::setPictureInPicture(bool on) {
     m_pictureInPicture = on;
     if (on)
         setBarsShown(false);
-    WindowController::instance().setPictureInPicture(on, m_pictureCorner);
+    m_services.window.setPictureInPicture(on, m_pictureCorner);
     redraw();
     emit barsChanged();
     if (m_callbacks.onPictureMode)

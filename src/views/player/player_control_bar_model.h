@@ -15,6 +15,7 @@
 
 #include "media/media_player.h"
 class PlayerRepository;
+class WindowController;
 class StorageRepository;
 class TimerSource;
 class UtilRepository;
@@ -25,8 +26,6 @@ class UtilRepository;
 // happens to the item through the callbacks.
 class PlayerControlBarModel : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by its player")
     Q_PROPERTY(MediaPlayer* player READ player CONSTANT)
     Q_PROPERTY(bool isPreview READ isPreview CONSTANT)
     Q_PROPERTY(bool isChannel READ isChannel CONSTANT)
@@ -78,6 +77,7 @@ public:
         UtilRepository& util;
         StorageRepository& storage;
         TimerSource& timers;
+        WindowController& window;
     };
 
     // Marks the item watched, reads the stored settings and starts the watchdog.

@@ -12,8 +12,6 @@ class EpisodsBloc;
 // moved by the arrow keys. It reports an episode index, or -1 when closed without a choice.
 class PlayerEpisodListModel : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by the player screen")
     Q_PROPERTY(QVariantList episods READ episods NOTIFY changed)
     Q_PROPERTY(int highlighted READ highlighted NOTIFY changed)
     // The episode the strip scrolls to the front, or -1 to stay.

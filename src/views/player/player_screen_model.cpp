@@ -1,6 +1,5 @@
 #include "player_screen_model.h"
 
-#include "app/app_localizations.h"
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
 #include "media/media_player.h"
@@ -9,7 +8,9 @@
 #include "repositories/player_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
+#include "shared/app_localizations.h"
 #include "shared/navigator.h"
+#include "views/app_services.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -32,8 +33,8 @@ PlayRequest takePending() {
 } // namespace
 
 PlayerScreenModel::PlayerScreenModel(QObject* parent)
-    : PlayerScreenModel(takePending(), PlayerServices::currentContext(),
-                        PlayerServices::fromRegistry(), parent) {}
+    : PlayerScreenModel(takePending(), AppServices::current().screenContext(),
+                        PlayerServices::fromApp(), parent) {}
 
 PlayerScreenModel::PlayerScreenModel(PlayRequest request, ScreenContext context,
                                      PlayerServices services, QObject* parent)
@@ -105,7 +106,7 @@ PlayerScreenModel::PlayerScreenModel(PlayRequest request, ScreenContext context,
                 if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
                     m_controlBar->pauseForBackground();
             });
-    if (QWindow* window = WindowController::instance().window())
+    if (QWindow* window = m_context.window ? m_context.window->window() : nullptr)
         connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
             if (state == Qt::WindowMinimized)
                 m_controlBar->pauseForBackground();
@@ -123,9 +124,9 @@ void PlayerScreenModel::prepare(PlayRequest request) {
     pendingRequest() = std::move(request);
 }
 
-void PlayerScreenModel::play(PlayRequest request) {
+void PlayerScreenModel::play(Navigator& navigator, PlayRequest request) {
     prepare(std::move(request));
-    Navigator::instance().push(QStringLiteral("PlayerScreen"));
+    navigator.push(QStringLiteral("PlayerScreen"));
 }
 
 QString PlayerScreenModel::resumeTimeText(qint64 seconds) {

@@ -25,9 +25,9 @@ struct PlayRequest {
 // Plays one movie or episode in the whole window, offers to resume from the saved position,
 // saves the position when the user skips or leaves, and moves to the next or previous movie
 // of the category or episode of the season.
+class Navigator;
 class PlayerScreenModel : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(MediaPlayer* player READ player CONSTANT)
     Q_PROPERTY(PlayerControlBarModel* controlBar READ controlBar CONSTANT)
     Q_PROPERTY(PlayerEpisodListModel* episodList READ episodList CONSTANT)
@@ -46,7 +46,7 @@ public:
     ~PlayerScreenModel() override;
 
     // Queues what the next player screen plays, then shows it.
-    static void play(PlayRequest request);
+    static void play(Navigator& navigator, PlayRequest request);
     static void prepare(PlayRequest request);
 
     // Reads the subtitle settings and opens the first item.

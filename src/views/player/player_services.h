@@ -14,8 +14,6 @@ struct PlayerServices {
     // Makes a media player with the default settings, owned by `parent`.
     std::function<MediaPlayer*(QObject* parent)> makePlayer;
 
-    // The registry's services, the system timers and an mpv player.
-    static PlayerServices fromRegistry();
-    // The application's screen context; dialogs and navigation only when it has none yet.
-    static ScreenContext currentContext();
+    // The program's services, the system timers and its media players.
+    static PlayerServices fromApp();
 };

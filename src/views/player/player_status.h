@@ -7,7 +7,6 @@
 // What the control bar shows over the picture.
 namespace PlayerStatusNs {
 Q_NAMESPACE
-QML_NAMED_ELEMENT(PlayerStatus)
 enum class PlayerStatus { none, buffering, playing, error };
 Q_ENUM_NS(PlayerStatus)
 } // namespace PlayerStatusNs

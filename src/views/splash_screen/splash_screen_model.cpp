@@ -1,30 +1,22 @@
 #include "splash_screen_model.h"
 
-#include "app/my_app.h"
-#include "app/service_registry.h"
 #include "blocs/playlist/play_list_bloc.h"
+#include "blocs/playlist/playlist_flow.h"
 #include "platform/window_controller.h"
-#include "repositories/playlist_repository.h"
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
+#include "views/app_services.h"
 
 #include <QPointer>
 
-namespace {
-ScreenContext appContext() {
-    return MyApp::current()->screenContext();
-}
-} // namespace
-
 SplashScreenModel::SplashScreenModel(QObject* parent)
-    : SplashScreenModel(ServiceRegistry::instance().get<UtilRepository>(),
-                        ServiceRegistry::instance().get<StorageRepository>(),
-                        ServiceRegistry::instance().get<PlaylistRepository>(), appContext(),
-                        parent) {}
+    : SplashScreenModel(AppServices::current().util(), AppServices::current().storage(),
+                        AppServices::current().playlistFlow(),
+                        AppServices::current().screenContext(), parent) {}
 
 SplashScreenModel::SplashScreenModel(UtilRepository& util, StorageRepository& storage,
-                                     PlaylistRepository& playlists, ScreenContext context,
+                                     PlaylistFlow& playlists, ScreenContext context,
                                      QObject* parent)
     : QObject(parent)
     , m_util(util)
@@ -44,7 +36,9 @@ SplashScreenModel::SplashScreenModel(UtilRepository& util, StorageRepository& st
 void SplashScreenModel::start() {
     watchPlaylists();
     initInfo();
-    WindowController::instance().setCloseGuard([self = QPointer(this)] {
+    if (!m_context.window)
+        return;
+    m_context.window->setCloseGuard([self = QPointer(this)] {
         if (self)
             self->onExit();
     });

@@ -10,13 +10,12 @@
 
 class UtilRepository;
 class StorageRepository;
-class PlaylistRepository;
+class PlaylistFlow;
 
 // The first screen: shows the device's identity, finds the device id, registers and lets the
 // playlist selection replace it with the home screen.
 class SplashScreenModel : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(QString macAddress READ macAddress CONSTANT)
     Q_PROPERTY(QString deviceKey READ deviceKey CONSTANT)
     Q_PROPERTY(bool showIdentity READ showIdentity CONSTANT)
@@ -24,9 +23,8 @@ class SplashScreenModel : public QObject {
 public:
     explicit SplashScreenModel(QObject* parent = nullptr);
     // Tests hand in their own services and context.
-    SplashScreenModel(UtilRepository& util, StorageRepository& storage,
-                      PlaylistRepository& playlists, ScreenContext context,
-                      QObject* parent = nullptr);
+    SplashScreenModel(UtilRepository& util, StorageRepository& storage, PlaylistFlow& playlists,
+                      ScreenContext context, QObject* parent = nullptr);
 
     // Reads the stored identity, installs the close guard and starts registration.
     Q_INVOKABLE void start();
@@ -47,7 +45,7 @@ private:
 
     UtilRepository& m_util;
     StorageRepository& m_storage;
-    PlaylistRepository& m_playlists;
+    PlaylistFlow& m_playlists;
     ScreenContext m_context;
     QString m_macAddress;
     QString m_deviceKey;

@@ -1,11 +1,11 @@
 #include "app_util.h"
 
-#include "app/service_registry.h"
 #include "platform/clipboard.h"
 #include "platform/network_image_provider.h"
 #include "platform/window_controller.h"
 #include "repositories/util_repository.h"
 #include "shared/dialog_service.h"
+#include "views/app_services.h"
 
 #include <QDateTime>
 #include <QJSEngine>
@@ -21,7 +21,7 @@ AppUtil* AppUtil::create(QQmlEngine*, QJSEngine*) {
 }
 
 UtilRepository& AppUtil::util() const {
-    return ServiceRegistry::instance().get<UtilRepository>();
+    return AppServices::current().util();
 }
 
 QString AppUtil::formatNow() const {
@@ -57,7 +57,7 @@ void AppUtil::copyText(const QString& text) const {
 }
 
 int AppUtil::showLockAlert(const QJSValue& unlock) {
-    ScreenContext context{DialogService::instance()};
+    ScreenContext context = AppServices::current().screenContext();
     QJSValue callback = unlock;
     return util().showLockAlert(context, [callback]() mutable {
         if (callback.isCallable())
@@ -66,6 +66,6 @@ int AppUtil::showLockAlert(const QJSValue& unlock) {
 }
 
 void AppUtil::updateApp() {
-    ScreenContext context{DialogService::instance()};
+    ScreenContext context = AppServices::current().screenContext();
     util().updateApp(context);
 }

@@ -1,6 +1,6 @@
 #include "set_subtitle_model.h"
 
-#include "app/app_localizations.h"
+#include "shared/app_localizations.h"
 
 #include <algorithm>
 

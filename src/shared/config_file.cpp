@@ -1,4 +1,4 @@
-#include "config_file.h"
+#include "shared/config_file.h"
 
 #include "shared/app_globals.h"
 #include "shared/app_settings.h"

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "content_lists.h"
+#include "models/content_lists.h"
 
 #include <QByteArray>
 

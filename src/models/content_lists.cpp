@@ -1,4 +1,4 @@
-#include "content_lists.h"
+#include "models/content_lists.h"
 
 namespace special_categories {
 

@@ -1,4 +1,4 @@
-#include "xtream_records.h"
+#include "models/xtream_records.h"
 
 #include "models/shared_text_pool.h"
 

@@ -1,4 +1,4 @@
-#include "app_localizations.h"
+#include "shared/app_localizations.h"
 
 #include <QCoreApplication>
 

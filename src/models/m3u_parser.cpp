@@ -1,4 +1,4 @@
-#include "m3u_parser.h"
+#include "models/m3u_parser.h"
 
 #include "models/shared_text_pool.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content_lists.h"
+#include "models/content_lists.h"
 #include "models/contents_type.h"
 #include "models/program_model.h"
 

@@ -1,0 +1,320 @@
+# The program's layers. Each is a static library that links only the layers below it:
+#
+#   velmora_models    records and their loaders                 Qt Core, simdjson
+#   velmora_data      shared values, platform, repositories     + Network, Gui, Qml, SQLite
+#   velmora_media     the mpv bridge                            + Quick, OpenGL, libmpv
+#   velmora_state     state containers and flows                + QCoro
+#   velmora_ui        view models, the composition root, QML    the QML module "Velmora"
+#
+# The folder ranks below are what check_layers.cmake holds every #include to.
+
+set(VELMORA_MODELS_SOURCES
+    src/models/cast_model.cpp
+    src/models/cast_model.h
+    src/models/cast_movie_model.cpp
+    src/models/cast_movie_model.h
+    src/models/category_model.cpp
+    src/models/category_model.h
+    src/models/channel_model.cpp
+    src/models/channel_model.h
+    src/models/content_lists.cpp
+    src/models/content_lists.h
+    src/models/content_model.cpp
+    src/models/content_model.h
+    src/models/contents_type.cpp
+    src/models/contents_type.h
+    src/models/episod_model.cpp
+    src/models/episod_model.h
+    src/models/json_document.cpp
+    src/models/json_document.h
+    src/models/json_reader.cpp
+    src/models/json_reader.h
+    src/models/m3u_parser.cpp
+    src/models/m3u_parser.h
+    src/models/play_list_model.cpp
+    src/models/play_list_model.h
+    src/models/program_model.cpp
+    src/models/program_model.h
+    src/models/season_model.cpp
+    src/models/season_model.h
+    src/models/shared_text.cpp
+    src/models/shared_text.h
+    src/models/shared_text_pool.cpp
+    src/models/shared_text_pool.h
+    src/models/xtream_records.cpp
+    src/models/xtream_records.h
+)
+set(VELMORA_DATA_SOURCES
+    src/platform/clipboard.cpp
+    src/platform/clipboard.h
+    src/platform/device_identity.cpp
+    src/platform/device_identity.h
+    src/platform/http_client.cpp
+    src/platform/http_client.h
+    src/platform/http_fetch.cpp
+    src/platform/http_fetch.h
+    src/platform/my_http_overrides.cpp
+    src/platform/my_http_overrides.h
+    src/platform/network_image_provider.cpp
+    src/platform/network_image_provider.h
+    src/platform/private_files.cpp
+    src/platform/private_files.h
+    src/platform/quit_signals.cpp
+    src/platform/quit_signals.h
+    src/platform/screen_saver_inhibitor.cpp
+    src/platform/screen_saver_inhibitor.h
+    src/platform/system_language.cpp
+    src/platform/system_language.h
+    src/platform/url_launcher.cpp
+    src/platform/url_launcher.h
+    src/platform/window_controller.cpp
+    src/platform/window_controller.h
+    src/repositories/content_repository.cpp
+    src/repositories/content_repository.h
+    src/repositories/data_encode_repository.cpp
+    src/repositories/data_encode_repository.h
+    src/repositories/key_value_store.cpp
+    src/repositories/key_value_store.h
+    src/repositories/pin_code_checker.cpp
+    src/repositories/pin_code_checker.h
+    src/repositories/player_repository.cpp
+    src/repositories/player_repository.h
+    src/repositories/playlist_repository.cpp
+    src/repositories/playlist_repository.h
+    src/repositories/storage_repository.cpp
+    src/repositories/storage_repository.h
+    src/repositories/util_repository.cpp
+    src/repositories/util_repository.h
+    src/shared/app_constants.h
+    src/shared/app_globals.cpp
+    src/shared/app_globals.h
+    src/shared/app_localizations.cpp
+    src/shared/app_localizations.h
+    src/shared/app_settings.cpp
+    src/shared/app_settings.h
+    src/shared/config_file.cpp
+    src/shared/config_file.h
+    src/shared/dialog_service.cpp
+    src/shared/dialog_service.h
+    src/shared/navigator.cpp
+    src/shared/navigator.h
+    src/shared/scrambler_settings.cpp
+    src/shared/scrambler_settings.h
+    src/shared/screen_context.h
+    src/shared/screen_table.cpp
+    src/shared/screen_table.h
+    src/shared/timer_source.cpp
+    src/shared/timer_source.h
+)
+set(VELMORA_MEDIA_SOURCES
+    src/media/media_player.cpp
+    src/media/media_player.h
+    src/media/media_track.h
+    src/media/mpv_core.cpp
+    src/media/mpv_core.h
+    src/media/mpv_event_loop.cpp
+    src/media/mpv_event_loop.h
+    src/media/mpv_player.cpp
+    src/media/mpv_player.h
+    src/media/mpv_video_item.cpp
+    src/media/mpv_video_item.h
+)
+set(VELMORA_STATE_SOURCES
+    src/blocs/bloc.h
+    src/blocs/content/content_bloc.cpp
+    src/blocs/content/content_bloc.h
+    src/blocs/content/content_event.h
+    src/blocs/content/content_state.h
+    src/blocs/episods/episods_bloc.cpp
+    src/blocs/episods/episods_bloc.h
+    src/blocs/episods/episods_builder.cpp
+    src/blocs/episods/episods_builder.h
+    src/blocs/episods/episods_event.h
+    src/blocs/episods/episods_state.h
+    src/blocs/localization/localization_bloc.cpp
+    src/blocs/localization/localization_bloc.h
+    src/blocs/localization/localization_event.h
+    src/blocs/localization/localization_state.h
+    src/blocs/playlist/play_list_bloc.cpp
+    src/blocs/playlist/play_list_bloc.h
+    src/blocs/playlist/play_list_event.h
+    src/blocs/playlist/play_list_state.h
+    src/blocs/playlist/playlist_flow.cpp
+    src/blocs/playlist/playlist_flow.h
+)
+set(VELMORA_UI_SOURCES
+    src/app/app_config.cpp
+    src/app/app_config.h
+    src/app/app_startup.cpp
+    src/app/app_startup.h
+    src/app/language_choice.cpp
+    src/app/language_choice.h
+    src/app/my_app.cpp
+    src/app/my_app.h
+    src/app/qml_types.h
+    src/app/service_registry.cpp
+    src/app/service_registry.h
+    src/app/setup_registry.cpp
+    src/app/startup_playback.cpp
+    src/app/startup_playback.h
+    src/views/app_services.cpp
+    src/views/app_services.h
+    src/views/home_screen/home_screen_model.cpp
+    src/views/home_screen/home_screen_model.h
+    src/views/player/channel_player_model.cpp
+    src/views/player/channel_player_model.h
+    src/views/player/channel_player_screen_model.cpp
+    src/views/player/channel_player_screen_model.h
+    src/views/player/player_content.h
+    src/views/player/player_control_bar_model.cpp
+    src/views/player/player_control_bar_model.h
+    src/views/player/player_controls.cpp
+    src/views/player/player_controls.h
+    src/views/player/player_episod_list_model.cpp
+    src/views/player/player_episod_list_model.h
+    src/views/player/player_screen_model.cpp
+    src/views/player/player_screen_model.h
+    src/views/player/player_services.cpp
+    src/views/player/player_services.h
+    src/views/player/player_status.cpp
+    src/views/player/player_status.h
+    src/views/player/subtitle_style.cpp
+    src/views/player/subtitle_style.h
+    src/views/splash_screen/splash_screen_model.cpp
+    src/views/splash_screen/splash_screen_model.h
+    src/views/widgets/app_util.cpp
+    src/views/widgets/app_util.h
+    src/views/widgets/set_subtitle_model.cpp
+    src/views/widgets/set_subtitle_model.h
+)
+set(VELMORA_QML
+    src/Main.qml
+    src/shared/AfterLayoutMixin.qml
+    src/shared/AppAssets.qml
+    src/shared/AppColors.qml
+    src/shared/AppFonts.qml
+    src/shared/BackBtn.qml
+    src/shared/BackgroundWidget.qml
+    src/shared/CheckItem.qml
+    src/shared/ContentDefaultImage.qml
+    src/shared/CopyTextWidget.qml
+    src/shared/CustomTextButton.qml
+    src/shared/DefaultImageWidget.qml
+    src/shared/HeaderView.qml
+    src/shared/IconBtn.qml
+    src/shared/LikedWatchdWidget.qml
+    src/shared/LiveMarkWidget.qml
+    src/shared/LoadingGifWidget.qml
+    src/shared/LoadingWidget.qml
+    src/shared/LockInputWidget.qml
+    src/shared/NetworkImage.qml
+    src/shared/NormalBtn.qml
+    src/shared/NormalInputWidget.qml
+    src/shared/NosignalWidget.qml
+    src/shared/ScrollingText.qml
+    src/shared/TimeCounter.qml
+    src/shared/TintedIcon.qml
+    src/shared/WindowButtons.qml
+    src/views/home_screen/HomeContentPage.qml
+    src/views/home_screen/HomeMenuBtn.qml
+    src/views/home_screen/HomeMenuView.qml
+    src/views/home_screen/HomeScreen.qml
+    src/views/player/ChannelInfoView.qml
+    src/views/player/ChannelPlayer.qml
+    src/views/player/ChannelPlayerScreen.qml
+    src/views/player/PlayerControlBar.qml
+    src/views/player/PlayerEpisodItem.qml
+    src/views/player/PlayerEpisodList.qml
+    src/views/player/PlayerScreen.qml
+    src/views/player/PlayerSettingsPanel.qml
+    src/views/splash_screen/NoConnectView.qml
+    src/views/splash_screen/SplashScreen.qml
+    src/views/widgets/DialogHost.qml
+    src/views/widgets/GalleryPage.qml
+    src/views/widgets/PinCodeWidget.qml
+    src/views/widgets/SetSubtitleWidget.qml
+)
+
+# Folder ranks: a file may include headers of its own rank or lower only.
+set(VELMORA_LAYER_RANKS "models=0;shared=1;platform=1;repositories=2;media=3;blocs=4;views=5;app=6")
+
+add_custom_target(velmora_layer_check
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}/src
+            "-DRANKS=${VELMORA_LAYER_RANKS}"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/check_layers.cmake
+    COMMENT "Checking that no include runs up the layers"
+    VERBATIM)
+
+function(velmora_layer target)
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    add_dependencies(${target} velmora_layer_check)
+endfunction()
+
+qt_add_library(velmora_models STATIC ${VELMORA_MODELS_SOURCES})
+velmora_layer(velmora_models)
+target_link_libraries(velmora_models PUBLIC Qt6::Core simdjson::simdjson)
+
+qt_add_library(velmora_data STATIC ${VELMORA_DATA_SOURCES})
+velmora_layer(velmora_data)
+target_link_libraries(velmora_data PUBLIC
+    velmora_models Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick Qt6::Concurrent
+    QCoro6::Core QCoro6::Network PkgConfig::SQLITE3)
+target_compile_definitions(velmora_data PUBLIC VELMORA_VERSION="${PROJECT_VERSION}")
+if(TARGET Qt6::DBus AND NOT WIN32)
+    target_link_libraries(velmora_data PUBLIC Qt6::DBus)
+    target_compile_definitions(velmora_data PRIVATE VELMORA_HAVE_DBUS)
+endif()
+
+qt_add_library(velmora_media STATIC ${VELMORA_MEDIA_SOURCES})
+velmora_layer(velmora_media)
+target_link_libraries(velmora_media PUBLIC velmora_data Qt6::Quick Qt6::OpenGL PkgConfig::MPV)
+
+qt_add_library(velmora_state STATIC ${VELMORA_STATE_SOURCES})
+velmora_layer(velmora_state)
+target_link_libraries(velmora_state PUBLIC velmora_data QCoro6::Core)
+
+set_source_files_properties(src/shared/AppColors.qml src/shared/AppFonts.qml src/shared/AppAssets.qml
+    PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+
+# Pictures, fonts and catalogues are data: every file of their folders goes in.
+file(GLOB VELMORA_IMAGES RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/assets/images/*.png ${CMAKE_CURRENT_SOURCE_DIR}/assets/images/*.svg
+    ${CMAKE_CURRENT_SOURCE_DIR}/assets/images/*.gif)
+file(GLOB VELMORA_FONTS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/assets/fonts/*.ttf)
+file(GLOB VELMORA_TS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/l10n/velmora_*.ts)
+
+qt_add_library(velmora_ui STATIC ${VELMORA_UI_SOURCES})
+velmora_layer(velmora_ui)
+qt_add_qml_module(velmora_ui
+    URI Velmora
+    VERSION 1.0
+    RESOURCE_PREFIX /
+    OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/qml/Velmora
+    QML_FILES ${VELMORA_QML}
+    RESOURCES ${VELMORA_IMAGES}
+)
+# The generated type registration includes the type table by its bare file name.
+target_include_directories(velmora_ui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src/app)
+qt_add_resources(velmora_ui "config"
+    PREFIX "/config"
+    BASE assets/config
+    FILES assets/config/.env assets/config/settings.env)
+qt_add_resources(velmora_ui "fonts"
+    PREFIX "/fonts"
+    BASE assets/fonts
+    FILES ${VELMORA_FONTS})
+qt_add_lrelease(velmora_ui
+    TS_FILES ${VELMORA_TS}
+    OPTIONS -idbased -silent
+    QM_FILES_OUTPUT_VARIABLE VELMORA_QM)
+qt_add_resources(velmora_ui "translations"
+    PREFIX "/i18n"
+    BASE ${CMAKE_CURRENT_BINARY_DIR}
+    FILES ${VELMORA_QM})
+target_link_libraries(velmora_ui PUBLIC
+    velmora_state velmora_media Qt6::Quick Qt6::QuickControls2 Qt6::Svg QCoro6::Qml)
+
+qt_add_executable(velmora src/main.cpp)
+target_link_libraries(velmora PRIVATE velmora_ui velmora_uiplugin)
+install(TARGETS velmora)

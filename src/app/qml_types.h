@@ -1,0 +1,183 @@
+#pragma once
+
+// Every C++ type QML sees, in one table. The types themselves live in their layers and know
+// nothing of QML registration; the QML module registers them from here.
+
+#include "app/my_app.h"
+#include "blocs/content/content_bloc.h"
+#include "blocs/episods/episods_bloc.h"
+#include "blocs/localization/localization_bloc.h"
+#include "blocs/playlist/play_list_bloc.h"
+#include "media/media_player.h"
+#include "media/media_track.h"
+#include "media/mpv_player.h"
+#include "media/mpv_video_item.h"
+#include "platform/window_controller.h"
+#include "repositories/pin_code_checker.h"
+#include "shared/dialog_service.h"
+#include "shared/navigator.h"
+#include "views/home_screen/home_screen_model.h"
+#include "views/player/channel_player_model.h"
+#include "views/player/channel_player_screen_model.h"
+#include "views/player/player_control_bar_model.h"
+#include "views/player/player_episod_list_model.h"
+#include "views/player/player_screen_model.h"
+#include "views/player/player_status.h"
+#include "views/splash_screen/splash_screen_model.h"
+#include "views/widgets/app_util.h"
+#include "views/widgets/set_subtitle_model.h"
+
+#include <QtQml/qqml.h>
+
+struct MyAppForeign {
+    Q_GADGET
+    QML_FOREIGN(MyApp)
+    QML_NAMED_ELEMENT(MyApp)
+    QML_SINGLETON
+};
+
+struct ContentBlocForeign {
+    Q_GADGET
+    QML_FOREIGN(ContentBloc)
+    QML_NAMED_ELEMENT(ContentBloc)
+    QML_UNCREATABLE("owned by the application root")
+};
+
+struct EpisodsBlocForeign {
+    Q_GADGET
+    QML_FOREIGN(EpisodsBloc)
+    QML_NAMED_ELEMENT(EpisodsBloc)
+    QML_UNCREATABLE("owned by the application root")
+};
+
+struct LocalizationBlocForeign {
+    Q_GADGET
+    QML_FOREIGN(LocalizationBloc)
+    QML_NAMED_ELEMENT(LocalizationBloc)
+    QML_UNCREATABLE("owned by the application root")
+};
+
+struct PlayListBlocForeign {
+    Q_GADGET
+    QML_FOREIGN(PlayListBloc)
+    QML_NAMED_ELEMENT(PlayListBloc)
+    QML_UNCREATABLE("owned by the application root")
+};
+
+struct MediaPlayerForeign {
+    Q_GADGET
+    QML_FOREIGN(MediaPlayer)
+    QML_NAMED_ELEMENT(MediaPlayer)
+    QML_UNCREATABLE("made by a screen's view model")
+};
+
+struct MediaTrackForeign {
+    Q_GADGET
+    QML_FOREIGN(MediaTrack)
+    QML_ANONYMOUS
+};
+
+struct MpvPlayerForeign {
+    Q_GADGET
+    QML_FOREIGN(MpvPlayer)
+    QML_NAMED_ELEMENT(MpvPlayer)
+};
+
+struct MpvVideoItemForeign {
+    Q_GADGET
+    QML_FOREIGN(MpvVideoItem)
+    QML_NAMED_ELEMENT(MpvVideoItem)
+};
+
+struct WindowControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(WindowController)
+    QML_NAMED_ELEMENT(WindowController)
+    QML_SINGLETON
+};
+
+struct PinCodeCheckerForeign {
+    Q_GADGET
+    QML_FOREIGN(PinCodeChecker)
+    QML_NAMED_ELEMENT(PinCodeChecker)
+    QML_UNCREATABLE("made by the PIN prompt")
+};
+
+struct DialogServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(DialogService)
+    QML_NAMED_ELEMENT(DialogService)
+    QML_SINGLETON
+};
+
+struct NavigatorForeign {
+    Q_GADGET
+    QML_FOREIGN(Navigator)
+    QML_NAMED_ELEMENT(Navigator)
+    QML_SINGLETON
+};
+
+struct HomeScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(HomeScreenModel)
+    QML_NAMED_ELEMENT(HomeScreenModel)
+};
+
+struct ChannelPlayerModelForeign {
+    Q_GADGET
+    QML_FOREIGN(ChannelPlayerModel)
+    QML_NAMED_ELEMENT(ChannelPlayerModel)
+    QML_UNCREATABLE("made by its host")
+};
+
+struct ChannelPlayerScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(ChannelPlayerScreenModel)
+    QML_NAMED_ELEMENT(ChannelPlayerScreenModel)
+};
+
+struct PlayerControlBarModelForeign {
+    Q_GADGET
+    QML_FOREIGN(PlayerControlBarModel)
+    QML_NAMED_ELEMENT(PlayerControlBarModel)
+    QML_UNCREATABLE("made by its player")
+};
+
+struct PlayerEpisodListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(PlayerEpisodListModel)
+    QML_NAMED_ELEMENT(PlayerEpisodListModel)
+    QML_UNCREATABLE("made by the player screen")
+};
+
+struct PlayerScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(PlayerScreenModel)
+    QML_NAMED_ELEMENT(PlayerScreenModel)
+};
+
+namespace PlayerStatusForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(PlayerStatusNs)
+QML_NAMED_ELEMENT(PlayerStatus)
+} // namespace PlayerStatusForeign
+
+struct SplashScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(SplashScreenModel)
+    QML_NAMED_ELEMENT(SplashScreenModel)
+};
+
+struct AppUtilForeign {
+    Q_GADGET
+    QML_FOREIGN(AppUtil)
+    QML_NAMED_ELEMENT(AppUtil)
+    QML_SINGLETON
+};
+
+struct SetSubtitleModelForeign {
+    Q_GADGET
+    QML_FOREIGN(SetSubtitleModel)
+    QML_NAMED_ELEMENT(SetSubtitleModel)
+    QML_UNCREATABLE("made by the player repository")
+};

@@ -1,0 +1,261 @@
+#include "playlist_flow.h"
+
+#include "blocs/content/content_bloc.h"
+#include "platform/window_controller.h"
+#include "play_list_bloc.h"
+#include "repositories/playlist_repository.h"
+#include "repositories/storage_repository.h"
+#include "repositories/util_repository.h"
+#include "shared/app_constants.h"
+#include "shared/app_globals.h"
+#include "shared/dialog_service.h"
+#include "shared/navigator.h"
+#include "shared/screen_table.h"
+
+#include <QLoggingCategory>
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+
+Q_LOGGING_CATEGORY(lcPlaylistFlow, "velmora.playlist")
+
+using namespace std::chrono_literals;
+
+namespace {
+const QString kRecentPlaylist = QStringLiteral("recent-playlist-id");
+const QString kPlaylists = QStringLiteral("playlists");
+} // namespace
+
+PlaylistFlow::PlaylistFlow(PlaylistRepository& playlists, StorageRepository& storage,
+                           UtilRepository* util)
+    : m_playlists(playlists)
+    , m_storage(storage)
+    , m_util(util) {}
+
+PlayListBloc::Selector PlaylistFlow::selector() {
+    return [this](ScreenContext context, QString playlistId) {
+        return select(std::move(context), std::move(playlistId), false);
+    };
+}
+
+QCoro::Task<void> PlaylistFlow::load(ScreenContext context) {
+    auto registering = m_playlists.authenticate();
+    const PlaylistRepository::Registration answer = co_await std::move(registering);
+    AppGlobals& globals = appGlobals();
+    if (answer.answered) {
+        globals.deviceKey = answer.deviceKey;
+        if (!globals.deviceKey.isEmpty())
+            m_storage.saveCoreData(QStringLiteral("device-key"), globals.deviceKey);
+        globals.macAddress = answer.macAddress;
+        if (!globals.macAddress.isEmpty())
+            m_storage.saveCoreData(QStringLiteral("mac-address"), globals.macAddress);
+    }
+    if (answer.registered) {
+        globals.latestVersion = answer.latestVersion;
+        if (answer.tmdbKey)
+            globals.tmdbKey = *answer.tmdbKey;
+        if (!answer.parentSynced && m_util) {
+            auto reporting = m_playlists.updatePin(m_util->getLockCode());
+            co_await std::move(reporting);
+        }
+    }
+    if (!answer.registered) {
+        auto fallback = loadLocalContents(context);
+        co_await std::move(fallback);
+        co_return;
+    }
+    auto listing = loadData(context, false, answer.data);
+    co_await std::move(listing);
+}
+
+QCoro::Task<void> PlaylistFlow::loadLocalContents(ScreenContext context) {
+    if (!m_storage.getCoreData(kPlaylists).isEmpty()) {
+        appGlobals().deviceKey = m_storage.getCoreData(QStringLiteral("device-key"));
+        appGlobals().macAddress = m_storage.getCoreData(QStringLiteral("mac-address"));
+        auto listing = loadData(context, true, JsonDocument());
+        co_await std::move(listing);
+    } else if (m_loadAttempts == 2) {
+        m_loadAttempts = 0;
+        showNoConnectAlert(context, [this, context] { load(context); });
+    } else {
+        ++m_loadAttempts;
+        // The next try runs on its own; this one ends here.
+        load(context);
+    }
+}
+
+QCoro::Task<void> PlaylistFlow::loadData(ScreenContext context, bool isFromLocal,
+                                         JsonDocument data) {
+    try {
+        QByteArray arrayText;
+        if (isFromLocal) {
+            arrayText = m_storage.getCoreData(kPlaylists).toUtf8();
+        } else {
+            simdjson::dom::object object;
+            simdjson::dom::array urls;
+            if (data.isObject() && data.root().get_object().get(object) == simdjson::SUCCESS &&
+                object.at_key("urls").get_array().get(urls) == simdjson::SUCCESS)
+                arrayText = QByteArray::fromStdString(simdjson::minify(urls));
+        }
+        if (arrayText.isEmpty())
+            co_return;
+        const QList<PlayListModel> playlists = PlayListModel::listFromJson(arrayText);
+        m_storage.saveCoreData(kPlaylists, QString::fromUtf8(arrayText));
+        if (context.playListBloc)
+            context.playListBloc->updatePlayLists(playlists);
+        co_await QCoro::sleepFor(50ms);
+        auto selecting = select(context, QString(), true);
+        co_await std::move(selecting);
+    } catch (const std::exception& error) {
+        qCInfo(lcPlaylistFlow) << "playlist list unreadable:" << error.what();
+    }
+}
+
+QCoro::Task<bool> PlaylistFlow::deletePlaylist(ScreenContext context, QString playlistId) {
+    auto deleting = m_playlists.deletePlaylist(playlistId);
+    if (!co_await std::move(deleting))
+        co_return false;
+    if (!context.playListBloc)
+        co_return true;
+    const PlayListState& state = context.playListBloc->state();
+    QList<PlayListModel> playlists = state.playlists.value_or(QList<PlayListModel>());
+    qsizetype position = -1;
+    for (qsizetype i = 0; i < playlists.size() && position < 0; ++i)
+        if (playlists.at(i).id == playlistId)
+            position = i;
+    if (state.selectedPlaylistId == playlistId) {
+        if (playlists.size() <= 1) {
+            if (context.contentBloc)
+                context.contentBloc->clear();
+        } else if (position >= 0) {
+            const PlayListModel& neighbour = playlists.at(position == 0 ? 1 : position - 1);
+            context.playListBloc->selectPlayList(context, neighbour.id, false);
+        }
+    }
+    if (position >= 0)
+        playlists.removeAt(position);
+    context.playListBloc->updatePlayLists(playlists);
+    co_return true;
+}
+
+QCoro::Task<bool> PlaylistFlow::editPlaylist(ScreenContext context, QString playlistId,
+                                             QString name, QString url) {
+    auto editing = m_playlists.editPlaylist(playlistId, name, url);
+    const std::optional<PlayListModel> saved = co_await std::move(editing);
+    if (!saved)
+        co_return false;
+    if (!context.playListBloc)
+        co_return true;
+    QList<PlayListModel> playlists =
+        context.playListBloc->state().playlists.value_or(QList<PlayListModel>());
+    if (!playlistId.isEmpty()) {
+        for (PlayListModel& playlist : playlists) {
+            if (playlist.id == playlistId) {
+                playlist = *saved;
+                break;
+            }
+        }
+        context.playListBloc->updatePlayLists(playlists);
+    } else {
+        playlists.append(*saved);
+        context.playListBloc->updatePlayLists(playlists);
+        if (playlists.size() == 1)
+            context.playListBloc->selectPlayList(context, saved->id, false);
+    }
+    co_return true;
+}
+
+int PlaylistFlow::showNoConnectAlert(ScreenContext context, std::function<void()> retry) {
+    return context.dialogs.showView(
+        screen_table::urlOf(QStringLiteral("NoConnectView")), {},
+        [retry = std::move(retry), window = context.window](DialogAnswer answer) {
+            if (answer == DialogAnswer::Yes) {
+                if (retry)
+                    retry();
+            } else if (answer == DialogAnswer::No && window) {
+                window->exitApp();
+            }
+        });
+}
+
+QCoro::Task<bool> PlaylistFlow::checkIsXtreme(ScreenContext context, QString url) {
+    const auto account = PlaylistRepository::xtreamAccountOf(url);
+    // An address that cannot be parsed is loaded as a playlist file; keeping the previous
+    // panel's account would load another playlist's content.
+    if (!account)
+        co_return false;
+    AppGlobals& globals = appGlobals();
+    globals.xtreamServer = account->server;
+    globals.xtreamUsername = account->username;
+    globals.xtreamPassword = account->password;
+    globals.xtreamLoginUrl = account->loginUrl();
+    const bool signedIn = co_await login(context);
+    co_return signedIn;
+}
+
+QCoro::Task<bool> PlaylistFlow::login(ScreenContext) {
+    auto signingIn = m_playlists.signIn(appGlobals().xtreamLoginUrl);
+    const std::optional<qint64> offset = co_await std::move(signingIn);
+    if (!offset)
+        co_return false;
+    appGlobals().serverTimeOffset = *offset;
+    co_return true;
+}
+
+std::optional<PlayListModel> PlaylistFlow::getCurrentPlaylst(const ScreenContext& context) const {
+    if (!context.playListBloc)
+        return std::nullopt;
+    const PlayListState& state = context.playListBloc->state();
+    if (!state.playlists || !state.selectedPlaylistId)
+        return std::nullopt;
+    for (const PlayListModel& playlist : *state.playlists)
+        if (playlist.id == *state.selectedPlaylistId)
+            return playlist;
+    return std::nullopt;
+}
+
+QCoro::Task<void> PlaylistFlow::select(ScreenContext context, QString playlistId, bool notify) {
+    try {
+        QList<PlayListModel> playlists;
+        if (context.playListBloc && context.playListBloc->state().playlists)
+            playlists = *context.playListBloc->state().playlists;
+        if (playlists.isEmpty())
+            co_return;
+        if (playlistId.isEmpty())
+            playlistId = m_storage.getCoreData(kRecentPlaylist);
+        if (playlistId.isEmpty())
+            playlistId = playlists.first().id;
+        PlayListModel chosen = playlists.first();
+        for (const PlayListModel& playlist : playlists) {
+            if (playlist.id == playlistId) {
+                chosen = playlist;
+                break;
+            }
+        }
+        m_storage.saveCoreData(kRecentPlaylist, chosen.id);
+        const bool opened = co_await m_storage.initDataStroage(chosen.id);
+        if (!opened) {
+            qCWarning(lcPlaylistFlow).noquote()
+                << "playlist store not opened:" << m_storage.lastError();
+            co_return;
+        }
+        if (notify && context.playListBloc)
+            context.playListBloc->selectPlayList(context, chosen.id, true);
+
+        const QString agent = m_storage.getStringData(QStringLiteral("user-agent"));
+        appGlobals().USER_AGENT = agent.isEmpty() ? AppConstants::USER_AGENT_DEFAULT : agent;
+
+        const bool xtream = co_await checkIsXtreme(context, chosen.url);
+        appGlobals().isM3uPlaylist = !xtream;
+        if (context.contentBloc)
+            context.contentBloc->loadContents(xtream ? QString() : chosen.url);
+
+        if (notify) {
+            co_await QCoro::sleepFor(2s);
+            if (context.navigator)
+                context.navigator->replaceAll(QStringLiteral("HomeScreen"));
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcPlaylistFlow) << "selection stopped:" << error.what();
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "models/json_document.h"
+#include "models/play_list_model.h"
+#include "play_list_bloc.h"
+#include "shared/screen_context.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+class PlaylistRepository;
+class StorageRepository;
+class UtilRepository;
+
+// What follows from the device service's answers and the user's choices: registration with
+// its fallbacks, the playlist list in the playlist state, the choice of the current playlist
+// with its kind, the content load and the way to the home screen. The repository underneath
+// only talks to the peers.
+class PlaylistFlow {
+public:
+    PlaylistFlow(PlaylistRepository& playlists, StorageRepository& storage, UtilRepository* util);
+
+    // Registers the device with the device service and hands its playlists on; falls back to
+    // the stored copy, retries, and shows the no-connection notice after three failures.
+    QCoro::Task<void> load(ScreenContext context);
+    QCoro::Task<void> loadLocalContents(ScreenContext context);
+    // The playlists of an answer (or of the stored copy) to the playlist state, then the
+    // start-up selection.
+    QCoro::Task<void> loadData(ScreenContext context, bool isFromLocal, JsonDocument data);
+    QCoro::Task<bool> deletePlaylist(ScreenContext context, QString playlistId);
+    // An empty id adds a playlist.
+    QCoro::Task<bool> editPlaylist(ScreenContext context, QString playlistId, QString name,
+                                   QString url);
+    int showNoConnectAlert(ScreenContext context, std::function<void()> retry);
+    int loadAttempts() const { return m_loadAttempts; }
+
+    // Chooses the playlist (an empty id: the last one chosen), opens its store, detects its
+    // kind and asks the content state to load it. With `notify` (start-up) the home screen
+    // follows 2 seconds later. Completes once the load is requested.
+    QCoro::Task<void> select(ScreenContext context, QString playlistId, bool notify);
+    // True when the address is treated as an Xtream account that signs in.
+    QCoro::Task<bool> checkIsXtreme(ScreenContext context, QString url);
+    // True when the panel at `xtreamLoginUrl` answers as an Xtream panel; sets the clock offset.
+    QCoro::Task<bool> login(ScreenContext context);
+    // The selected playlist's record; none when the selection is not in the list.
+    std::optional<PlayListModel> getCurrentPlaylst(const ScreenContext& context) const;
+
+    // What the playlist state runs when a playlist is chosen.
+    PlayListBloc::Selector selector();
+
+private:
+    PlaylistRepository& m_playlists;
+    StorageRepository& m_storage;
+    UtilRepository* m_util;
+    int m_loadAttempts = 0;
+};

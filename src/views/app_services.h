@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shared/screen_context.h"
+
+#include <QObject>
+
+#include <functional>
+
+class ContentRepository;
+class MediaPlayer;
+class PlayerRepository;
+class PlaylistFlow;
+class StorageRepository;
+class UtilRepository;
+
+// What view models that QML creates are built from. The composition root provides the one
+// instance; a view model constructed in C++ (tests included) is handed its services instead.
+class AppServices {
+public:
+    virtual ~AppServices() = default;
+
+    virtual StorageRepository& storage() = 0;
+    virtual UtilRepository& util() = 0;
+    virtual ContentRepository& content() = 0;
+    virtual PlayerRepository& player() = 0;
+    virtual PlaylistFlow& playlistFlow() = 0;
+    // Dialogs, navigation, the window and the state containers of the running program.
+    virtual ScreenContext screenContext() = 0;
+    // A media player with the default settings, owned by `parent`.
+    virtual MediaPlayer* makePlayer(QObject* parent) = 0;
+
+    // The program's services; fails loudly when QML creates a view model before they exist.
+    static AppServices& current();
+    static bool isSet();
+
+protected:
+    // The composition root registers itself for its lifetime.
+    static void setCurrent(AppServices* services);
+};
