@@ -284,6 +284,11 @@ file(GLOB VELMORA_FONTS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/assets/fonts/*.ttf)
 file(GLOB VELMORA_TS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/l10n/velmora_*.ts)
 
+# The QML module describes the lower layers' types from their moc output (app/qml_types.h).
+foreach(layer velmora_data velmora_media velmora_state)
+    qt6_extract_metatypes(${layer})
+endforeach()
+
 qt_add_library(velmora_ui STATIC ${VELMORA_UI_SOURCES})
 velmora_layer(velmora_ui)
 qt_add_qml_module(velmora_ui
