@@ -1,10 +1,10 @@
 #pragma once
 
+#include "menu_entry_list_model.h"
 #include "shared/screen_context.h"
 
 #include <QObject>
 #include <QUrl>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
@@ -15,7 +15,7 @@ class ContentRepository;
 class HomeScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList entries READ entries CONSTANT)
+    Q_PROPERTY(MenuEntryListModel* entries READ entries CONSTANT)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(bool menuExpanded READ menuExpanded WRITE setMenuExpanded NOTIFY menuExpandedChanged)
     Q_PROPERTY(bool menuShown READ menuShown WRITE setMenuShown NOTIFY menuShownChanged)
@@ -35,7 +35,7 @@ public:
     Q_INVOKABLE void onExit();
 
     // Title key and icon file of each menu entry, top to bottom.
-    static QVariantList entries();
+    MenuEntryListModel* entries() const { return m_entries; }
     int selectedIndex() const { return m_selectedIndex; }
     bool menuExpanded() const { return m_menuExpanded; }
     void setMenuExpanded(bool expanded);
@@ -60,6 +60,7 @@ private:
     UtilRepository& m_util;
     ContentRepository& m_content;
     ScreenContext m_context;
+    MenuEntryListModel* m_entries;
     int m_selectedIndex = 0;
     bool m_menuExpanded = false;
     bool m_menuShown = true;
