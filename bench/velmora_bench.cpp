@@ -3,8 +3,10 @@
 //   velmora-bench xtream LIVE.json VOD.json SERIES.json
 //   velmora-bench simdjson LIVE.json VOD.json SERIES.json   (the reference alone)
 // One "name: value" per line. File reading is not timed.
+//   velmora-bench models [CORPUS_DIR]   (the list models; a table, see models_bench.cpp)
 #include "models/m3u_parser.h"
 #include "models/xtream_records.h"
+#include "models_bench.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -120,9 +122,10 @@ int main(int argc, char* argv[]) {
         print("simdjson_elements", qint64(elements));
         return 0;
     }
-    std::fprintf(
-        stderr,
-        "usage: velmora-bench m3u FILE\n       velmora-bench xtream LIVE.json "
-        "VOD.json SERIES.json\n       velmora-bench simdjson LIVE.json VOD.json SERIES.json\n");
+    if ((args.size() == 2 || args.size() == 3) && args[1] == QLatin1String("models"))
+        return runModelsBench(args);
+    std::fprintf(stderr, "usage: velmora-bench m3u FILE\n       velmora-bench xtream LIVE.json "
+                         "VOD.json SERIES.json\n       velmora-bench simdjson LIVE.json VOD.json "
+                         "SERIES.json\n       velmora-bench models [CORPUS_DIR]\n");
     return 64;
 }

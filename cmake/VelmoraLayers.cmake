@@ -161,6 +161,29 @@ set(VELMORA_UI_SOURCES
     src/views/app_services.h
     src/views/home_screen/home_screen_model.cpp
     src/views/home_screen/home_screen_model.h
+    src/views/home_screen/menu_entry.h
+    src/views/home_screen/menu_entry_list_model.cpp
+    src/views/home_screen/menu_entry_list_model.h
+    src/views/lists/cast_list_model.cpp
+    src/views/lists/cast_list_model.h
+    src/views/lists/cast_movie_list_model.cpp
+    src/views/lists/cast_movie_list_model.h
+    src/views/lists/category_list_model.cpp
+    src/views/lists/category_list_model.h
+    src/views/lists/channel_list_model.cpp
+    src/views/lists/channel_list_model.h
+    src/views/lists/content_list_model.cpp
+    src/views/lists/content_list_model.h
+    src/views/lists/episod_list_model.cpp
+    src/views/lists/episod_list_model.h
+    src/views/lists/program_list_model.cpp
+    src/views/lists/program_list_model.h
+    src/views/lists/record_list.h
+    src/views/lists/record_list_model.cpp
+    src/views/lists/record_list_model.h
+    src/views/lists/record_role.h
+    src/views/lists/season_list_model.cpp
+    src/views/lists/season_list_model.h
     src/views/player/channel_player_model.cpp
     src/views/player/channel_player_model.h
     src/views/player/channel_player_screen_model.cpp

@@ -12,3 +12,5 @@ for bench in "$build"/bench/*_bench; do
     esac
 done
 bash bench/run-content-bench.sh "$build"
+echo "== velmora-bench models"
+"$build/bench/velmora-bench" models "$build/bench-corpus"

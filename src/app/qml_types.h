@@ -17,6 +17,16 @@
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "views/home_screen/home_screen_model.h"
+#include "views/home_screen/menu_entry_list_model.h"
+#include "views/lists/cast_list_model.h"
+#include "views/lists/cast_movie_list_model.h"
+#include "views/lists/category_list_model.h"
+#include "views/lists/channel_list_model.h"
+#include "views/lists/content_list_model.h"
+#include "views/lists/episod_list_model.h"
+#include "views/lists/program_list_model.h"
+#include "views/lists/record_list_model.h"
+#include "views/lists/season_list_model.h"
 #include "views/player/channel_player_model.h"
 #include "views/player/channel_player_screen_model.h"
 #include "views/player/player_control_bar_model.h"
@@ -180,4 +190,65 @@ struct SetSubtitleModelForeign {
     QML_FOREIGN(SetSubtitleModel)
     QML_NAMED_ELEMENT(SetSubtitleModel)
     QML_UNCREATABLE("made by the player repository")
+};
+
+struct MenuEntryListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(MenuEntryListModel)
+    QML_NAMED_ELEMENT(MenuEntryListModel)
+    QML_UNCREATABLE("made by the home screen")
+};
+
+struct CastListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(CastListModel)
+    QML_NAMED_ELEMENT(CastListModel)
+};
+
+struct CastMovieListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(CastMovieListModel)
+    QML_NAMED_ELEMENT(CastMovieListModel)
+};
+
+struct CategoryListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(CategoryListModel)
+    QML_NAMED_ELEMENT(CategoryListModel)
+};
+
+struct ChannelListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(ChannelListModel)
+    QML_NAMED_ELEMENT(ChannelListModel)
+};
+
+struct ContentListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(ContentListModel)
+    QML_NAMED_ELEMENT(ContentListModel)
+};
+
+struct EpisodListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(EpisodListModel)
+    QML_NAMED_ELEMENT(EpisodListModel)
+};
+
+struct ProgramListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(ProgramListModel)
+    QML_NAMED_ELEMENT(ProgramListModel)
+};
+
+struct RecordListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(RecordListModel)
+    QML_ANONYMOUS
+};
+
+struct SeasonListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(SeasonListModel)
+    QML_NAMED_ELEMENT(SeasonListModel)
 };

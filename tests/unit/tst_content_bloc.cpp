@@ -305,6 +305,116 @@ private slots:
             QCOMPARE(s.movies.first().get(), movie.get());
     }
 
+    // Lists repaint one row per changed record: each mark that changes a record announces
+    // that record once; a mark that changes nothing, or no record, announces nothing; a
+    // history clear announces its whole kind.
+    void marksAnnounceTheChangedRecord_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("record"); // "channel", "movie" or "" for none
+        QTest::addColumn<QString>("bulk");   // kind of a whole-list announcement, or ""
+        QTest::newRow("like channel") << "like-channel"
+                                      << "channel"
+                                      << "";
+        QTest::newRow("like a liked channel") << "like-liked-channel"
+                                              << ""
+                                              << "";
+        QTest::newRow("unlike channel") << "unlike-channel"
+                                        << "channel"
+                                        << "";
+        QTest::newRow("like episode") << "like-episod"
+                                      << ""
+                                      << "";
+        QTest::newRow("like unknown movie") << "like-unknown"
+                                            << ""
+                                            << "";
+        QTest::newRow("watch movie") << "watch-movie"
+                                     << "movie"
+                                     << "";
+        QTest::newRow("watch watched movie") << "watch-watched-movie"
+                                             << ""
+                                             << "";
+        QTest::newRow("resume add") << "resume-add"
+                                    << "movie"
+                                    << "";
+        QTest::newRow("resume remove") << "resume-remove"
+                                       << "movie"
+                                       << "";
+        QTest::newRow("resume remove, none kept") << "resume-remove-none"
+                                                  << ""
+                                                  << "";
+        QTest::newRow("clear movie history") << "clear-movies"
+                                             << ""
+                                             << "movie";
+        QTest::newRow("clear channel history") << "clear-channels"
+                                               << ""
+                                               << "channel";
+    }
+    void marksAnnounceTheChangedRecord() {
+        QFETCH(QString, action);
+        QFETCH(QString, record);
+        QFETCH(QString, bulk);
+        loadPlaylist();
+        const auto channel = m_bloc->state().channels.first();
+        const auto movie = m_bloc->state().movies.first();
+        // Recorded directly: a QVariant does not keep a const void* argument.
+        QList<std::pair<ContentsType, const void*>> one;
+        QObject receiver;
+        connect(m_bloc.get(), &ContentBloc::recordChanged, &receiver,
+                [&one](ContentsType kind, const void* changed) {
+                    one.append({kind, changed});
+                });
+        QSignalSpy all(m_bloc.get(), &ContentBloc::recordsChanged);
+
+        if (action == "like-channel") {
+            m_bloc->liked(ContentsType::channel, channel->id, true);
+        } else if (action == "like-liked-channel") {
+            channel->liked = true;
+            m_bloc->liked(ContentsType::channel, channel->id, true);
+        } else if (action == "unlike-channel") {
+            channel->liked = true;
+            m_bloc->liked(ContentsType::channel, channel->id, false);
+        } else if (action == "like-episod") {
+            m_bloc->liked(ContentsType::episod, "4-9", true);
+        } else if (action == "like-unknown") {
+            m_bloc->liked(ContentsType::movie, "nope", true);
+        } else if (action == "watch-movie") {
+            m_bloc->watched(ContentsType::movie, movie->id);
+        } else if (action == "watch-watched-movie") {
+            movie->watched = true;
+            m_bloc->watched(ContentsType::movie, movie->id);
+        } else if (action == "resume-add") {
+            m_bloc->addToContinueMovies(movie->id, 0.37);
+        } else if (action == "resume-remove") {
+            movie->progress = 0.5;
+            m_bloc->removeFromContinueMovies(movie->id);
+        } else if (action == "resume-remove-none") {
+            m_bloc->removeFromContinueMovies(movie->id);
+        } else if (action == "clear-movies") {
+            m_bloc->clearLocalContent(ContentsType::movie);
+        } else if (action == "clear-channels") {
+            m_bloc->clearLocalContent(ContentsType::channel);
+        }
+        QTest::qWait(50);
+        QTRY_VERIFY(!m_published.isEmpty());
+
+        if (record.isEmpty()) {
+            QCOMPARE(one.count(), 0);
+        } else {
+            QCOMPARE(one.count(), 1);
+            const bool isChannel = record == "channel";
+            QCOMPARE(one.first().first, isChannel ? ContentsType::channel : ContentsType::movie);
+            QCOMPARE(one.first().second, isChannel ? static_cast<const void*>(channel.get())
+                                                   : static_cast<const void*>(movie.get()));
+        }
+        if (bulk.isEmpty()) {
+            QCOMPARE(all.count(), 0);
+        } else {
+            QCOMPARE(all.count(), 1);
+            QCOMPARE(all.first().at(0).value<ContentsType>(),
+                     bulk == "movie" ? ContentsType::movie : ContentsType::channel);
+        }
+    }
+
     void quickSearchesKeepTheLastText() {
         m_bloc->searchTitle("a");
         m_bloc->searchTitle("ab");

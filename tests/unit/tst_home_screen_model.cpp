@@ -9,6 +9,7 @@
 #include "support/test_support.h"
 #include "views/home_screen/home_screen_model.h"
 
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using test_support::await;
@@ -48,7 +49,19 @@ private slots:
     void entriesReplaceTheContentAndClearBothSearches() {
         HomeScreenModel home(*m_util, *m_content, context());
         QCOMPARE(home.contentIndex(), 0);
-        QCOMPARE(home.entries().size(), 7);
+        MenuEntryListModel* entries = home.entries();
+        QAbstractItemModelTester tester(entries,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(entries->rowCount(), 7);
+        QStringList keys, icons;
+        for (int row = 0; row < entries->rowCount(); ++row) {
+            keys << entries->data(entries->index(row), entries->role("titleKey")).toString();
+            icons << entries->data(entries->index(row), entries->role("icon")).toString();
+        }
+        QCOMPARE(keys, (QStringList{"home", "live_tv", "catch_up", "movies", "series", "settings",
+                                    "reload"}));
+        QCOMPARE(icons.first(), QString("menu_home.png"));
+        QCOMPARE(icons.last(), QString("reload.png"));
         m_bloc->selectChannel(true, 2);
         m_bloc->searchTitle("news");
         QTRY_COMPARE(m_bloc->secondSearchTitle(), QString("news"));

@@ -3,6 +3,10 @@
 #include "support/player_fixture.h"
 #include "views/player/player_screen_model.h"
 
+#include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
 
@@ -212,8 +216,18 @@ private slots:
         PlayerEpisodListModel* strip = m_screen->episodList();
         m_screen->controlBar()->openEpisodes();
         QVERIFY(m_screen->controlBar()->episodesOpen());
+        EpisodListModel* rows = strip->episods();
+        QAbstractItemModelTester tester(rows,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         strip->open();
-        QCOMPARE(strip->episods().size(), 5);
+        // The season's own records, in order, read through the roles.
+        const EpisodList season = PlayerScreenModel::seasonEpisods(m_fx->episods->state());
+        QCOMPARE(rows->rowCount(), 5);
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            QCOMPARE(rows->recordAt(row), season[row]);
+            QCOMPARE(rows->data(rows->index(row), rows->role("title")).toString(),
+                     season[row]->title.toString());
+        }
         strip->click(3);
         QVERIFY(!m_screen->controlBar()->episodesOpen());
         const auto fourth = PlayerScreenModel::seasonEpisods(m_fx->episods->state())[3];
@@ -251,6 +265,57 @@ private slots:
         strip->onKeyPressed(Qt::Key_Return);
         QCOMPARE(m_screen->item().episod,
                  PlayerScreenModel::seasonEpisods(m_fx->episods->state())[3]);
+    }
+
+    // The strip's QML draws one tile per row of its model, from the roles, and a watched mark
+    // on an episode repaints that tile's row alone.
+    void episodStripDrawsTheSeasonFromItsRows() {
+        playEpisod(0);
+        PlayerEpisodListModel* strip = m_screen->episodList();
+        EpisodListModel* rows = strip->episods();
+        QAbstractItemModelTester tester(rows,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QQuickWindow window;
+        window.resize(2000, 240);
+        QQmlEngine engine;
+        test_support::prepareEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Velmora\n"
+                          "PlayerEpisodList { width: 2000; height: 240 }",
+                          QUrl("qrc:/tests/EpisodStrip.qml"));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{"model", QVariant::fromValue(strip)}}));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* item = qobject_cast<QQuickItem*>(root.get());
+        item->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const EpisodList season = PlayerScreenModel::seasonEpisods(m_fx->episods->state());
+        QCOMPARE(rows->rowCount(), 5); // opened by the strip itself
+        auto* list = item->findChild<QQuickItem*>("episodStrip");
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 5);
+        for (int row = 0; row < 5; ++row) {
+            QQuickItem* tile = nullptr;
+            QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex",
+                                                  Q_RETURN_ARG(QQuickItem*, tile),
+                                                  Q_ARG(int, row)) &&
+                        tile);
+            QCOMPARE(tile->property("title").toString(), season[row]->title.toString());
+            QCOMPARE(tile->property("icon").toString(), season[row]->icon.toString());
+            QCOMPARE(tile->property("highlighted").toBool(), row == strip->highlighted());
+        }
+
+        QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+        const auto third = season[2];
+        m_fx->episods->watched(m_fx->context(), third->seriesId + '-' + third->id);
+        QTRY_COMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 2);
+        QCOMPARE(changed.first().at(1).toModelIndex().row(), 2);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(rows->data(rows->index(2), rows->role("watched")), QVariant(true));
     }
 
     // Minimised, the screen pauses as the button would and stays paused when shown again.

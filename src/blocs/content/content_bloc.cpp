@@ -12,6 +12,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include <chrono>
+#include <utility>
 
 using namespace std::chrono_literals;
 using S = ContentProcessStatus;
@@ -256,26 +257,23 @@ QCoro::Task<void> ContentBloc::onSearch(QString title, std::optional<bool> clear
     emitState(next, next.secondSearchTitle != state().secondSearchTitle);
 }
 
-// The record of that kind and id in the current lists gets `change`. Found: the record was
-// changed; Missing: no such record; OtherKind: the kind has no list here.
+// The record of that kind and id in the current lists gets `change`, which tells whether it
+// changed anything. Found: the record was changed; Missing: no such record; OtherKind: the kind
+// has no list here.
 template <class Change>
-ContentBloc::Lookup ContentBloc::changeRecord(ContentsType type, const QString& id,
-                                              Change change) const {
+ContentBloc::Lookup ContentBloc::changeRecord(ContentsType type, const QString& id, Change change) {
+    auto apply = [&](const auto& item) {
+        if (!item)
+            return Lookup::Missing;
+        if (change(*item))
+            emit recordChanged(type, item.get());
+        return Lookup::Found;
+    };
     const ContentState& now = state();
-    if (type == ContentsType::movie || type == ContentsType::series) {
-        auto item = findById(type == ContentsType::movie ? now.movies : now.series, id);
-        if (!item)
-            return Lookup::Missing;
-        change(*item);
-        return Lookup::Found;
-    }
-    if (type == ContentsType::channel) {
-        auto item = findById(now.channels, id);
-        if (!item)
-            return Lookup::Missing;
-        change(*item);
-        return Lookup::Found;
-    }
+    if (type == ContentsType::movie || type == ContentsType::series)
+        return apply(findById(type == ContentsType::movie ? now.movies : now.series, id));
+    if (type == ContentsType::channel)
+        return apply(findById(now.channels, id));
     return Lookup::OtherKind;
 }
 
@@ -287,8 +285,9 @@ QCoro::Task<void> ContentBloc::onLiked(LikedContent event) {
     emitState(state().copyWith(S::LIKE));
     co_await m_player.liked(event.contentType, event.id);
     const bool liked = event.liked;
-    if (changeRecord(event.contentType, event.id, [liked](auto& r) { r.liked = liked; }) !=
-        Lookup::Found)
+    if (changeRecord(event.contentType, event.id, [liked](auto& r) {
+            return std::exchange(r.liked, liked) != liked;
+        }) != Lookup::Found)
         co_return;
     emitState(state().copyWith(S::LIKED, copiedLists()));
 }
@@ -296,8 +295,8 @@ QCoro::Task<void> ContentBloc::onLiked(LikedContent event) {
 QCoro::Task<void> ContentBloc::onWatched(WatchedContent event) {
     emitState(state().copyWith(S::WATCH));
     co_await m_player.watched(event.contentType, event.id);
-    if (changeRecord(event.contentType, event.id, [](auto& r) { r.watched = true; }) ==
-        Lookup::Missing)
+    if (changeRecord(event.contentType, event.id,
+                     [](auto& r) { return !std::exchange(r.watched, true); }) == Lookup::Missing)
         co_return;
     emitState(state().copyWith(S::WATCHED, copiedLists()));
 }
@@ -309,7 +308,8 @@ QCoro::Task<void> ContentBloc::onAddToContinueMovies(AddToContinueMovies event) 
     auto movie = findById(movies, event.id);
     if (!movie)
         co_return;
-    movie->progress = event.progress;
+    if (std::exchange(movie->progress, event.progress) != event.progress)
+        emit recordChanged(ContentsType::movie, movie.get());
     emitState(state().copyWith(S::WATCHED, {.movies = std::move(movies)}));
 }
 
@@ -320,7 +320,8 @@ QCoro::Task<void> ContentBloc::onRemoveFromContinueMovies(RemoveFromContinueMovi
     auto movie = findById(movies, event.id);
     if (!movie)
         co_return;
-    movie->progress = 0;
+    if (std::exchange(movie->progress, 0.0) != 0.0)
+        emit recordChanged(ContentsType::movie, movie.get());
     emitState(state().copyWith(S::WATCHED, {.movies = std::move(movies)}));
 }
 
@@ -357,5 +358,8 @@ void ContentBloc::onClearLocalContent(ClearLocalContent event) {
     } catch (const std::exception&) {
         return;
     }
+    if (event.contentType == ContentsType::movie || event.contentType == ContentsType::series ||
+        event.contentType == ContentsType::channel)
+        emit recordsChanged(event.contentType);
     emitState(state().copyWith(S::CLEARED, std::move(lists)));
 }

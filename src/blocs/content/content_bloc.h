@@ -67,6 +67,12 @@ public:
 
 signals:
     void progressChanged();
+    // A favourite, watched or resume mark changed in place on `record`: the ContentModel of
+    // a movie or series, or the ChannelModel, of that kind. Lists showing the record repaint
+    // its row alone instead of following a whole new state.
+    void recordChanged(ContentsType kind, const void* record);
+    // The history clear changed the marks of every record of `kind`.
+    void recordsChanged(ContentsType kind);
 
 private:
     QCoro::Task<void> onLoadContents(LoadContents event);
@@ -79,7 +85,7 @@ private:
 
     enum class Lookup { Found, Missing, OtherKind };
     template <class Change>
-    Lookup changeRecord(ContentsType type, const QString& id, Change change) const;
+    Lookup changeRecord(ContentsType type, const QString& id, Change change);
     // New list objects holding the same records, for the next state.
     ContentChanges copiedLists() const;
     void setProgress(const LoadProgress& progress);

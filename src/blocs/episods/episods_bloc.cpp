@@ -10,6 +10,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include <chrono>
+#include <utility>
 
 using namespace std::chrono_literals;
 using S = EpisodsProcessStatus;
@@ -128,7 +129,8 @@ QCoro::Task<void> EpisodsBloc::onWatched(WatchedEpisod event) {
     EpisodList episods = state().episods;
     for (const auto& episode : episods) {
         if (episode->id == episodeId) {
-            episode->watched = true;
+            if (!std::exchange(episode->watched, true))
+                emit recordChanged(ContentsType::episod, episode.get());
             emitState(state().copyWith(S::WATCHED, {.episods = std::move(episods)}));
             co_return;
         }
@@ -142,7 +144,8 @@ QCoro::Task<void> EpisodsBloc::onAddToContinue(AddToContinueEpisods event) {
     EpisodList episods = state().episods;
     for (const auto& episode : episods) {
         if (episode->id == episodeId) {
-            episode->progress = event.progress;
+            if (std::exchange(episode->progress, event.progress) != event.progress)
+                emit recordChanged(ContentsType::episod, episode.get());
             emitState(state().copyWith(S::WATCHED, {.episods = std::move(episods)}));
             co_return;
         }

@@ -3,6 +3,7 @@
 #include "blocs/bloc.h"
 #include "episods_event.h"
 #include "episods_state.h"
+#include "models/contents_type.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
@@ -36,6 +37,11 @@ public:
     int statusValue() const { return int(state().status); }
     int selectedSeasonIndex() const { return state().selectedSeasonIndex; }
     int selectedEpisodIndex() const { return state().selectedEpisodIndex; }
+
+signals:
+    // A watched mark or resume position changed in place on `record`, an EpisodModel (kind
+    // episod): lists showing it repaint its row alone.
+    void recordChanged(ContentsType kind, const void* record);
 
 private:
     void onLoad(const LoadEpisods& event);

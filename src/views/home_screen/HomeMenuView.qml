@@ -4,7 +4,7 @@ import Velmora
 // The main menu: icons only, or icons with titles while the mouse is over it.
 Rectangle {
     id: menu
-    property var entries: []
+    property MenuEntryListModel entries: null
     property int selectedIndex: 0
     property bool expanded: false
     signal hoverChanged(bool inside)
@@ -32,11 +32,11 @@ Rectangle {
         Repeater {
             model: menu.entries
             delegate: HomeMenuBtn {
-                required property var modelData
+                required property var model
                 required property int index
                 objectName: "menuEntry" + index
-                title: qsTrId(modelData.titleKey)
-                icon: modelData.icon
+                title: qsTrId(model.titleKey)
+                icon: model.icon
                 selected: index === menu.selectedIndex
                 expanded: menu.expanded
                 onClicked: menu.entryClicked(index)

@@ -19,19 +19,17 @@ HomeScreenModel::HomeScreenModel(UtilRepository& util, ContentRepository& conten
     : QObject(parent)
     , m_util(util)
     , m_content(content)
-    , m_context(context) {
-    showContent(0);
-}
-
-QVariantList HomeScreenModel::entries() {
+    , m_context(context)
+    , m_entries(new MenuEntryListModel(this)) {
     auto entry = [](const char* title, const char* icon) {
-        return QVariantMap{{QStringLiteral("titleKey"), QString::fromLatin1(title)},
-                           {QStringLiteral("icon"), QString::fromLatin1(icon)}};
+        return std::make_shared<MenuEntry>(
+            MenuEntry{QString::fromLatin1(title), QString::fromLatin1(icon)});
     };
-    return {entry("home", "menu_home.png"),        entry("live_tv", "menu_live.png"),
-            entry("catch_up", "menu_catchup.png"), entry("movies", "menu_movie.png"),
-            entry("series", "menu_series.png"),    entry("settings", "menu_setting.png"),
-            entry("reload", "reload.png")};
+    m_entries->setRecords({entry("home", "menu_home.png"), entry("live_tv", "menu_live.png"),
+                           entry("catch_up", "menu_catchup.png"), entry("movies", "menu_movie.png"),
+                           entry("series", "menu_series.png"),
+                           entry("settings", "menu_setting.png"), entry("reload", "reload.png")});
+    showContent(0);
 }
 
 QObject* HomeScreenModel::contentBloc() const {

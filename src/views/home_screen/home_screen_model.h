@@ -1,10 +1,10 @@
 #pragma once
 
+#include "menu_entry_list_model.h"
 #include "shared/screen_context.h"
 
 #include <QObject>
 #include <QUrl>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
@@ -14,7 +14,7 @@ class ContentRepository;
 // The main screen: a collapsible menu of seven entries and the content area it fills.
 class HomeScreenModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantList entries READ entries CONSTANT)
+    Q_PROPERTY(MenuEntryListModel* entries READ entries CONSTANT)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(bool menuExpanded READ menuExpanded WRITE setMenuExpanded NOTIFY menuExpandedChanged)
     Q_PROPERTY(bool menuShown READ menuShown WRITE setMenuShown NOTIFY menuShownChanged)
@@ -34,7 +34,7 @@ public:
     Q_INVOKABLE void onExit();
 
     // Title key and icon file of each menu entry, top to bottom.
-    static QVariantList entries();
+    MenuEntryListModel* entries() const { return m_entries; }
     int selectedIndex() const { return m_selectedIndex; }
     bool menuExpanded() const { return m_menuExpanded; }
     void setMenuExpanded(bool expanded);
@@ -59,6 +59,7 @@ private:
     UtilRepository& m_util;
     ContentRepository& m_content;
     ScreenContext m_context;
+    MenuEntryListModel* m_entries;
     int m_selectedIndex = 0;
     bool m_menuExpanded = false;
     bool m_menuShown = true;

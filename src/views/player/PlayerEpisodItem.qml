@@ -5,7 +5,8 @@ import Velmora
 // highlighted) and the title, scrolling when it does not fit.
 Item {
     id: tile
-    property var episod: ({})
+    property string title
+    property string icon
     property bool highlighted: false
     signal clicked()
     readonly property bool hovered: area.containsMouse
@@ -20,14 +21,14 @@ Item {
         border.color: tile.hovered ? "red" : tile.highlighted ? "white" : Qt.rgba(1, 1, 1, 0.2)
         NetworkImage {
             anchors { fill: parent; margins: 2 }
-            url: tile.episod.icon || ""
+            url: tile.icon
             fillMode: Image.PreserveAspectCrop
         }
     }
     ScrollingText {
         anchors { top: frame.bottom; topMargin: 10; left: parent.left }
         maxWidth: tile.width
-        text: tile.episod.title || ""
+        text: tile.title
         color: "white"
         font.bold: true
         font.pixelSize: 16

@@ -24,11 +24,12 @@ FocusScope {
         clip: true
         model: strip.model.episods
         delegate: PlayerEpisodItem {
-            required property var modelData
+            required property var model
             required property int index
             width: (list.height - 40) * 1.2
             height: list.height
-            episod: modelData
+            title: model.title
+            icon: model.icon
             highlighted: index === strip.model.highlighted
             onClicked: strip.model.click(index)
         }

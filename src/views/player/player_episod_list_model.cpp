@@ -7,16 +7,18 @@ PlayerEpisodListModel::PlayerEpisodListModel(EpisodsBloc* bloc, std::function<vo
                                              QObject* parent)
     : QObject(parent)
     , m_bloc(bloc)
-    , m_onChosen(std::move(onChosen)) {}
+    , m_onChosen(std::move(onChosen))
+    , m_episods(new EpisodListModel(this)) {
+    if (m_bloc)
+        m_episods->follow(m_bloc);
+}
 
 void PlayerEpisodListModel::open() {
-    m_episods.clear();
     if (m_bloc) {
-        for (const auto& episod : PlayerScreenModel::seasonEpisods(m_bloc->state()))
-            m_episods.append(QVariantMap{{QStringLiteral("title"), episod->title.toString()},
-                                         {QStringLiteral("icon"), episod->icon.toString()}});
+        m_episods->setRecords(PlayerScreenModel::seasonEpisods(m_bloc->state()));
         m_highlighted = m_bloc->state().selectedEpisodIndex;
     } else {
+        m_episods->setRecords({});
         m_highlighted = -1;
     }
     m_scrollTarget = m_highlighted > 5 ? m_highlighted - 2 : -1;
@@ -44,7 +46,7 @@ bool PlayerEpisodListModel::onKeyPressed(int key) {
             m_onChosen(m_highlighted);
         return true;
     case Qt::Key_Right:
-        if (m_highlighted < m_episods.size() - 1)
+        if (m_highlighted < m_episods->count() - 1)
             moveTo(m_highlighted + 1);
         return true;
     case Qt::Key_Left:

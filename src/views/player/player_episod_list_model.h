@@ -1,7 +1,8 @@
 #pragma once
 
+#include "views/lists/episod_list_model.h"
+
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -12,7 +13,8 @@ class EpisodsBloc;
 // moved by the arrow keys. It reports an episode index, or -1 when closed without a choice.
 class PlayerEpisodListModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantList episods READ episods NOTIFY changed)
+    // The season's episodes (the episodes state's own records); filled by open().
+    Q_PROPERTY(EpisodListModel* episods READ episods CONSTANT)
     Q_PROPERTY(int highlighted READ highlighted NOTIFY changed)
     // The episode the strip scrolls to the front, or -1 to stay.
     Q_PROPERTY(int scrollTarget READ scrollTarget NOTIFY changed)
@@ -28,7 +30,7 @@ public:
     // The strip has the focus again: bring the highlighted episode back into view.
     Q_INVOKABLE void onFocusRegained();
 
-    QVariantList episods() const { return m_episods; }
+    EpisodListModel* episods() const { return m_episods; }
     int highlighted() const { return m_highlighted; }
     int scrollTarget() const { return m_scrollTarget; }
 
@@ -40,7 +42,7 @@ private:
 
     EpisodsBloc* m_bloc;
     std::function<void(int)> m_onChosen;
-    QVariantList m_episods;
+    EpisodListModel* m_episods;
     int m_highlighted = -1;
     int m_scrollTarget = -1;
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "menu_entry.h"
+#include "views/lists/record_list.h"
+
+#include <QtQml/qqmlregistration.h>
+
+// The main menu's entries; the delegate translates `titleKey` itself, so a language change
+// re-titles the menu without touching the model.
+class MenuEntryListModel : public RecordList<MenuEntry> {
+    Q_OBJECT
+public:
+    explicit MenuEntryListModel(QObject* parent = nullptr);
+};
