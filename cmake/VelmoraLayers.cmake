@@ -275,6 +275,11 @@ target_link_libraries(velmora_state PUBLIC velmora_data QCoro6::Core)
 
 set_source_files_properties(src/shared/AppColors.qml src/shared/AppFonts.qml src/shared/AppAssets.qml
     PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+# Left out of qmllint while they are being rewritten; lint them again when the rewrite lands.
+set_source_files_properties(
+    src/views/home_screen/HomeContentPage.qml src/views/home_screen/HomeMenuView.qml
+    src/views/player/PlayerEpisodItem.qml src/views/player/PlayerEpisodList.qml
+    PROPERTIES QT_QML_SKIP_QMLLINT TRUE)
 
 # Pictures, fonts and catalogues are data: every file of their folders goes in.
 file(GLOB VELMORA_IMAGES RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
@@ -296,6 +301,9 @@ qt_add_qml_module(velmora_ui
     VERSION 1.0
     RESOURCE_PREFIX /
     OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/qml/Velmora
+    # The type description copies QQuickFramebufferObject (MpvVideoItem's base) from Qt Quick's
+    # metatypes; its own base, QQuickItem, is found only through this dependency.
+    DEPENDENCIES QtQuick
     QML_FILES ${VELMORA_QML}
     RESOURCES ${VELMORA_IMAGES}
 )

@@ -34,7 +34,7 @@ QVariantList HomeScreenModel::entries() {
             entry("reload", "reload.png")};
 }
 
-QObject* HomeScreenModel::contentBloc() const {
+ContentBloc* HomeScreenModel::contentBloc() const {
     return m_context.contentBloc;
 }
 
