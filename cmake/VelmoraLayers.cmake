@@ -319,6 +319,9 @@ qt_add_qml_module(velmora_ui
     VERSION 1.0
     RESOURCE_PREFIX /
     OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/qml/Velmora
+    # The type description copies QQuickFramebufferObject (MpvVideoItem's base) from Qt Quick's
+    # metatypes; its own base, QQuickItem, is found only through this dependency.
+    DEPENDENCIES QtQuick
     QML_FILES ${VELMORA_QML}
     RESOURCES ${VELMORA_IMAGES}
 )

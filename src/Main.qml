@@ -40,8 +40,9 @@ Window {
 
             // Later, so that the Connections below are in place.
             Component.onCompleted: {
+                // Qt 6.4's own QtQml type description lists Qt.callLater as a value, not a method.
                 if (!MyApp.galleryMode)
-                    Qt.callLater(() => Navigator.replaceAll("SplashScreen"))
+                    Qt.callLater(() => Navigator.replaceAll("SplashScreen")) // qmllint disable type
             }
         }
         // Outside the StackView: clear() destroys what is declared inside it.

@@ -13,7 +13,8 @@ Item {
             if (root.done)
                 return
             root.done = true
-            Qt.callLater(root.afterFirstLayout)
+            // Qt 6.4's own QtQml type description lists Qt.callLater as a value, not a method.
+            Qt.callLater(root.afterFirstLayout) // qmllint disable type
         }
     }
 }

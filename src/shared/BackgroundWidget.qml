@@ -45,7 +45,7 @@ Rectangle {
                 source: "qrc:/Velmora/assets/images/logo.png"
                 height: 30
                 width: 30
-                sourceSize: Qt.size(60, 60)
+                sourceSize { width: 60; height: 60 }
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 anchors.verticalCenter: parent.verticalCenter
@@ -95,10 +95,11 @@ Rectangle {
             readonly property bool atBottom: modelData.edges & Qt.BottomEdge
             readonly property bool atLeft: modelData.edges & Qt.LeftEdge
             readonly property bool atRight: modelData.edges & Qt.RightEdge
-            x: atLeft ? 0 : atRight ? frame.width - width : grip
-            y: atTop ? 0 : atBottom ? frame.height - height : grip
-            width: (atLeft || atRight) ? (atTop || atBottom ? grip : frame.resizeBorder) : frame.width - 2 * grip
-            height: (atTop || atBottom) ? (atLeft || atRight ? grip : frame.resizeBorder) : frame.height - 2 * grip
+            // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
+            x: atLeft ? 0 : atRight ? frame.width - width : grip // qmllint disable unqualified
+            y: atTop ? 0 : atBottom ? frame.height - height : grip // qmllint disable unqualified
+            width: (atLeft || atRight) ? (atTop || atBottom ? grip : frame.resizeBorder) : frame.width - 2 * grip // qmllint disable unqualified
+            height: (atTop || atBottom) ? (atLeft || atRight ? grip : frame.resizeBorder) : frame.height - 2 * grip // qmllint disable unqualified
             enabled: !WindowController.maximized
             cursorShape: modelData.cursor
             onPressed: WindowController.startResize(modelData.edges)

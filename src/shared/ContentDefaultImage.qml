@@ -11,6 +11,7 @@ Rectangle {
         anchors.margins: parent.padding
         source: parent.name !== "" ? AppAssets.image(parent.name) : AppAssets.image("logo.png")
         fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(width * 2, height * 2)
+        sourceSize.width: Math.round(width * 2)
+        sourceSize.height: Math.round(height * 2)
     }
 }

@@ -12,6 +12,7 @@ Rectangle {
         anchors.margins: 4
         source: AppAssets.image(parent.name)
         fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(width * 2, height * 2)
+        sourceSize.width: Math.round(width * 2)
+        sourceSize.height: Math.round(height * 2)
     }
 }

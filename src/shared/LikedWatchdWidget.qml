@@ -42,7 +42,7 @@ Item {
             width: 16
             height: 16
             source: AppAssets.image("heart_filled.png")
-            sourceSize: Qt.size(32, 32)
+            sourceSize { width: 32; height: 32 }
         }
     }
 }

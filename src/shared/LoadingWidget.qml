@@ -15,13 +15,14 @@ Item {
             model: root.dots
             Rectangle {
                 required property int index
-                width: root.size * 0.14
+                // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
+                width: root.size * 0.14 // qmllint disable unqualified
                 height: width
                 radius: width / 2
                 color: "white"
-                opacity: 0.15 + 0.85 * (index / (root.dots - 1))
-                x: root.size / 2 - width / 2 + (root.size / 2 - width / 2) * Math.cos(2 * Math.PI * index / root.dots)
-                y: root.size / 2 - height / 2 + (root.size / 2 - height / 2) * Math.sin(2 * Math.PI * index / root.dots)
+                opacity: 0.15 + 0.85 * (index / (root.dots - 1)) // qmllint disable unqualified
+                x: root.size / 2 - width / 2 + (root.size / 2 - width / 2) * Math.cos(2 * Math.PI * index / root.dots) // qmllint disable unqualified
+                y: root.size / 2 - height / 2 + (root.size / 2 - height / 2) * Math.sin(2 * Math.PI * index / root.dots) // qmllint disable unqualified
             }
         }
         RotationAnimator on rotation {

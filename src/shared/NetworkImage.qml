@@ -20,7 +20,8 @@ Item {
         fillMode: root.fillMode
         asynchronous: true
         cache: true
-        sourceSize: Qt.size(root.width * 2, root.height * 2)
+        sourceSize.width: Math.round(root.width * 2)
+        sourceSize.height: Math.round(root.height * 2)
     }
     Loader {
         anchors.fill: parent

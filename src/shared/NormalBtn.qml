@@ -44,7 +44,8 @@ Rectangle {
             source: btn.leadingIcon
             width: btn.iconSize
             height: btn.iconSize
-            sourceSize: Qt.size(width * 2, height * 2)
+            sourceSize.width: Math.round(width * 2)
+            sourceSize.height: Math.round(height * 2)
             anchors.verticalCenter: parent.verticalCenter
         }
         ScrollingText {
@@ -63,7 +64,8 @@ Rectangle {
             source: btn.trailingIcon
             width: btn.iconSize
             height: btn.iconSize
-            sourceSize: Qt.size(width * 2, height * 2)
+            sourceSize.width: Math.round(width * 2)
+            sourceSize.height: Math.round(height * 2)
             anchors.verticalCenter: parent.verticalCenter
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import Velmora
 
 // One line of text; when it does not fit in maxWidth it scrolls sideways without end at
 // 50 units per second (two copies follow each other, so the loop has no jump).

@@ -13,7 +13,8 @@ Item {
         id: picture
         anchors.fill: parent
         source: root.source
-        sourceSize: Qt.size(root.width * 2, root.height * 2)
+        sourceSize.width: Math.round(root.width * 2)
+        sourceSize.height: Math.round(root.height * 2)
         fillMode: Image.PreserveAspectFit
         visible: false
     }

@@ -9,7 +9,7 @@ Item {
     objectName: "homeContentPage"
     property int entryIndex: 0
     property var setMenuShown: null
-    property var bloc: null
+    property ContentBloc bloc: null
     readonly property var titles: ["home", "live_tv", "catch_up", "movies", "series", "settings"]
 
     Column {
@@ -45,8 +45,9 @@ Item {
             indeterminate: (page.bloc?.listsTotal ?? 0) === 0
         }
         Text {
+            // Qt 6.4's type files do not describe qint64 properties; the engine reads them.
             visible: page.bloc !== null && page.bloc.loading && page.bloc.listsTotal === 0
-                     && page.bloc.entriesRead > 0
+                     && page.bloc.entriesRead > 0 // qmllint disable type
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             color: AppColors.hint

@@ -37,9 +37,10 @@ Rectangle {
                 objectName: "menuEntry" + index
                 title: qsTrId(model.titleKey)
                 icon: model.icon
-                selected: index === menu.selectedIndex
-                expanded: menu.expanded
-                onClicked: menu.entryClicked(index)
+                // The engine sees ids from outside a delegate; Qt 6.4's lint does not.
+                selected: index === menu.selectedIndex // qmllint disable unqualified
+                expanded: menu.expanded // qmllint disable unqualified
+                onClicked: menu.entryClicked(index) // qmllint disable unqualified
             }
         }
     }

@@ -32,7 +32,7 @@ HomeScreenModel::HomeScreenModel(UtilRepository& util, ContentRepository& conten
     showContent(0);
 }
 
-QObject* HomeScreenModel::contentBloc() const {
+ContentBloc* HomeScreenModel::contentBloc() const {
     return m_context.contentBloc;
 }
 

@@ -10,6 +10,8 @@
 
 class UtilRepository;
 class ContentRepository;
+// The property's type must be complete where moc describes it.
+Q_MOC_INCLUDE("blocs/content/content_bloc.h")
 
 // The main screen: a collapsible menu of seven entries and the content area it fills.
 class HomeScreenModel : public QObject {
@@ -20,7 +22,7 @@ class HomeScreenModel : public QObject {
     Q_PROPERTY(bool menuShown READ menuShown WRITE setMenuShown NOTIFY menuShownChanged)
     Q_PROPERTY(QUrl contentUrl READ contentUrl NOTIFY contentChanged)
     Q_PROPERTY(int contentIndex READ contentIndex NOTIFY contentChanged)
-    Q_PROPERTY(QObject* contentBloc READ contentBloc CONSTANT)
+    Q_PROPERTY(ContentBloc* contentBloc READ contentBloc CONSTANT)
 public:
     static constexpr int RELOAD_INDEX = 6;
 
@@ -44,7 +46,7 @@ public:
     // The entry whose screen fills the content area.
     int contentIndex() const { return m_contentIndex; }
     // What the content pages show of the current playlist.
-    QObject* contentBloc() const;
+    ContentBloc* contentBloc() const;
 
 signals:
     void selectedIndexChanged();

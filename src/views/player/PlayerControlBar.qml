@@ -9,6 +9,8 @@ FocusScope {
     required property PlayerControlBarModel model
     property PlayerEpisodListModel episodList: null
     readonly property MediaPlayer player: model.player
+    // A QVariantMap reaches QML as a plain JavaScript object, so its keys are read through var.
+    readonly property var channelInfo: model.channelInfo
     focus: true
 
     Keys.onPressed: (event) => { event.accepted = bar.model.onKeyPressed(event.key) }
@@ -122,7 +124,7 @@ FocusScope {
             ChannelInfoView {
                 width: parent.width
                 visible: bar.model.showsChannelInfo
-                info: bar.model.channelInfo
+                info: bar.channelInfo
                 videoSize: bar.model.videoSize
             }
             Slider {
@@ -150,7 +152,7 @@ FocusScope {
                 visible: bar.model.isChannel
                 Row {
                     id: liveRow
-                    visible: !bar.model.channelInfo.hasCurrent
+                    visible: !bar.channelInfo.hasCurrent
                     spacing: 10
                     LiveMarkWidget {}
                     Text { text: bar.model.videoSize; color: "white"; font.pixelSize: 17 }
@@ -162,16 +164,16 @@ FocusScope {
                     Rectangle {
                         height: 3
                         color: "white"
-                        width: parent.width * (bar.model.channelInfo.onAir ? bar.model.channelInfo.progress : 1)
+                        width: parent.width * (bar.channelInfo.onAir ? bar.channelInfo.progress : 1)
                     }
                 }
                 Item {
                     id: programTimes
-                    visible: bar.model.channelInfo.onAir === true
+                    visible: bar.channelInfo.onAir === true
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                     height: 24
-                    Text { anchors.left: parent.left; text: bar.model.channelInfo.startText || ""; color: "white"; font.pixelSize: 20 }
-                    Text { anchors.right: parent.right; text: bar.model.channelInfo.stopText || ""; color: "white"; font.pixelSize: 20 }
+                    Text { anchors.left: parent.left; text: bar.channelInfo.startText || ""; color: "white"; font.pixelSize: 20 }
+                    Text { anchors.right: parent.right; text: bar.channelInfo.stopText || ""; color: "white"; font.pixelSize: 20 }
                 }
             }
             // Buttons.
@@ -260,10 +262,12 @@ FocusScope {
     }
 
     Loader {
+        id: episodes
         active: bar.model.episodesOpen && bar.episodList !== null
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        sourceComponent: PlayerEpisodList { model: bar.episodList }
-        onLoaded: item.forceActiveFocus()
+        // The engine sees ids from outside an inline component; Qt 6.4's qmllint does not.
+        sourceComponent: PlayerEpisodList { model: bar.episodList } // qmllint disable unqualified
+        onLoaded: (episodes.item as PlayerEpisodList).forceActiveFocus()
     }
 
     // Picture-in-picture: one way back, shown while the pointer is over the small window.

@@ -26,12 +26,13 @@ FocusScope {
         delegate: PlayerEpisodItem {
             required property var model
             required property int index
-            width: (list.height - 40) * 1.2
-            height: list.height
+            // The engine sees ids from outside a delegate; Qt 6.4's lint does not.
+            width: (list.height - 40) * 1.2 // qmllint disable unqualified
+            height: list.height // qmllint disable unqualified
             title: model.title
             icon: model.icon
-            highlighted: index === strip.model.highlighted
-            onClicked: strip.model.click(index)
+            highlighted: index === strip.model.highlighted // qmllint disable unqualified
+            onClicked: strip.model.click(index) // qmllint disable unqualified
         }
         NumberAnimation { id: scroller; target: list; property: "contentX"; duration: 300; easing.type: Easing.InOutQuad }
         function scrollTo(index) {
@@ -45,7 +46,8 @@ FocusScope {
     }
     Connections {
         target: strip.model
-        function onChanged() { Qt.callLater(() => list.scrollTo(strip.model.scrollTarget)) }
+        // Qt 6.4's own type file lists callLater as a value, not a method.
+        function onChanged() { Qt.callLater(() => list.scrollTo(strip.model.scrollTarget)) } // qmllint disable type
     }
     CustomTextButton {
         id: closeBtn

@@ -35,7 +35,7 @@ Rectangle {
                 Rectangle { anchors.centerIn: parent; width: 8; height: 8; radius: 4; color: AppColors.amber; visible: row.selected }
             }
             TintedIcon {
-                visible: row.icon.toString() !== ""
+                visible: String(row.icon) !== ""
                 width: 20; height: 20
                 anchors.verticalCenter: parent.verticalCenter
                 source: row.icon
@@ -59,8 +59,9 @@ Rectangle {
                 RadioRow {
                     required property real modelData
                     label: "x" + modelData.toFixed(1)
-                    selected: panel.model.speed === modelData
-                    onChosen: panel.model.chooseSpeed(modelData)
+                    // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
+                    selected: panel.model.speed === modelData // qmllint disable unqualified
+                    onChosen: panel.model.chooseSpeed(modelData) // qmllint disable unqualified
                 }
             }
             Item { width: 1; height: 30 }
@@ -76,8 +77,8 @@ Rectangle {
                     label: qsTrId(modelData.key)
                     icon: AppAssets.image("pip.png")
                     iconRotation: modelData.turn
-                    selected: panel.model.pictureCorner === modelData.corner
-                    onChosen: panel.model.choosePictureCorner(modelData.corner)
+                    selected: panel.model.pictureCorner === modelData.corner // qmllint disable unqualified
+                    onChosen: panel.model.choosePictureCorner(modelData.corner) // qmllint disable unqualified
                 }
             }
             Item { width: 1; height: 30 }
@@ -103,8 +104,8 @@ Rectangle {
                     required property string modelData
                     required property int index
                     label: modelData
-                    selected: panel.model.aspect === index
-                    onChosen: panel.model.chooseAspect(index)
+                    selected: panel.model.aspect === index // qmllint disable unqualified
+                    onChosen: panel.model.chooseAspect(index) // qmllint disable unqualified
                 }
             }
         }

@@ -13,7 +13,9 @@ Item {
 
     function sync() {
         const wanted = DialogService.dialogs
-        const ids = wanted.map(d => d.id)
+        const ids = []
+        for (const d of wanted)
+            ids.push(d.id)
         for (let i = openDialogs.count - 1; i >= 0; --i) {
             if (ids.indexOf(openDialogs.get(i).dialogId) < 0)
                 openDialogs.remove(i)
@@ -39,7 +41,8 @@ Item {
             required property var spec
             required property int index
             anchors.fill: parent
-            focus: index === openDialogs.count - 1
+            // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
+            focus: index === openDialogs.count - 1 // qmllint disable unqualified
             sourceComponent: spec.kind === "yesNo" ? yesNoDialog
                            : spec.kind === "frame" ? frameDialog
                            : spec.kind === "view" ? viewDialog : progressDialog
@@ -244,20 +247,22 @@ Item {
     Repeater {
         model: DialogService.toasts
         delegate: Rectangle {
+            id: toast
             objectName: "toast"
             required property var modelData
+            // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
             readonly property real bottomOffset: modelData.bottomPadding >= 0
-                                                 ? modelData.bottomPadding : host.height / 2 - 30
+                                                 ? modelData.bottomPadding : host.height / 2 - 30 // qmllint disable unqualified
             width: modelData.width
             height: label.implicitHeight + 30
             radius: height / 2
             color: Qt.rgba(0, 0, 0, 0.30)
-            x: (host.width - width) / 2
-            y: host.height - bottomOffset - height
+            x: (host.width - width) / 2 // qmllint disable unqualified
+            y: host.height - bottomOffset - height // qmllint disable unqualified
             Text {
                 id: label
                 anchors { left: parent.left; right: parent.right; margins: 15; verticalCenter: parent.verticalCenter }
-                text: modelData.text
+                text: toast.modelData.text
                 color: "white"
                 font: AppFonts.bodyLarge
                 horizontalAlignment: Text.AlignHCenter

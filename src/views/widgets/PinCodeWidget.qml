@@ -5,9 +5,9 @@ import Velmora
 FocusScope {
     id: root
     objectName: "pinCodeWidget"
-    property QtObject checker
+    property PinCodeChecker checker
     property int dialogId: 0
-    readonly property bool wrong: checker !== null && checker.wrong
+    readonly property bool wrong: root.checker !== null && root.checker.wrong
 
     function check() {
         if (!root.checker)

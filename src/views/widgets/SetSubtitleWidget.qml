@@ -48,10 +48,11 @@ FocusScope {
             required property int index
             required property string modelData
             width: ListView.view.width
-            height: root.rowHeight
+            // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
+            height: root.rowHeight // qmllint disable unqualified
             text: modelData
-            checked: root.picker !== null && index === root.picker.selectedIndex
-            onSelected: root.picker.selectedIndex = index
+            checked: root.picker !== null && index === root.picker.selectedIndex // qmllint disable unqualified
+            onSelected: root.picker.selectedIndex = index // qmllint disable unqualified
         }
     }
 
