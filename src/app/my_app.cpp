@@ -62,10 +62,6 @@ MyApp::~MyApp() {
     }
 }
 
-MyApp* MyApp::current() {
-    return g_current;
-}
-
 MyApp* MyApp::create(QQmlEngine*, QJSEngine*) {
     QJSEngine::setObjectOwnership(g_current, QJSEngine::CppOwnership);
     return g_current;

@@ -43,7 +43,6 @@ public:
           QObject* parent = nullptr);
     ~MyApp() override;
 
-    static MyApp* current();
     static MyApp* create(QQmlEngine*, QJSEngine*);
 
     // The code chosen at creation (may be empty when the system language is unsupported).

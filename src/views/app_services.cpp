@@ -12,10 +12,6 @@ AppServices& AppServices::current() {
     return *g_services;
 }
 
-bool AppServices::isSet() {
-    return g_services != nullptr;
-}
-
 void AppServices::setCurrent(AppServices* services) {
     g_services = services;
 }

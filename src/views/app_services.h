@@ -31,7 +31,6 @@ public:
 
     // The program's services; fails loudly when QML creates a view model before they exist.
     static AppServices& current();
-    static bool isSet();
 
 protected:
     // The composition root registers itself for its lifetime.
