@@ -171,8 +171,7 @@ int runModelsBench(const QStringList& args) {
     // The panel's answers as the content cache holds them; the load below reads them from
     // the store through the program's own loader and state container.
     QTemporaryDir data;
-    appGlobals().localDataPath = data.path();
-    appGlobals().isM3uPlaylist = false;
+    appGlobals().device.localDataPath = data.path();
     StorageRepository storage;
     if (!QCoro::waitFor(storage.initCoreStorage()) ||
         !QCoro::waitFor(storage.initDataStroage(QStringLiteral("bench"))))

@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QTemporaryDir dir;
-    appGlobals().localDataPath = dir.path();
+    appGlobals().device.localDataPath = dir.path();
     StorageRepository storage;
     if (!QCoro::waitFor(storage.initCoreStorage()) || !QCoro::waitFor(storage.initDataStroage("1")))
         return 1;

@@ -94,10 +94,12 @@ set(VELMORA_DATA_SOURCES
     src/shared/app_settings.h
     src/shared/config_file.cpp
     src/shared/config_file.h
+    src/shared/device_info.h
     src/shared/dialog_service.cpp
     src/shared/dialog_service.h
     src/shared/navigator.cpp
     src/shared/navigator.h
+    src/shared/playlist_session.h
     src/shared/scrambler_settings.cpp
     src/shared/scrambler_settings.h
     src/shared/screen_context.h

@@ -69,7 +69,7 @@ QCoro::Task<void> AppStartup::run() {
 }
 
 bool AppStartup::prepareDataFolder() {
-    AppGlobals& globals = appGlobals();
+    DeviceInfo& globals = appGlobals().device;
     globals.appType = QStringLiteral("Windows");
     globals.localDataPath = dataPath();
     QString error;

@@ -188,7 +188,7 @@ bool MyApp::start() {
     // Network pictures share a bounded cache beside the stores.
     m_engine.addImageProvider(
         QStringLiteral("net"),
-        new NetworkImageProvider(appGlobals().localDataPath + QStringLiteral("/imageCache"),
+        new NetworkImageProvider(appGlobals().device.localDataPath + QStringLiteral("/imageCache"),
                                  200 * 1024 * 1024));
     QQmlComponent component(&m_engine, screen_table::urlOf(QStringLiteral("Main")));
     QObject* root = component.create();

@@ -28,7 +28,8 @@ ContentRepository::ContentRepository(StorageRepository& storage)
 
 ContentRepository::~ContentRepository() = default;
 
-void ContentRepository::startLoad() {
+void ContentRepository::startLoad(PlaylistSession session) {
+    m_session = std::move(session);
     m_loadIsStale.reset();
 }
 
@@ -41,7 +42,7 @@ void ContentRepository::setRequestLimits(std::chrono::milliseconds inactivity,
 }
 
 QString ContentRepository::xtreamUrl(const QString& suffix) const {
-    return appGlobals().xtreamLoginUrl + suffix;
+    return m_session.xtreamLoginUrl + suffix;
 }
 
 ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, bool categories) {
@@ -192,7 +193,7 @@ ContentRepository::getPrograms(QString streamId, bool isOnlyReply) {
         co_return std::nullopt;
     const qint64 now = m_now().toSecsSinceEpoch();
     QFuture<std::optional<xtream_records::ProgramGuide>> parsing = QtConcurrent::run(
-        &xtream_records::programs, answer.body, isOnlyReply, now, appGlobals().serverTimeOffset);
+        &xtream_records::programs, answer.body, isOnlyReply, now, m_session.serverTimeOffset);
     co_return co_await parsing;
 }
 
@@ -286,7 +287,7 @@ QList<std::shared_ptr<Record>> castList(const QByteArray& body, const QString& i
 
 QCoro::Task<QList<std::shared_ptr<CastModel>>> ContentRepository::getCasts(QString tmdbId) {
     const QUrl url(appSettings().tmdbApiUrl + QStringLiteral("/3/movie/") + tmdbId +
-                   QStringLiteral("/credits?api_key=") + appGlobals().tmdbKey +
+                   QStringLiteral("/credits?api_key=") + appGlobals().device.tmdbKey +
                    QStringLiteral("&language=en-US"));
     http_fetch::Limits limits;
     limits.maxBytes = m_maxSmallBytes;
@@ -300,7 +301,7 @@ QCoro::Task<QList<std::shared_ptr<CastModel>>> ContentRepository::getCasts(QStri
 QCoro::Task<QList<std::shared_ptr<CastMovieModel>>>
 ContentRepository::getMoviesOfCast(QString personId) {
     const QUrl url(appSettings().tmdbApiUrl + QStringLiteral("/3/person/") + personId +
-                   QStringLiteral("/movie_credits?api_key=") + appGlobals().tmdbKey +
+                   QStringLiteral("/movie_credits?api_key=") + appGlobals().device.tmdbKey +
                    QStringLiteral("&language=en-US"));
     http_fetch::Limits limits;
     limits.maxBytes = m_maxSmallBytes;

@@ -6,6 +6,7 @@
 #include "models/contents_type.h"
 #include "models/json_document.h"
 #include "models/xtream_records.h"
+#include "shared/playlist_session.h"
 
 #include <QDateTime>
 #include <qcoro/qcorotask.h>
@@ -31,8 +32,9 @@ public:
     explicit ContentRepository(StorageRepository& storage);
     ~ContentRepository();
 
-    // The requests that follow share one staleness decision, made at the first of them.
-    void startLoad();
+    // The requests that follow go to this session's panel and share one staleness decision,
+    // made at the first of them.
+    void startLoad(PlaylistSession session);
 
     struct SavedData {
         std::optional<QByteArray> cached; // the cached JSON text; none when it must be fetched
@@ -74,6 +76,7 @@ private:
     StorageRepository& m_storage;
     std::unique_ptr<HttpClient> m_http;
     std::function<QDateTime()> m_now;
+    PlaylistSession m_session;
     std::optional<bool> m_loadIsStale;
     std::chrono::milliseconds m_deadline{std::chrono::minutes(3)};
     qint64 m_maxListBytes = MAX_LIST_BYTES;

@@ -15,7 +15,7 @@ PlayerRepository::PlayerRepository(StorageRepository& storage)
 
 QString PlayerRepository::getPlayUrl(const QString& kind, const QString& streamId,
                                      const QString& extension) {
-    const AppGlobals& g = appGlobals();
+    const PlaylistSession& g = appGlobals().session();
     const QString ext = kind == QLatin1String("live") ? QStringLiteral("ts") : extension;
     return g.xtreamServer + QLatin1Char('/') + kind + QLatin1Char('/') + g.xtreamUsername +
            QLatin1Char('/') + g.xtreamPassword + QLatin1Char('/') + streamId + QLatin1Char('.') +
@@ -23,7 +23,7 @@ QString PlayerRepository::getPlayUrl(const QString& kind, const QString& streamI
 }
 
 QString PlayerRepository::getProgramPlayUrl(const QString& streamId, const ProgramModel& program) {
-    const AppGlobals& g = appGlobals();
+    const PlaylistSession& g = appGlobals().session();
     const qint64 startMs = program.start.toLongLong() * 1000;
     const qint64 stopMs = program.stop.toLongLong() * 1000;
     const QString start = QDateTime::fromMSecsSinceEpoch(startMs - g.serverTimeOffset * 1000)

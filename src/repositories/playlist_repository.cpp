@@ -60,7 +60,7 @@ PlaylistRepository::PlaylistRepository(StorageRepository& storage, DataEncodeRep
 PlaylistRepository::~PlaylistRepository() = default;
 
 QString PlaylistRepository::appDeviceId() const {
-    return QString::fromLatin1(appGlobals().deviceId.toUtf8().toBase64());
+    return QString::fromLatin1(appGlobals().device.deviceId.toUtf8().toBase64());
 }
 
 QCoro::Task<JsonDocument> PlaylistRepository::send(QString path,
@@ -75,7 +75,7 @@ QCoro::Task<JsonDocument> PlaylistRepository::send(QString path,
     http_fetch::Limits limits;
     limits.maxBytes = kServiceMaxBytes;
     limits.deadline = 120s;
-    const QUrl url(appGlobals().apiUrl + path);
+    const QUrl url(appGlobals().device.apiUrl + path);
     const http_fetch::Result answer =
         co_await http_fetch::post(*m_http, url, body, "application/json", limits);
     if (!answer.ok) {
@@ -86,7 +86,7 @@ QCoro::Task<JsonDocument> PlaylistRepository::send(QString path,
 }
 
 QCoro::Task<PlaylistRepository::Registration> PlaylistRepository::authenticate() {
-    const AppGlobals& g = appGlobals();
+    const DeviceInfo& g = appGlobals().device;
     Registration result;
     try {
         auto sending =
@@ -127,7 +127,7 @@ QCoro::Task<PlaylistRepository::Registration> PlaylistRepository::authenticate()
 
 QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId) {
     try {
-        const AppGlobals& g = appGlobals();
+        const DeviceInfo& g = appGlobals().device;
         auto sending = send(QStringLiteral("playlists/delete"),
                             {{QStringLiteral("app_device_id"), appDeviceId()},
                              {QStringLiteral("app_type"), g.appType},
@@ -151,7 +151,7 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId) {
 QCoro::Task<std::optional<PlayListModel>>
 PlaylistRepository::editPlaylist(QString playlistId, QString name, QString url) {
     try {
-        const AppGlobals& g = appGlobals();
+        const DeviceInfo& g = appGlobals().device;
         auto sending = send(QStringLiteral("playlists"),
                             {{QStringLiteral("app_device_id"), appDeviceId()},
                              {QStringLiteral("playlist_id"), playlistId},
@@ -205,7 +205,7 @@ QCoro::Task<std::optional<qint64>> PlaylistRepository::signIn(QString loginUrl) 
 }
 
 QCoro::Task<bool> PlaylistRepository::updatePin(QString pin) {
-    const AppGlobals& g = appGlobals();
+    const DeviceInfo& g = appGlobals().device;
     auto sending = send(QStringLiteral("parent-control/update"),
                         {{QStringLiteral("mac_address"), g.macAddress},
                          {QStringLiteral("parent_control"), pin},

@@ -14,7 +14,7 @@ StorageRepository::~StorageRepository() {
 }
 
 QString StorageRepository::storeFolder() {
-    return appGlobals().localDataPath;
+    return appGlobals().device.localDataPath;
 }
 
 QString StorageRepository::setBoxName(const QString& playlistId) {

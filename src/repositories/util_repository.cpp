@@ -42,7 +42,7 @@ QCoro::Task<bool> UtilRepository::getDeviceId() {
             id = m_identity.machineId();
         m_storage.saveCoreData(kDeviceIdKey, id);
     }
-    appGlobals().deviceId = id;
+    appGlobals().device.deviceId = id;
     co_return true;
 }
 
@@ -197,7 +197,7 @@ int UtilRepository::showProgressing(ScreenContext& context) const {
 }
 
 void UtilRepository::updateApp(ScreenContext& context) const {
-    const AppGlobals& g = appGlobals();
+    const DeviceInfo& g = appGlobals().device;
     if (g.appVersion == g.latestVersion) {
         showToast(context, AppLocalizations::text("current_is_latest_version"), 50);
         return;

@@ -1,33 +1,26 @@
 #pragma once
 
-#include <QString>
+#include "device_info.h"
+#include "playlist_session.h"
 
 // The process-wide values: written during start-up and playlist selection, read everywhere.
 // Held in memory only; what must survive a restart is also written to the core store.
-struct AppGlobals {
-    QString appType;
-    QString appVersion;
-    QString latestVersion;
-    QString apiUrl;
-    QString tmdbKey;
-    QString localDataPath;
-    QString deviceId;
-    QString macAddress;
-    QString deviceKey;
-    QString xtreamServer;
-    QString xtreamUsername;
-    QString xtreamPassword;
-    QString xtreamLoginUrl;
-    qint64 serverTimeOffset = 0;
-    bool isM3uPlaylist = false;
-    QString USER_AGENT;
+class AppGlobals {
+public:
+    DeviceInfo device;
     bool visibleArchiveIcon = false;
     bool channelAutoPlay = false;
     int playRetryCount = 0;
     int playStallCount = 0;
 
-    AppGlobals();
+    const PlaylistSession& session() const { return m_session; }
+    // The playlist flow replaces the session whole once a selection's kind is known.
+    void replaceSession(PlaylistSession session) { m_session = std::move(session); }
+
     void reset() { *this = AppGlobals(); }
+
+private:
+    PlaylistSession m_session;
 };
 
 AppGlobals& appGlobals();

@@ -51,7 +51,7 @@ std::optional<QHash<QString, QString>> load(const QString& path, QString* error)
 }
 
 void apply(const QHash<QString, QString>& values) {
-    AppGlobals& g = appGlobals();
+    DeviceInfo& g = appGlobals().device;
     g.apiUrl = values.value(QStringLiteral("API_URL"));
     g.tmdbKey = values.value(QStringLiteral("TMDB_KEY"), QStringLiteral("null"));
     g.appVersion = values.value(QStringLiteral("APP_VERSION"), QStringLiteral("null"));

@@ -5,6 +5,7 @@
 #include "shared/timer_source.h"
 #include "support/image_checks.h"
 #include "support/player_fixture.h"
+#include "support/test_support.h"
 #include "support/x11_tools.h"
 #include "views/player/channel_player_model.h"
 #include "views/player/player_screen_model.h"
@@ -137,7 +138,7 @@ private slots:
     }
     void init() {
         appGlobals().reset();
-        appGlobals().isM3uPlaylist = true;
+        test_support::updateSession([&](PlaylistSession& s) { s.isM3uPlaylist = true; });
     }
     void cleanup() { test_support::closeAllDialogs(); }
 

@@ -7,39 +7,15 @@
 
 namespace test_support {
 
-PlayerFixture::PlayerFixture() {
-    storage = dir.openStorage();
-    await(storage->initDataStroage(QString::number(QRandomGenerator::global()->generate())));
-    util = std::make_unique<UtilRepository>(*storage);
-    playerRepository = std::make_unique<PlayerRepository>(*storage);
-    contentRepository = std::make_unique<ContentRepository>(*storage);
-    content = std::make_unique<ContentBloc>(*playerRepository, *storage, *contentRepository);
-    episods = std::make_unique<EpisodsBloc>(*playerRepository, *storage);
-    appServices = std::make_unique<Services>(*this);
-}
-
-PlayerFixture::Services::Services(PlayerFixture& fx)
-    : m_fx(fx) {
-    setCurrent(this);
-}
-
-PlayerFixture::Services::~Services() {
-    setCurrent(nullptr);
-}
-
-PlaylistFlow& PlayerFixture::Services::playlistFlow() {
-    qFatal("the player fixture has no playlist flow");
-}
-
-MediaPlayer* PlayerFixture::Services::makePlayer(QObject* parent) {
-    return m_fx.services().makePlayer(parent);
-}
-
 PlayerFixture::~PlayerFixture() {
+    // The view models' players go with the services, before the fixture's clock.
     appServices.reset();
     closeAllDialogs();
-    // Handlers still waiting on their timers finish before the containers go.
     QTest::qWait(30);
+}
+
+MediaPlayer* PlayerFixture::makePlayer(QObject* parent) {
+    return services().makePlayer(parent);
 }
 
 PlayerServices PlayerFixture::services() {

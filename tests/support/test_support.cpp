@@ -19,12 +19,12 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 namespace test_support {
 
 TempDataDir::TempDataDir()
-    : m_previous(appGlobals().localDataPath) {
-    appGlobals().localDataPath = m_dir.path();
+    : m_previous(appGlobals().device.localDataPath) {
+    appGlobals().device.localDataPath = m_dir.path();
 }
 
 TempDataDir::~TempDataDir() {
-    appGlobals().localDataPath = m_previous;
+    appGlobals().device.localDataPath = m_previous;
 }
 
 std::unique_ptr<StorageRepository> TempDataDir::openStorage() const {
@@ -99,6 +99,12 @@ void closeAllDialogs() {
     DialogService& dialogs = DialogService::instance();
     while (dialogs.openCount() > 0)
         dialogs.close(dialogs.dialogs().last().toMap().value(QStringLiteral("id")).toInt());
+}
+
+void updateSession(const std::function<void(PlaylistSession&)>& change) {
+    PlaylistSession session = appGlobals().session();
+    change(session);
+    appGlobals().replaceSession(std::move(session));
 }
 
 } // namespace test_support

@@ -5,9 +5,11 @@
 #include <QTemporaryDir>
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 
 class StorageRepository;
+struct PlaylistSession;
 class QQuickItem;
 class QQuickWindow;
 class QQmlEngine;
@@ -53,6 +55,9 @@ void prepareEngine(QQmlEngine& engine);
 std::unique_ptr<QQuickWindow> showDialogHostWindow(QQmlEngine& engine);
 // Closes every dialog the dialog service holds open, newest first.
 void closeAllDialogs();
+
+// Replaces the selected playlist's session with a changed copy of it.
+void updateSession(const std::function<void(PlaylistSession&)>& change);
 
 // Unix permission bits of a file or folder (0 when it does not exist).
 int modeOf(const QString& path);

@@ -1,5 +1,6 @@
 #include "shared/app_globals.h"
 #include "support/player_fixture.h"
+#include "support/test_support.h"
 #include "views/player/channel_player_model.h"
 #include "views/player/channel_player_screen_model.h"
 
@@ -52,11 +53,12 @@ class TestChannelPlayer : public QObject {
 private slots:
     void initTestCase() { test_support::installEnglishCatalogue(); }
     void init() {
-        appGlobals().reset();
-        appGlobals().xtreamServer = "http://panel.test";
-        appGlobals().xtreamUsername = "bob";
-        appGlobals().xtreamPassword = "pw";
         m_fx = std::make_unique<PlayerFixture>();
+        test_support::updateSession([&](PlaylistSession& s) {
+            s.xtreamServer = "http://panel.test";
+            s.xtreamUsername = "bob";
+            s.xtreamPassword = "pw";
+        });
         m_shared = std::make_unique<FakeMediaPlayer>();
         m_backs = m_retries = 0;
         m_skips.clear();
@@ -118,7 +120,7 @@ private slots:
         QFETCH(bool, m3u);
         QFETCH(bool, programMode);
         QFETCH(QString, address);
-        appGlobals().isM3uPlaylist = m3u;
+        test_support::updateSession([&](PlaylistSession& s) { s.isM3uPlaylist = m3u; });
         const qint64 start = 1'700'000'000;
         m_fx->content->updatePrograms({program(start, true)});
         m_fx->content->selectProgram(0);
@@ -199,7 +201,7 @@ private slots:
     // The whole-window channel screen: the channels page's larger buffer, and next or previous
     // channel of the loaded playlist.
     void channelScreenWalksTheChannels() {
-        appGlobals().isM3uPlaylist = true;
+        test_support::updateSession([&](PlaylistSession& s) { s.isM3uPlaylist = true; });
         m_fx->loadPlaylist("#EXTM3U\n"
                            "#EXTINF:-1 tvg-name=\"One\" group-title=\"News\",One\n"
                            "http://127.0.0.1:1/live/u/p/1.ts\n"

@@ -34,13 +34,13 @@ private slots:
 
     void absentKeysGiveDefaults() {
         config_file::apply(config_file::parse("OTHER=1\n"));
-        QCOMPARE(appGlobals().apiUrl, QString(""));
-        QCOMPARE(appGlobals().tmdbKey, QString("null"));
-        QCOMPARE(appGlobals().appVersion, QString("null"));
+        QCOMPARE(appGlobals().device.apiUrl, QString(""));
+        QCOMPARE(appGlobals().device.tmdbKey, QString("null"));
+        QCOMPARE(appGlobals().device.appVersion, QString("null"));
         config_file::apply(config_file::parse("API_URL=http://x/\nTMDB_KEY=k\nAPP_VERSION=3\n"));
-        QCOMPARE(appGlobals().apiUrl, QString("http://x/"));
-        QCOMPARE(appGlobals().tmdbKey, QString("k"));
-        QCOMPARE(appGlobals().appVersion, QString("3"));
+        QCOMPARE(appGlobals().device.apiUrl, QString("http://x/"));
+        QCOMPARE(appGlobals().device.tmdbKey, QString("k"));
+        QCOMPARE(appGlobals().device.appVersion, QString("3"));
     }
 
     void shippedConfigurationLoads() {

@@ -3,6 +3,7 @@
 #include "repositories/player_repository.h"
 #include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
+#include "support/app_fixture.h"
 #include "support/fake_peers.h"
 #include "support/test_support.h"
 
@@ -38,11 +39,7 @@ QStringList ids(const CategoryList& list) {
 class TestContentBloc : public QObject {
     Q_OBJECT
 
-    test_support::TempDataDir m_dir;
-    std::unique_ptr<StorageRepository> m_storage;
-    std::unique_ptr<PlayerRepository> m_player;
-    std::unique_ptr<ContentRepository> m_content;
-    std::unique_ptr<ContentBloc> m_bloc;
+    std::unique_ptr<test_support::AppFixture> m_app;
     QList<ContentState> m_published;
 
     QList<S> statuses() const {
@@ -55,44 +52,35 @@ class TestContentBloc : public QObject {
     void loadPlaylist() {
         M3uHost host;
         host.setPlaylist("/p.m3u", kPlaylist);
-        m_bloc->loadContents(host.url("/p.m3u"));
+        m_app->content->loadContents(host.url("/p.m3u"));
         QTRY_VERIFY(!m_published.isEmpty() && m_published.last().status == S::LOADED);
-        QCOMPARE(m_bloc->state().channels.size(), 2);
+        QCOMPARE(m_app->content->state().channels.size(), 2);
         m_published.clear();
     }
 
 private slots:
     void init() {
-        m_storage = m_dir.openStorage();
-        QVERIFY(await(
-            m_storage->initDataStroage(QString::number(QRandomGenerator::global()->generate()))));
-        m_player = std::make_unique<PlayerRepository>(*m_storage);
-        m_content = std::make_unique<ContentRepository>(*m_storage);
-        m_bloc = std::make_unique<ContentBloc>(*m_player, *m_storage, *m_content);
+        m_app = std::make_unique<test_support::AppFixture>();
         m_published.clear();
-        connect(m_bloc.get(), &BlocBase::stateChanged, this,
-                [this] { m_published << m_bloc->state(); });
+        connect(m_app->content.get(), &BlocBase::stateChanged, this,
+                [this] { m_published << m_app->content->state(); });
     }
-    void cleanup() {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_bloc->loading(), 10000);
-        m_bloc.reset();
-        m_content.reset();
-    }
+    void cleanup() { m_app.reset(); }
 
     void m3uLoadKeepsOnlyFilledListsWithSpecialCategories() {
         M3uHost host;
         host.setPlaylist("/live.m3u",
                          kPlaylist.left(kPlaylist.indexOf("#EXTINF:-1 tvg-name=\"Film")));
-        m_bloc->loadContents(host.url("/live.m3u"));
-        QVERIFY(m_bloc->loading());
+        m_app->content->loadContents(host.url("/live.m3u"));
+        QVERIFY(m_app->content->loading());
         QTRY_COMPARE(statuses(), (QList<S>{S::LOADING, S::LOADED}));
-        const ContentState& s = m_bloc->state();
+        const ContentState& s = m_app->content->state();
         QCOMPARE(s.channels.size(), 2);
         QVERIFY(s.movieCategories.isEmpty()); // no movies: not even the special categories
         QVERIFY(s.movies.isEmpty());
         QCOMPARE(ids(s.channelCategories).mid(0, 3), (QStringList{"recent", "all", "favorites"}));
-        QVERIFY(!m_bloc->loading());
-        QCOMPARE(m_bloc->entriesRead(), 2);
+        QVERIFY(!m_app->content->loading());
+        QCOMPARE(m_app->content->entriesRead(), 2);
     }
 
     void xtreamLoadDropsCategoriesWithoutItems() {
@@ -100,12 +88,14 @@ private slots:
         panel.setList("get_vod_streams", "[]");
         panel.setList("get_vod_categories",
                       R"([{"category_id":"77","category_name":"Empty","parent_id":0}])");
-        appGlobals().xtreamLoginUrl = panel.baseUrl() + "/player_api.php?username=alice&password=" +
-                                      QUrl::toPercentEncoding(XtreamPanel::kPassword);
-        m_storage->saveCoreData("saved-content-update-date", "");
-        m_bloc->loadContents();
+        test_support::updateSession([&](PlaylistSession& s) {
+            s.xtreamLoginUrl = panel.baseUrl() + "/player_api.php?username=alice&password=" +
+                               QUrl::toPercentEncoding(XtreamPanel::kPassword);
+        });
+        m_app->storage->saveCoreData("saved-content-update-date", "");
+        m_app->content->loadContents();
         QTRY_COMPARE_WITH_TIMEOUT(statuses(), (QList<S>{S::LOADING, S::LOADED}), 10000);
-        const ContentState& s = m_bloc->state();
+        const ContentState& s = m_app->content->state();
         QCOMPARE(ids(s.movieCategories), (QStringList{"continue-watching", "all", "favorites"}));
         QVERIFY(!s.channels.isEmpty());
         for (const auto& category : s.channelCategories) {
@@ -115,8 +105,8 @@ private slots:
             });
             QVERIFY2(special || used, qPrintable(category->id));
         }
-        QCOMPARE(m_bloc->listsDone(), 6);
-        QVERIFY(!m_bloc->loading());
+        QCOMPARE(m_app->content->listsDone(), 6);
+        QVERIFY(!m_app->content->loading());
     }
 
     // Failed requests give empty lists (categories without the special ones too); a panel
@@ -142,14 +132,17 @@ private slots:
             test_support::TestHttpServer gone;
             base = gone.baseUrl();
         }
-        appGlobals().xtreamLoginUrl = base + "/player_api.php?username=alice&password=" +
-                                      QUrl::toPercentEncoding(XtreamPanel::kPassword);
-        m_storage->saveCoreData("saved-content-update-date", "");
+        test_support::updateSession([&](PlaylistSession& s) {
+            s.xtreamLoginUrl = base + "/player_api.php?username=alice&password=" +
+                               QUrl::toPercentEncoding(XtreamPanel::kPassword);
+        });
+        m_app->storage->saveCoreData("saved-content-update-date", "");
         int progressSignals = 0;
-        connect(m_bloc.get(), &ContentBloc::progressChanged, this, [&] { ++progressSignals; });
-        m_bloc->loadContents();
+        connect(m_app->content.get(), &ContentBloc::progressChanged, this,
+                [&] { ++progressSignals; });
+        m_app->content->loadContents();
         QTRY_COMPARE_WITH_TIMEOUT(statuses(), (QList<S>{S::LOADING, S::LOADED}), 10000);
-        const ContentState& s = m_bloc->state();
+        const ContentState& s = m_app->content->state();
         QVERIFY(s.movies.isEmpty() && s.series.isEmpty() && s.channels.isEmpty());
         QTEST(ids(s.movieCategories), "movieCategories");
         QTEST(ids(s.channelCategories), "channelCategories");
@@ -163,14 +156,14 @@ private slots:
         host.setPlaylist("/fast.m3u",
                          kPlaylist.left(kPlaylist.indexOf("#EXTINF:-1 tvg-name=\"Two")));
         host.server().setFault("/slow.m3u", test_support::Fault::SlowDrip);
-        m_content->setRequestLimits(std::chrono::milliseconds(400), std::chrono::milliseconds(800),
-                                    1 << 20);
-        m_bloc->loadContents(host.url("/slow.m3u"));
-        m_bloc->loadContents(host.url("/fast.m3u"));
-        QTRY_VERIFY(m_bloc->state().status == S::LOADED);
-        QCOMPARE(m_bloc->state().channels.size(), 1);
+        m_app->contentRepository->setRequestLimits(std::chrono::milliseconds(400),
+                                                   std::chrono::milliseconds(800), 1 << 20);
+        m_app->content->loadContents(host.url("/slow.m3u"));
+        m_app->content->loadContents(host.url("/fast.m3u"));
+        QTRY_VERIFY(m_app->content->state().status == S::LOADED);
+        QCOMPARE(m_app->content->state().channels.size(), 1);
         QTest::qWait(1200); // the slow load has given up by now
-        QCOMPARE(m_bloc->state().channels.size(), 1);
+        QCOMPARE(m_app->content->state().channels.size(), 1);
         QCOMPARE(statuses(), (QList<S>{S::LOADING, S::LOADED}));
     }
 
@@ -202,94 +195,94 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QList<S>, expected);
         loadPlaylist();
-        const ContentState before = m_bloc->state();
+        const ContentState before = m_app->content->state();
         const auto channel = before.channels.first();
         const auto movie = before.movies.first();
 
         if (action == "like-channel") {
-            m_bloc->liked(ContentsType::channel, channel->id, true);
+            m_app->content->liked(ContentsType::channel, channel->id, true);
         } else if (action == "unlike-channel") {
             channel->liked = true;
-            m_bloc->liked(ContentsType::channel, channel->id, false);
+            m_app->content->liked(ContentsType::channel, channel->id, false);
         } else if (action == "like-episod") {
-            m_bloc->liked(ContentsType::episod, "4-9", true);
+            m_app->content->liked(ContentsType::episod, "4-9", true);
         } else if (action == "like-unknown") {
-            m_bloc->liked(ContentsType::movie, "nope", true);
+            m_app->content->liked(ContentsType::movie, "nope", true);
         } else if (action == "watch-movie") {
-            m_bloc->watched(ContentsType::movie, movie->id);
+            m_app->content->watched(ContentsType::movie, movie->id);
         } else if (action == "watch-unknown") {
-            m_bloc->watched(ContentsType::channel, "nope");
+            m_app->content->watched(ContentsType::channel, "nope");
         } else if (action == "resume-add") {
-            m_bloc->addToContinueMovies(movie->id, 0.37);
+            m_app->content->addToContinueMovies(movie->id, 0.37);
         } else if (action == "resume-remove") {
             movie->progress = 0.5;
-            m_storage->saveStringData("continue-watch-movies", movie->id + "-0.50");
-            m_bloc->removeFromContinueMovies(movie->id);
+            m_app->storage->saveStringData("continue-watch-movies", movie->id + "-0.50");
+            m_app->content->removeFromContinueMovies(movie->id);
         } else if (action == "clear-movies") {
-            m_storage->saveStringData("continue-watch-movies", movie->id + "-0.50");
-            m_storage->saveStringData("watched-movies", movie->id);
-            m_storage->saveStringData("favorite-movies", movie->id);
+            m_app->storage->saveStringData("continue-watch-movies", movie->id + "-0.50");
+            m_app->storage->saveStringData("watched-movies", movie->id);
+            m_app->storage->saveStringData("favorite-movies", movie->id);
             movie->progress = 0.5;
             movie->watched = true;
-            m_bloc->clearLocalContent(ContentsType::movie);
+            m_app->content->clearLocalContent(ContentsType::movie);
         } else if (action == "clear-series") {
-            m_storage->saveStringData("watched-series", "4");
-            m_storage->saveStringData("watched-episods", "4-4");
-            m_storage->saveStringData("continue-watch-episods", "4:4-0.20");
+            m_app->storage->saveStringData("watched-series", "4");
+            m_app->storage->saveStringData("watched-episods", "4-4");
+            m_app->storage->saveStringData("continue-watch-episods", "4:4-0.20");
             before.series.first()->watched = true;
-            m_bloc->clearLocalContent(ContentsType::series);
+            m_app->content->clearLocalContent(ContentsType::series);
         } else if (action == "category-same") {
-            m_bloc->selectChannel(true, -1);
+            m_app->content->selectChannel(true, -1);
         } else if (action == "category-other") {
-            m_bloc->selectChannel(false, 1);
+            m_app->content->selectChannel(false, 1);
             m_published.clear();
-            m_bloc->selectChannel(true, 2);
+            m_app->content->selectChannel(true, 2);
         } else if (action == "channel-twice") {
-            m_bloc->selectChannel(false, 1);
-            m_bloc->selectChannel(false, 1);
+            m_app->content->selectChannel(false, 1);
+            m_app->content->selectChannel(false, 1);
         } else if (action == "programs") {
             auto program = std::make_shared<ProgramModel>();
-            m_bloc->updatePrograms({program});
-            m_bloc->selectProgram(0);
+            m_app->content->updatePrograms({program});
+            m_app->content->selectProgram(0);
         } else if (action == "reset") {
-            m_bloc->clear();
+            m_app->content->clear();
         }
         QTest::qWait(50);
         QTRY_COMPARE(statuses(), expected);
 
         // What each action must leave behind in the records and the store.
-        const ContentState& s = m_bloc->state();
+        const ContentState& s = m_app->content->state();
         if (action == "like-channel") {
             QCOMPARE(s.channels.first()->liked, true);
-            QCOMPARE(m_storage->getStringData("favorite-channels"), "," + channel->id);
+            QCOMPARE(m_app->storage->getStringData("favorite-channels"), "," + channel->id);
         } else if (action == "unlike-channel") {
             QCOMPARE(channel->liked, false); // the event's value, though the store now holds it
-            QCOMPARE(m_storage->getStringData("favorite-channels"), "," + channel->id);
+            QCOMPARE(m_app->storage->getStringData("favorite-channels"), "," + channel->id);
         } else if (action == "like-episod") {
-            QCOMPARE(m_storage->getStringData("favorite-episods"), QString(",4-9"));
+            QCOMPARE(m_app->storage->getStringData("favorite-episods"), QString(",4-9"));
         } else if (action == "like-unknown") {
-            QCOMPARE(m_storage->getStringData("favorite-movies"), QString(",nope"));
+            QCOMPARE(m_app->storage->getStringData("favorite-movies"), QString(",nope"));
         } else if (action == "watch-movie") {
             QVERIFY(movie->watched);
-            QCOMPARE(m_storage->getStringData("watched-movies"), movie->id + ",");
+            QCOMPARE(m_app->storage->getStringData("watched-movies"), movie->id + ",");
         } else if (action == "watch-unknown") {
-            QCOMPARE(m_storage->getStringData("watched-channels"), QString("nope,"));
+            QCOMPARE(m_app->storage->getStringData("watched-channels"), QString("nope,"));
         } else if (action == "resume-add") {
             QCOMPARE(movie->progress, 0.37);
-            QCOMPARE(m_storage->getStringData("continue-watch-movies"), movie->id + "-0.37,");
+            QCOMPARE(m_app->storage->getStringData("continue-watch-movies"), movie->id + "-0.37,");
         } else if (action == "resume-remove") {
             QCOMPARE(movie->progress, 0.0);
-            QCOMPARE(m_storage->getStringData("continue-watch-movies"), QString());
+            QCOMPARE(m_app->storage->getStringData("continue-watch-movies"), QString());
         } else if (action == "clear-movies") {
-            QCOMPARE(m_storage->getStringData("continue-watch-movies"), QString());
-            QCOMPARE(m_storage->getStringData("watched-movies"), QString());
-            QCOMPARE(m_storage->getStringData("favorite-movies"), movie->id);
+            QCOMPARE(m_app->storage->getStringData("continue-watch-movies"), QString());
+            QCOMPARE(m_app->storage->getStringData("watched-movies"), QString());
+            QCOMPARE(m_app->storage->getStringData("favorite-movies"), movie->id);
             QCOMPARE(movie->progress, 0.0);
             QVERIFY(!movie->watched);
         } else if (action == "clear-series") {
-            QCOMPARE(m_storage->getStringData("watched-series"), QString());
-            QCOMPARE(m_storage->getStringData("watched-episods"), QString());
-            QCOMPARE(m_storage->getStringData("continue-watch-episods"), QString("4:4-0.20"));
+            QCOMPARE(m_app->storage->getStringData("watched-series"), QString());
+            QCOMPARE(m_app->storage->getStringData("watched-episods"), QString());
+            QCOMPARE(m_app->storage->getStringData("continue-watch-episods"), QString("4:4-0.20"));
             QVERIFY(!s.series.first()->watched);
         } else if (action == "category-other") {
             QCOMPARE(s.selectedChannelCategoryIndex, 2);
@@ -354,45 +347,45 @@ private slots:
         QFETCH(QString, record);
         QFETCH(QString, bulk);
         loadPlaylist();
-        const auto channel = m_bloc->state().channels.first();
-        const auto movie = m_bloc->state().movies.first();
+        const auto channel = m_app->content->state().channels.first();
+        const auto movie = m_app->content->state().movies.first();
         // Recorded directly: a QVariant does not keep a const void* argument.
         QList<std::pair<ContentsType, const void*>> one;
         QObject receiver;
-        connect(m_bloc.get(), &ContentBloc::recordChanged, &receiver,
+        connect(m_app->content.get(), &ContentBloc::recordChanged, &receiver,
                 [&one](ContentsType kind, const void* changed) {
                     one.append({kind, changed});
                 });
-        QSignalSpy all(m_bloc.get(), &ContentBloc::recordsChanged);
+        QSignalSpy all(m_app->content.get(), &ContentBloc::recordsChanged);
 
         if (action == "like-channel") {
-            m_bloc->liked(ContentsType::channel, channel->id, true);
+            m_app->content->liked(ContentsType::channel, channel->id, true);
         } else if (action == "like-liked-channel") {
             channel->liked = true;
-            m_bloc->liked(ContentsType::channel, channel->id, true);
+            m_app->content->liked(ContentsType::channel, channel->id, true);
         } else if (action == "unlike-channel") {
             channel->liked = true;
-            m_bloc->liked(ContentsType::channel, channel->id, false);
+            m_app->content->liked(ContentsType::channel, channel->id, false);
         } else if (action == "like-episod") {
-            m_bloc->liked(ContentsType::episod, "4-9", true);
+            m_app->content->liked(ContentsType::episod, "4-9", true);
         } else if (action == "like-unknown") {
-            m_bloc->liked(ContentsType::movie, "nope", true);
+            m_app->content->liked(ContentsType::movie, "nope", true);
         } else if (action == "watch-movie") {
-            m_bloc->watched(ContentsType::movie, movie->id);
+            m_app->content->watched(ContentsType::movie, movie->id);
         } else if (action == "watch-watched-movie") {
             movie->watched = true;
-            m_bloc->watched(ContentsType::movie, movie->id);
+            m_app->content->watched(ContentsType::movie, movie->id);
         } else if (action == "resume-add") {
-            m_bloc->addToContinueMovies(movie->id, 0.37);
+            m_app->content->addToContinueMovies(movie->id, 0.37);
         } else if (action == "resume-remove") {
             movie->progress = 0.5;
-            m_bloc->removeFromContinueMovies(movie->id);
+            m_app->content->removeFromContinueMovies(movie->id);
         } else if (action == "resume-remove-none") {
-            m_bloc->removeFromContinueMovies(movie->id);
+            m_app->content->removeFromContinueMovies(movie->id);
         } else if (action == "clear-movies") {
-            m_bloc->clearLocalContent(ContentsType::movie);
+            m_app->content->clearLocalContent(ContentsType::movie);
         } else if (action == "clear-channels") {
-            m_bloc->clearLocalContent(ContentsType::channel);
+            m_app->content->clearLocalContent(ContentsType::channel);
         }
         QTest::qWait(50);
         QTRY_VERIFY(!m_published.isEmpty());
@@ -416,12 +409,12 @@ private slots:
     }
 
     void quickSearchesKeepTheLastText() {
-        m_bloc->searchTitle("a");
-        m_bloc->searchTitle("ab");
+        m_app->content->searchTitle("a");
+        m_app->content->searchTitle("ab");
         QTRY_VERIFY(!m_published.isEmpty() && m_published.last().status == S::SEARCHED &&
                     m_published.last().secondSearchTitle == "ab");
         QCOMPARE(m_published.first().status, S::SEARCH);
-        QCOMPARE(m_bloc->secondSearchTitle(), QString("ab"));
+        QCOMPARE(m_app->content->secondSearchTitle(), QString("ab"));
     }
 
     void clearSearch_data() {
@@ -433,14 +426,14 @@ private slots:
     }
     void clearSearch() {
         QFETCH(bool, flag);
-        m_bloc->selectChannel(true, 1);
-        m_bloc->searchTitle("news");
-        QTRY_COMPARE(m_bloc->secondSearchTitle(), QString("news"));
+        m_app->content->selectChannel(true, 1);
+        m_app->content->searchTitle("news");
+        QTRY_COMPARE(m_app->content->secondSearchTitle(), QString("news"));
         m_published.clear();
-        m_bloc->clearSearch(flag);
+        m_app->content->clearSearch(flag);
         QTRY_COMPARE(statuses(), (QList<S>{S::SEARCH, S::SEARCHED}));
-        QTEST(m_bloc->state().secondSearchTitle, "title");
-        QTEST(m_bloc->state().selectedChannelCategoryIndex, "category");
+        QTEST(m_app->content->state().secondSearchTitle, "title");
+        QTEST(m_app->content->state().selectedChannelCategoryIndex, "category");
     }
 };
 

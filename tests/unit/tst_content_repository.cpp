@@ -2,6 +2,7 @@
 #include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
 #include "shared/app_settings.h"
+#include "support/app_fixture.h"
 #include "support/fake_peers.h"
 #include "support/test_support.h"
 
@@ -39,21 +40,20 @@ Q_DECLARE_METATYPE(Fault)
 class TestContentRepository : public QObject {
     Q_OBJECT
 
-    test_support::TempDataDir m_dir;
-    std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<test_support::AppFixture> m_app;
     std::unique_ptr<XtreamPanel> m_panel;
-    std::unique_ptr<ContentRepository> m_content;
+    PlaylistSession m_session;
     QDateTime m_now;
 
     Load load() {
-        m_content->startLoad();
+        m_app->contentRepository->startLoad(m_session);
         Load l;
-        l.movieCategories = await(m_content->getCategories(ContentsType::movie));
-        l.seriesCategories = await(m_content->getCategories(ContentsType::series));
-        l.channelCategories = await(m_content->getCategories(ContentsType::channel));
-        l.movies = await(m_content->getContents(ContentsType::movie));
-        l.series = await(m_content->getContents(ContentsType::series));
-        l.channels = await(m_content->getChannels());
+        l.movieCategories = await(m_app->contentRepository->getCategories(ContentsType::movie));
+        l.seriesCategories = await(m_app->contentRepository->getCategories(ContentsType::series));
+        l.channelCategories = await(m_app->contentRepository->getCategories(ContentsType::channel));
+        l.movies = await(m_app->contentRepository->getContents(ContentsType::movie));
+        l.series = await(m_app->contentRepository->getContents(ContentsType::series));
+        l.channels = await(m_app->contentRepository->getChannels());
         return l;
     }
     int fetches() const {
@@ -67,35 +67,36 @@ private slots:
     void initTestCase() { qInstallMessageHandler(recordLog); }
     void cleanupTestCase() { qInstallMessageHandler(nullptr); }
 
+    void cleanup() { m_app.reset(); }
     void init() {
-        m_storage = m_dir.openStorage();
-        QVERIFY(await(
-            m_storage->initDataStroage(QString::number(QRandomGenerator::global()->generate()))));
-        m_storage->saveCoreData("saved-content-update-date", "");
-        m_storage->saveCoreData("content-update-period", "");
+        m_app = std::make_unique<test_support::AppFixture>();
+        m_app->storage->saveCoreData("saved-content-update-date", "");
+        m_app->storage->saveCoreData("content-update-period", "");
         m_panel = std::make_unique<XtreamPanel>();
-        appGlobals().xtreamLoginUrl =
+        m_session = PlaylistSession();
+        m_session.xtreamLoginUrl =
             m_panel->baseUrl() + "/player_api.php?username=alice&password=" +
             QString::fromLatin1(QUrl::toPercentEncoding(XtreamPanel::kPassword));
-        m_content = std::make_unique<ContentRepository>(*m_storage);
-        m_content->setRequestLimits(std::chrono::milliseconds(800), std::chrono::seconds(3),
-                                    8 * 1024 * 1024);
+        m_app->contentRepository->startLoad(m_session);
+        m_app->contentRepository->setRequestLimits(std::chrono::milliseconds(800),
+                                                   std::chrono::seconds(3), 8 * 1024 * 1024);
         m_now = QDateTime(QDate(2024, 5, 1), QTime(14, 20));
-        m_content->setClock([this] { return m_now; });
+        m_app->contentRepository->setClock([this] { return m_now; });
         g_log.clear();
     }
 
     void firstStartFetchesEverythingAndKeepsIt() {
         const Load l = load();
         QCOMPARE(fetches(), 6);
-        QCOMPARE(m_storage->getCoreData("saved-content-update-date"), QString("2024-05-01 14"));
+        QCOMPARE(m_app->storage->getCoreData("saved-content-update-date"),
+                 QString("2024-05-01 14"));
         QCOMPARE(l.movieCategories.first()->id, QString("continue-watching"));
         QCOMPARE(l.movieCategories.size(), 4 + 3);
         QCOMPARE(l.movies.size(), 10);
         QCOMPARE(l.series.size(), 9);
         QCOMPARE(l.channels.size(), 10);
         for (const QString& key : kListKeys)
-            QVERIFY2(m_storage->getStringData(key).startsWith('['), qPrintable(key));
+            QVERIFY2(m_app->storage->getStringData(key).startsWith('['), qPrintable(key));
         const auto agents = m_panel->server().requests();
         QVERIFY(std::all_of(agents.begin(), agents.end(), [](const auto& r) {
             return r.headers.value("user-agent") == "Velmora";
@@ -117,9 +118,9 @@ private slots:
         QFETCH(int, ageHours);
         QFETCH(int, fetchesOfSecondLoad);
         load();
-        m_storage->saveCoreData("content-update-period", period);
-        m_storage->saveCoreData("saved-content-update-date",
-                                m_now.addSecs(-3600LL * ageHours).toString("yyyy-MM-dd HH"));
+        m_app->storage->saveCoreData("content-update-period", period);
+        m_app->storage->saveCoreData("saved-content-update-date",
+                                     m_now.addSecs(-3600LL * ageHours).toString("yyyy-MM-dd HH"));
         m_panel->server().clearRequests();
         const int before = fetches();
         const Load second = load();
@@ -128,7 +129,7 @@ private slots:
         QCOMPARE(second.channels.size(), 10);
         if (fetchesOfSecondLoad) {
             // The first request rewrote the date; the rest of the load fetched all the same.
-            QCOMPARE(m_storage->getCoreData("saved-content-update-date"),
+            QCOMPARE(m_app->storage->getCoreData("saved-content-update-date"),
                      m_now.toString("yyyy-MM-dd HH"));
             m_now = m_now.addSecs(3600);
             const int again = fetches();
@@ -139,12 +140,12 @@ private slots:
 
     void anEmptyAnswerKeepsTheStoredList() {
         load();
-        const QString stored = m_storage->getStringData("saved-series");
-        m_storage->saveCoreData("content-update-period", "0");
+        const QString stored = m_app->storage->getStringData("saved-series");
+        m_app->storage->saveCoreData("content-update-period", "0");
         m_panel->setList("get_series", "[]");
         const Load l = load();
         QVERIFY(l.series.isEmpty());
-        QCOMPARE(m_storage->getStringData("saved-series"), stored);
+        QCOMPARE(m_app->storage->getStringData("saved-series"), stored);
         QCOMPARE(l.seriesCategories.size(), 3 + 3);
     }
 
@@ -156,7 +157,7 @@ private slots:
         QCOMPARE(l.movieCategories.size(), 7); // JSON sent as text is read for these
         QVERIFY(l.channels.isEmpty());         // but not for the channel list
         QVERIFY(l.series.isEmpty());
-        QVERIFY(m_storage->getStringData("saved-series").isEmpty());
+        QVERIFY(m_app->storage->getStringData("saved-series").isEmpty());
     }
 
     void faultsGiveEmptyResults_data() {
@@ -173,83 +174,85 @@ private slots:
         m_panel->server().setFault("get_vod_streams", fault);
         QElapsedTimer timer;
         timer.start();
-        m_content->startLoad();
-        QVERIFY(await(m_content->getContents(ContentsType::movie)).isEmpty());
+        m_app->contentRepository->startLoad(m_session);
+        QVERIFY(await(m_app->contentRepository->getContents(ContentsType::movie)).isEmpty());
         QVERIFY(timer.elapsed() < 10000);
-        QVERIFY(m_storage->getStringData("saved-movies").isEmpty());
+        QVERIFY(m_app->storage->getStringData("saved-movies").isEmpty());
         // The peer recovers: the next request works.
         m_panel->server().clearFaults();
-        m_content->startLoad();
-        QCOMPARE(await(m_content->getContents(ContentsType::movie)).size(), 10);
+        m_app->contentRepository->startLoad(m_session);
+        QCOMPARE(await(m_app->contentRepository->getContents(ContentsType::movie)).size(), 10);
         for (const QString& line : g_log)
             QVERIFY2(!line.contains("s3cr3t") && !line.contains("alice"), qPrintable(line));
     }
 
     void programmeGuideAndDetails() {
         const QDateTime now = QDateTime::currentDateTime();
-        m_content->setClock([] { return QDateTime::currentDateTime(); });
+        m_app->contentRepository->setClock([] { return QDateTime::currentDateTime(); });
         m_panel->setPrograms("7",
                              QJsonArray{XtreamPanel::listing("ch7", "Early", now.addSecs(-7200),
                                                              now.addSecs(-3600), "d", true),
                                         XtreamPanel::listing("ch7", "News", now.addSecs(-1800),
                                                              now.addSecs(1800), "d", false)});
-        const auto guide = await(m_content->getPrograms("7"));
+        const auto guide = await(m_app->contentRepository->getPrograms("7"));
         QVERIFY(guide);
         QCOMPARE(guide->programs.size(), 2);
         QCOMPARE(guide->currentProgram, guide->programs[1]);
-        const auto reply = await(m_content->getPrograms("7", true));
+        const auto reply = await(m_app->contentRepository->getPrograms("7", true));
         QCOMPARE(reply->programs.size(), 1);
         QVERIFY(reply->currentProgram);
 
-        const JsonDocument details = await(m_content->getDetails(ContentsType::series, "201"));
+        const JsonDocument details =
+            await(m_app->contentRepository->getDetails(ContentsType::series, "201"));
         QVERIFY(details.isObject());
         QVERIFY(details.root()["episodes"].is_object() || details.root()["episodes"].is_array());
         m_panel->server().setFault("get_vod_info", Fault::Status500);
-        QVERIFY(!await(m_content->getDetails(ContentsType::movie, "101")).isValid());
+        QVERIFY(!await(m_app->contentRepository->getDetails(ContentsType::movie, "101")).isValid());
     }
 
     void clearingEmptiesTheCache() {
         load();
-        m_storage->saveStringData("saved-m3u-data", "#EXTM3U");
-        await(m_content->clearLocalContentsData());
+        m_app->storage->saveStringData("saved-m3u-data", "#EXTM3U");
+        await(m_app->contentRepository->clearLocalContentsData());
         for (const QString& key : kListKeys + QStringList{"saved-m3u-data"})
-            QCOMPARE(m_storage->getStringData(key), QString());
-        QCOMPARE(m_storage->getCoreData("saved-content-update-date"), QString("2024-05-01 14"));
+            QCOMPARE(m_app->storage->getStringData(key), QString());
+        QCOMPARE(m_app->storage->getCoreData("saved-content-update-date"),
+                 QString("2024-05-01 14"));
     }
 
     void m3uIsDownloadedOnce() {
         test_support::M3uHost host;
         const QString address = host.baseUrl() + "/playlist.m3u";
-        const auto first = await(m_content->parseM3U(address));
+        const auto first = await(m_app->contentRepository->parseM3U(address));
         QVERIFY(first);
         QVERIFY(!first->channels.isEmpty());
-        QVERIFY(!m_storage->getStringData("saved-m3u-data").isEmpty());
-        const auto second = await(m_content->parseM3U(address));
+        QVERIFY(!m_app->storage->getStringData("saved-m3u-data").isEmpty());
+        const auto second = await(m_app->contentRepository->parseM3U(address));
         QCOMPARE(host.count("/playlist.m3u"), 1);
         QCOMPARE(second->channels.size(), first->channels.size());
 
-        m_storage->saveStringData("saved-m3u-data", "");
-        QVERIFY(!await(m_content->parseM3U(host.baseUrl() + "/missing.m3u")));
-        QVERIFY(m_storage->getStringData("saved-m3u-data").isEmpty());
-        QVERIFY(!await(m_content->parseM3U("file:///etc/hostname")));
+        m_app->storage->saveStringData("saved-m3u-data", "");
+        QVERIFY(!await(m_app->contentRepository->parseM3U(host.baseUrl() + "/missing.m3u")));
+        QVERIFY(m_app->storage->getStringData("saved-m3u-data").isEmpty());
+        QVERIFY(!await(m_app->contentRepository->parseM3U("file:///etc/hostname")));
     }
 
     void castLists() {
         test_support::TmdbStub tmdb("tmdb-key");
         appSettings().tmdbApiUrl = tmdb.baseUrl();
         appSettings().tmdbImageUrl = "https://img.example";
-        appGlobals().tmdbKey = "tmdb-key";
-        const auto cast = await(m_content->getCasts("550"));
+        appGlobals().device.tmdbKey = "tmdb-key";
+        const auto cast = await(m_app->contentRepository->getCasts("550"));
         QVERIFY(!cast.isEmpty());
         QVERIFY(cast.first()->icon.startsWith("https://img.example/t/p/w220_and_h330_face"));
-        QVERIFY(!await(m_content->getMoviesOfCast("819")).isEmpty());
-        QVERIFY(await(m_content->getCasts("")).isEmpty());
+        QVERIFY(!await(m_app->contentRepository->getMoviesOfCast("819")).isEmpty());
+        QVERIFY(await(m_app->contentRepository->getCasts("")).isEmpty());
         tmdb.setMovieCredits(551, R"({"id":551})");
-        QVERIFY(await(m_content->getCasts("551")).isEmpty());
+        QVERIFY(await(m_app->contentRepository->getCasts("551")).isEmpty());
         tmdb.setMovieCredits(552, R"({"id":552,"cast":[]})");
-        QVERIFY(await(m_content->getCasts("552")).isEmpty());
-        appGlobals().tmdbKey = "wrong";
-        QVERIFY(await(m_content->getCasts("550")).isEmpty());
+        QVERIFY(await(m_app->contentRepository->getCasts("552")).isEmpty());
+        appGlobals().device.tmdbKey = "wrong";
+        QVERIFY(await(m_app->contentRepository->getCasts("550")).isEmpty());
     }
 };
 

@@ -444,17 +444,18 @@ private slots:
         test_support::TempDataDir dir;
         const auto storage = dir.openStorage();
         QVERIFY(await(storage->initDataStroage("1")));
-        appGlobals().xtreamLoginUrl = m_base + "/player_api.php?username=demo&password=demo";
+        PlaylistSession session;
+        session.xtreamLoginUrl = m_base + "/player_api.php?username=demo&password=demo";
         const QJsonObject server = get("/player_api.php?username=demo&password=demo")
                                        .object()
                                        .value("server_info")
                                        .toObject();
-        appGlobals().serverTimeOffset =
+        session.serverTimeOffset =
             server.value("timestamp_now").toInteger() -
             QDateTime::fromString(server.value("time_now").toString(), "yyyy-MM-dd HH:mm:ss")
                 .toSecsSinceEpoch();
         ContentRepository content(*storage);
-        content.startLoad();
+        content.startLoad(session);
 
         QCOMPARE(await(content.getCategories(ContentsType::movie)).size(), 3 + 5);
         QCOMPARE(await(content.getCategories(ContentsType::series)).size(), 3 + 4);
@@ -527,7 +528,7 @@ private slots:
         ContentRepository content(*storage);
         appSettings().tmdbApiUrl = m_services.addresses["tmdb"];
         appSettings().tmdbImageUrl = m_services.addresses["tmdb-image"];
-        appGlobals().tmdbKey = authenticate("tmdb-device").value("tmdbKey").toString();
+        appGlobals().device.tmdbKey = authenticate("tmdb-device").value("tmdbKey").toString();
 
         const auto cast = await(content.getCasts("9001"));
         QCOMPARE(cast.size(), 3);
@@ -545,8 +546,8 @@ private slots:
         QCOMPARE(get(movies[0]->icon).status, 200);
 
         QVERIFY(await(content.getCasts("")).isEmpty()); // a movie without TMDB id
-        QCOMPARE(get("/tmdb/3/tv/9101/credits?api_key=" + appGlobals().tmdbKey).status, 200);
-        appGlobals().tmdbKey = "wrong";
+        QCOMPARE(get("/tmdb/3/tv/9101/credits?api_key=" + appGlobals().device.tmdbKey).status, 200);
+        appGlobals().device.tmdbKey = "wrong";
         QVERIFY(await(content.getCasts("9001")).isEmpty());
     }
 

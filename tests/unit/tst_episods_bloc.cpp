@@ -5,6 +5,7 @@
 #include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
 #include "shared/dialog_service.h"
+#include "support/app_fixture.h"
 #include "support/test_support.h"
 
 #include <QtTest>
@@ -45,39 +46,26 @@ QStringList titles(const auto& list) {
 class TestEpisodsBloc : public QObject {
     Q_OBJECT
 
-    test_support::TempDataDir m_dir;
-    std::unique_ptr<StorageRepository> m_storage;
-    std::unique_ptr<PlayerRepository> m_player;
-    std::unique_ptr<ContentRepository> m_content;
-    std::unique_ptr<ContentBloc> m_contentBloc;
-    std::unique_ptr<EpisodsBloc> m_bloc;
+    std::unique_ptr<test_support::AppFixture> m_app;
     QList<S> m_statuses;
     QList<ContentProcessStatus> m_contentStatuses;
 
-    ScreenContext context() {
-        return ScreenContext{DialogService::instance(), nullptr, m_contentBloc.get(), m_bloc.get()};
-    }
+    ScreenContext context() { return m_app->context(); }
     void load(const QByteArray& details, std::shared_ptr<ContentModel> series = dark()) {
-        m_bloc->loadEpisods(context(), std::move(series), JsonDocument::parse(details));
+        m_app->episods->loadEpisods(context(), std::move(series), JsonDocument::parse(details));
     }
 
 private slots:
     void initTestCase() { test_support::installEnglishCatalogue(); }
+    void cleanup() { m_app.reset(); }
     void init() {
-        appGlobals().isM3uPlaylist = false;
-        m_storage = m_dir.openStorage();
-        QVERIFY(await(
-            m_storage->initDataStroage(QString::number(QRandomGenerator::global()->generate()))));
-        m_player = std::make_unique<PlayerRepository>(*m_storage);
-        m_content = std::make_unique<ContentRepository>(*m_storage);
-        m_contentBloc = std::make_unique<ContentBloc>(*m_player, *m_storage, *m_content);
-        m_bloc = std::make_unique<EpisodsBloc>(*m_player, *m_storage);
+        m_app = std::make_unique<test_support::AppFixture>();
         m_statuses.clear();
         m_contentStatuses.clear();
-        connect(m_bloc.get(), &BlocBase::stateChanged, this,
-                [this] { m_statuses << m_bloc->state().status; });
-        connect(m_contentBloc.get(), &BlocBase::stateChanged, this,
-                [this] { m_contentStatuses << m_contentBloc->state().status; });
+        connect(m_app->episods.get(), &BlocBase::stateChanged, this,
+                [this] { m_statuses << m_app->episods->state().status; });
+        connect(m_app->content.get(), &BlocBase::stateChanged, this,
+                [this] { m_contentStatuses << m_app->content->state().status; });
     }
 
     void seasonsAndEpisodes_data() {
@@ -89,11 +77,11 @@ private slots:
     }
     void seasonsAndEpisodes() {
         QFETCH(QByteArray, details);
-        m_storage->saveStringData("continue-watch-episods", "1234:98-0.10,1234:99-0.37");
-        m_storage->saveStringData("favorite-episods", "1234-201");
+        m_app->storage->saveStringData("continue-watch-episods", "1234:98-0.10,1234:99-0.37");
+        m_app->storage->saveStringData("favorite-episods", "1234-201");
         load(details);
         QCOMPARE(m_statuses, (QList<S>{S::LOADING, S::LOADED}));
-        const EpisodsState& s = m_bloc->state();
+        const EpisodsState& s = m_app->episods->state();
         QCOMPARE(titles(s.seasons), (QStringList{"Season 1", "Second"}));
         QCOMPARE(s.seasons.at(0)->seasonNumber, QString("1"));
         QCOMPARE(s.seasons.at(0)->icon, QString("http://127.0.0.1:1/dark.jpg"));
@@ -136,8 +124,8 @@ private slots:
         QFETCH(QByteArray, info);
         QFETCH(QStringList, expected);
         load(R"({"episodes":{"1":[{"id":"5","title":"T","info":)" + info + "}]}}");
-        QCOMPARE(m_bloc->state().status, S::LOADED);
-        const auto& e = m_bloc->state().episods.first();
+        QCOMPARE(m_app->episods->state().status, S::LOADED);
+        const auto& e = m_app->episods->state().episods.first();
         QCOMPARE((QStringList{e->overview, e->duration, e->icon}), expected);
     }
 
@@ -156,41 +144,42 @@ private slots:
         QFETCH(QByteArray, details);
         load(details);
         QCOMPARE(m_statuses, (QList<S>{S::LOADING, S::FAILED}));
-        QVERIFY(m_bloc->state().seasons.isEmpty() && m_bloc->state().episods.isEmpty());
+        QVERIFY(m_app->episods->state().seasons.isEmpty() &&
+                m_app->episods->state().episods.isEmpty());
     }
 
     void m3uSeriesComesReadyMade() {
-        appGlobals().isM3uPlaylist = true;
+        test_support::updateSession([&](PlaylistSession& s) { s.isM3uPlaylist = true; });
         auto series = dark();
         series->seasons = {std::make_shared<SeasonModel>()};
         series->episods = {std::make_shared<EpisodModel>(), std::make_shared<EpisodModel>()};
         load({}, series);
         QCOMPARE(m_statuses, (QList<S>{S::LOADING, S::LOADED}));
-        QCOMPARE(m_bloc->state().episods, series->episods);
+        QCOMPARE(m_app->episods->state().episods, series->episods);
     }
 
     void watchingMarksTheSeriesOnce() {
         load(R"({"episodes":{"1":)" + kSeason1 + "}}");
         m_statuses.clear();
-        m_bloc->watched(context(), "1234-98");
+        m_app->episods->watched(context(), "1234-98");
         QTRY_COMPARE(m_statuses, (QList<S>{S::WATCH, S::WATCHED}));
         // The series is not in the content lists here: the mark is stored, the state stays.
         QTRY_COMPARE(m_contentStatuses, (QList<ContentProcessStatus>{ContentProcessStatus::WATCH}));
-        QVERIFY(m_bloc->state().episods.at(0)->watched);
-        QCOMPARE(m_storage->getStringData("watched-series"), QString("1234,"));
-        QCOMPARE(m_storage->getStringData("watched-episods"), QString("1234-98,"));
+        QVERIFY(m_app->episods->state().episods.at(0)->watched);
+        QCOMPARE(m_app->storage->getStringData("watched-series"), QString("1234,"));
+        QCOMPARE(m_app->storage->getStringData("watched-episods"), QString("1234-98,"));
 
         m_statuses.clear();
         m_contentStatuses.clear();
-        m_bloc->watched(context(), "1234-99");
+        m_app->episods->watched(context(), "1234-99");
         QTRY_COMPARE(m_statuses, (QList<S>{S::WATCH, S::WATCHED}));
         QTest::qWait(30);
         QVERIFY(m_contentStatuses.isEmpty());
-        QCOMPARE(m_storage->getStringData("watched-episods"), QString("1234-99,1234-98,"));
+        QCOMPARE(m_app->storage->getStringData("watched-episods"), QString("1234-99,1234-98,"));
 
         // An episode that is not listed: stored, but nothing more is published.
         m_statuses.clear();
-        m_bloc->watched(context(), "1234-777");
+        m_app->episods->watched(context(), "1234-777");
         QTest::qWait(30);
         QCOMPARE(m_statuses, (QList<S>{S::WATCH}));
     }
@@ -198,30 +187,30 @@ private slots:
     void resumePosition() {
         load(R"({"episodes":{"1":)" + kSeason1 + "}}");
         m_statuses.clear();
-        m_bloc->addToContinueEpisods("1234:99", 0.37);
+        m_app->episods->addToContinueEpisods("1234:99", 0.37);
         QTRY_COMPARE(m_statuses, (QList<S>{S::WATCH, S::WATCHED}));
-        QCOMPARE(m_bloc->state().episods.at(1)->progress, 0.37);
-        QCOMPARE(m_storage->getStringData("continue-watch-episods"), QString("1234:99-0.37,"));
+        QCOMPARE(m_app->episods->state().episods.at(1)->progress, 0.37);
+        QCOMPARE(m_app->storage->getStringData("continue-watch-episods"), QString("1234:99-0.37,"));
     }
 
     void selection() {
-        m_bloc->selectEpisod(true, 0); // already selected: nothing
-        m_bloc->selectEpisod(false, 3);
+        m_app->episods->selectEpisod(true, 0); // already selected: nothing
+        m_app->episods->selectEpisod(false, 3);
         QTRY_COMPARE(m_statuses, (QList<S>{S::SELECT_EPISOD, S::SELECTED_EPISOD}));
-        m_bloc->selectEpisod(true, 1);
+        m_app->episods->selectEpisod(true, 1);
         QTRY_COMPARE(m_statuses.size(), 4);
         QCOMPARE(m_statuses.mid(2), (QList<S>{S::SELECT_SEASON, S::SELECTED_SEASON}));
-        QCOMPARE(m_bloc->selectedSeasonIndex(), 1);
-        QCOMPARE(m_bloc->selectedEpisodIndex(), -1);
+        QCOMPARE(m_app->episods->selectedSeasonIndex(), 1);
+        QCOMPARE(m_app->episods->selectedEpisodIndex(), -1);
         // Two quick picks: the second one is what stays selected.
-        m_bloc->selectEpisod(false, 4);
-        m_bloc->selectEpisod(false, 5);
-        QTRY_COMPARE(m_bloc->selectedEpisodIndex(), 5);
+        m_app->episods->selectEpisod(false, 4);
+        m_app->episods->selectEpisod(false, 5);
+        QTRY_COMPARE(m_app->episods->selectedEpisodIndex(), 5);
         QTest::qWait(30);
-        QCOMPARE(m_bloc->selectedEpisodIndex(), 5);
-        m_bloc->clear();
+        QCOMPARE(m_app->episods->selectedEpisodIndex(), 5);
+        m_app->episods->clear();
         QCOMPARE(m_statuses.last(), S::INIT);
-        QCOMPARE(m_bloc->selectedSeasonIndex(), 0);
+        QCOMPARE(m_app->episods->selectedSeasonIndex(), 0);
     }
 };
 

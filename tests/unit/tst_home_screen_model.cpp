@@ -6,6 +6,7 @@
 #include "repositories/util_repository.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
+#include "support/app_fixture.h"
 #include "support/test_support.h"
 #include "views/home_screen/home_screen_model.h"
 
@@ -18,36 +19,19 @@ using S = ContentProcessStatus;
 class TestHomeScreenModel : public QObject {
     Q_OBJECT
 
-    test_support::TempDataDir m_dir;
-    std::unique_ptr<StorageRepository> m_storage;
-    std::unique_ptr<UtilRepository> m_util;
-    std::unique_ptr<PlayerRepository> m_player;
-    std::unique_ptr<ContentRepository> m_content;
-    std::unique_ptr<ContentBloc> m_bloc;
+    std::unique_ptr<test_support::AppFixture> m_app;
 
-    ScreenContext context() {
-        return ScreenContext{
-            DialogService::instance(),    &Navigator::instance(), m_bloc.get(), nullptr, nullptr,
-            &WindowController::instance()};
-    }
+    ScreenContext context() { return m_app->context(); }
 
 private slots:
     void initTestCase() { test_support::installEnglishCatalogue(); }
-    void init() {
-        Navigator::instance().reset();
-        m_storage = m_dir.openStorage();
-        QVERIFY(await(m_storage->initDataStroage("home")));
-        m_util = std::make_unique<UtilRepository>(*m_storage);
-        m_player = std::make_unique<PlayerRepository>(*m_storage);
-        m_content = std::make_unique<ContentRepository>(*m_storage);
-        m_bloc = std::make_unique<ContentBloc>(*m_player, *m_storage, *m_content);
-    }
+    void init() { m_app = std::make_unique<test_support::AppFixture>("home"); }
 
-    // Searches cleared by a menu entry finish after their 10 ms wait; the bloc must outlive them.
-    void cleanup() { QTest::qWait(30); }
+    // Searches cleared by a menu entry finish after their 10 ms wait; the fixture waits for them.
+    void cleanup() { m_app.reset(); }
 
     void entriesReplaceTheContentAndClearBothSearches() {
-        HomeScreenModel home(*m_util, *m_content, context());
+        HomeScreenModel home(*m_app->util, *m_app->contentRepository, context());
         QCOMPARE(home.contentIndex(), 0);
         MenuEntryListModel* entries = home.entries();
         QAbstractItemModelTester tester(entries,
@@ -62,9 +46,9 @@ private slots:
                                     "reload"}));
         QCOMPARE(icons.first(), QString("menu_home.png"));
         QCOMPARE(icons.last(), QString("reload.png"));
-        m_bloc->selectChannel(true, 2);
-        m_bloc->searchTitle("news");
-        QTRY_COMPARE(m_bloc->secondSearchTitle(), QString("news"));
+        m_app->content->selectChannel(true, 2);
+        m_app->content->searchTitle("news");
+        QTRY_COMPARE(m_app->content->secondSearchTitle(), QString("news"));
 
         QSignalSpy content(&home, &HomeScreenModel::contentChanged);
         home.setMenuExpanded(true);
@@ -74,8 +58,8 @@ private slots:
         QCOMPARE(home.contentIndex(), 3);
         QCOMPARE(content.count(), 1);
         // Both kinds of search are cleared: the text and the live selection.
-        QTRY_COMPARE(m_bloc->secondSearchTitle(), QString());
-        QTRY_COMPARE(m_bloc->state().selectedChannelCategoryIndex, -1);
+        QTRY_COMPARE(m_app->content->secondSearchTitle(), QString());
+        QTRY_COMPARE(m_app->content->state().selectedChannelCategoryIndex, -1);
         // Choosing an entry again still gives a fresh screen.
         home.onClick(0);
         home.onClick(3);
@@ -84,12 +68,12 @@ private slots:
 
     void reloadClearsTheCachedListsAndStartsOver() {
         for (const char* key : {"saved-movies", "saved-channels", "saved-m3u-data"})
-            m_storage->saveStringData(key, "[1]");
-        HomeScreenModel home(*m_util, *m_content, context());
+            m_app->storage->saveStringData(key, "[1]");
+        HomeScreenModel home(*m_app->util, *m_app->contentRepository, context());
         home.onClick(HomeScreenModel::RELOAD_INDEX);
         QTRY_COMPARE(Navigator::instance().currentScreen(), QString("SplashScreen"));
         for (const char* key : {"saved-movies", "saved-channels", "saved-m3u-data"})
-            QCOMPARE(m_storage->getStringData(key), QString());
+            QCOMPARE(m_app->storage->getStringData(key), QString());
     }
 
     void closeAndEscapeAskBeforeExiting_data() {
@@ -103,7 +87,7 @@ private slots:
         QFETCH(QString, answer);
         bool exited = false;
         WindowController::instance().setExitHandler([&] { exited = true; });
-        HomeScreenModel home(*m_util, *m_content, context());
+        HomeScreenModel home(*m_app->util, *m_app->contentRepository, context());
         home.start();
         WindowController::instance().requestClose();
         const QVariantList dialogs = DialogService::instance().dialogs();

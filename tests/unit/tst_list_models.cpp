@@ -1,5 +1,6 @@
 #include "shared/app_globals.h"
 #include "support/player_fixture.h"
+#include "support/test_support.h"
 #include "views/lists/cast_list_model.h"
 #include "views/lists/cast_movie_list_model.h"
 #include "views/lists/category_list_model.h"
@@ -104,7 +105,7 @@ class TestListModels : public QObject {
 private slots:
     void init() {
         appGlobals().reset();
-        appGlobals().isM3uPlaylist = true;
+        test_support::updateSession([&](PlaylistSession& s) { s.isM3uPlaylist = true; });
     }
 
     void contentFilterAndSortOrders_data() {
@@ -400,6 +401,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, role);
         PlayerFixture fx;
+        test_support::updateSession([&](PlaylistSession& s) { s.isM3uPlaylist = true; });
         fx.loadPlaylist(playlist({{"Films", "Film B", "movie/u/p/2.mp4"},
                                   {"Films", "Film A", "movie/u/p/1.mp4"},
                                   {"Films", "Other", "movie/u/p/3.mp4"},
@@ -457,6 +459,7 @@ private slots:
 
     void episodStateMarksReachTheRow() {
         PlayerFixture fx;
+        test_support::updateSession([&](PlaylistSession& s) { s.isM3uPlaylist = true; });
         fx.loadPlaylist(playlist({{"Shows", "Show S01 E01", "series/u/p/21.mkv"},
                                   {"Shows", "Show S01 E02", "series/u/p/22.mkv"}}));
         const EpisodList episods = fx.episods->state().episods;

@@ -83,7 +83,6 @@ class TestPlayerControlBar : public QObject {
 private slots:
     void initTestCase() { test_support::installEnglishCatalogue(); }
     void init() {
-        appGlobals().reset();
         m_fx = std::make_unique<PlayerFixture>();
         m_player = std::make_unique<FakeMediaPlayer>();
         m_rec = {};

@@ -3,6 +3,7 @@
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
 #include "shared/dialog_service.h"
+#include "support/app_fixture.h"
 #include "support/fake_media_player.h"
 #include "support/test_support.h"
 #include "views/player/player_controls.h"
@@ -39,10 +40,7 @@ QStringList ids(const MediaTracks& list) {
 class TestPlayerRepository : public QObject {
     Q_OBJECT
 
-    test_support::TempDataDir m_dir;
-    std::unique_ptr<StorageRepository> m_storage;
-    std::unique_ptr<UtilRepository> m_util;
-    std::unique_ptr<PlayerRepository> m_player;
+    std::unique_ptr<test_support::AppFixture> m_app;
     DialogService& m_dialogs = DialogService::instance();
 
     // The description of the only open dialog, or an empty map.
@@ -54,22 +52,15 @@ class TestPlayerRepository : public QObject {
 private slots:
     void initTestCase() { test_support::installEnglishCatalogue(); }
 
-    void cleanup() {
-        while (m_dialogs.openCount() > 0)
-            m_dialogs.close(m_dialogs.dialogs().last().toMap().value("id").toInt());
-    }
+    void cleanup() { m_app.reset(); }
 
     void init() {
-        m_storage = m_dir.openStorage();
-        QVERIFY(await(
-            m_storage->initDataStroage(QString::number(QRandomGenerator::global()->generate()))));
-        m_util = std::make_unique<UtilRepository>(*m_storage);
-        m_player = std::make_unique<PlayerRepository>(*m_storage);
-        AppGlobals& g = appGlobals();
-        g.xtreamServer = "http://panel.example:8080";
-        g.xtreamUsername = "alice";
-        g.xtreamPassword = "s3cr3t";
-        g.serverTimeOffset = 0;
+        m_app = std::make_unique<test_support::AppFixture>();
+        PlaylistSession session;
+        session.xtreamServer = "http://panel.example:8080";
+        session.xtreamUsername = "alice";
+        session.xtreamPassword = "s3cr3t";
+        appGlobals().replaceSession(session);
     }
 
     void streamAddresses_data() {
@@ -111,7 +102,7 @@ private slots:
         QFETCH(qint64, length);
         QFETCH(qint64, offset);
         QFETCH(qint64, minutes);
-        appGlobals().serverTimeOffset = offset;
+        test_support::updateSession([&](PlaylistSession& s) { s.serverTimeOffset = offset; });
         const QDateTime t(QDate(2024, 3, 5), QTime(20, 30));
         ProgramModel program;
         program.start = QString::number(t.toSecsSinceEpoch());
@@ -129,25 +120,25 @@ private slots:
     }
 
     void watchedListKeepsItsOrder() {
-        QVERIFY(await(m_player->watched(ContentsType::movie, "5")));
-        QCOMPARE(m_storage->getStringData("watched-movies"), QString("5,"));
-        QVERIFY(await(m_player->watched(ContentsType::movie, "7")));
-        QCOMPARE(m_storage->getStringData("watched-movies"), QString("7,5,"));
-        QVERIFY(await(m_player->watched(ContentsType::movie, "5")));
-        QCOMPARE(m_storage->getStringData("watched-movies"), QString("7,5,"));
-        QVERIFY(await(m_player->watched(ContentsType::episod, "12-3")));
-        QCOMPARE(m_storage->getStringData("watched-episods"), QString("12-3,"));
+        QVERIFY(await(m_app->playerRepository->watched(ContentsType::movie, "5")));
+        QCOMPARE(m_app->storage->getStringData("watched-movies"), QString("5,"));
+        QVERIFY(await(m_app->playerRepository->watched(ContentsType::movie, "7")));
+        QCOMPARE(m_app->storage->getStringData("watched-movies"), QString("7,5,"));
+        QVERIFY(await(m_app->playerRepository->watched(ContentsType::movie, "5")));
+        QCOMPARE(m_app->storage->getStringData("watched-movies"), QString("7,5,"));
+        QVERIFY(await(m_app->playerRepository->watched(ContentsType::episod, "12-3")));
+        QCOMPARE(m_app->storage->getStringData("watched-episods"), QString("12-3,"));
     }
 
     void favouritesToggle() {
-        QVERIFY(await(m_player->liked(ContentsType::movie, "5")));
-        QCOMPARE(m_storage->getStringData("favorite-movies"), QString(",5"));
-        QVERIFY(await(m_player->liked(ContentsType::movie, "9")));
-        QCOMPARE(m_storage->getStringData("favorite-movies"), QString(",5,9"));
-        QVERIFY(await(m_player->liked(ContentsType::movie, "5")));
-        QCOMPARE(m_storage->getStringData("favorite-movies"), QString(",9"));
-        QVERIFY(await(m_player->liked(ContentsType::movie, "9")));
-        QCOMPARE(m_storage->getStringData("favorite-movies"), QString(""));
+        QVERIFY(await(m_app->playerRepository->liked(ContentsType::movie, "5")));
+        QCOMPARE(m_app->storage->getStringData("favorite-movies"), QString(",5"));
+        QVERIFY(await(m_app->playerRepository->liked(ContentsType::movie, "9")));
+        QCOMPARE(m_app->storage->getStringData("favorite-movies"), QString(",5,9"));
+        QVERIFY(await(m_app->playerRepository->liked(ContentsType::movie, "5")));
+        QCOMPARE(m_app->storage->getStringData("favorite-movies"), QString(",9"));
+        QVERIFY(await(m_app->playerRepository->liked(ContentsType::movie, "9")));
+        QCOMPARE(m_app->storage->getStringData("favorite-movies"), QString(""));
     }
 
     void kindsWithoutListsStoreNothing_data() {
@@ -157,45 +148,50 @@ private slots:
     }
     void kindsWithoutListsStoreNothing() {
         QFETCH(ContentsType, type);
-        QVERIFY(!await(m_player->watched(type, "5")));
-        QVERIFY(!await(m_player->liked(type, "5")));
+        QVERIFY(!await(m_app->playerRepository->watched(type, "5")));
+        QVERIFY(!await(m_app->playerRepository->liked(type, "5")));
         for (const char* key :
              {"watched-program", "favorite-program", "watched-movies", "favorite-movies"})
-            QCOMPARE(m_storage->getStringData(key), QString());
+            QCOMPARE(m_app->storage->getStringData(key), QString());
     }
 
     void resumeEntries() {
-        m_storage->saveStringData("continue-watch-movies", "8-0.50,5-0.10,");
-        QVERIFY(await(m_player->saveToContinueWatching(ContentsType::movie, "5", 0.4267)));
-        QCOMPARE(m_storage->getStringData("continue-watch-movies"), QString("5-0.43,8-0.50,"));
+        m_app->storage->saveStringData("continue-watch-movies", "8-0.50,5-0.10,");
+        QVERIFY(await(
+            m_app->playerRepository->saveToContinueWatching(ContentsType::movie, "5", 0.4267)));
+        QCOMPARE(m_app->storage->getStringData("continue-watch-movies"), QString("5-0.43,8-0.50,"));
         // A key is the text before the first "-": 55 is not 5.
-        QVERIFY(await(m_player->saveToContinueWatching(ContentsType::movie, "55", 1)));
-        QCOMPARE(m_storage->getStringData("continue-watch-movies"),
+        QVERIFY(
+            await(m_app->playerRepository->saveToContinueWatching(ContentsType::movie, "55", 1)));
+        QCOMPARE(m_app->storage->getStringData("continue-watch-movies"),
                  QString("55-1.00,5-0.43,8-0.50,"));
-        QVERIFY(await(m_player->saveToContinueWatching(ContentsType::episod, "77:901", 0.2)));
-        QCOMPARE(m_storage->getStringData("continue-watch-episods"), QString("77:901-0.20,"));
-        QVERIFY(await(m_player->removeFromContinueWatching("5")));
-        QCOMPARE(m_storage->getStringData("continue-watch-movies"), QString("55-1.00,8-0.50,"));
-        QVERIFY(await(m_player->removeFromContinueWatching("404")));
-        QCOMPARE(m_storage->getStringData("continue-watch-movies"), QString("55-1.00,8-0.50,"));
+        QVERIFY(await(
+            m_app->playerRepository->saveToContinueWatching(ContentsType::episod, "77:901", 0.2)));
+        QCOMPARE(m_app->storage->getStringData("continue-watch-episods"), QString("77:901-0.20,"));
+        QVERIFY(await(m_app->playerRepository->removeFromContinueWatching("5")));
+        QCOMPARE(m_app->storage->getStringData("continue-watch-movies"),
+                 QString("55-1.00,8-0.50,"));
+        QVERIFY(await(m_app->playerRepository->removeFromContinueWatching("404")));
+        QCOMPARE(m_app->storage->getStringData("continue-watch-movies"),
+                 QString("55-1.00,8-0.50,"));
     }
 
     void playerSettings() {
-        QCOMPARE(m_player->getSubtitleColor(false).rgba(), 0xFFFFFFFFu);
-        QCOMPARE(m_player->getSubtitleColor(true).rgba(), 0xDD000000u);
-        QCOMPARE(m_player->getSubtitleSize(), 40.0);
-        QVERIFY(m_player->getSubtitleEnabled());
-        QCOMPARE(m_player->getPicturePostion(), 0);
-        m_storage->saveCoreData("subtitle-color", QString::number(0xFF1E90FFu));
-        m_storage->saveCoreData("subtitle-size", "62.5");
-        m_storage->saveCoreData("subtitle-enabled", "0");
-        m_storage->saveCoreData("pip-position", "2");
-        QCOMPARE(m_player->getSubtitleColor(false).rgba(), 0xFF1E90FFu);
-        QCOMPARE(m_player->getSubtitleSize(), 62.5);
-        QVERIFY(!m_player->getSubtitleEnabled());
-        QCOMPARE(m_player->getPicturePostion(), 2);
-        m_storage->saveCoreData("subtitle-enabled", "");
-        QVERIFY(m_player->getSubtitleEnabled());
+        QCOMPARE(m_app->playerRepository->getSubtitleColor(false).rgba(), 0xFFFFFFFFu);
+        QCOMPARE(m_app->playerRepository->getSubtitleColor(true).rgba(), 0xDD000000u);
+        QCOMPARE(m_app->playerRepository->getSubtitleSize(), 40.0);
+        QVERIFY(m_app->playerRepository->getSubtitleEnabled());
+        QCOMPARE(m_app->playerRepository->getPicturePostion(), 0);
+        m_app->storage->saveCoreData("subtitle-color", QString::number(0xFF1E90FFu));
+        m_app->storage->saveCoreData("subtitle-size", "62.5");
+        m_app->storage->saveCoreData("subtitle-enabled", "0");
+        m_app->storage->saveCoreData("pip-position", "2");
+        QCOMPARE(m_app->playerRepository->getSubtitleColor(false).rgba(), 0xFF1E90FFu);
+        QCOMPARE(m_app->playerRepository->getSubtitleSize(), 62.5);
+        QVERIFY(!m_app->playerRepository->getSubtitleEnabled());
+        QCOMPARE(m_app->playerRepository->getPicturePostion(), 2);
+        m_app->storage->saveCoreData("subtitle-enabled", "");
+        QVERIFY(m_app->playerRepository->getSubtitleEnabled());
     }
 
     void fixedSteps_data() {
@@ -323,8 +319,8 @@ private slots:
         const qsizetype toastsBefore = m_dialogs.toasts().size();
         int chosen = 0;
         const auto onChosen = [&](const MediaTrack&) { ++chosen; };
-        const int id = audio ? PlayerControls(*m_util).setAutioTrack(context, player, onChosen)
-                             : PlayerControls(*m_util).setSubtitle(context, player, onChosen);
+        const int id = audio ? PlayerControls(*m_app->util).setAutioTrack(context, player, onChosen)
+                             : PlayerControls(*m_app->util).setSubtitle(context, player, onChosen);
         QCOMPARE(id, -1);
         QCOMPARE(m_dialogs.openCount(), 0);
         QCOMPARE(m_dialogs.toasts().size(), toastsBefore + 1);
@@ -362,8 +358,8 @@ private slots:
             chosen << track;
             openWhenChosen = m_dialogs.openCount();
         };
-        const int id = audio ? PlayerControls(*m_util).setAutioTrack(context, player, onChosen)
-                             : PlayerControls(*m_util).setSubtitle(context, player, onChosen);
+        const int id = audio ? PlayerControls(*m_app->util).setAutioTrack(context, player, onChosen)
+                             : PlayerControls(*m_app->util).setSubtitle(context, player, onChosen);
         const QVariantMap spec = openDialog();
         QCOMPARE(spec.value("id").toInt(), id);
         QCOMPARE(spec.value("kind").toString(), QString("frame"));

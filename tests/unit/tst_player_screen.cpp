@@ -1,6 +1,7 @@
 #include "platform/window_controller.h"
 #include "shared/app_globals.h"
 #include "support/player_fixture.h"
+#include "support/test_support.h"
 #include "views/player/player_screen_model.h"
 
 #include <QAbstractItemModelTester>
@@ -72,9 +73,8 @@ class TestPlayerScreen : public QObject {
 private slots:
     void initTestCase() { test_support::installEnglishCatalogue(); }
     void init() {
-        appGlobals().reset();
-        appGlobals().isM3uPlaylist = true;
         m_fx = std::make_unique<PlayerFixture>();
+        test_support::updateSession([&](PlaylistSession& s) { s.isM3uPlaylist = true; });
         m_fx->loadPlaylist(kPlaylist);
         QCOMPARE(m_fx->content->state().movies.size(), 4);
         QCOMPARE(PlayerScreenModel::seasonEpisods(m_fx->episods->state()).size(), 5);
@@ -93,11 +93,13 @@ private slots:
     void opensTheItemAddressWithTheUserAgent() {
         QFETCH(bool, m3u);
         QFETCH(QString, address);
-        appGlobals().isM3uPlaylist = m3u;
-        appGlobals().xtreamServer = "http://panel.test:8080";
-        appGlobals().xtreamUsername = "bob";
-        appGlobals().xtreamPassword = "pw";
-        appGlobals().USER_AGENT = "Agent/1";
+        test_support::updateSession([&](PlaylistSession& s) {
+            s.isM3uPlaylist = m3u;
+            s.xtreamServer = "http://panel.test:8080";
+            s.xtreamUsername = "bob";
+            s.xtreamPassword = "pw";
+            s.USER_AGENT = "Agent/1";
+        });
         auto film = movieTitled("Film C");
         film->extension = "mkv";
         playMovie(film);

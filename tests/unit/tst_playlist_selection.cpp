@@ -9,6 +9,7 @@
 #include "shared/app_globals.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
+#include "support/app_fixture.h"
 #include "support/fake_peers.h"
 #include "support/test_support.h"
 
@@ -33,21 +34,10 @@ PlayListModel playlist(const QString& id, const QString& url) {
 class TestPlaylistSelection : public QObject {
     Q_OBJECT
 
-    test_support::TempDataDir m_dir;
-    std::unique_ptr<StorageRepository> m_storage;
-    std::unique_ptr<PlayerRepository> m_player;
-    std::unique_ptr<ContentRepository> m_content;
-    std::unique_ptr<PlaylistRepository> m_repository;
-    std::unique_ptr<PlaylistFlow> m_playlists;
-    std::unique_ptr<ContentBloc> m_contentBloc;
-    std::unique_ptr<PlayListBloc> m_playListBloc;
+    std::unique_ptr<test_support::AppFixture> m_app;
     QList<PlayListState> m_published;
 
-    ScreenContext context() {
-        return ScreenContext{DialogService::instance(), &Navigator::instance(),
-                             m_contentBloc.get(),       nullptr,
-                             m_playListBloc.get(),      &WindowController::instance()};
-    }
+    ScreenContext context() { return m_app->context(); }
 
 private slots:
     void initTestCase() {
@@ -56,25 +46,13 @@ private slots:
     }
 
     void init() {
-        appGlobals().reset();
-        Navigator::instance().reset();
-        m_storage = m_dir.openStorage();
-        m_player = std::make_unique<PlayerRepository>(*m_storage);
-        m_content = std::make_unique<ContentRepository>(*m_storage);
-        m_repository = std::make_unique<PlaylistRepository>(*m_storage, nullptr);
-        m_playlists = std::make_unique<PlaylistFlow>(*m_repository, *m_storage, nullptr);
-        m_contentBloc = std::make_unique<ContentBloc>(*m_player, *m_storage, *m_content);
-        m_playListBloc = std::make_unique<PlayListBloc>(m_playlists->selector());
+        m_app = std::make_unique<test_support::AppFixture>();
         m_published.clear();
-        connect(m_playListBloc.get(), &BlocBase::stateChanged, this,
-                [this] { m_published << m_playListBloc->state(); });
+        connect(m_app->playLists.get(), &BlocBase::stateChanged, this,
+                [this] { m_published << m_app->playLists->state(); });
     }
-    void cleanup() {
-        // Loads outlive the selection that asked for them; the services must outlive the loads.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_contentBloc->loading(), 10000);
-        m_contentBloc.reset();
-        m_playListBloc.reset();
-    }
+    // Loads outlive the selection that asked for them; the fixture waits for them.
+    void cleanup() { m_app.reset(); }
 
     void detection_data() {
         QTest::addColumn<QString>("url");
@@ -153,14 +131,21 @@ private slots:
         QTEST(account->loginUrl(), "loginUrl");
     }
 
-    // An address that cannot be parsed is loaded as a file and leaves the panel values alone.
+    // An address that cannot be parsed is loaded as a file; the previous playlist's panel
+    // account does not follow it into the new session.
     void unparsableAddressIsAPlaylistFile() {
-        appGlobals().xtreamServer = "http://previous.example";
+        test_support::updateSession([&](PlaylistSession& s) {
+            s.xtreamServer = "http://previous.example";
+            s.xtreamPassword = "previous-secret";
+            s.isM3uPlaylist = false;
+        });
         QVERIFY(!PlaylistRepository::xtreamAccountOf(
             "http://p.example:99999999/get.php?username=a&password=b"));
-        QVERIFY(!await(m_playlists->checkIsXtreme(
+        QVERIFY(!await(m_app->playlistFlow->checkIsXtreme(
             context(), "http://p.example:99999999/get.php?username=a&password=b")));
-        QCOMPARE(appGlobals().xtreamServer, QString("http://previous.example"));
+        QVERIFY(appGlobals().session().isM3uPlaylist);
+        QVERIFY(appGlobals().session().xtreamServer.isEmpty());
+        QVERIFY(appGlobals().session().xtreamPassword.isEmpty());
     }
 
     void records_data() {
@@ -202,47 +187,47 @@ private slots:
         XtreamPanel panel;
         const QString url = panel.baseUrl() + "/get.php?username=alice&password=" +
                             QUrl::toPercentEncoding(XtreamPanel::kPassword) + "&type=m3u_plus";
-        m_playListBloc->updatePlayLists({playlist("7", url), playlist("8", "http://x.example/")});
+        m_app->playLists->updatePlayLists({playlist("7", url), playlist("8", "http://x.example/")});
         QCOMPARE(m_published.last().status, PlayListProcessStatus::UPDATED);
-        QVERIFY(await(m_storage->initDataStroage("7")));
-        m_storage->saveStringData("user-agent", "Custom/1.0");
+        QVERIFY(await(m_app->storage->initDataStroage("7")));
+        m_app->storage->saveStringData("user-agent", "Custom/1.0");
 
         QList<ContentProcessStatus> content;
-        connect(m_contentBloc.get(), &BlocBase::stateChanged, this,
-                [&] { content << m_contentBloc->state().status; });
-        await(m_playlists->select(context(), QString(), true));
+        connect(m_app->content.get(), &BlocBase::stateChanged, this,
+                [&] { content << m_app->content->state().status; });
+        await(m_app->playlistFlow->select(context(), QString(), true));
 
-        QCOMPARE(m_storage->getCoreData("recent-playlist-id"), QString("7"));
+        QCOMPARE(m_app->storage->getCoreData("recent-playlist-id"), QString("7"));
         QCOMPARE(m_published.last().status, PlayListProcessStatus::SELECTED);
         QCOMPARE(m_published.last().selectedPlaylistId, std::optional<QString>("7"));
-        QCOMPARE(appGlobals().USER_AGENT, QString("Custom/1.0"));
-        QVERIFY(!appGlobals().isM3uPlaylist);
-        QCOMPARE(appGlobals().xtreamUsername, XtreamPanel::kUsername);
+        QCOMPARE(appGlobals().session().USER_AGENT, QString("Custom/1.0"));
+        QVERIFY(!appGlobals().session().isM3uPlaylist);
+        QCOMPARE(appGlobals().session().xtreamUsername, XtreamPanel::kUsername);
         // London's clock read as New York's: five hours in December.
-        QCOMPARE(appGlobals().serverTimeOffset, qint64(-5 * 3600));
+        QCOMPARE(appGlobals().session().serverTimeOffset, qint64(-5 * 3600));
         QCOMPARE(content.value(0), ContentProcessStatus::LOADING);
         // The home screen comes after the wait, whatever the content is doing.
         QCOMPARE(Navigator::instance().currentScreen(), QString("HomeScreen"));
         QCOMPARE(Navigator::instance().screens().size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(content.value(1), ContentProcessStatus::LOADED, 10000);
-        QVERIFY(!m_contentBloc->state().channels.isEmpty());
-        QCOMPARE(m_playlists->getCurrentPlaylst(context())->id, QString("7"));
+        QVERIFY(!m_app->content->state().channels.isEmpty());
+        QCOMPARE(m_app->playlistFlow->getCurrentPlaylst(context())->id, QString("7"));
     }
 
     void failedSignInLoadsThePlaylistFile() {
         M3uHost host;
-        appGlobals().serverTimeOffset = 4242;
-        m_playListBloc->updatePlayLists({playlist("3", host.url("/playlist.m3u"))});
+        test_support::updateSession([&](PlaylistSession& s) { s.serverTimeOffset = 4242; });
+        m_app->playLists->updatePlayLists({playlist("3", host.url("/playlist.m3u"))});
         QSignalSpy navigated(&Navigator::instance(), &Navigator::replacedAll);
-        m_playListBloc->selectPlayList(context(), "3", false);
+        m_app->playLists->selectPlayList(context(), "3", false);
         QTRY_COMPARE(m_published.last().status, PlayListProcessStatus::SELECTED);
-        QVERIFY(appGlobals().isM3uPlaylist);
-        QCOMPARE(appGlobals().serverTimeOffset, qint64(4242));
-        QCOMPARE(appGlobals().xtreamLoginUrl,
+        QVERIFY(appGlobals().session().isM3uPlaylist);
+        QCOMPARE(appGlobals().session().serverTimeOffset, qint64(4242));
+        QCOMPARE(appGlobals().session().xtreamLoginUrl,
                  host.url("/playlist.m3u") + "/player_api.php?username=&password=");
-        QTRY_COMPARE_WITH_TIMEOUT(m_contentBloc->state().status, ContentProcessStatus::LOADED,
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->content->state().status, ContentProcessStatus::LOADED,
                                   10000);
-        QVERIFY(!m_contentBloc->state().channels.isEmpty());
+        QVERIFY(!m_app->content->state().channels.isEmpty());
         QTest::qWait(100);
         QCOMPARE(navigated.count(), 0); // only the start-up selection navigates
     }
@@ -273,20 +258,20 @@ private slots:
             test_support::TestHttpServer gone;
             dead = gone.baseUrl();
         }
-        m_storage->saveCoreData("recent-playlist-id", recent);
-        m_playListBloc->updatePlayLists(
+        m_app->storage->saveCoreData("recent-playlist-id", recent);
+        m_app->playLists->updatePlayLists(
             {playlist("a", dead + "/a.m3u"), playlist("b", dead + "/b.m3u")});
-        await(m_playlists->select(context(), asked, false));
-        QTEST(m_storage->getCoreData("recent-playlist-id"), "chosen");
-        QVERIFY(m_storage->hasDataStore());
+        await(m_app->playlistFlow->select(context(), asked, false));
+        QTEST(m_app->storage->getCoreData("recent-playlist-id"), "chosen");
+        QVERIFY(m_app->storage->hasDataStore());
     }
 
     void emptyListStopsTheSelection() {
-        m_storage->saveCoreData("recent-playlist-id", "x");
-        await(m_playlists->select(context(), QString(), true));
-        QCOMPARE(m_storage->getCoreData("recent-playlist-id"), QString("x"));
-        QCOMPARE(m_contentBloc->state().status, ContentProcessStatus::INIT);
-        QVERIFY(!m_playlists->getCurrentPlaylst(context()));
+        m_app->storage->saveCoreData("recent-playlist-id", "x");
+        await(m_app->playlistFlow->select(context(), QString(), true));
+        QCOMPARE(m_app->storage->getCoreData("recent-playlist-id"), QString("x"));
+        QCOMPARE(m_app->content->state().status, ContentProcessStatus::INIT);
+        QVERIFY(!m_app->playlistFlow->getCurrentPlaylst(context()));
     }
 };
 

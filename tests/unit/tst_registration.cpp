@@ -11,6 +11,7 @@
 #include "shared/app_globals.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
+#include "support/app_fixture.h"
 #include "support/test_http_server.h"
 #include "support/test_support.h"
 
@@ -97,55 +98,27 @@ QStringList ids(const PlayListBloc& bloc) {
 class TestRegistration : public QObject {
     Q_OBJECT
 
-    test_support::TempDataDir m_dir;
-    std::unique_ptr<StorageRepository> m_storage;
-    std::unique_ptr<UtilRepository> m_util;
-    std::unique_ptr<DataEncodeRepository> m_encoder;
-    std::unique_ptr<PlayerRepository> m_player;
-    std::unique_ptr<ContentRepository> m_content;
-    std::unique_ptr<PlaylistRepository> m_repository;
-    std::unique_ptr<PlaylistFlow> m_playlists;
-    std::unique_ptr<ContentBloc> m_contentBloc;
-    std::unique_ptr<PlayListBloc> m_playListBloc;
+    std::unique_ptr<test_support::AppFixture> m_app;
     std::unique_ptr<DeviceService> m_service;
 
-    ScreenContext context() {
-        return ScreenContext{DialogService::instance(), &Navigator::instance(),
-                             m_contentBloc.get(),       nullptr,
-                             m_playListBloc.get(),      &WindowController::instance()};
-    }
+    ScreenContext context() { return m_app->context(); }
     int openViews() const {
         int n = 0;
         for (const QVariant& d : DialogService::instance().dialogs())
             n += d.toMap().value("kind") == "view";
         return n;
     }
-    void closeViews() {
-        for (const QVariant& d : DialogService::instance().dialogs())
-            DialogService::instance().close(d.toMap().value("id").toInt());
-    }
 
 private slots:
     void init() {
-        appGlobals().reset();
-        appGlobals().deviceId = "device-1";
-        appGlobals().appType = "Windows";
-        appGlobals().appVersion = "0.1.0";
-        appGlobals().tmdbKey = "from-config";
-        Navigator::instance().reset();
-        m_storage = m_dir.openStorage();
-        for (const char* key : {"playlists", "device-key", "mac-address", "recent-playlist-id"})
-            m_storage->saveCoreData(key, "");
-        m_util = std::make_unique<UtilRepository>(*m_storage);
-        m_encoder = std::make_unique<DataEncodeRepository>();
-        m_player = std::make_unique<PlayerRepository>(*m_storage);
-        m_content = std::make_unique<ContentRepository>(*m_storage);
-        m_repository = std::make_unique<PlaylistRepository>(*m_storage, m_encoder.get());
-        m_playlists = std::make_unique<PlaylistFlow>(*m_repository, *m_storage, m_util.get());
-        m_contentBloc = std::make_unique<ContentBloc>(*m_player, *m_storage, *m_content);
-        m_playListBloc = std::make_unique<PlayListBloc>(m_playlists->selector());
+        m_app = std::make_unique<test_support::AppFixture>();
+        DeviceInfo& device = appGlobals().device;
+        device.deviceId = "device-1";
+        device.appType = "Windows";
+        device.appVersion = "0.1.0";
+        device.tmdbKey = "from-config";
         m_service = std::make_unique<DeviceService>();
-        appGlobals().apiUrl = m_service->apiUrl();
+        appGlobals().device.apiUrl = m_service->apiUrl();
         m_service->answer = {{"device_key", 123456},
                              {"mac_address", "0a:1b:2c:3d:4e:5f"},
                              {"windows", QJsonObject{{"version", "0.2.0"}}},
@@ -153,10 +126,8 @@ private slots:
                              {"urls", QJsonArray{playlistJson("0"), playlistJson("9")}}};
     }
     void cleanup() {
-        closeViews();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_contentBloc->loading(), 10000);
-        m_contentBloc.reset();
-        m_playListBloc.reset();
+        m_app.reset();
+        m_service.reset();
     }
 
     void answers_data() {
@@ -185,65 +156,65 @@ private slots:
             m_service->answer.remove(member);
         else
             m_service->answer.insert(member, value);
-        await(m_playlists->load(context()));
+        await(m_app->playlistFlow->load(context()));
 
-        QCOMPARE(appGlobals().deviceKey, QString("123456"));
-        QCOMPARE(m_storage->getCoreData("device-key"), QString("123456"));
-        QCOMPARE(m_storage->getCoreData("mac-address"), QString("0a:1b:2c:3d:4e:5f"));
-        QCOMPARE(appGlobals().latestVersion, QString("0.2.0"));
-        QTEST(appGlobals().tmdbKey, "tmdbKey");
+        QCOMPARE(appGlobals().device.deviceKey, QString("123456"));
+        QCOMPARE(m_app->storage->getCoreData("device-key"), QString("123456"));
+        QCOMPARE(m_app->storage->getCoreData("mac-address"), QString("0a:1b:2c:3d:4e:5f"));
+        QCOMPARE(appGlobals().device.latestVersion, QString("0.2.0"));
+        QTEST(appGlobals().device.tmdbKey, "tmdbKey");
         QCOMPARE(m_service->count("parent-control/update"), pinSent ? 1 : 0);
         if (pinSent) {
             // The PIN goes first, before the playlists are handed on.
             QCOMPARE(m_service->received.at(1).first, QString("parent-control/update"));
             QCOMPARE(m_service->received.at(1).second.value("parent_control").toString(),
-                     m_util->getLockCode());
+                     m_app->util->getLockCode());
         }
         const QJsonObject sent = m_service->received.first().second;
         QCOMPARE(sent.keys().size(), 3);
         QCOMPARE(sent.value("app_device_id").toString(),
                  QString::fromLatin1(QByteArray("device-1").toBase64()));
-        QCOMPARE(ids(*m_playListBloc), (QStringList{"0", "9"}));
-        QCOMPARE(m_playListBloc->state().selectedPlaylistId, std::optional<QString>("0"));
-        QVERIFY(m_storage->getCoreData("playlists").contains("\"9\""));
+        QCOMPARE(ids(*m_app->playLists), (QStringList{"0", "9"}));
+        QCOMPARE(m_app->playLists->state().selectedPlaylistId, std::optional<QString>("0"));
+        QVERIFY(m_app->storage->getCoreData("playlists").contains("\"9\""));
         QCOMPARE(Navigator::instance().currentScreen(), QString("HomeScreen"));
     }
 
     // Without "windows" the registration failed, but the identity it brought is kept.
     void answerWithoutWindowsUsesTheStoredCopy() {
-        m_storage->saveCoreData(
+        m_app->storage->saveCoreData(
             "playlists",
             QJsonDocument(QJsonArray{playlistJson("5")}).toJson(QJsonDocument::Compact));
         m_service->answer.remove("windows");
-        await(m_playlists->load(context()));
-        QCOMPARE(m_storage->getCoreData("device-key"), QString("123456"));
-        QCOMPARE(ids(*m_playListBloc), QStringList{"5"});
+        await(m_app->playlistFlow->load(context()));
+        QCOMPARE(m_app->storage->getCoreData("device-key"), QString("123456"));
+        QCOMPARE(ids(*m_app->playLists), QStringList{"5"});
     }
 
     void noNetworkWithStoredCopy() {
-        m_storage->saveCoreData(
+        m_app->storage->saveCoreData(
             "playlists",
             QJsonDocument(QJsonArray{playlistJson("5")}).toJson(QJsonDocument::Compact));
-        m_storage->saveCoreData("device-key", "777");
+        m_app->storage->saveCoreData("device-key", "777");
         m_service->failStatus = 500;
-        await(m_playlists->load(context()));
-        QCOMPARE(ids(*m_playListBloc), QStringList{"5"});
-        QCOMPARE(appGlobals().deviceKey, QString("777"));
+        await(m_app->playlistFlow->load(context()));
+        QCOMPARE(ids(*m_app->playLists), QStringList{"5"});
+        QCOMPARE(appGlobals().device.deviceKey, QString("777"));
         QCOMPARE(openViews(), 0);
     }
 
     void noNetworkWithoutCopyShowsTheNoticeAfterThreeTries() {
         m_service->failStatus = 500;
-        m_playlists->load(context());
+        m_app->playlistFlow->load(context());
         QTRY_COMPARE(openViews(), 1);
         QCOMPARE(m_service->count("authenticate"), 3);
-        QCOMPARE(m_playlists->loadAttempts(), 0);
+        QCOMPARE(m_app->playlistFlow->loadAttempts(), 0);
         // Reload: three more tries, then the notice again.
         const int notice = DialogService::instance().dialogs().first().toMap().value("id").toInt();
         DialogService::instance().answer(notice, "yes");
         QTRY_COMPARE(m_service->count("authenticate"), 6);
         QTRY_COMPARE(openViews(), 1);
-        QVERIFY(m_playListBloc->state().status == PlayListProcessStatus::INIT);
+        QVERIFY(m_app->playLists->state().status == PlayListProcessStatus::INIT);
     }
 
     void deletion_data() {
@@ -273,40 +244,41 @@ private slots:
             p.url = "http://127.0.0.1:9/" + id + ".m3u";
             list << p;
         }
-        m_playListBloc->updatePlayLists(list);
-        m_playListBloc->selectPlayList(context(), selected, true);
-        QTRY_COMPARE(m_playListBloc->selectedPlaylistId(), selected);
-        m_contentBloc->loadContents("http://127.0.0.1:9/x.m3u");
-        QTRY_COMPARE(m_contentBloc->state().status, ContentProcessStatus::LOADED);
+        m_app->playLists->updatePlayLists(list);
+        m_app->playLists->selectPlayList(context(), selected, true);
+        QTRY_COMPARE(m_app->playLists->selectedPlaylistId(), selected);
+        m_app->content->loadContents("http://127.0.0.1:9/x.m3u");
+        QTRY_COMPARE(m_app->content->state().status, ContentProcessStatus::LOADED);
 
-        QVERIFY(await(m_playlists->deletePlaylist(context(), deleted)));
-        QTEST(ids(*m_playListBloc), "after");
-        QTRY_COMPARE_WITH_TIMEOUT(m_playListBloc->selectedPlaylistId(), nowSelected, 10000);
+        QVERIFY(await(m_app->playlistFlow->deletePlaylist(context(), deleted)));
+        QTEST(ids(*m_app->playLists), "after");
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->playLists->selectedPlaylistId(), nowSelected, 10000);
         if (before.size() == 1)
-            QCOMPARE(m_contentBloc->state().status, ContentProcessStatus::INIT);
+            QCOMPARE(m_app->content->state().status, ContentProcessStatus::INIT);
         QCOMPARE(m_service->received.last().second.value("playlist_id").toString(), deleted);
     }
 
     void refusedDeletionChangesNothing() {
         m_service->deleteStatus = false;
-        m_playListBloc->updatePlayLists(PlayListModel::listFromJson(R"([{"id":"a","url":"u"}])"));
-        QVERIFY(!await(m_playlists->deletePlaylist(context(), "a")));
-        QCOMPARE(ids(*m_playListBloc), QStringList{"a"});
+        m_app->playLists->updatePlayLists(PlayListModel::listFromJson(R"([{"id":"a","url":"u"}])"));
+        QVERIFY(!await(m_app->playlistFlow->deletePlaylist(context(), "a")));
+        QCOMPARE(ids(*m_app->playLists), QStringList{"a"});
     }
 
     void addingTheFirstPlaylistSelectsIt() {
-        m_playListBloc->updatePlayLists({});
-        QVERIFY(await(m_playlists->editPlaylist(context(), "", "Mine", deadUrl() + "/m.m3u")));
-        QCOMPARE(ids(*m_playListBloc), QStringList{"new"});
-        QTRY_COMPARE(m_playListBloc->selectedPlaylistId(), QString("new"));
-        QCOMPARE(m_storage->getCoreData("recent-playlist-id"), QString("new"));
+        m_app->playLists->updatePlayLists({});
+        QVERIFY(
+            await(m_app->playlistFlow->editPlaylist(context(), "", "Mine", deadUrl() + "/m.m3u")));
+        QCOMPARE(ids(*m_app->playLists), QStringList{"new"});
+        QTRY_COMPARE(m_app->playLists->selectedPlaylistId(), QString("new"));
+        QCOMPARE(m_app->storage->getCoreData("recent-playlist-id"), QString("new"));
         const QJsonObject sent = m_service->received.last().second;
         QCOMPARE(sent.value("playlist_type").toString(), QString("general"));
         QCOMPARE(sent.value("playlist_name").toString(), QString("Mine"));
         // Editing replaces the record in place.
-        QVERIFY(
-            await(m_playlists->editPlaylist(context(), "new", "Renamed", deadUrl() + "/m.m3u")));
-        QCOMPARE(m_playListBloc->state().playlists->first().name, QString("Renamed"));
+        QVERIFY(await(
+            m_app->playlistFlow->editPlaylist(context(), "new", "Renamed", deadUrl() + "/m.m3u")));
+        QCOMPARE(m_app->playLists->state().playlists->first().name, QString("Renamed"));
     }
 };
 

@@ -256,7 +256,7 @@ private slots:
         QVERIFY(private_files::makePrivateDir(folder, &error));
         QCOMPARE(test_support::modeOf(folder), 0700);
         const QString previous = StorageRepository::storeFolder();
-        appGlobals().localDataPath = folder;
+        appGlobals().device.localDataPath = folder;
         StorageRepository storage;
         QVERIFY(await(storage.initCoreStorage()));
         QVERIFY(await(storage.initDataStroage("7")));
@@ -270,7 +270,7 @@ private slots:
                 QCOMPARE(test_support::modeOf(file), 0600);
             }
         }
-        appGlobals().localDataPath = previous;
+        appGlobals().device.localDataPath = previous;
     }
 };
 

@@ -90,14 +90,14 @@ private slots:
                                               [] { return QStringLiteral("never-used"); }};
         UtilRepository first(*storage, source);
         QVERIFY(await(first.getDeviceId()));
-        QCOMPARE(appGlobals().deviceId, QString("0A:1B:2C:3D:4E:5F"));
+        QCOMPARE(appGlobals().device.deviceId, QString("0A:1B:2C:3D:4E:5F"));
         QCOMPARE(storage->getCoreData("device-id"), QString("0A:1B:2C:3D:4E:5F"));
 
-        appGlobals().deviceId.clear();
+        appGlobals().device.deviceId.clear();
         UtilRepository second(*storage, source);
         QVERIFY(await(second.getDeviceId()));
         QCOMPARE(lookups, 1);
-        QCOMPARE(appGlobals().deviceId, QString("0A:1B:2C:3D:4E:5F"));
+        QCOMPARE(appGlobals().device.deviceId, QString("0A:1B:2C:3D:4E:5F"));
     }
 
     void deviceIdFallsBackToTheMachineId() {
@@ -263,7 +263,7 @@ private slots:
         config_file::apply(
             {{"APP_VERSION", "2.0"}, {"STORE_URL", "https://store.example/velmora"}});
 
-        appGlobals().latestVersion = "2.0";
+        appGlobals().device.latestVersion = "2.0";
         util.updateApp(context);
         QCOMPARE(DialogService::instance().toasts().size(), 1);
         const QVariantMap toast = DialogService::instance().toasts().first().toMap();
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(toast.value("bottomPadding").toDouble(), 50.0);
         QVERIFY(catcher.opened.isEmpty());
 
-        appGlobals().latestVersion = "2.1";
+        appGlobals().device.latestVersion = "2.1";
         util.updateApp(context);
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl("https://store.example/velmora")});
         QDesktopServices::unsetUrlHandler("https");

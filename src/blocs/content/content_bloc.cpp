@@ -4,6 +4,7 @@
 #include "repositories/key_value_store.h"
 #include "repositories/player_repository.h"
 #include "repositories/storage_repository.h"
+#include "shared/app_globals.h"
 
 #include <QSet>
 #include <QTimer>
@@ -59,7 +60,10 @@ ContentBloc::ContentBloc(PlayerRepository& player, StorageRepository& storage,
     , m_content(content) {}
 
 void ContentBloc::loadContents(const QString& m3uUrl) {
-    add(LoadContents{m3uUrl});
+    loadContents(m3uUrl, appGlobals().session());
+}
+void ContentBloc::loadContents(const QString& m3uUrl, PlaylistSession session) {
+    add(LoadContents{m3uUrl, std::move(session)});
 }
 void ContentBloc::searchTitle(const QString& title) {
     add(SearchContentTitle{title});
@@ -176,6 +180,9 @@ QCoro::Task<void> ContentBloc::onLoadContents(LoadContents event) {
     setProgress(progress);
     std::optional<ContentLists> loaded;
     auto entries = std::make_shared<std::atomic<qint64>>(0);
+    // The guide and details requests that follow go to this playlist's panel too; the six
+    // lists share one staleness decision.
+    m_content.startLoad(event.session);
     try {
         ContentLists lists;
         if (m3u) {
@@ -194,8 +201,6 @@ QCoro::Task<void> ContentBloc::onLoadContents(LoadContents event) {
             if (parsed)
                 lists = std::move(*parsed);
         } else {
-            // One staleness decision for all six lists.
-            m_content.startLoad();
             auto step = [&] {
                 ++progress.listsDone;
                 if (generation == m_loadGeneration)

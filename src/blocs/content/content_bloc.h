@@ -29,7 +29,9 @@ public:
     ContentBloc(PlayerRepository& player, StorageRepository& storage, ContentRepository& content,
                 QObject* parent = nullptr);
 
+    // Loads with the selected playlist's session as it is now.
     void loadContents(const QString& m3uUrl = QString());
+    void loadContents(const QString& m3uUrl, PlaylistSession session);
     Q_INVOKABLE void searchTitle(const QString& title);
     Q_INVOKABLE void clearSearch(bool flag);
     void liked(ContentsType type, const QString& id, bool liked);

@@ -2,11 +2,13 @@
 
 #include "content_state.h"
 #include "models/contents_type.h"
+#include "shared/playlist_session.h"
 
 #include <QString>
 
 struct LoadContents {
     QString m3uUrl;
+    PlaylistSession session;
 };
 struct SearchContentTitle {
     QString title;

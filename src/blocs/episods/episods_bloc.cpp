@@ -63,7 +63,7 @@ void EpisodsBloc::onLoad(const LoadEpisods& event) {
         return;
     }
     const ContentModel& series = *event.series;
-    if (appGlobals().isM3uPlaylist) {
+    if (appGlobals().session().isM3uPlaylist) {
         emitState(
             state().copyWith(S::LOADED, {.seasons = series.seasons, .episods = series.episods}));
         return;

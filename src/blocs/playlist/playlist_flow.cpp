@@ -41,19 +41,19 @@ PlayListBloc::Selector PlaylistFlow::selector() {
 QCoro::Task<void> PlaylistFlow::load(ScreenContext context) {
     auto registering = m_playlists.authenticate();
     const PlaylistRepository::Registration answer = co_await std::move(registering);
-    AppGlobals& globals = appGlobals();
+    DeviceInfo& device = appGlobals().device;
     if (answer.answered) {
-        globals.deviceKey = answer.deviceKey;
-        if (!globals.deviceKey.isEmpty())
-            m_storage.saveCoreData(QStringLiteral("device-key"), globals.deviceKey);
-        globals.macAddress = answer.macAddress;
-        if (!globals.macAddress.isEmpty())
-            m_storage.saveCoreData(QStringLiteral("mac-address"), globals.macAddress);
+        device.deviceKey = answer.deviceKey;
+        if (!device.deviceKey.isEmpty())
+            m_storage.saveCoreData(QStringLiteral("device-key"), device.deviceKey);
+        device.macAddress = answer.macAddress;
+        if (!device.macAddress.isEmpty())
+            m_storage.saveCoreData(QStringLiteral("mac-address"), device.macAddress);
     }
     if (answer.registered) {
-        globals.latestVersion = answer.latestVersion;
+        device.latestVersion = answer.latestVersion;
         if (answer.tmdbKey)
-            globals.tmdbKey = *answer.tmdbKey;
+            device.tmdbKey = *answer.tmdbKey;
         if (!answer.parentSynced && m_util) {
             auto reporting = m_playlists.updatePin(m_util->getLockCode());
             co_await std::move(reporting);
@@ -70,8 +70,9 @@ QCoro::Task<void> PlaylistFlow::load(ScreenContext context) {
 
 QCoro::Task<void> PlaylistFlow::loadLocalContents(ScreenContext context) {
     if (!m_storage.getCoreData(kPlaylists).isEmpty()) {
-        appGlobals().deviceKey = m_storage.getCoreData(QStringLiteral("device-key"));
-        appGlobals().macAddress = m_storage.getCoreData(QStringLiteral("mac-address"));
+        DeviceInfo& device = appGlobals().device;
+        device.deviceKey = m_storage.getCoreData(QStringLiteral("device-key"));
+        device.macAddress = m_storage.getCoreData(QStringLiteral("mac-address"));
         auto listing = loadData(context, true, JsonDocument());
         co_await std::move(listing);
     } else if (m_loadAttempts == 2) {
@@ -178,27 +179,46 @@ int PlaylistFlow::showNoConnectAlert(ScreenContext context, std::function<void()
         });
 }
 
-QCoro::Task<bool> PlaylistFlow::checkIsXtreme(ScreenContext context, QString url) {
+QCoro::Task<PlaylistSession> PlaylistFlow::sessionFor(QString url, QString userAgent) {
+    PlaylistSession next;
+    next.USER_AGENT = userAgent.isEmpty() ? AppConstants::USER_AGENT_DEFAULT : userAgent;
+    // A panel that does not answer leaves the last known clock offset in force.
+    next.serverTimeOffset = appGlobals().session().serverTimeOffset;
+    next.isM3uPlaylist = true;
     const auto account = PlaylistRepository::xtreamAccountOf(url);
     // An address that cannot be parsed is loaded as a playlist file; keeping the previous
     // panel's account would load another playlist's content.
     if (!account)
-        co_return false;
-    AppGlobals& globals = appGlobals();
-    globals.xtreamServer = account->server;
-    globals.xtreamUsername = account->username;
-    globals.xtreamPassword = account->password;
-    globals.xtreamLoginUrl = account->loginUrl();
-    const bool signedIn = co_await login(context);
-    co_return signedIn;
+        co_return next;
+    next.xtreamServer = account->server;
+    next.xtreamUsername = account->username;
+    next.xtreamPassword = account->password;
+    next.xtreamLoginUrl = account->loginUrl();
+    auto signingIn = m_playlists.signIn(next.xtreamLoginUrl);
+    const std::optional<qint64> offset = co_await std::move(signingIn);
+    if (offset) {
+        next.serverTimeOffset = *offset;
+        next.isM3uPlaylist = false;
+    }
+    co_return next;
+}
+
+QCoro::Task<bool> PlaylistFlow::checkIsXtreme(ScreenContext, QString url) {
+    auto detecting = sessionFor(url, appGlobals().session().USER_AGENT);
+    PlaylistSession next = co_await std::move(detecting);
+    const bool xtream = !next.isM3uPlaylist;
+    appGlobals().replaceSession(std::move(next));
+    co_return xtream;
 }
 
 QCoro::Task<bool> PlaylistFlow::login(ScreenContext) {
-    auto signingIn = m_playlists.signIn(appGlobals().xtreamLoginUrl);
+    auto signingIn = m_playlists.signIn(appGlobals().session().xtreamLoginUrl);
     const std::optional<qint64> offset = co_await std::move(signingIn);
     if (!offset)
         co_return false;
-    appGlobals().serverTimeOffset = *offset;
+    PlaylistSession next = appGlobals().session();
+    next.serverTimeOffset = *offset;
+    appGlobals().replaceSession(std::move(next));
     co_return true;
 }
 
@@ -242,13 +262,13 @@ QCoro::Task<void> PlaylistFlow::select(ScreenContext context, QString playlistId
         if (notify && context.playListBloc)
             context.playListBloc->selectPlayList(context, chosen.id, true);
 
-        const QString agent = m_storage.getStringData(QStringLiteral("user-agent"));
-        appGlobals().USER_AGENT = agent.isEmpty() ? AppConstants::USER_AGENT_DEFAULT : agent;
-
-        const bool xtream = co_await checkIsXtreme(context, chosen.url);
-        appGlobals().isM3uPlaylist = !xtream;
+        auto detecting =
+            sessionFor(chosen.url, m_storage.getStringData(QStringLiteral("user-agent")));
+        PlaylistSession session = co_await std::move(detecting);
+        const bool xtream = !session.isM3uPlaylist;
+        appGlobals().replaceSession(session);
         if (context.contentBloc)
-            context.contentBloc->loadContents(xtream ? QString() : chosen.url);
+            context.contentBloc->loadContents(xtream ? QString() : chosen.url, session);
 
         if (notify) {
             co_await QCoro::sleepFor(2s);

@@ -3,6 +3,7 @@
 #include "models/json_document.h"
 #include "models/play_list_model.h"
 #include "play_list_bloc.h"
+#include "shared/playlist_session.h"
 #include "shared/screen_context.h"
 
 #include <qcoro/qcorotask.h>
@@ -40,9 +41,10 @@ public:
     // kind and asks the content state to load it. With `notify` (start-up) the home screen
     // follows 2 seconds later. Completes once the load is requested.
     QCoro::Task<void> select(ScreenContext context, QString playlistId, bool notify);
-    // True when the address is treated as an Xtream account that signs in.
+    // True when the address is treated as an Xtream account that signs in; the session
+    // becomes that address's.
     QCoro::Task<bool> checkIsXtreme(ScreenContext context, QString url);
-    // True when the panel at `xtreamLoginUrl` answers as an Xtream panel; sets the clock offset.
+    // True when the session's panel answers as an Xtream panel; updates the clock offset.
     QCoro::Task<bool> login(ScreenContext context);
     // The selected playlist's record; none when the selection is not in the list.
     std::optional<PlayListModel> getCurrentPlaylst(const ScreenContext& context) const;
@@ -51,6 +53,10 @@ public:
     PlayListBloc::Selector selector();
 
 private:
+    // The session an address gives: its panel account and clock offset when the panel signs
+    // in, a playlist file's otherwise.
+    QCoro::Task<PlaylistSession> sessionFor(QString url, QString userAgent);
+
     PlaylistRepository& m_playlists;
     StorageRepository& m_storage;
     UtilRepository* m_util;

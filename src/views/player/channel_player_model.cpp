@@ -91,7 +91,7 @@ double ChannelPlayerModel::videoAreaWidth(double width, double windowHeight, boo
 QString ChannelPlayerModel::streamAddress() const {
     if (!m_channel)
         return {};
-    if (appGlobals().isM3uPlaylist)
+    if (appGlobals().session().isM3uPlaylist)
         return m_channel->m3uUrl;
     if (m_programMode) {
         if (!m_context.contentBloc)
@@ -113,7 +113,7 @@ void ChannelPlayerModel::init() {
     if (m_player->isPlaying() && m_player->currentUrl() == address)
         return;
     // A refused or failing stream is the control bar's to notice.
-    m_player->open(address, {{MediaPlayer::USER_AGENT_HEADER, appGlobals().USER_AGENT}});
+    m_player->open(address, {{MediaPlayer::USER_AGENT_HEADER, appGlobals().session().USER_AGENT}});
     m_player->setSubtitleTrack(MediaTrack::AUTO);
 }
 

@@ -152,7 +152,7 @@ QString PlayerScreenModel::addressOf(const PlayRequest& request) const {
     if (!request.address.isEmpty())
         return request.address;
     const PlayerContent& item = request.item;
-    if (appGlobals().isM3uPlaylist)
+    if (appGlobals().session().isM3uPlaylist)
         return item.movie    ? item.movie->m3uUrl.toString()
                : item.episod ? item.episod->m3uUrl.toString()
                              : QString();
@@ -186,7 +186,8 @@ void PlayerScreenModel::openCurrent() {
     emit changed();
     // A failure shows through the control bar's watchdog.
     if (m_player)
-        m_player->open(m_address, {{MediaPlayer::USER_AGENT_HEADER, appGlobals().USER_AGENT}});
+        m_player->open(m_address,
+                       {{MediaPlayer::USER_AGENT_HEADER, appGlobals().session().USER_AGENT}});
 }
 
 void PlayerScreenModel::onPosition(double seconds) {

@@ -24,13 +24,14 @@ SplashScreenModel::SplashScreenModel(UtilRepository& util, StorageRepository& st
     , m_playlists(playlists)
     , m_context(context) {
     AppGlobals& globals = appGlobals();
-    globals.macAddress = m_storage.getCoreData(QStringLiteral("mac-address"));
-    globals.deviceKey = m_storage.getCoreData(QStringLiteral("device-key"));
+    DeviceInfo& device = globals.device;
+    device.macAddress = m_storage.getCoreData(QStringLiteral("mac-address"));
+    device.deviceKey = m_storage.getCoreData(QStringLiteral("device-key"));
     globals.visibleArchiveIcon = m_storage.getCoreData(QStringLiteral("visible-archive-icon"),
                                                        QStringLiteral("1")) == QLatin1String("1");
     // The lines show what was known when the screen was built.
-    m_macAddress = globals.macAddress;
-    m_deviceKey = globals.deviceKey;
+    m_macAddress = device.macAddress;
+    m_deviceKey = device.deviceKey;
 }
 
 void SplashScreenModel::start() {

@@ -1,0 +1,80 @@
+#include "app_fixture.h"
+
+#include "platform/window_controller.h"
+#include "shared/app_globals.h"
+#include "shared/dialog_service.h"
+#include "shared/navigator.h"
+#include "support/fake_media_player.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+namespace test_support {
+namespace {
+
+void resetProcessState() {
+    closeAllDialogs();
+    Navigator::instance().reset();
+    appGlobals().reset();
+}
+
+} // namespace
+
+AppFixture::Services::Services(AppFixture& fx)
+    : m_fx(fx) {
+    setCurrent(this);
+}
+
+AppFixture::Services::~Services() {
+    setCurrent(nullptr);
+}
+
+AppFixture::AppFixture(const QString& playlistStore) {
+    resetProcessState();
+    appGlobals().device.localDataPath = dir.path();
+    storage = dir.openStorage();
+    const QString id = playlistStore.isEmpty()
+                           ? QString::number(QRandomGenerator::global()->generate())
+                           : playlistStore;
+    if (!await(storage->initDataStroage(id)))
+        qWarning() << "playlist store not opened:" << storage->lastError();
+    util = std::make_unique<UtilRepository>(*storage);
+    encoder = std::make_unique<DataEncodeRepository>();
+    playerRepository = std::make_unique<PlayerRepository>(*storage);
+    contentRepository = std::make_unique<ContentRepository>(*storage);
+    playlistRepository = std::make_unique<PlaylistRepository>(*storage, encoder.get());
+    playlistFlow = std::make_unique<PlaylistFlow>(*playlistRepository, *storage, util.get());
+    content = std::make_unique<ContentBloc>(*playerRepository, *storage, *contentRepository);
+    episods = std::make_unique<EpisodsBloc>(*playerRepository, *storage);
+    playLists = std::make_unique<PlayListBloc>(playlistFlow->selector());
+    appServices = std::make_unique<Services>(*this);
+}
+
+AppFixture::~AppFixture() {
+    appServices.reset();
+    waitForLoads();
+    closeAllDialogs();
+    // Handlers still waiting on their timers finish before the containers go.
+    QTest::qWait(30);
+    playLists.reset();
+    episods.reset();
+    content.reset();
+    resetProcessState();
+}
+
+ScreenContext AppFixture::context() {
+    return ScreenContext{
+        DialogService::instance(), &Navigator::instance(),       content.get(), episods.get(),
+        playLists.get(),           &WindowController::instance()};
+}
+
+void AppFixture::waitForLoads() {
+    if (content)
+        QTRY_VERIFY_WITH_TIMEOUT(!content->loading(), 10000);
+}
+
+MediaPlayer* AppFixture::makePlayer(QObject* parent) {
+    return new FakeMediaPlayer(parent);
+}
+
+} // namespace test_support

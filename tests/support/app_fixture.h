@@ -1,0 +1,75 @@
+#pragma once
+
+#include "blocs/content/content_bloc.h"
+#include "blocs/episods/episods_bloc.h"
+#include "blocs/playlist/play_list_bloc.h"
+#include "blocs/playlist/playlist_flow.h"
+#include "repositories/content_repository.h"
+#include "repositories/data_encode_repository.h"
+#include "repositories/player_repository.h"
+#include "repositories/playlist_repository.h"
+#include "repositories/storage_repository.h"
+#include "repositories/util_repository.h"
+#include "shared/screen_context.h"
+#include "support/test_support.h"
+#include "views/app_services.h"
+
+#include <memory>
+
+class MediaPlayer;
+
+namespace test_support {
+
+// The program's services wired as the composition root wires them, over real stores in a
+// temporary data folder of their own. The process-wide values, the navigation stack and the
+// open dialogs are reset when the fixture is made and again when it goes.
+class AppFixture {
+public:
+    // The fixture's pieces as the program's services, so that view models QML creates get
+    // them; in force while the fixture lives.
+    class Services : public AppServices {
+    public:
+        explicit Services(AppFixture& fx);
+        ~Services() override;
+        StorageRepository& storage() override { return *m_fx.storage; }
+        UtilRepository& util() override { return *m_fx.util; }
+        ContentRepository& content() override { return *m_fx.contentRepository; }
+        PlayerRepository& player() override { return *m_fx.playerRepository; }
+        PlaylistFlow& playlistFlow() override { return *m_fx.playlistFlow; }
+        ScreenContext screenContext() override { return m_fx.context(); }
+        MediaPlayer* makePlayer(QObject* parent) override { return m_fx.makePlayer(parent); }
+
+    private:
+        AppFixture& m_fx;
+    };
+
+    // `playlistStore`: the id of the playlist store opened at once; empty for a random one.
+    explicit AppFixture(const QString& playlistStore = QString());
+    virtual ~AppFixture();
+    AppFixture(const AppFixture&) = delete;
+    AppFixture& operator=(const AppFixture&) = delete;
+
+    ScreenContext context();
+    // Loads outlive the requests that started them; the services must outlive the loads.
+    void waitForLoads();
+
+    TempDataDir dir;
+    std::unique_ptr<StorageRepository> storage;
+    std::unique_ptr<UtilRepository> util;
+    std::unique_ptr<DataEncodeRepository> encoder;
+    std::unique_ptr<PlayerRepository> playerRepository;
+    std::unique_ptr<ContentRepository> contentRepository;
+    std::unique_ptr<PlaylistRepository> playlistRepository;
+    std::unique_ptr<PlaylistFlow> playlistFlow;
+    std::unique_ptr<ContentBloc> content;
+    std::unique_ptr<EpisodsBloc> episods;
+    std::unique_ptr<PlayListBloc> playLists;
+    // Last, so that it goes first.
+    std::unique_ptr<Services> appServices;
+
+protected:
+    // The media players view models ask for: fakes, unless a fixture says otherwise.
+    virtual MediaPlayer* makePlayer(QObject* parent);
+};
+
+} // namespace test_support
