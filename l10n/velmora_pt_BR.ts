@@ -91,6 +91,14 @@
         <source>Password does not match</source>
         <translation>As senhas não coincidem</translation>
     </message>
+    <message id="playlist_store_not_kept">
+        <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
+        <translation>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</translation>
+    </message>
+    <message id="playlist_store_problem">
+        <source>Playlist data not saved</source>
+        <translation>Playlist data not saved</translation>
+    </message>
     <message id="resume_to_watch">
         <source>Resume to Watch</source>
         <translation>Continuar assistindo</translation>

@@ -307,6 +307,14 @@
         <source>Playlist Name</source>
         <translation>Назив плејлисте</translation>
     </message>
+    <message id="playlist_store_not_kept">
+        <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
+        <translation>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</translation>
+    </message>
+    <message id="playlist_store_problem">
+        <source>Playlist data not saved</source>
+        <translation>Playlist data not saved</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Недавно гледано</translation>

@@ -64,8 +64,13 @@ QCoro::Task<void> AppStartup::run() {
         fail(storage.lastError());
         co_return;
     }
-    // 6-10.
-    startApplication(storage);
+    // 6-10. Nothing awaits this task: a failure thrown here would otherwise end it silently
+    // and leave the program running without a window.
+    try {
+        startApplication(storage);
+    } catch (const std::exception& error) {
+        fail(QStringLiteral("start-up stopped: %1").arg(QString::fromUtf8(error.what())));
+    }
 }
 
 bool AppStartup::prepareDataFolder() {

@@ -47,7 +47,28 @@ std::optional<QString> queryText(sqlite3* db, const char* sql, QString* error) {
     return result;
 }
 
+bool createTable(sqlite3* db, QString* error) {
+    return exec(db,
+                "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT)",
+                error);
+}
+
 } // namespace
+
+std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory(const QString& name) {
+    sqlite3* db = nullptr;
+    QString reason;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+            SQLITE_OK ||
+        !createTable(db, &reason)) {
+        // Only a failed allocation gets here; without memory nothing else would work either.
+        qFatal("in-memory store %s: %s", qPrintable(name),
+               db ? sqlite3_errmsg(db) : "out of memory");
+    }
+    std::unique_ptr<KeyValueStore> store(new KeyValueStore(name, QString(), db));
+    store->m_writer = std::thread([s = store.get()] { s->writerLoop(); });
+    return store;
+}
 
 bool KeyValueStore::isValidName(const QString& name) {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
@@ -73,7 +94,6 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const QString& folder, const 
 
     const QString path = folder + QLatin1Char('/') + fileName(name);
     const QFileInfo info(path);
-    const bool isNew = !info.exists() || info.size() == 0;
     if (info.exists() && !info.isFile())
         return fail(path, QStringLiteral("not a regular file"));
     if (!info.exists() && !private_files::createPrivateFile(path, &reason))
@@ -94,6 +114,14 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const QString& folder, const 
     sqlite3_busy_timeout(db, 2000);
     sqlite3_extended_result_codes(db, 1);
 
+    // The first read rolls back a journal left by a crash while the store was being created;
+    // only after it does the page count tell a new store from a used one (the file size does
+    // not: such a crash leaves a full first page behind).
+    const auto pages = queryText(db, "PRAGMA page_count", &reason);
+    if (!pages)
+        return closeAndFail(QStringLiteral("not a valid store (%1)").arg(reason));
+    const bool isNew = pages->toLongLong() == 0;
+
     if (!isNew) {
         // A damaged page is otherwise only noticed when a read reaches it.
         const auto check = queryText(db, "PRAGMA quick_check", &reason);
@@ -112,9 +140,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const QString& folder, const 
             return closeAndFail(reason);
     }
     if (!exec(db, "PRAGMA journal_mode = WAL", &reason) ||
-        !exec(db, "PRAGMA synchronous = NORMAL", &reason) ||
-        !exec(db, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT)",
-              &reason))
+        !exec(db, "PRAGMA synchronous = NORMAL", &reason) || !createTable(db, &reason))
         return closeAndFail(reason);
     // SQLite gives -wal and -shm the main file's mode; tighten them all the same.
     for (const char* suffix : {"", "-wal", "-shm"})
@@ -180,6 +206,14 @@ std::optional<QByteArray> KeyValueStore::bytes(const QString& key) const {
                              .arg(key, m_name)
                              .toStdString());
     return std::nullopt;
+}
+
+QStringList KeyValueStore::unreadableKeys() const {
+    return m_nonText.values();
+}
+
+void KeyValueStore::ignoreUnreadable(const QString& key) {
+    m_nonText.remove(key);
 }
 
 QStringList KeyValueStore::keys() const {

@@ -34,12 +34,16 @@ public:
     // thread. On failure returns null and sets `error` to a sentence naming the file.
     static std::unique_ptr<KeyValueStore> open(const QString& folder, const QString& name,
                                                QString* error);
+    // A store held in memory only, for a run in which its file cannot be used.
+    static std::unique_ptr<KeyValueStore> openInMemory(const QString& name);
     // A name is usable when it cannot leave the folder: no separators, no "..", no NUL.
     static bool isValidName(const QString& name);
     static QString fileName(const QString& name);
 
     QString name() const { return m_name; }
+    // Empty for a store held in memory.
     QString filePath() const { return m_path; }
+    bool isInMemory() const { return m_path.isEmpty(); }
 
     bool contains(const QString& key) const;
     // The value, or nothing when absent. Throws StoreError when the stored value is not text.
@@ -50,6 +54,10 @@ public:
     std::optional<QByteArray> bytes(const QString& key) const;
     void setBytes(const QString& key, const QByteArray& utf8);
     QStringList keys() const;
+    // Keys whose stored value is not text (reading them throws), and a way to read one as
+    // absent instead; the stored value stays until the key is written.
+    QStringList unreadableKeys() const;
+    void ignoreUnreadable(const QString& key);
 
     // Blocks until every write made so far is on disk (or has failed).
     void flush();

@@ -46,8 +46,26 @@ QCoro::Task<std::shared_ptr<KeyValueStore>> StorageRepository::openStore(QString
 }
 
 QCoro::Task<bool> StorageRepository::initCoreStorage() {
-    m_coreStore = co_await openStore(AppConstants::CORE_STORE_NAME);
-    co_return m_coreStore != nullptr;
+    auto store = co_await openStore(AppConstants::CORE_STORE_NAME);
+    if (!store)
+        co_return false;
+    // A value that is not text cannot be read. Where a default serves as well it is read as
+    // absent; elsewhere the start stops here with the reason rather than at the first read.
+    static const QStringList optionalKeys = {QStringLiteral("language-code"),
+                                             QStringLiteral("recent-playlist-id")};
+    for (const QString& key : store->unreadableKeys()) {
+        if (optionalKeys.contains(key)) {
+            qCWarning(lcStore).noquote() << "ignoring the stored value of" << key << "in"
+                                         << store->filePath() << "because it is not text";
+            store->ignoreUnreadable(key);
+            continue;
+        }
+        m_lastError = QStringLiteral("cannot use store %1: the value of \"%2\" is not text")
+                          .arg(store->filePath(), key);
+        co_return false;
+    }
+    m_coreStore = std::move(store);
+    co_return true;
 }
 
 QCoro::Task<bool> StorageRepository::initDataStroage(const QString& playlistId) {
@@ -69,6 +87,18 @@ QCoro::Task<bool> StorageRepository::initDataStroage(const QString& playlistId) 
         slot = store;
     m_dataStore = slot;
     co_return true;
+}
+
+void StorageRepository::useDataStorageInMemory(const QString& playlistId) {
+    const QString name = setBoxName(playlistId);
+    auto& slot = m_dataStores[name];
+    if (!slot)
+        slot = KeyValueStore::openInMemory(name);
+    m_dataStore = slot;
+}
+
+bool StorageRepository::isDataStoreInMemory() const {
+    return m_dataStore && m_dataStore->isInMemory();
 }
 
 void StorageRepository::closeDataStorage(const QString& playlistId) {

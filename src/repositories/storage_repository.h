@@ -20,6 +20,10 @@ public:
     QCoro::Task<bool> initCoreStorage();
     // Opens (or reuses) the playlist's store and makes it current. Earlier ones stay open.
     QCoro::Task<bool> initDataStroage(const QString& playlistId);
+    // Makes a store held in memory the playlist's store for this run, for a playlist whose
+    // file cannot be used; the file is left as it is.
+    void useDataStorageInMemory(const QString& playlistId);
+    bool isDataStoreInMemory() const;
     // Forgets a data store (the playlist was deleted) without clearing its file.
     void closeDataStorage(const QString& playlistId);
 

@@ -80,6 +80,8 @@ const QStringList& AppLocalizations::keys() {
         QStringLiteral("playback_description"),
         QStringLiteral("playlist"),
         QStringLiteral("playlist_name"),
+        QStringLiteral("playlist_store_not_kept"),
+        QStringLiteral("playlist_store_problem"),
         QStringLiteral("recently_viewed"),
         QStringLiteral("reload"),
         QStringLiteral("remove_favorites"),

@@ -24,6 +24,7 @@ const QList<Entry>& entries() {
         // Dialogs and whole-window views.
         entry("splash_screen", "NoConnectView"),
         entry("widgets", "PinCodeWidget"),
+        entry("widgets", "MessageWidget"),
         entry("widgets", "SetSubtitleWidget"),
     };
     return table;

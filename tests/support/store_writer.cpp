@@ -1,5 +1,5 @@
-// Child process for the store durability tests: writes to a store until it is killed, or
-// until the disk refuses more data.
+// Child process for the store durability tests: writes to a store until it is killed, until
+// the disk refuses more data, or dies while creating a store.
 #include "repositories/key_value_store.h"
 
 #include <QCoreApplication>
@@ -7,6 +7,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 namespace {
@@ -57,6 +59,31 @@ int fill(const QString& folder) {
     return store->lastWriteError().isEmpty() ? 3 : 0;
 }
 
+// The system's file layer, except that removing a rollback journal kills the process: the
+// moment after the database file got its first page and before the journal is gone.
+sqlite3_vfs g_dying;
+sqlite3_vfs* g_system = nullptr;
+
+int deleteOrDie(sqlite3_vfs*, const char* name, int syncDir) {
+    const size_t length = std::strlen(name);
+    if (length > 8 && std::strcmp(name + length - 8, "-journal") == 0)
+        std::raise(SIGKILL);
+    return g_system->xDelete(g_system, name, syncDir);
+}
+
+int dieCreating(const QString& folder) {
+    g_system = sqlite3_vfs_find(nullptr);
+    g_dying = *g_system;
+    g_dying.zName = "dying";
+    g_dying.xDelete = deleteOrDie;
+    sqlite3_vfs_register(&g_dying, 1);
+    QString error;
+    auto store = KeyValueStore::open(folder, QStringLiteral("tam-1"), &error);
+    std::fprintf(stderr, "the store was created without removing a journal: %s\n",
+                 qPrintable(error));
+    return 3;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -68,5 +95,7 @@ int main(int argc, char* argv[]) {
         return loop(args[2]);
     if (args[1] == QLatin1String("fill"))
         return fill(args[2]);
+    if (args[1] == QLatin1String("die-creating"))
+        return dieCreating(args[2]);
     return 64;
 }

@@ -1,9 +1,12 @@
+#include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
 #include "shared/config_file.h"
 #include "support/test_support.h"
 
 #include <QProcess>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 using Values = QHash<QString, QString>;
 Q_DECLARE_METATYPE(Values)
@@ -62,6 +65,8 @@ private slots:
                                                    << "data folder";
         QTest::newRow("core store not openable") << "badstore"
                                                  << "velmora-core.db";
+        QTest::newRow("core value not text") << "blob"
+                                             << "\"lock-code\" is not text";
     }
     void failedStartUp() {
         QFETCH(QString, setup);
@@ -85,6 +90,22 @@ private slots:
             QFile bad(dataDir + "/velmora-core.db");
             QVERIFY(bad.open(QIODevice::WriteOnly));
             bad.write(QByteArray(4096, 'B'));
+        }
+        if (setup == "blob") {
+            QVERIFY(QDir().mkpath(dataDir));
+            {
+                StorageRepository storage;
+                appGlobals().device.localDataPath = dataDir;
+                QVERIFY(test_support::await(storage.initCoreStorage()));
+                storage.saveCoreData("lock-code", "0000");
+            }
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open((dataDir + "/velmora-core.db").toUtf8().constData(), &db),
+                     SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, "UPDATE entries SET value = X'3132' WHERE key = 'lock-code'",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(db);
         }
         QProcess app;
         app.setProcessChannelMode(QProcess::SeparateChannels);

@@ -3,6 +3,7 @@
 #include "blocs/playlist/playlist_flow.h"
 #include "platform/window_controller.h"
 #include "repositories/content_repository.h"
+#include "repositories/key_value_store.h"
 #include "repositories/player_repository.h"
 #include "repositories/playlist_repository.h"
 #include "repositories/storage_repository.h"
@@ -41,6 +42,7 @@ class TestPlaylistSelection : public QObject {
 
 private slots:
     void initTestCase() {
+        test_support::installEnglishCatalogue();
         // The panel's clock reads London time; here it is read as New York time.
         qputenv("TZ", "America/New_York");
     }
@@ -230,6 +232,74 @@ private slots:
         QVERIFY(!m_app->content->state().channels.isEmpty());
         QTest::qWait(100);
         QCOMPARE(navigated.count(), 0); // only the start-up selection navigates
+    }
+
+    // A playlist store that cannot be used: the user is told which file and why, the playlist
+    // loads all the same and what it remembers is kept in memory; the file is left alone.
+    void unusablePlaylistStoreIsToldAndTheSelectionGoesOn_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a database") << "text"
+                                        << "not a valid store";
+        QTest::newRow("half a database") << "truncated"
+                                         << "not a valid store";
+        QTest::newRow("a folder") << "folder"
+                                  << "not a regular file";
+    }
+    void unusablePlaylistStoreIsToldAndTheSelectionGoesOn() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString file = m_app->dir.filePath(KeyValueStore::fileName("tam-5"));
+        QByteArray before;
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(file));
+        } else {
+            QByteArray bytes(5000, 'x');
+            if (kind == "truncated") {
+                // A used store cut off after its first page.
+                QTemporaryDir elsewhere;
+                QString error;
+                auto store = KeyValueStore::open(elsewhere.path(), "tam-5", &error);
+                QVERIFY2(store, qPrintable(error));
+                store->setValue("big", QString(40000, 'b'));
+                store.reset();
+                QFile whole(elsewhere.filePath(KeyValueStore::fileName("tam-5")));
+                QVERIFY(whole.open(QIODevice::ReadOnly));
+                bytes = whole.readAll().left(5000);
+            }
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.write(bytes);
+            f.seek(0);
+            before = f.readAll();
+        }
+        M3uHost host;
+        m_app->playLists->updatePlayLists({playlist("5", host.url("/playlist.m3u"))});
+        m_app->playLists->selectPlayList(context(), "5", false);
+        QTRY_COMPARE(m_published.last().status, PlayListProcessStatus::SELECTED);
+
+        const QVariantList open = DialogService::instance().dialogs();
+        QCOMPARE(open.size(), 1);
+        const QString message =
+            open.first().toMap().value("properties").toMap().value("message").toString();
+        QVERIFY2(message.contains(file), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(message.contains("kept only until Velmora closes"), qPrintable(message));
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->content->state().status, ContentProcessStatus::LOADED,
+                                  10000);
+        QVERIFY(!m_app->content->state().channels.isEmpty());
+        QVERIFY(m_app->storage->isDataStoreInMemory());
+        m_app->storage->saveStringData("favorite-channels", "1");
+        QCOMPARE(m_app->storage->getStringData("favorite-channels"), QString("1"));
+        m_app->storage->flush();
+        if (kind == "folder") {
+            QVERIFY(QFileInfo(file).isDir());
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), before);
+        }
     }
 
     void choiceOfPlaylist_data() {

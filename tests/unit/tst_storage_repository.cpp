@@ -199,16 +199,83 @@ private slots:
         TempDataDir dir;
         {
             auto storage = dir.openStorage();
-            storage->saveCoreData("lock-code", "1234");
+            QVERIFY(await(storage->initDataStroage("4")));
+            storage->saveStringData("favorite-movies", "12");
         }
         // A blob keeps its type in a text column (a number would be converted to text).
-        execSql(coreFile(dir), "INSERT INTO entries (key, value) VALUES ('time-format', X'3234')");
+        execSql(dir.filePath(KeyValueStore::fileName("tam-4")),
+                "INSERT INTO entries (key, value) VALUES ('watched-movies', X'3234')");
         auto storage = dir.openStorage();
-        QCOMPARE(storage->getCoreData("lock-code"), QString("1234"));
-        QVERIFY_THROWS_EXCEPTION(StoreError, storage->getCoreData("time-format"));
+        QVERIFY(await(storage->initDataStroage("4")));
+        QCOMPARE(storage->getStringData("favorite-movies"), QString("12"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, storage->getStringData("watched-movies"));
         // Writing the key again makes it text.
-        storage->saveCoreData("time-format", "24-hour");
-        QCOMPARE(storage->getCoreData("time-format"), QString("24-hour"));
+        storage->saveStringData("watched-movies", "5,");
+        QCOMPARE(storage->getStringData("watched-movies"), QString("5,"));
+    }
+
+    // In the core store a value that is not text stops the start with a reason, unless a
+    // default serves as well: then it reads as absent.
+    void nonTextCoreValueAtStart_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("language") << "language-code" << true;
+        QTest::newRow("last playlist") << "recent-playlist-id" << true;
+        QTest::newRow("PIN") << "lock-code" << false;
+        QTest::newRow("playlists") << "playlists" << false;
+    }
+    void nonTextCoreValueAtStart() {
+        QFETCH(QString, key);
+        QFETCH(bool, opens);
+        TempDataDir dir;
+        {
+            auto storage = dir.openStorage();
+            storage->saveCoreData("device-key", "123");
+        }
+        execSql(coreFile(dir), qPrintable(QString("INSERT INTO entries (key, value) VALUES "
+                                                  "('%1', X'3234')")
+                                              .arg(key)));
+        StorageRepository storage;
+        QCOMPARE(await(storage.initCoreStorage()), opens);
+        if (opens) {
+            QCOMPARE(storage.getCoreData(key, "fallback"), QString("fallback"));
+            QCOMPARE(storage.getCoreData("device-key"), QString("123"));
+        } else {
+            QVERIFY2(storage.lastError().contains(coreFile(dir)), qPrintable(storage.lastError()));
+            QVERIFY2(storage.lastError().contains('"' + key + "\" is not text"),
+                     qPrintable(storage.lastError()));
+            QVERIFY(!storage.isCoreOpen());
+        }
+    }
+
+    // A playlist store whose file cannot be used is replaced by one in memory for the run;
+    // the file is left as it was.
+    void playlistStoreInMemoryLeavesTheFileAlone() {
+        TempDataDir dir;
+        const QString file = dir.filePath(KeyValueStore::fileName("tam-8"));
+        {
+            QFile bad(file);
+            QVERIFY(bad.open(QIODevice::WriteOnly));
+            bad.write(QByteArray(5000, 'x'));
+        }
+        auto storage = dir.openStorage();
+        QVERIFY(!await(storage->initDataStroage("8")));
+        QVERIFY(storage->lastError().contains(file));
+        storage->useDataStorageInMemory("8");
+        QVERIFY(storage->hasDataStore());
+        QVERIFY(storage->isDataStoreInMemory());
+        storage->saveStringData("favorite-movies", "3");
+        QVERIFY(await(storage->initDataStroage("9")));
+        QVERIFY(!storage->isDataStoreInMemory());
+        // Choosing the playlist again during the run finds the same store in memory.
+        QVERIFY(await(storage->initDataStroage("8")));
+        QVERIFY(storage->isDataStoreInMemory());
+        QCOMPARE(storage->getStringData("favorite-movies"), QString("3"));
+        storage->flush();
+        QFile after(file);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), QByteArray(5000, 'x'));
+        QVERIFY(!QFileInfo::exists(file + "-wal"));
     }
 
     void foreignFilesAreNeverReplaced_data() {

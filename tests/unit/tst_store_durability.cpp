@@ -97,6 +97,29 @@ private slots:
         store.reset();
         QCOMPARE(integrityCheck(dir.filePath(KeyValueStore::fileName("tam-1"))), QString("ok"));
     }
+
+    // Killed after the new file got its first page and before the journal was removed: the
+    // next open rolls the journal back and takes the file as the new store it still is.
+    void crashWhileCreatingLeavesANewStore() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(KeyValueStore::fileName("tam-1"));
+        QProcess child;
+        child.start(STORE_WRITER_BINARY, {"die-creating", dir.path()});
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY(QFileInfo(file).size() > 0);
+        QVERIFY(QFileInfo::exists(file + "-journal"));
+
+        QString error;
+        auto store = KeyValueStore::open(dir.path(), "tam-1", &error);
+        QVERIFY2(store, qPrintable(error));
+        QVERIFY(store->keys().isEmpty());
+        store->setValue("favorite-movies", "7");
+        store.reset();
+        store = KeyValueStore::open(dir.path(), "tam-1", &error);
+        QVERIFY2(store, qPrintable(error));
+        QCOMPARE(store->value("favorite-movies"), std::optional<QString>("7"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStoreDurability)

@@ -8,6 +8,7 @@
 #include "repositories/util_repository.h"
 #include "shared/app_constants.h"
 #include "shared/app_globals.h"
+#include "shared/app_localizations.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "shared/screen_table.h"
@@ -203,6 +204,18 @@ QCoro::Task<PlaylistSession> PlaylistFlow::sessionFor(QString url, QString userA
     co_return next;
 }
 
+int PlaylistFlow::showStoreProblem(ScreenContext context, const QString& reason) {
+    DialogService::Frame frame;
+    frame.content = screen_table::urlOf(QStringLiteral("MessageWidget"));
+    frame.properties = {
+        {QStringLiteral("message"),
+         reason + QStringLiteral("\n\n") + AppLocalizations::text("playlist_store_not_kept")}};
+    frame.title = AppLocalizations::text("playlist_store_problem");
+    frame.width = 600;
+    frame.height = 320;
+    return context.dialogs.showFrame(frame);
+}
+
 QCoro::Task<bool> PlaylistFlow::checkIsXtreme(ScreenContext, QString url) {
     auto detecting = sessionFor(url, appGlobals().session().USER_AGENT);
     PlaylistSession next = co_await std::move(detecting);
@@ -255,9 +268,11 @@ QCoro::Task<void> PlaylistFlow::select(ScreenContext context, QString playlistId
         m_storage.saveCoreData(kRecentPlaylist, chosen.id);
         const bool opened = co_await m_storage.initDataStroage(chosen.id);
         if (!opened) {
-            qCWarning(lcPlaylistFlow).noquote()
-                << "playlist store not opened:" << m_storage.lastError();
-            co_return;
+            // The playlist still plays; only what it would remember is lost at exit.
+            const QString reason = m_storage.lastError();
+            qCWarning(lcPlaylistFlow).noquote() << "playlist store not opened:" << reason;
+            m_storage.useDataStorageInMemory(chosen.id);
+            showStoreProblem(context, reason);
         }
         if (notify && context.playListBloc)
             context.playListBloc->selectPlayList(context, chosen.id, true);

@@ -35,6 +35,9 @@ public:
     QCoro::Task<bool> editPlaylist(ScreenContext context, QString playlistId, QString name,
                                    QString url);
     int showNoConnectAlert(ScreenContext context, std::function<void()> retry);
+    // Tells that the playlist's store could not be used (naming the file and why) and that
+    // its favourites and history are kept for this run only.
+    int showStoreProblem(ScreenContext context, const QString& reason);
     int loadAttempts() const { return m_loadAttempts; }
 
     // Chooses the playlist (an empty id: the last one chosen), opens its store, detects its
