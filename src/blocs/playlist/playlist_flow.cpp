@@ -212,7 +212,7 @@ int PlaylistFlow::showStoreProblem(ScreenContext context, const QString& reason)
          reason + QStringLiteral("\n\n") + AppLocalizations::text("playlist_store_not_kept")}};
     frame.title = AppLocalizations::text("playlist_store_problem");
     frame.width = 600;
-    frame.height = 320;
+    frame.height = 280;
     return context.dialogs.showFrame(frame);
 }
 
