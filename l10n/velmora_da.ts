@@ -309,11 +309,11 @@
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
-        <translation>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</translation>
+        <translation>Playlisten afspilles som normalt, men favoritter, historik og genoptagelsespositioner gemmes kun, indtil Velmora lukkes.</translation>
     </message>
     <message id="playlist_store_problem">
         <source>Playlist data not saved</source>
-        <translation>Playlist data not saved</translation>
+        <translation>Playlistens data gemmes ikke</translation>
     </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>

@@ -309,11 +309,11 @@
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
-        <translation>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</translation>
+        <translation>Die Playlist spielt wie gewohnt, aber Favoriten, Verlauf und Fortsetzungspositionen bleiben nur erhalten, bis Velmora geschlossen wird.</translation>
     </message>
     <message id="playlist_store_problem">
         <source>Playlist data not saved</source>
-        <translation>Playlist data not saved</translation>
+        <translation>Playlist-Daten nicht gespeichert</translation>
     </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>

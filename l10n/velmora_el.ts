@@ -309,11 +309,11 @@
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
-        <translation>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</translation>
+        <translation>Η λίστα παίζει κανονικά, αλλά τα αγαπημένα, το ιστορικό και οι θέσεις συνέχισης διατηρούνται μόνο μέχρι να κλείσει το Velmora.</translation>
     </message>
     <message id="playlist_store_problem">
         <source>Playlist data not saved</source>
-        <translation>Playlist data not saved</translation>
+        <translation>Τα δεδομένα της λίστας δεν αποθηκεύονται</translation>
     </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>

@@ -309,11 +309,11 @@
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
-        <translation>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</translation>
+        <translation>प्लेलिस्ट सामान्य रूप से चलती है, लेकिन इसके पसंदीदा, इतिहास और फिर से शुरू करने की स्थितियाँ केवल Velmora बंद होने तक रखी जाती हैं।</translation>
     </message>
     <message id="playlist_store_problem">
         <source>Playlist data not saved</source>
-        <translation>Playlist data not saved</translation>
+        <translation>प्लेलिस्ट डेटा सहेजा नहीं गया</translation>
     </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>

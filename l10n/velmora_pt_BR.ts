@@ -93,11 +93,11 @@
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
-        <translation>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</translation>
+        <translation>A playlist toca normalmente, mas os favoritos, o histórico e as posições de retomada só são mantidos até o Velmora ser fechado.</translation>
     </message>
     <message id="playlist_store_problem">
         <source>Playlist data not saved</source>
-        <translation>Playlist data not saved</translation>
+        <translation>Dados da playlist não salvos</translation>
     </message>
     <message id="resume_to_watch">
         <source>Resume to Watch</source>

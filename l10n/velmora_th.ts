@@ -309,11 +309,11 @@
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
-        <translation>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</translation>
+        <translation>เพลย์ลิสต์เล่นได้ตามปกติ แต่รายการโปรด ประวัติ และตำแหน่งที่ดูค้างไว้จะถูกเก็บไว้จนกว่าจะปิด Velmora เท่านั้น</translation>
     </message>
     <message id="playlist_store_problem">
         <source>Playlist data not saved</source>
-        <translation>Playlist data not saved</translation>
+        <translation>ไม่ได้บันทึกข้อมูลเพลย์ลิสต์</translation>
     </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>

@@ -309,11 +309,11 @@
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
-        <translation>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</translation>
+        <translation>播放列表照常播放，但其收藏、历史记录和续播位置只保留到 Velmora 关闭为止。</translation>
     </message>
     <message id="playlist_store_problem">
         <source>Playlist data not saved</source>
-        <translation>Playlist data not saved</translation>
+        <translation>播放列表数据未保存</translation>
     </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
