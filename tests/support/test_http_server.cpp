@@ -194,6 +194,7 @@ struct TestHttpServer::Connection {
     QTimer* timer = nullptr; // child of the socket
     QByteArray body;         // left to drip
     qsizetype sent = 0;
+    qsizetype dripBytes = 1; // per tick
     std::unique_ptr<OversizeBody> oversize;
 };
 
@@ -347,9 +348,12 @@ void TestHttpServer::answer(Connection& connection, const Request& request) {
         break;
     case Fault::NeverAnswer:
         return;
-    case Fault::SlowDrip: {
+    case Fault::SlowDrip:
+    case Fault::SteadyDrip: {
         connection.body = response.body;
-        if (connection.body.size() < kMinDripBytes) // trailing blanks keep JSON valid
+        if (response.fault == Fault::SteadyDrip)
+            connection.dripBytes = kSteadyDripBytes;
+        else if (connection.body.size() < kMinDripBytes) // trailing blanks keep JSON valid
             connection.body += QByteArray(kMinDripBytes - connection.body.size(), ' ');
         socket->write(
             head(response.status, response.contentType, connection.body.size(), response.headers));
@@ -376,6 +380,16 @@ void TestHttpServer::answer(Connection& connection, const Request& request) {
         response.contentType = "application/json";
         response.body = R"({"user_info":{"auth":0}})";
         break;
+    case Fault::Endless: {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + response.contentType +
+                      "\r\nConnection: close\r\n\r\n");
+        connect(socket, &QTcpSocket::bytesWritten, this,
+                [this](qint64 written) { m_endlessBytes += written; });
+        Connection* raw = &connection;
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, raw] { feedEndless(*raw); });
+        feedEndless(connection);
+        return;
+    }
     case Fault::Oversize: {
         socket->write(head(200, "application/json", kOversizeBytes, response.headers));
         connection.oversize = std::make_unique<OversizeBody>();
@@ -396,11 +410,21 @@ void TestHttpServer::drip(Connection& connection) {
         connection.timer->stop();
         return;
     }
-    connection.socket->write(connection.body.mid(connection.sent++, 1));
+    connection.socket->write(connection.body.mid(connection.sent, connection.dripBytes));
+    connection.sent += connection.dripBytes;
     if (connection.sent >= connection.body.size()) {
         connection.timer->stop();
         connection.socket->disconnectFromHost();
     }
+}
+
+void TestHttpServer::feedEndless(Connection& connection) {
+    static const QByteArray zeros(kOversizeChunk, '0');
+    QTcpSocket* socket = connection.socket;
+    // A little at a time, as for the oversize body: the client's reading sets the pace.
+    while (socket->state() == QAbstractSocket::ConnectedState &&
+           socket->bytesToWrite() < kOversizeBacklog)
+        socket->write(zeros);
 }
 
 void TestHttpServer::feedOversize(Connection& connection) {

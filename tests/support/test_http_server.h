@@ -21,10 +21,12 @@ enum class Fault {
     Status500,            // status 500 with a small body
     NeverAnswer,          // reads the request, never answers, keeps the socket open
     SlowDrip,             // right headers, then one body byte every 100 ms
+    SteadyDrip,           // right headers, then the body in pieces of kSteadyDripBytes every 100 ms
     Truncated,            // announces the whole body, sends half of it, closes
     TextPlain,            // the normal body labelled text/plain; charset=utf-8
     ObjectInsteadOfArray, // the body becomes {"user_info":{"auth":0}}
     Oversize,             // 300 MiB of JSON array text, streamed
+    Endless,              // no length, then zeros for as long as the client reads
 };
 
 struct HttpRequest {
@@ -62,6 +64,7 @@ public:
 
     static constexpr qint64 kOversizeBytes = 300LL * 1024 * 1024;
     static constexpr int kDripIntervalMs = 100;
+    static constexpr qsizetype kSteadyDripBytes = 2048;
 
     // Listens on 127.0.0.1 at a free port; without a handler every request gets 404.
     explicit TestHttpServer(Handler handler = {}, QObject* parent = nullptr);
@@ -86,6 +89,8 @@ public:
 
     // Connections still open (e.g. held by NeverAnswer or SlowDrip).
     int openConnections() const { return int(m_connections.size()); }
+    // Bytes of endless bodies handed to the network so far, over all connections.
+    qint64 endlessBytesSent() const { return m_endlessBytes; }
 
 signals:
     void requestReceived();
@@ -98,6 +103,7 @@ private:
     void answer(Connection& connection, const Request& request);
     void drip(Connection& connection);
     void feedOversize(Connection& connection);
+    void feedEndless(Connection& connection);
     void drop(QTcpSocket* socket);
 
     QTcpServer m_server;
@@ -105,6 +111,7 @@ private:
     QHash<QString, Fault> m_faults;
     QList<Request> m_requests;
     std::map<QTcpSocket*, std::unique_ptr<Connection>> m_connections;
+    qint64 m_endlessBytes = 0;
 };
 
 } // namespace test_support

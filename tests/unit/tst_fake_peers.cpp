@@ -147,6 +147,10 @@ private slots:
         QTest::newRow("slow drip")
             << Fault::SlowDrip << 500 << 2000 << -1LL << false << QNetworkReply::NoError << 200
             << QByteArray("application/json") << size << 10LL << 30LL << full.left(10);
+        // Pieces of 2 KiB every 100 ms: the sample body comes in the first one.
+        QTest::newRow("steady drip")
+            << Fault::SteadyDrip << 500 << 5000 << -1LL << true << QNetworkReply::NoError << 200
+            << QByteArray("application/json") << size << size << size << full;
         QTest::newRow("truncated")
             << Fault::Truncated << 0 << 5000 << -1LL << true << QNetworkReply::RemoteHostClosedError
             << 200 << QByteArray("application/json") << size << size / 2 << size / 2
@@ -164,6 +168,10 @@ private slots:
                                   << huge << 20 * kMiB << huge - 1
                                   << QByteArray(
                                          R"([{"num":"0000000000","name":"Filler 0000000000",)");
+        // No length: it goes on until the client stops reading.
+        QTest::newRow("endless") << Fault::Endless << 0 << 5000 << 20 * kMiB << false
+                                 << QNetworkReply::NoError << 200 << QByteArray("application/json")
+                                 << -1LL << 20 * kMiB << 40 * kMiB << QByteArray("0000000000");
     }
 
     void faultsAsTheClientSeesThem() {
@@ -195,6 +203,8 @@ private slots:
         QCOMPARE(out.body.left(bodyStart.size()), bodyStart);
         if (fault == Fault::SlowDrip)
             QVERIFY2(out.reads >= 10, "bytes should arrive steadily, not in one burst");
+        if (fault == Fault::Endless)
+            QVERIFY(server.endlessBytesSent() >= out.bytes);
 
         QCOMPARE(server.requestCount(), 1);
         // Whoever ended the exchange, the server lets go of the socket.
