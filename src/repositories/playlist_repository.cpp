@@ -43,6 +43,18 @@ QByteArray orderedObject(const QList<std::pair<QString, QString>>& fields) {
     return out + '}';
 }
 
+// A query component as a form value: "+" is a space, then percent-decoding.
+QString formDecoded(QString component) {
+    component.replace(QLatin1Char('+'), QLatin1Char(' '));
+    return QUrl::fromPercentEncoding(component.toUtf8());
+}
+
+// A user name or password percent-encoded for both places it goes: a query value and a
+// path segment. Characters both allow stay as they are.
+QString credentialText(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value, "!$'()*,;:@"));
+}
+
 // Text of a member; empty when absent or null.
 QString textOrEmpty(simdjson::dom::object object, const char* key) {
     const JsonField field = JsonMap(object).get(key);
@@ -226,7 +238,9 @@ std::optional<PlaylistRepository::XtreamAccount>
 PlaylistRepository::xtreamAccountOf(const QString& url) {
     XtreamAccount account;
     if (url.contains(QLatin1String("username=")) && url.contains(QLatin1String("password="))) {
-        const QUrl parsed(url, QUrl::StrictMode);
+        // Read as browsers do: accounts often hold a space, "|", "{" and the like unencoded,
+        // and such an address is still the panel's, not a playlist file.
+        const QUrl parsed(url, QUrl::TolerantMode);
         if (!parsed.isValid())
             return std::nullopt;
         // QUrl lower-cases scheme and host; a port equal to the scheme's default is dropped.
@@ -242,24 +256,22 @@ PlaylistRepository::xtreamAccountOf(const QString& url) {
         if (pieces.size() > 2)
             account.server += QLatin1Char('/') + pieces.at(1) + QLatin1Char('/');
 
-        // Values stay as written (percent-encoded): a password with reserved characters then
-        // survives into the sign-in and stream addresses.
+        // Values are read as a form value (a "+" is a space) and kept percent-encoded, so
+        // that they go into the sign-in query and the stream paths as they are.
         QSet<QString> seen;
         const QString query = parsed.query(QUrl::FullyEncoded);
         for (const QString& pair : query.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
             const qsizetype eq = pair.indexOf(QLatin1Char('='));
-            QString name = eq < 0 ? pair : pair.left(eq);
-            const QString value = eq < 0 ? QString() : pair.mid(eq + 1);
-            name = QUrl::fromPercentEncoding(
-                name.replace(QLatin1Char('+'), QLatin1Char(' ')).toUtf8());
+            const QString name = formDecoded(eq < 0 ? pair : pair.left(eq));
+            const QString value = eq < 0 ? QString() : formDecoded(pair.mid(eq + 1));
             if (seen.contains(name))
                 continue;
             seen.insert(name);
             const QString lower = name.toLower();
             if (lower == QLatin1String("username") && !value.isEmpty())
-                account.username = value;
+                account.username = credentialText(value);
             else if (lower == QLatin1String("password") && !value.isEmpty())
-                account.password = value;
+                account.password = credentialText(value);
         }
     } else if (url.contains(QLatin1String("/playlist/"))) {
         const QStringList pieces = url.split(QStringLiteral("/playlist/"));

@@ -43,7 +43,8 @@ public:
     // seconds, none when the answer is not a panel's.
     QCoro::Task<std::optional<qint64>> signIn(QString loginUrl);
 
-    // The server, user name and password an address gives; none when it cannot be parsed.
+    // The server, user name and password an address gives, the two percent-encoded as they go
+    // into addresses; none when it cannot be parsed.
     struct XtreamAccount {
         QString server;
         QString username;

@@ -105,6 +105,11 @@ XtreamPanel::XtreamPanel() {
         [this](const HttpRequest& request) { return withBase(handle(request), baseUrl()); });
 }
 
+void XtreamPanel::setAccount(QString username, QString password) {
+    m_username = std::move(username);
+    m_password = std::move(password);
+}
+
 void XtreamPanel::setList(const QString& action, QByteArray json) {
     m_lists.insert(action, std::move(json));
 }
@@ -149,8 +154,8 @@ HttpResponse XtreamPanel::handle(const HttpRequest& request) const {
     if (request.path != kApiPath)
         return notFound();
 
-    if (request.param(QStringLiteral("username")) != kUsername ||
-        request.param(QStringLiteral("password")) != kPassword)
+    if (request.param(QStringLiteral("username")) != m_username ||
+        request.param(QStringLiteral("password")) != m_password)
         return {200, "application/json", R"({"user_info":{"auth":0}})", Fault::None, {}};
 
     const QString action = request.param(QStringLiteral("action"));
@@ -171,8 +176,8 @@ HttpResponse XtreamPanel::handle(const HttpRequest& request) const {
 QByteArray XtreamPanel::signIn() const {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const QJsonObject user{
-        {"username", kUsername},
-        {"password", kPassword},
+        {"username", m_username},
+        {"password", m_password},
         {"message", "Welcome to the test panel"},
         {"auth", 1},
         {"status", "Active"},

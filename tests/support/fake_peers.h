@@ -29,6 +29,9 @@ public:
     TestHttpServer& server() { return m_server; }
     QString baseUrl() const { return m_server.baseUrl(); }
 
+    // Another account in place of kUsername and kPassword (as the panel reads them, decoded).
+    void setAccount(QString username, QString password);
+
     // The whole answer of an action, replacing the fixture. For get_vod_info, get_series_info
     // and get_simple_data_table it answers every id not given to setInfo or setPrograms.
     void setList(const QString& action, QByteArray json);
@@ -53,6 +56,8 @@ private:
     QByteArray programs(const QString& streamId) const;
 
     TestHttpServer m_server;
+    QString m_username = kUsername;
+    QString m_password = kPassword;
     QHash<QString, QByteArray> m_lists;
     QHash<QString, QByteArray> m_infos; // "action/id" -> answer set by a test
     QJsonObject m_vodInfoFixture;       // id -> "info"

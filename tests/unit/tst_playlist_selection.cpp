@@ -104,6 +104,45 @@ private slots:
             << "a"
             << "s%2B%26x"
             << "http://p.example/player_api.php?username=a&password=s%2B%26x";
+        // Accounts as panels hand them out, unencoded; "+" in a query value is a space.
+        QTest::newRow("space in the password")
+            << "http://tv.example.net:8080/get.php?username=maria&password=abc def&type=m3u_plus"
+            << "http://tv.example.net:8080"
+            << "maria"
+            << "abc%20def"
+            << "http://tv.example.net:8080/player_api.php?username=maria&password=abc%20def";
+        QTest::newRow("pipe and braces")
+            << "http://line.example.tv/get.php?username=k|9{x}&password=Zz}7|q&type=m3u&output=ts"
+            << "http://line.example.tv"
+            << "k%7C9%7Bx%7D"
+            << "Zz%7D7%7Cq"
+            << "http://line.example.tv/player_api.php?username=k%7C9%7Bx%7D&password=Zz%7D7%7Cq";
+        QTest::newRow("plus is a space, encoded plus a plus")
+            << "http://iptv.example.org:25461/get.php?username=john+doe&password=p%2Bw+1"
+            << "http://iptv.example.org:25461"
+            << "john%20doe"
+            << "p%2Bw%201"
+            << "http://iptv.example.org:25461/"
+               "player_api.php?username=john%20doe&password=p%2Bw%201";
+        QTest::newRow("quotes, angles, caret, backslash")
+            << "http://p.example/get.php?username=a\"b&password=<c>^\\d`"
+            << "http://p.example"
+            << "a%22b"
+            << "%3Cc%3E%5E%5Cd%60"
+            << "http://p.example/player_api.php?username=a%22b&password=%3Cc%3E%5E%5Cd%60";
+        QTest::newRow("lone percent, at sign and other characters paths allow")
+            << "https://p.example:8443/get.php?username=tom@home&password=50%off!(x)"
+            << "https://p.example:8443"
+            << "tom@home"
+            << "50%25off!(x)"
+            << "https://p.example:8443/player_api.php?username=tom@home&password=50%25off!(x)";
+        QTest::newRow("letters beyond ASCII")
+            << QString::fromUtf8(
+                   "http://p.example/get.php?username=jos\u00e9&password=gr\u00fc\u00df")
+            << "http://p.example"
+            << "jos%C3%A9"
+            << "gr%C3%BC%C3%9F"
+            << "http://p.example/player_api.php?username=jos%C3%A9&password=gr%C3%BC%C3%9F";
         QTest::newRow("playlist path with account")
             << "http://p.example:25461/playlist/u1/p1/m3u_plus"
             << "http://p.example:25461"
@@ -214,6 +253,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(content.value(1), ContentProcessStatus::LOADED, 10000);
         QVERIFY(!m_app->content->state().channels.isEmpty());
         QCOMPARE(m_app->playlistFlow->getCurrentPlaylst(context())->id, QString("7"));
+    }
+
+    // An account written unencoded in the playlist's address, with a space, "|" and braces, is
+    // still the panel's: it signs in and loads, and its stream addresses carry the account.
+    void unencodedAccountSignsIn() {
+        XtreamPanel panel;
+        panel.setAccount("john doe", "a|b{c} d");
+        const QString url =
+            panel.baseUrl() + "/get.php?username=john+doe&password=a|b{c} d&type=m3u_plus";
+        m_app->playLists->updatePlayLists({playlist("5", url)});
+        m_app->playLists->selectPlayList(context(), "5", false);
+        QTRY_COMPARE(m_published.last().status, PlayListProcessStatus::SELECTED);
+        QVERIFY(!appGlobals().session().isM3uPlaylist);
+        QCOMPARE(panel.count(""), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->content->state().status, ContentProcessStatus::LOADED,
+                                  10000);
+        QVERIFY(!m_app->content->state().channels.isEmpty());
+        QCOMPARE(PlayerRepository::getPlayUrl("live", "7", "ts"),
+                 panel.baseUrl() + "/live/john%20doe/a%7Cb%7Bc%7D%20d/7.ts");
     }
 
     void failedSignInLoadsThePlaylistFile() {
