@@ -129,6 +129,29 @@ private slots:
         QCOMPARE((QStringList{e->overview, e->duration, e->icon}), expected);
     }
 
+    // Panels send null for what they have nothing of: read as if the member were absent.
+    void nullMembersReadAsAbsent_data() {
+        QTest::addColumn<QByteArray>("details");
+        QTest::addColumn<QStringList>("seasons");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("seasons null")
+            << QByteArray(R"({"seasons":null,"episodes":{"1":[{"id":"5","episode_num":1}]}})")
+            << QStringList{"Season 1"} << "http://127.0.0.1:1/dark.jpg";
+        QTest::newRow("info null")
+            << "{" + kSeasons + R"(,"episodes":{"2":[{"id":"7","season":"2","info":null}]}})"
+            << QStringList{"Second"} << "http://127.0.0.1:1/s2.jpg";
+    }
+    void nullMembersReadAsAbsent() {
+        QFETCH(QByteArray, details);
+        load(details);
+        QCOMPARE(m_statuses, (QList<S>{S::LOADING, S::LOADED}));
+        QTEST(titles(m_app->episods->state().seasons), "seasons");
+        const auto& episode = m_app->episods->state().episods.first();
+        QTEST(episode->icon.toString(), "picture");
+        QCOMPARE(episode->overview, QString());
+        QCOMPARE(episode->duration, QString());
+    }
+
     void failures_data() {
         QTest::addColumn<QByteArray>("details");
         QTest::newRow("empty details") << QByteArray();

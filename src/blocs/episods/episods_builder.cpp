@@ -28,7 +28,8 @@ public:
 
     std::optional<Result> run(simdjson::dom::object details) {
         simdjson::dom::element seasons;
-        if (details.at_key("seasons").get(seasons) == simdjson::SUCCESS) {
+        // Panels send "seasons": null for a series without descriptions: read as absent.
+        if (details.at_key("seasons").get(seasons) == simdjson::SUCCESS && !seasons.is_null()) {
             simdjson::dom::array array;
             if (seasons.get_array().get(array) != simdjson::SUCCESS)
                 return std::nullopt;
@@ -112,7 +113,8 @@ private:
         const JsonMap source(object);
         QString picture, overview, duration;
         const JsonField info = source.get("info");
-        if (info.kind == JsonField::Kind::Absent) {
+        // "info": null is an episode without details, like one without the member.
+        if (info.kind == JsonField::Kind::Absent || info.kind == JsonField::Kind::Null) {
             picture = describedIcon(source.get("season"));
         } else {
             // A read that fails blanks itself and every later one.
