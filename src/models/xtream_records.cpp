@@ -60,6 +60,24 @@ Built<List> buildEach(const QByteArray& body, bool& ok, Make make) {
     return built;
 }
 
+// Seconds since the epoch of a local wall-clock time written "yyyy-MM-dd HH:mm:ss". A time in
+// the hour a daylight-saving change skips does not exist, and Qt refuses it: it is read with
+// the offset in force before the change, which moves it past the gap as the clocks moved.
+std::optional<qint64> localSeconds(const QString& text) {
+    const QDateTime parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (parsed.isValid())
+        return parsed.toSecsSinceEpoch();
+    if (text.size() != 19 || text.at(10) != QLatin1Char(' '))
+        return std::nullopt;
+    const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss"));
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    const QDateTime wall(date, time, Qt::UTC);
+    const int offsetBefore = wall.addDays(-1).toLocalTime().offsetFromUtc();
+    return wall.toSecsSinceEpoch() - offsetBefore;
+}
+
 } // namespace
 
 Built<CategoryList> categories(const QByteArray& body, ContentsType kind) {
@@ -180,15 +198,14 @@ std::optional<ProgramGuide> programs(const QByteArray& body, bool isOnlyReply, q
     if (listings.get_array().get(array) != simdjson::SUCCESS)
         return std::nullopt;
 
-    const QString pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
     auto timestamp = [&](const JsonMap& map, sv key) {
         const JsonField field = map.get(key);
         if (field.kind != JsonField::Kind::Text)
             throw RecordError("programme time is not a text");
-        const QDateTime time = QDateTime::fromString(json_read::render(field), pattern);
-        if (!time.isValid())
+        const std::optional<qint64> seconds = localSeconds(json_read::render(field));
+        if (!seconds)
             throw RecordError("programme time does not match the pattern");
-        return time.toSecsSinceEpoch() + serverTimeOffset;
+        return *seconds + serverTimeOffset;
     };
     ProgramGuide guide;
     try {

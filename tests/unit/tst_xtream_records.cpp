@@ -1,7 +1,10 @@
 #include "models/xtream_records.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <ctime>
 
 using namespace xtream_records;
 
@@ -132,6 +135,39 @@ private slots:
         QVERIFY(!shifted->currentProgram);
         auto exact = programs(body, false, base.addSecs(3600).toSecsSinceEpoch(), 0);
         QVERIFY(!exact->currentProgram);
+    }
+
+    // London skips 01:00 to 02:00 on 31 March 2024. A listing that starts in that hour moves
+    // past it, as the clocks did; the programmes around it stay as they were.
+    void guideTimeInTheSkippedHour() {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/London");
+        tzset();
+        const auto restore = qScopeGuard([&zone] {
+            if (zone.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zone);
+            tzset();
+        });
+        const QByteArray body = "{\"epg_listings\":[" +
+                                listing("2024-03-31 00:00:00", "2024-03-31 01:30:00", 0) + "," +
+                                listing("2024-03-31 01:30:00", "2024-03-31 03:00:00", 0) + "," +
+                                listing("2024-03-31 03:00:00", "2024-03-31 04:00:00", 0) + "]}";
+        const auto utc = [](int hour, int minute) {
+            return QDateTime(QDate(2024, 3, 31), QTime(hour, minute), Qt::UTC).toSecsSinceEpoch();
+        };
+        const auto guide = programs(body, false, utc(1, 45), 0);
+        QVERIFY(guide);
+        QCOMPARE(guide->programs.size(), 3);
+        QStringList times;
+        for (const auto& p : guide->programs)
+            times << p->start << p->stop;
+        // 01:30 in the gap is read as 01:30 GMT, which the clocks showed as 02:30 BST.
+        QCOMPARE(times, (QStringList{QString::number(utc(0, 0)), QString::number(utc(1, 30)),
+                                     QString::number(utc(1, 30)), QString::number(utc(2, 0)),
+                                     QString::number(utc(2, 0)), QString::number(utc(3, 0))}));
+        QCOMPARE(guide->currentProgram, guide->programs[1]);
     }
 
     void guideFailures_data() {
