@@ -295,7 +295,11 @@ void MpvPlayer::readProperty(const QString& name, std::function<void(const QVari
 bool MpvPlayer::open(const QString& address, const MediaHeaders& headers) {
     if (!isPlayableAddress(address))
         return refuse(REFUSED_ADDRESS);
-    Request request{address, AppConstants::USER_AGENT_DEFAULT.toUtf8(), {}};
+    // mpv and FFmpeg look protocols up by their exact name: "HTTP://" would find none.
+    const qsizetype colon = address.indexOf(QLatin1Char(':'));
+    Request request{address.left(colon).toLower() + address.mid(colon),
+                    AppConstants::USER_AGENT_DEFAULT.toUtf8(),
+                    {}};
     for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
         if (!isSafeHeaderValue(it.value()))
             return refuse(REFUSED_HEADER);

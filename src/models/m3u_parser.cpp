@@ -110,6 +110,16 @@ struct Entry {
     sv address;
 };
 
+// Without the white space around it: a playlist saved with Windows line ends leaves a carriage
+// return on every line, and the address must be the one the player is given.
+sv trimmed(sv text) {
+    constexpr sv blank = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(blank);
+    if (first == sv::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blank) - first + 1);
+}
+
 // The attribute line and the stream address of one entry, or false to skip it.
 bool readEntry(sv piece, Entry& entry) {
     const std::size_t firstBreak = piece.find('\n');
@@ -120,7 +130,7 @@ bool readEntry(sv piece, Entry& entry) {
     const sv second =
         piece.substr(firstBreak + 1, secondEnd == sv::npos ? sv::npos : secondEnd - firstBreak - 1);
     if (!second.empty() && hasWebAddress(second)) {
-        entry.address = second;
+        entry.address = trimmed(second);
         return true;
     }
     // The last non-empty line with an address, the attribute line included.
@@ -130,7 +140,7 @@ bool readEntry(sv piece, Entry& entry) {
         const std::size_t lineStart = start == sv::npos ? 0 : start + 1;
         const sv line = piece.substr(lineStart, end - lineStart);
         if (!line.empty() && hasWebAddress(line)) {
-            entry.address = line;
+            entry.address = trimmed(line);
             return true;
         }
         if (lineStart == 0)

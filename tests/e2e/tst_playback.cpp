@@ -185,9 +185,39 @@ private slots:
         QVERIFY(player->isPlaying());
     }
 
+    // A live channel plays and shows its picture: given by its address (a scheme compares
+    // without regard to case, "HTTP://" plays as "http://" does), or as the first channel of a
+    // playlist saved as people save them (Windows line ends, blanks around an address).
+    void liveChannelPlays_data() {
+        QTest::addColumn<QString>("source"); // "{base}" stands for the services' address
+        QTest::addColumn<bool>("playlist");
+        QTest::newRow("http") << "{base}/live/demo/demo/101.m3u8" << false;
+        QTest::newRow("HTTP") << "{BASE}/live/demo/demo/101.m3u8" << false;
+        QTest::newRow("playlist with CRLF line ends")
+            << "#EXTM3U\r\n#EXTINF:-1 tvg-name=\"News\" group-title=\"News\",News\r\n"
+               "{base}/live/demo/demo/101.m3u8\r\n"
+               "#EXTINF:-1 tvg-name=\"Sport\" group-title=\"Sport\",Sport\r\n"
+               "{base}/live/demo/demo/102.m3u8\r\n"
+            << true;
+        QTest::newRow("playlist with blanks around the address")
+            << "#EXTM3U\n#EXTINF:-1 tvg-name=\"News\" group-title=\"News\",News\n"
+               "  {base}/live/demo/demo/101.m3u8 \t\n"
+            << true;
+    }
     void liveChannelPlays() {
+        QFETCH(QString, source);
+        QFETCH(bool, playlist);
+        source.replace("{base}", m_base).replace("{BASE}", QString(m_base).replace("http", "HTTP"));
         ChannelPlayerModel::Params params;
-        params.channel = channel(m_base + "/live/demo/demo/101.m3u8");
+        if (playlist) {
+            m_fx->storage->saveStringData("saved-m3u-data", QString());
+            m_fx->loadPlaylist(source.toUtf8());
+            const ChannelList channels = m_fx->content->state().channels;
+            QVERIFY(!channels.isEmpty());
+            params.channel = channels.first();
+        } else {
+            params.channel = channel(source);
+        }
         ChannelPlayerModel model(params, m_fx->context(), realServices());
         model.build();
         auto view = show(model.controlBar());
@@ -195,7 +225,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(model.player()->isPlaying(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(model.controlBar()->status(), PlayerStatus::playing, 15000);
         QTest::qWait(1000);
-        const auto seen = videoColours(*view, "playback_live.png");
+        const QString tag = QString(QTest::currentDataTag()).replace(' ', '_');
+        const auto seen = videoColours(*view, QString("playback_live_%1.png").arg(tag));
         QVERIFY2(seen.litShare > 0.3 && seen.hues >= 3,
                  qPrintable(QString("lit %1 hues %2").arg(seen.litShare).arg(seen.hues)));
         QVERIFY(!noSignalDrawn(*view));

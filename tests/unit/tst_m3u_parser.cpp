@@ -53,6 +53,9 @@ QList<ReferenceEntry> referenceEntries(const QString& text) {
                     address = l;
         if (address.isEmpty())
             continue;
+        // The address the program plays: without line end and surrounding blanks.
+        static const QRegularExpression blanks(R"(^[ \t\r\n\v\f]+|[ \t\r\n\v\f]+$)");
+        address.remove(blanks);
         QString n = name.match(lines[0]).captured(1);
         QString g = group.match(lines[0]).captured(1);
         if (g.isEmpty())
@@ -259,11 +262,17 @@ private slots:
             << "Sky"
             << "http://h.example/live/2.ts"
             << "Sport";
-        QTest::newRow("CRLF keeps the carriage return")
+        QTest::newRow("CRLF: the carriage return is no part of the address")
             << QByteArray("#EXTM3U\r\n#EXTINF:-1 tvg-name=\"A\" "
                           "group-title=\"G\",A\r\nhttp://h.example/live/3.ts\r\n")
             << "A"
-            << "http://h.example/live/3.ts\r"
+            << "http://h.example/live/3.ts"
+            << "G";
+        QTest::newRow("blanks around the address")
+            << kHeader +
+                   entry(R"(tvg-name="A" group-title="G")", " \t http://h.example/live/7.ts \t")
+            << "A"
+            << "http://h.example/live/7.ts"
             << "G";
         QTest::newRow("no group gives Uncategorized")
             << kHeader + entry(R"(tvg-name="B")", "https://h.example/live/4.m3u8") << "B"
@@ -273,7 +282,7 @@ private slots:
             << QByteArray(
                    "#EXTINF:-1 tvg-id=\"x\" group-title=\"K\",Kid TV\r\nhttp://h.example/5\r\n")
             << "Kid TV"
-            << "http://h.example/5\r"
+            << "http://h.example/5"
             << "K";
         QTest::newRow("address found on the attribute line itself")
             << QByteArray("#EXTINF:-1 tvg-name=\"C\" "
