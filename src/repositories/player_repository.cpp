@@ -55,6 +55,9 @@ bool PlayerRepository::updateList(const QString& key,
 }
 
 QCoro::Task<bool> PlayerRepository::watched(ContentsType type, QString id) {
+    // An item without an id (an address played from the command line) is no list entry.
+    if (id.isEmpty())
+        co_return false;
     co_return updateList(contents_type::watchedKey(type), [&id](QStringList& list) {
         if (!list.contains(id))
             list.prepend(id);
@@ -70,6 +73,8 @@ QCoro::Task<bool> PlayerRepository::liked(ContentsType type, QString id) {
 
 QCoro::Task<bool> PlayerRepository::saveToContinueWatching(ContentsType type, QString key,
                                                            double fraction) {
+    if (key.isEmpty())
+        co_return false;
     const QString entry = key + QLatin1Char('-') + QString::number(fraction, 'f', 2);
     co_return updateList(contents_type::continueWatchKey(type), [&](QStringList& list) {
         for (qsizetype i = 0; i < list.size(); ++i) {

@@ -23,11 +23,12 @@ public:
     // The panel's catch-up address for a programme of a channel.
     static QString getProgramPlayUrl(const QString& streamId, const ProgramModel& program);
 
-    // Puts the id in front of the kind's watched list unless it is there.
+    // Puts the id in front of the kind's watched list unless it is there (or empty).
     QCoro::Task<bool> watched(ContentsType type, QString id);
     // Adds the id to the kind's favourites, or removes it when present.
     QCoro::Task<bool> liked(ContentsType type, QString id);
-    // Puts "key-fraction" in front of the resume list, replacing the key's older entry.
+    // Puts "key-fraction" in front of the resume list, replacing the key's older entry; an
+    // empty key is not listed.
     QCoro::Task<bool> saveToContinueWatching(ContentsType type, QString key, double fraction);
     QCoro::Task<bool> removeFromContinueWatching(QString movieId);
 

@@ -108,6 +108,27 @@ private slots:
         QCOMPARE(player().subtitleTrack(), QStringLiteral("auto"));
     }
 
+    // A movie given by its address alone, as "--play URL" plays it, has no id: it joins neither
+    // the watched list nor the resume list.
+    void aMovieWithoutIdIsNotListed() {
+        m_fx->storage->saveStringData("watched-movies", "12");
+        m_fx->storage->saveStringData("continue-watch-movies", "12-0.40");
+        auto clip = std::make_shared<ContentModel>();
+        clip->title = "clip.mkv";
+        PlayRequest request{ContentsType::movie, {}, {}};
+        request.item.movie = clip;
+        request.address = "http://127.0.0.1:1/clip.mkv";
+        m_screen = std::make_unique<PlayerScreenModel>(request, m_fx->context(), m_fx->services());
+        m_screen->start();
+        QCOMPARE(player().currentUrl(), request.address);
+        player().simulateDuration(7200);
+        player().simulatePosition(3600);
+        m_screen->back();
+        QTest::qWait(50);
+        QCOMPARE(m_fx->data("watched-movies"), QString("12"));
+        QCOMPARE(m_fx->data("continue-watch-movies"), QString("12-0.40"));
+    }
+
     // Leaving saves the position: not before 11 s, not in the last 30 s.
     void progressSaving_data() {
         QTest::addColumn<bool>("episod");
