@@ -45,6 +45,8 @@ set(VELMORA_MODELS_SOURCES
     src/models/xtream_records.h
 )
 set(VELMORA_DATA_SOURCES
+    src/platform/byte_budget.cpp
+    src/platform/byte_budget.h
     src/platform/clipboard.cpp
     src/platform/clipboard.h
     src/platform/device_identity.cpp

@@ -24,6 +24,15 @@ struct ContentLists {
     ChannelList channels;
 };
 
+// Why a load came back short. Its lists are then empty (or some of them are), as after a
+// panel with nothing to offer, so the screens say which it was.
+enum class LoadProblem {
+    none,
+    unreachable, // no answer, an error status, or too slow
+    unreadable,  // an answer that is not the list asked for
+    tooLarge,    // more than the program takes in
+};
+
 // The user's favourite and watched marks of one playlist, read once per load.
 struct ContentMarks {
     QSet<QString> favoriteMovies, watchedMovies;

@@ -55,6 +55,7 @@ Built<List> buildEach(const QByteArray& body, bool& ok, Make make) {
             list.append(make(objectOf(element)));
         built.list = std::move(list);
         ok = true;
+        built.readable = true;
     } catch (const RecordError&) {
     }
     return built;

@@ -14,8 +14,9 @@
 namespace xtream_records {
 
 template <class List> struct Built {
-    List list;            // empty on any failure
-    QByteArray storeText; // the answer as received, when it was a non-empty array
+    List list;             // empty on any failure
+    QByteArray storeText;  // the answer as received, when it was a non-empty array
+    bool readable = false; // an array whose every element made a record
 };
 
 // Categories of a kind, with the kind's three special categories in front.

@@ -1,6 +1,7 @@
 #include "content_repository.h"
 
 #include "models/m3u_parser.h"
+#include "platform/byte_budget.h"
 #include "platform/http_client.h"
 #include "platform/http_fetch.h"
 #include "platform/my_http_overrides.h"
@@ -19,26 +20,50 @@ const QString kUpdatePeriod = QStringLiteral("content-update-period");
 const QString kUpdateDate = QStringLiteral("saved-content-update-date");
 const QString kDatePattern = QStringLiteral("yyyy-MM-dd HH");
 const QString kM3uKey = QStringLiteral("saved-m3u-data");
+
+// Every request of the client keeps a pace instead of meeting a fixed deadline.
+http_fetch::Limits paced(const ContentRepository::RequestLimits& limits, qint64 maxBytes) {
+    http_fetch::Limits out;
+    out.maxBytes = maxBytes;
+    out.deadline.reset();
+    out.minBytesPerSecond = limits.minBytesPerSecond;
+    out.grace = limits.grace;
+    return out;
+}
+
+LoadProblem problemOf(http_fetch::Failure failure) {
+    return failure == http_fetch::Failure::tooLarge ? LoadProblem::tooLarge
+                                                    : LoadProblem::unreachable;
+}
 } // namespace
 
 ContentRepository::ContentRepository(StorageRepository& storage)
     : m_storage(storage)
-    , m_http(MyHttpOverrides::createHttpClient(std::chrono::seconds(180)))
-    , m_now([] { return QDateTime::currentDateTime(); }) {}
+    , m_http(MyHttpOverrides::createHttpClient(m_limits.inactivity))
+    , m_now([] { return QDateTime::currentDateTime(); }) {
+    newLoad();
+}
 
 ContentRepository::~ContentRepository() = default;
 
 void ContentRepository::startLoad(PlaylistSession session) {
     m_session = std::move(session);
-    m_loadIsStale.reset();
+    newLoad();
 }
 
-void ContentRepository::setRequestLimits(std::chrono::milliseconds inactivity,
-                                         std::chrono::milliseconds deadline, qint64 maxBytes) {
-    m_http->setTransferTimeout(int(inactivity.count()));
-    m_deadline = deadline;
-    m_maxListBytes = maxBytes;
-    m_maxSmallBytes = std::min(maxBytes, MAX_SMALL_BYTES);
+void ContentRepository::newLoad() {
+    m_load = std::make_shared<Load>();
+    m_load->budget = std::make_shared<ByteBudget>(m_limits.maxLoadBytes);
+}
+
+LoadProblem ContentRepository::loadProblem() const {
+    return m_load->problem;
+}
+
+void ContentRepository::setRequestLimits(const RequestLimits& limits) {
+    m_limits = limits;
+    m_http->setTransferTimeout(int(limits.inactivity.count()));
+    newLoad();
 }
 
 QString ContentRepository::xtreamUrl(const QString& suffix) const {
@@ -63,26 +88,22 @@ ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, 
         m_storage.saveCoreData(kUpdateDate, nowText);
         return saved;
     }
-    if (!m_loadIsStale) {
+    std::optional<bool>& stale = m_load->stale;
+    if (!stale) {
         // An unreadable date or period counts as stale: the lists are fetched and the
         // date rewritten, rather than failing every load from now on.
         const QDateTime then = QDateTime::fromString(savedDate, kDatePattern);
         if (!then.isValid() || !periodOk)
-            m_loadIsStale = true;
+            stale = true;
         else
-            m_loadIsStale = then.secsTo(now) / 3600 >= qint64(period) * 24;
+            stale = then.secsTo(now) / 3600 >= qint64(period) * 24;
     }
-    if (*m_loadIsStale || cached.isEmpty()) {
+    if (*stale || cached.isEmpty()) {
         m_storage.saveCoreData(kUpdateDate, nowText);
         return saved;
     }
     saved.cached = cached;
     return saved;
-}
-
-void ContentRepository::storeList(const QString& key, const QByteArray& text) {
-    if (!text.isEmpty())
-        m_storage.saveBytesData(key, text);
 }
 
 namespace {
@@ -103,30 +124,38 @@ QString listAction(ContentsType type, bool categories) {
 }
 } // namespace
 
-QCoro::Task<std::optional<QByteArray>>
-ContentRepository::listBody(ContentsType type, bool categories, bool acceptText) {
+QCoro::Task<std::optional<ContentRepository::ListBody>>
+ContentRepository::listBody(ContentsType type, bool categories) {
     const QString action = listAction(type, categories);
     if (action.isEmpty())
         co_return std::nullopt;
+    const std::shared_ptr<Load> load = m_load;
     const SavedData saved = getSavedData(type, categories);
     if (saved.key.isEmpty())
         co_return std::nullopt;
     if (saved.cached)
-        co_return *saved.cached;
-    http_fetch::Limits limits;
-    limits.maxBytes = m_maxListBytes;
-    limits.deadline = m_deadline;
+        co_return ListBody{*saved.cached, false};
+    http_fetch::Limits limits = paced(m_limits, m_limits.maxListBytes);
+    limits.budget = load->budget;
     const QUrl url(xtreamUrl(QStringLiteral("&action=") + action));
     const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
     if (!answer.ok) {
         qCInfo(lcContent).noquote() << action << "failed:" << answer.error;
+        load->note(problemOf(answer.failure));
         co_return std::nullopt;
     }
-    if (!acceptText && !answer.isJson()) {
-        qCInfo(lcContent).noquote() << action << "answer is not labelled JSON";
-        co_return std::nullopt;
-    }
-    co_return answer.body;
+    // Panels label their answers as they like; what is parsed decides (JSON sent as text too).
+    co_return ListBody{answer.body, true};
+}
+
+template <class List>
+void ContentRepository::keepList(Load& load, const QString& key, const ListBody& body,
+                                 const xtream_records::Built<List>& built) {
+    if (!built.readable)
+        load.note(LoadProblem::unreadable);
+    // Only a fetched non-empty array is stored: a list that came from the store stays as it is.
+    if (body.fetched && !built.storeText.isEmpty())
+        m_storage.saveBytesData(key, built.storeText);
 }
 
 ContentMarks ContentRepository::readMarks() const {
@@ -144,48 +173,49 @@ ContentMarks ContentRepository::readMarks() const {
 }
 
 QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type) {
-    const std::optional<QByteArray> body = co_await listBody(type, true, true);
+    const std::shared_ptr<Load> load = m_load;
+    const std::optional<ListBody> body = co_await listBody(type, true);
     if (!body)
         co_return CategoryList();
     QFuture<xtream_records::Built<CategoryList>> parsing =
-        QtConcurrent::run(&xtream_records::categories, *body, type);
+        QtConcurrent::run(&xtream_records::categories, body->text, type);
     const auto built = co_await parsing;
-    storeList(contents_type::savedCategoriesKey(type), built.storeText);
+    keepList(*load, contents_type::savedCategoriesKey(type), *body, built);
     co_return built.list;
 }
 
 QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type) {
     if (type != ContentsType::movie && type != ContentsType::series)
         co_return ContentList();
-    const std::optional<QByteArray> body = co_await listBody(type, false, true);
+    const std::shared_ptr<Load> load = m_load;
+    const std::optional<ListBody> body = co_await listBody(type, false);
     if (!body)
         co_return ContentList();
     const ContentMarks marks = readMarks();
     const QStringList resume = m_storage.getListData(QStringLiteral("continue-watch-movies"));
     QFuture<xtream_records::Built<ContentList>> parsing =
-        QtConcurrent::run(&xtream_records::contents, *body, type, marks, resume);
+        QtConcurrent::run(&xtream_records::contents, body->text, type, marks, resume);
     const auto built = co_await parsing;
-    storeList(contents_type::savedListKey(type), built.storeText);
+    keepList(*load, contents_type::savedListKey(type), *body, built);
     co_return built.list;
 }
 
 QCoro::Task<ChannelList> ContentRepository::getChannels() {
-    const std::optional<QByteArray> body = co_await listBody(ContentsType::channel, false, false);
+    const std::shared_ptr<Load> load = m_load;
+    const std::optional<ListBody> body = co_await listBody(ContentsType::channel, false);
     if (!body)
         co_return ChannelList();
     const ContentMarks marks = readMarks();
     QFuture<xtream_records::Built<ChannelList>> parsing =
-        QtConcurrent::run(&xtream_records::channels, *body, marks);
+        QtConcurrent::run(&xtream_records::channels, body->text, marks);
     const auto built = co_await parsing;
-    storeList(contents_type::savedListKey(ContentsType::channel), built.storeText);
+    keepList(*load, contents_type::savedListKey(ContentsType::channel), *body, built);
     co_return built.list;
 }
 
 QCoro::Task<std::optional<xtream_records::ProgramGuide>>
 ContentRepository::getPrograms(QString streamId, bool isOnlyReply) {
-    http_fetch::Limits limits;
-    limits.maxBytes = m_maxSmallBytes;
-    limits.deadline = m_deadline;
+    const http_fetch::Limits limits = paced(m_limits, m_limits.maxSmallBytes);
     const QUrl url(
         xtreamUrl(QStringLiteral("&action=get_simple_data_table&stream_id=") + streamId));
     const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
@@ -207,9 +237,7 @@ QString detailsSuffix(ContentsType type, const QString& id) {
 
 QCoro::Task<JsonDocument> ContentRepository::getDetails(ContentsType type, QString id) {
     const QString suffix = detailsSuffix(type, id);
-    http_fetch::Limits limits;
-    limits.maxBytes = m_maxSmallBytes;
-    limits.deadline = m_deadline;
+    const http_fetch::Limits limits = paced(m_limits, m_limits.maxSmallBytes);
     const http_fetch::Result answer =
         co_await http_fetch::get(*m_http, QUrl(xtreamUrl(suffix)), limits);
     if (!answer.ok)
@@ -232,20 +260,23 @@ QCoro::Task<void> ContentRepository::clearLocalContentsData() {
 QCoro::Task<std::optional<ContentLists>>
 ContentRepository::parseM3U(QString address, std::shared_ptr<std::atomic<qint64>> entriesRead) {
     // Kept and parsed as UTF-8, as downloaded: a big playlist is held once and never converted.
+    const std::shared_ptr<Load> load = m_load;
     QByteArray text = m_storage.getBytesData(kM3uKey);
     if (text.isEmpty()) {
-        http_fetch::Limits limits;
-        limits.maxBytes = m_maxListBytes;
-        limits.deadline = m_deadline;
+        const http_fetch::Limits limits = paced(m_limits, m_limits.maxListBytes);
         const http_fetch::Result answer = co_await http_fetch::get(*m_http, QUrl(address), limits);
         if (!answer.ok) {
             qCInfo(lcContent).noquote() << "playlist download failed:" << answer.error;
+            load->note(problemOf(answer.failure));
             co_return std::nullopt;
         }
         text = answer.body;
         if (!text.isEmpty())
             m_storage.saveBytesData(kM3uKey, text);
     }
+    // An error page or any other text that is no playlist.
+    if (!text.contains("#EXTM3U") && !text.contains("#EXTINF:"))
+        load->note(LoadProblem::unreadable);
     const ContentMarks marks = readMarks();
     QFuture<ContentLists> parsing =
         QtConcurrent::run(&parseM3uText, text, marks, entriesRead.get());
@@ -289,9 +320,7 @@ QCoro::Task<QList<std::shared_ptr<CastModel>>> ContentRepository::getCasts(QStri
     const QUrl url(appSettings().tmdbApiUrl + QStringLiteral("/3/movie/") + tmdbId +
                    QStringLiteral("/credits?api_key=") + appGlobals().device.tmdbKey +
                    QStringLiteral("&language=en-US"));
-    http_fetch::Limits limits;
-    limits.maxBytes = m_maxSmallBytes;
-    limits.deadline = m_deadline;
+    const http_fetch::Limits limits = paced(m_limits, m_limits.maxSmallBytes);
     const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
     if (!answer.ok)
         co_return QList<std::shared_ptr<CastModel>>();
@@ -303,9 +332,7 @@ ContentRepository::getMoviesOfCast(QString personId) {
     const QUrl url(appSettings().tmdbApiUrl + QStringLiteral("/3/person/") + personId +
                    QStringLiteral("/movie_credits?api_key=") + appGlobals().device.tmdbKey +
                    QStringLiteral("&language=en-US"));
-    http_fetch::Limits limits;
-    limits.maxBytes = m_maxSmallBytes;
-    limits.deadline = m_deadline;
+    const http_fetch::Limits limits = paced(m_limits, m_limits.maxSmallBytes);
     const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
     if (!answer.ok)
         co_return QList<std::shared_ptr<CastMovieModel>>();

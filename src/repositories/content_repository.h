@@ -20,21 +20,35 @@
 class StorageRepository;
 class UtilRepository;
 class HttpClient;
+class ByteBudget;
 
 // The content client: a playlist's lists from its Xtream panel (kept in the playlist's store
 // between refreshes) or its M3U text, a channel's guide, details, and cast lists from TMDB.
 // Every failure becomes the operation's empty result. Parsing runs on worker threads.
 class ContentRepository {
 public:
-    static constexpr qint64 MAX_LIST_BYTES = 256LL * 1024 * 1024;
-    static constexpr qint64 MAX_SMALL_BYTES = 16LL * 1024 * 1024;
+    // What the client allows a peer. Big lists and playlists have no overall deadline: after
+    // a grace period from their first byte they must keep a minimum average pace, so a slow
+    // but steady link completes while a drip ends.
+    struct RequestLimits {
+        std::chrono::milliseconds inactivity{std::chrono::seconds(180)};
+        qint64 maxListBytes = 256LL * 1024 * 1024;
+        // The six lists of one load together; each request holds its answer until parsed.
+        qint64 maxLoadBytes = 512LL * 1024 * 1024;
+        qint64 maxSmallBytes = 16LL * 1024 * 1024;
+        qint64 minBytesPerSecond = 8 * 1024;
+        std::chrono::milliseconds grace{std::chrono::seconds(30)};
+    };
 
     explicit ContentRepository(StorageRepository& storage);
     ~ContentRepository();
 
-    // The requests that follow go to this session's panel and share one staleness decision,
-    // made at the first of them.
+    // The requests that follow form one load: they go to this session's panel and share one
+    // staleness decision, made at the first of them, one byte budget, and one report of what
+    // went wrong.
     void startLoad(PlaylistSession session);
+    // The first failure among the current load's requests (or its playlist download).
+    LoadProblem loadProblem() const;
 
     struct SavedData {
         std::optional<QByteArray> cached; // the cached JSON text; none when it must be fetched
@@ -60,25 +74,40 @@ public:
 
     HttpClient& http() const { return *m_http; }
     // Tests shorten the limits so that a stalled peer fails quickly.
-    void setRequestLimits(std::chrono::milliseconds inactivity, std::chrono::milliseconds deadline,
-                          qint64 maxBytes);
+    void setRequestLimits(const RequestLimits& limits);
     // Tests move the clock.
     void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
 
 private:
-    // The array of a list request, from the cache or the panel; empty on failure.
-    QCoro::Task<std::optional<QByteArray>> listBody(ContentsType type, bool categories,
-                                                    bool acceptText);
-    void storeList(const QString& key, const QByteArray& text);
+    // What the requests of one load share.
+    struct Load {
+        std::optional<bool> stale;
+        std::shared_ptr<ByteBudget> budget;
+        LoadProblem problem = LoadProblem::none;
+        void note(LoadProblem p) {
+            if (problem == LoadProblem::none)
+                problem = p;
+        }
+    };
+    // The answer of a list request: the cached text or the panel's body.
+    struct ListBody {
+        QByteArray text;
+        bool fetched = false; // from the panel, so worth keeping
+    };
+    // The array of a list request, from the cache or the panel; none on failure.
+    QCoro::Task<std::optional<ListBody>> listBody(ContentsType type, bool categories);
+    // Keeps a list fetched from the panel and notes an answer that made no list.
+    template <class List>
+    void keepList(Load& load, const QString& key, const ListBody& body,
+                  const xtream_records::Built<List>& built);
     ContentMarks readMarks() const;
     QString xtreamUrl(const QString& suffix) const;
-
+    // A fresh budget and report, for a load or new limits.
+    void newLoad();
     StorageRepository& m_storage;
+    RequestLimits m_limits;
     std::unique_ptr<HttpClient> m_http;
     std::function<QDateTime()> m_now;
     PlaylistSession m_session;
-    std::optional<bool> m_loadIsStale;
-    std::chrono::milliseconds m_deadline{std::chrono::minutes(3)};
-    qint64 m_maxListBytes = MAX_LIST_BYTES;
-    qint64 m_maxSmallBytes = MAX_SMALL_BYTES;
+    std::shared_ptr<Load> m_load;
 };

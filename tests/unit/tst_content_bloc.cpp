@@ -156,8 +156,11 @@ private slots:
         host.setPlaylist("/fast.m3u",
                          kPlaylist.left(kPlaylist.indexOf("#EXTINF:-1 tvg-name=\"Two")));
         host.server().setFault("/slow.m3u", test_support::Fault::SlowDrip);
-        m_app->contentRepository->setRequestLimits(std::chrono::milliseconds(400),
-                                                   std::chrono::milliseconds(800), 1 << 20);
+        ContentRepository::RequestLimits limits;
+        limits.inactivity = std::chrono::milliseconds(400);
+        limits.grace = std::chrono::milliseconds(800);
+        limits.maxListBytes = 1 << 20;
+        m_app->contentRepository->setRequestLimits(limits);
         m_app->content->loadContents(host.url("/slow.m3u"));
         m_app->content->loadContents(host.url("/fast.m3u"));
         QTRY_VERIFY(m_app->content->state().status == S::LOADED);

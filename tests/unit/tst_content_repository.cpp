@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+#include <sqlite3.h>
+
+using namespace std::chrono_literals;
 using test_support::await;
 using test_support::Fault;
 using test_support::XtreamPanel;
@@ -33,9 +36,62 @@ struct Load {
     ChannelList channels;
 };
 
+// A panel list of about `bytes` bytes: movies, or series with "series" ids.
+QByteArray bigList(qint64 bytes, const char* idKey = "stream_id") {
+    QByteArray out = "[";
+    for (int i = 0; out.size() < bytes; ++i) {
+        if (i > 0)
+            out += ',';
+        out += QStringLiteral(R"({"num":%1,"name":"Film number %1 of a long list","%2":%1,)"
+                              R"("category_id":"1","stream_icon":"","rating":"7.1"})")
+                   .arg(i)
+                   .arg(QLatin1String(idKey))
+                   .toUtf8();
+    }
+    return out + ']';
+}
+
+// A second connection to a store file. The program reads a store once and keeps its values
+// in memory, so a value changed here stays changed on disk unless the program writes the key.
+class StoreFile {
+public:
+    explicit StoreFile(const QString& file) {
+        if (sqlite3_open(file.toUtf8().constData(), &m_db) != SQLITE_OK)
+            qFatal("cannot open %s", qPrintable(file));
+        sqlite3_busy_timeout(m_db, 2000);
+    }
+    ~StoreFile() { sqlite3_close(m_db); }
+    void set(const char* key, const QByteArray& value) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(m_db, "UPDATE entries SET value = ?2 WHERE key = ?1", -1, &statement,
+                           nullptr);
+        sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, value.constData(), int(value.size()), SQLITE_STATIC);
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            qFatal("cannot write %s", key);
+        sqlite3_finalize(statement);
+    }
+    QByteArray get(const char* key) const {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(m_db, "SELECT value FROM entries WHERE key = ?1", -1, &statement,
+                           nullptr);
+        sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+        QByteArray value;
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            value = QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, 0)),
+                               sqlite3_column_bytes(statement, 0));
+        sqlite3_finalize(statement);
+        return value;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(LoadProblem)
 
 class TestContentRepository : public QObject {
     Q_OBJECT
@@ -43,6 +99,7 @@ class TestContentRepository : public QObject {
     std::unique_ptr<test_support::AppFixture> m_app;
     std::unique_ptr<XtreamPanel> m_panel;
     PlaylistSession m_session;
+    QString m_playlistId;
     QDateTime m_now;
 
     Load load() {
@@ -63,13 +120,25 @@ class TestContentRepository : public QObject {
         return n;
     }
 
+    // Small enough that stalled, dripping and oversized answers fail within a second or two.
+    static ContentRepository::RequestLimits testLimits() {
+        ContentRepository::RequestLimits limits;
+        limits.inactivity = 800ms;
+        limits.maxListBytes = 8 * 1024 * 1024;
+        limits.maxSmallBytes = 8 * 1024 * 1024;
+        limits.minBytesPerSecond = 4 * 1024;
+        limits.grace = 1s;
+        return limits;
+    }
+
 private slots:
     void initTestCase() { qInstallMessageHandler(recordLog); }
     void cleanupTestCase() { qInstallMessageHandler(nullptr); }
 
     void cleanup() { m_app.reset(); }
     void init() {
-        m_app = std::make_unique<test_support::AppFixture>();
+        m_playlistId = QString::number(QRandomGenerator::global()->generate());
+        m_app = std::make_unique<test_support::AppFixture>(m_playlistId);
         m_app->storage->saveCoreData("saved-content-update-date", "");
         m_app->storage->saveCoreData("content-update-period", "");
         m_panel = std::make_unique<XtreamPanel>();
@@ -78,8 +147,7 @@ private slots:
             m_panel->baseUrl() + "/player_api.php?username=alice&password=" +
             QString::fromLatin1(QUrl::toPercentEncoding(XtreamPanel::kPassword));
         m_app->contentRepository->startLoad(m_session);
-        m_app->contentRepository->setRequestLimits(std::chrono::milliseconds(800),
-                                                   std::chrono::seconds(3), 8 * 1024 * 1024);
+        m_app->contentRepository->setRequestLimits(testLimits());
         m_now = QDateTime(QDate(2024, 5, 1), QTime(14, 20));
         m_app->contentRepository->setClock([this] { return m_now; });
         g_log.clear();
@@ -154,20 +222,27 @@ private slots:
         m_panel->server().setFault("get_live_streams", Fault::TextPlain);
         m_panel->server().setFault("get_series", Fault::ObjectInsteadOfArray);
         const Load l = load();
-        QCOMPARE(l.movieCategories.size(), 7); // JSON sent as text is read for these
-        QVERIFY(l.channels.isEmpty());         // but not for the channel list
+        // JSON labelled as text (many panels label every answer text/html) is read as JSON,
+        // the live channels included.
+        QCOMPARE(l.movieCategories.size(), 7);
+        QCOMPARE(l.channels.size(), 10);
+        QVERIFY(m_app->storage->getStringData("saved-channels").startsWith('['));
         QVERIFY(l.series.isEmpty());
         QVERIFY(m_app->storage->getStringData("saved-series").isEmpty());
+        QCOMPARE(m_app->contentRepository->loadProblem(), LoadProblem::unreadable);
     }
 
     void faultsGiveEmptyResults_data() {
         QTest::addColumn<Fault>("fault");
-        QTest::newRow("status 500") << Fault::Status500;
-        QTest::newRow("never answering") << Fault::NeverAnswer;
-        QTest::newRow("slow drip") << Fault::SlowDrip;
-        QTest::newRow("truncated") << Fault::Truncated;
-        QTest::newRow("over the size cap") << Fault::Oversize;
-        QTest::newRow("object for an array") << Fault::ObjectInsteadOfArray;
+        QTest::addColumn<LoadProblem>("problem");
+        QTest::newRow("status 500") << Fault::Status500 << LoadProblem::unreachable;
+        QTest::newRow("never answering") << Fault::NeverAnswer << LoadProblem::unreachable;
+        QTest::newRow("slow drip") << Fault::SlowDrip << LoadProblem::unreachable;
+        QTest::newRow("truncated") << Fault::Truncated << LoadProblem::unreachable;
+        QTest::newRow("over the size cap") << Fault::Oversize << LoadProblem::tooLarge;
+        QTest::newRow("no length, no end") << Fault::Endless << LoadProblem::tooLarge;
+        QTest::newRow("object for an array")
+            << Fault::ObjectInsteadOfArray << LoadProblem::unreadable;
     }
     void faultsGiveEmptyResults() {
         QFETCH(Fault, fault);
@@ -178,12 +253,118 @@ private slots:
         QVERIFY(await(m_app->contentRepository->getContents(ContentsType::movie)).isEmpty());
         QVERIFY(timer.elapsed() < 10000);
         QVERIFY(m_app->storage->getStringData("saved-movies").isEmpty());
+        // The load says what went wrong, for the screens to tell the user.
+        QFETCH(LoadProblem, problem);
+        QVERIFY2(m_app->contentRepository->loadProblem() == problem, qPrintable(g_log.join(" | ")));
         // The peer recovers: the next request works.
         m_panel->server().clearFaults();
         m_app->contentRepository->startLoad(m_session);
         QCOMPARE(await(m_app->contentRepository->getContents(ContentsType::movie)).size(), 10);
+        QCOMPARE(m_app->contentRepository->loadProblem(), LoadProblem::none);
         for (const QString& line : g_log)
             QVERIFY2(!line.contains("s3cr3t") && !line.contains("alice"), qPrintable(line));
+    }
+
+    void otherFailuresOfALoad_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<LoadProblem>("problem");
+        QTest::newRow("refused connection") << "refused" << LoadProblem::unreachable;
+        QTest::newRow("an HTML page") << "html" << LoadProblem::unreadable;
+        QTest::newRow("an element that is no object") << "element" << LoadProblem::unreadable;
+        QTest::newRow("an empty list is no failure") << "empty" << LoadProblem::none;
+    }
+    void otherFailuresOfALoad() {
+        QFETCH(QString, what);
+        if (what == "refused") {
+            test_support::TestHttpServer gone;
+            m_session.xtreamLoginUrl = gone.baseUrl() + "/player_api.php?username=a&password=b";
+        } else if (what == "html") {
+            m_panel->setList("get_live_streams", "<html><body>Suspended</body></html>");
+        } else if (what == "element") {
+            m_panel->setList("get_live_streams", "[1,2]");
+        } else {
+            m_panel->setList("get_live_streams", "[]");
+        }
+        const Load l = load();
+        QVERIFY(l.channels.isEmpty());
+        QTEST(m_app->contentRepository->loadProblem(), "problem");
+    }
+
+    // The answers of one load together stay under its budget: once the lists fetched so far
+    // hold most of it, an answer without end is cut at what is left, not at its own cap.
+    void aLoadHoldsAtMostItsBudget() {
+        constexpr qint64 MiB = 1024 * 1024;
+        ContentRepository::RequestLimits limits = testLimits();
+        limits.maxListBytes = 96 * MiB;
+        limits.maxLoadBytes = 32 * MiB;
+        limits.inactivity = 5s;
+        m_app->contentRepository->setRequestLimits(limits);
+        m_panel->setList("get_vod_streams", bigList(12 * MiB));
+        m_panel->setList("get_series", bigList(12 * MiB, "series_id"));
+        m_panel->server().setFault("get_live_streams", Fault::Endless);
+        const Load l = load();
+        QVERIFY(l.movies.size() > 1000);
+        QVERIFY(l.series.size() > 1000);
+        QVERIFY(l.channels.isEmpty());
+        QCOMPARE(m_app->contentRepository->loadProblem(), LoadProblem::tooLarge);
+        // About 8 MiB were left for the endless answer; its own cap is 96 MiB. (What the server
+        // counts as sent includes what the sockets held when the client stopped reading.)
+        const qint64 sent = m_panel->server().endlessBytesSent();
+        QVERIFY2(sent < 48 * MiB, qPrintable(QString("%1 MiB sent").arg(sent / MiB)));
+        // A new load has its whole budget again.
+        m_panel->server().clearFaults();
+        m_app->storage->saveCoreData("content-update-period", "0");
+        QCOMPARE(load().channels.size(), 10);
+    }
+
+    // No overall deadline for big answers on slow links: a steady download completes however
+    // long it takes, while a drip ends once the grace period has passed.
+    void slowAnswersAreJudgedByTheirPace_data() {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<bool>("completes");
+        QTest::newRow("steady at 20 KiB/s for 5 s") << Fault::SteadyDrip << true;
+        QTest::newRow("a drip of 10 bytes a second") << Fault::SlowDrip << false;
+    }
+    void slowAnswersAreJudgedByTheirPace() {
+        QFETCH(Fault, fault);
+        QFETCH(bool, completes);
+        m_panel->setList("get_vod_streams", bigList(100 * 1024));
+        m_panel->server().setFault("get_vod_streams", fault);
+        m_app->contentRepository->startLoad(m_session);
+        QElapsedTimer timer;
+        timer.start();
+        const ContentList movies = await(m_app->contentRepository->getContents(ContentsType::movie));
+        QCOMPARE(!movies.isEmpty(), completes);
+        QCOMPARE(m_app->contentRepository->loadProblem(),
+                 completes ? LoadProblem::none : LoadProblem::unreachable);
+        if (!completes)
+            QVERIFY(timer.elapsed() < 10000);
+    }
+
+    // A list read from the store is not written back (a big panel's lists are tens of MB):
+    // only a fetched non-empty array is stored.
+    void aCacheHitWritesNothing() {
+        load();
+        m_app->storage->flush();
+        StoreFile file(StorageRepository::storeFolder() + '/' +
+                       KeyValueStore::fileName(StorageRepository::setBoxName(m_playlistId)));
+        const QByteArray marker = "[{\"written\":\"behind the back of the program\"}]";
+        for (const QString& key : kListKeys)
+            file.set(key.toUtf8().constData(), marker);
+        const int fetched = fetches();
+        const Load cached = load();
+        QCOMPARE(fetches(), fetched);
+        QCOMPARE(cached.movies.size(), 10);
+        QCOMPARE(cached.channels.size(), 10);
+        m_app->storage->flush();
+        for (const QString& key : kListKeys)
+            QCOMPARE(file.get(key.toUtf8().constData()), marker);
+        // A refresh stores what it fetched.
+        m_app->storage->saveCoreData("content-update-period", "0");
+        load();
+        m_app->storage->flush();
+        for (const QString& key : kListKeys)
+            QCOMPARE(file.get(key.toUtf8().constData()), m_app->storage->getBytesData(key));
     }
 
     void programmeGuideAndDetails() {
