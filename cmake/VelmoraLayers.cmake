@@ -246,6 +246,7 @@ set(VELMORA_QML
     src/views/home_screen/HomeMenuBtn.qml
     src/views/home_screen/HomeMenuView.qml
     src/views/home_screen/HomeScreen.qml
+    src/views/home_screen/LoadProblemBanner.qml
     src/views/player/ChannelInfoView.qml
     src/views/player/ChannelPlayer.qml
     src/views/player/ChannelPlayerScreen.qml

@@ -179,6 +179,22 @@
         <source>Live TV</source>
         <translation>Телевизия на живо</translation>
     </message>
+    <message id="load_too_large">
+        <source>The playlist's server sent more data than can be loaded.</source>
+        <translation>Сървърът на плейлистата изпрати повече данни, отколкото могат да бъдат заредени.</translation>
+    </message>
+    <message id="load_unreachable">
+        <source>The playlist's server could not be reached.</source>
+        <translation>Сървърът на плейлистата не може да бъде достигнат.</translation>
+    </message>
+    <message id="load_unreadable">
+        <source>The playlist's server sent an answer that could not be read.</source>
+        <translation>Сървърът на плейлистата изпрати отговор, който не може да бъде прочетен.</translation>
+    </message>
+    <message id="loading_content">
+        <source>Loading content…</source>
+        <translation>Зареждане на съдържанието…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

@@ -179,6 +179,22 @@
         <source>Live TV</source>
         <translation>Live-tv</translation>
     </message>
+    <message id="load_too_large">
+        <source>The playlist's server sent more data than can be loaded.</source>
+        <translation>Playlistens server sendte flere data, end der kan indlæses.</translation>
+    </message>
+    <message id="load_unreachable">
+        <source>The playlist's server could not be reached.</source>
+        <translation>Playlistens server kunne ikke nås.</translation>
+    </message>
+    <message id="load_unreadable">
+        <source>The playlist's server sent an answer that could not be read.</source>
+        <translation>Playlistens server sendte et svar, der ikke kunne læses.</translation>
+    </message>
+    <message id="loading_content">
+        <source>Loading content…</source>
+        <translation>Indlæser indhold…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

@@ -179,6 +179,22 @@
         <source>Live TV</source>
         <translation>Live-TV</translation>
     </message>
+    <message id="load_too_large">
+        <source>The playlist's server sent more data than can be loaded.</source>
+        <translation>Der Server der Playlist hat mehr Daten gesendet, als geladen werden können.</translation>
+    </message>
+    <message id="load_unreachable">
+        <source>The playlist's server could not be reached.</source>
+        <translation>Der Server der Playlist ist nicht erreichbar.</translation>
+    </message>
+    <message id="load_unreadable">
+        <source>The playlist's server sent an answer that could not be read.</source>
+        <translation>Der Server der Playlist hat eine Antwort gesendet, die nicht gelesen werden kann.</translation>
+    </message>
+    <message id="loading_content">
+        <source>Loading content…</source>
+        <translation>Inhalte werden geladen…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

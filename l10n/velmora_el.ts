@@ -179,6 +179,22 @@
         <source>Live TV</source>
         <translation>Ζωντανή τηλεόραση</translation>
     </message>
+    <message id="load_too_large">
+        <source>The playlist's server sent more data than can be loaded.</source>
+        <translation>Ο διακομιστής της λίστας αναπαραγωγής έστειλε περισσότερα δεδομένα από όσα μπορούν να φορτωθούν.</translation>
+    </message>
+    <message id="load_unreachable">
+        <source>The playlist's server could not be reached.</source>
+        <translation>Δεν ήταν δυνατή η σύνδεση με τον διακομιστή της λίστας αναπαραγωγής.</translation>
+    </message>
+    <message id="load_unreadable">
+        <source>The playlist's server sent an answer that could not be read.</source>
+        <translation>Ο διακομιστής της λίστας αναπαραγωγής έστειλε μια απάντηση που δεν μπορεί να διαβαστεί.</translation>
+    </message>
+    <message id="loading_content">
+        <source>Loading content…</source>
+        <translation>Φόρτωση περιεχομένου…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

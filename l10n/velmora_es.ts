@@ -179,6 +179,22 @@
         <source>Live TV</source>
         <translation>TV en vivo</translation>
     </message>
+    <message id="load_too_large">
+        <source>The playlist's server sent more data than can be loaded.</source>
+        <translation>El servidor de la lista de reproducción envió más datos de los que se pueden cargar.</translation>
+    </message>
+    <message id="load_unreachable">
+        <source>The playlist's server could not be reached.</source>
+        <translation>No se pudo conectar con el servidor de la lista de reproducción.</translation>
+    </message>
+    <message id="load_unreadable">
+        <source>The playlist's server sent an answer that could not be read.</source>
+        <translation>El servidor de la lista de reproducción envió una respuesta que no se puede leer.</translation>
+    </message>
+    <message id="loading_content">
+        <source>Loading content…</source>
+        <translation>Cargando contenido…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

@@ -179,6 +179,22 @@
         <source>Live TV</source>
         <translation>लाइव टीवी</translation>
     </message>
+    <message id="load_too_large">
+        <source>The playlist's server sent more data than can be loaded.</source>
+        <translation>प्लेलिस्ट के सर्वर ने लोड की जा सकने वाली सीमा से अधिक डेटा भेजा।</translation>
+    </message>
+    <message id="load_unreachable">
+        <source>The playlist's server could not be reached.</source>
+        <translation>प्लेलिस्ट के सर्वर तक नहीं पहुँचा जा सका।</translation>
+    </message>
+    <message id="load_unreadable">
+        <source>The playlist's server sent an answer that could not be read.</source>
+        <translation>प्लेलिस्ट के सर्वर ने ऐसा जवाब भेजा जिसे पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message id="loading_content">
+        <source>Loading content…</source>
+        <translation>सामग्री लोड हो रही है…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

@@ -179,6 +179,22 @@
         <source>Live TV</source>
         <translation>TV in diretta</translation>
     </message>
+    <message id="load_too_large">
+        <source>The playlist's server sent more data than can be loaded.</source>
+        <translation>Il server della playlist ha inviato più dati di quanti se ne possano caricare.</translation>
+    </message>
+    <message id="load_unreachable">
+        <source>The playlist's server could not be reached.</source>
+        <translation>Impossibile raggiungere il server della playlist.</translation>
+    </message>
+    <message id="load_unreadable">
+        <source>The playlist's server sent an answer that could not be read.</source>
+        <translation>Il server della playlist ha inviato una risposta illeggibile.</translation>
+    </message>
+    <message id="loading_content">
+        <source>Loading content…</source>
+        <translation>Caricamento dei contenuti…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

@@ -179,6 +179,22 @@
         <source>Live TV</source>
         <translation>Telewizja na żywo</translation>
     </message>
+    <message id="load_too_large">
+        <source>The playlist's server sent more data than can be loaded.</source>
+        <translation>Serwer playlisty wysłał więcej danych, niż można wczytać.</translation>
+    </message>
+    <message id="load_unreachable">
+        <source>The playlist's server could not be reached.</source>
+        <translation>Nie można połączyć się z serwerem playlisty.</translation>
+    </message>
+    <message id="load_unreadable">
+        <source>The playlist's server sent an answer that could not be read.</source>
+        <translation>Serwer playlisty wysłał odpowiedź, której nie można odczytać.</translation>
+    </message>
+    <message id="loading_content">
+        <source>Loading content…</source>
+        <translation>Wczytywanie zawartości…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

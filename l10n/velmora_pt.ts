@@ -179,6 +179,22 @@
         <source>Live TV</source>
         <translation>TV em direto</translation>
     </message>
+    <message id="load_too_large">
+        <source>The playlist's server sent more data than can be loaded.</source>
+        <translation>O servidor da lista de reprodução enviou mais dados do que é possível carregar.</translation>
+    </message>
+    <message id="load_unreachable">
+        <source>The playlist's server could not be reached.</source>
+        <translation>Não foi possível contactar o servidor da lista de reprodução.</translation>
+    </message>
+    <message id="load_unreadable">
+        <source>The playlist's server sent an answer that could not be read.</source>
+        <translation>O servidor da lista de reprodução enviou uma resposta que não pode ser lida.</translation>
+    </message>
+    <message id="loading_content">
+        <source>Loading content…</source>
+        <translation>A carregar conteúdo…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

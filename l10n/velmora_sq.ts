@@ -179,6 +179,22 @@
         <source>Live TV</source>
         <translation>TV drejtpërdrejt</translation>
     </message>
+    <message id="load_too_large">
+        <source>The playlist's server sent more data than can be loaded.</source>
+        <translation>Serveri i listës së luajtjes dërgoi më shumë të dhëna nga sa mund të ngarkohen.</translation>
+    </message>
+    <message id="load_unreachable">
+        <source>The playlist's server could not be reached.</source>
+        <translation>Serveri i listës së luajtjes nuk mund të arrihej.</translation>
+    </message>
+    <message id="load_unreadable">
+        <source>The playlist's server sent an answer that could not be read.</source>
+        <translation>Serveri i listës së luajtjes dërgoi një përgjigje që nuk mund të lexohet.</translation>
+    </message>
+    <message id="loading_content">
+        <source>Loading content…</source>
+        <translation>Po ngarkohet përmbajtja…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

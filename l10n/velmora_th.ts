@@ -179,6 +179,22 @@
         <source>Live TV</source>
         <translation>ทีวีสด</translation>
     </message>
+    <message id="load_too_large">
+        <source>The playlist's server sent more data than can be loaded.</source>
+        <translation>เซิร์ฟเวอร์ของเพลย์ลิสต์ส่งข้อมูลมากเกินกว่าที่จะโหลดได้</translation>
+    </message>
+    <message id="load_unreachable">
+        <source>The playlist's server could not be reached.</source>
+        <translation>ไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ของเพลย์ลิสต์ได้</translation>
+    </message>
+    <message id="load_unreadable">
+        <source>The playlist's server sent an answer that could not be read.</source>
+        <translation>เซิร์ฟเวอร์ของเพลย์ลิสต์ส่งคำตอบที่อ่านไม่ได้</translation>
+    </message>
+    <message id="loading_content">
+        <source>Loading content…</source>
+        <translation>กำลังโหลดเนื้อหา…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

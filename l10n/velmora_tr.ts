@@ -179,6 +179,22 @@
         <source>Live TV</source>
         <translation>Canlı TV</translation>
     </message>
+    <message id="load_too_large">
+        <source>The playlist's server sent more data than can be loaded.</source>
+        <translation>Oynatma listesinin sunucusu yüklenebilecek olandan fazla veri gönderdi.</translation>
+    </message>
+    <message id="load_unreachable">
+        <source>The playlist's server could not be reached.</source>
+        <translation>Oynatma listesinin sunucusuna ulaşılamadı.</translation>
+    </message>
+    <message id="load_unreadable">
+        <source>The playlist's server sent an answer that could not be read.</source>
+        <translation>Oynatma listesinin sunucusu okunamayan bir yanıt gönderdi.</translation>
+    </message>
+    <message id="loading_content">
+        <source>Loading content…</source>
+        <translation>İçerik yükleniyor…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

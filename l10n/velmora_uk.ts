@@ -179,6 +179,22 @@
         <source>Live TV</source>
         <translation>Прямий ефір</translation>
     </message>
+    <message id="load_too_large">
+        <source>The playlist's server sent more data than can be loaded.</source>
+        <translation>Сервер плейлиста надіслав більше даних, ніж можна завантажити.</translation>
+    </message>
+    <message id="load_unreachable">
+        <source>The playlist's server could not be reached.</source>
+        <translation>Не вдалося зв'язатися із сервером плейлиста.</translation>
+    </message>
+    <message id="load_unreadable">
+        <source>The playlist's server sent an answer that could not be read.</source>
+        <translation>Сервер плейлиста надіслав відповідь, яку не вдається прочитати.</translation>
+    </message>
+    <message id="loading_content">
+        <source>Loading content…</source>
+        <translation>Завантаження вмісту…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

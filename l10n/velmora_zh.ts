@@ -179,6 +179,22 @@
         <source>Live TV</source>
         <translation>电视直播</translation>
     </message>
+    <message id="load_too_large">
+        <source>The playlist's server sent more data than can be loaded.</source>
+        <translation>播放列表的服务器发送的数据超出了可加载的上限。</translation>
+    </message>
+    <message id="load_unreachable">
+        <source>The playlist's server could not be reached.</source>
+        <translation>无法连接播放列表的服务器。</translation>
+    </message>
+    <message id="load_unreadable">
+        <source>The playlist's server sent an answer that could not be read.</source>
+        <translation>播放列表的服务器发送了无法读取的回复。</translation>
+    </message>
+    <message id="loading_content">
+        <source>Loading content…</source>
+        <translation>正在加载内容…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

@@ -115,10 +115,12 @@ private slots:
         QTest::addColumn<bool>("reachable");
         QTest::addColumn<QStringList>("movieCategories");
         QTest::addColumn<QStringList>("channelCategories");
-        QTest::newRow("unreachable") << false << QStringList() << QStringList();
+        QTest::addColumn<int>("problem");
+        QTest::newRow("unreachable")
+            << false << QStringList() << QStringList() << int(LoadProblem::unreachable);
         QTest::newRow("empty answers")
             << true << QStringList{"continue-watching", "all", "favorites"}
-            << QStringList{"recent", "all", "favorites"};
+            << QStringList{"recent", "all", "favorites"} << int(LoadProblem::none);
     }
     void panelWithoutContent() {
         QFETCH(bool, reachable);
@@ -146,6 +148,8 @@ private slots:
         QVERIFY(s.movies.isEmpty() && s.series.isEmpty() && s.channels.isEmpty());
         QTEST(ids(s.movieCategories), "movieCategories");
         QTEST(ids(s.channelCategories), "channelCategories");
+        // The empty lists stay, and the state says whether they are a failure.
+        QTEST(int(s.loadProblem), "problem");
         QVERIFY(progressSignals >= 7); // started, six lists, finished
     }
 

@@ -333,7 +333,8 @@ private slots:
         m_app->contentRepository->startLoad(m_session);
         QElapsedTimer timer;
         timer.start();
-        const ContentList movies = await(m_app->contentRepository->getContents(ContentsType::movie));
+        const ContentList movies =
+            await(m_app->contentRepository->getContents(ContentsType::movie));
         QCOMPARE(!movies.isEmpty(), completes);
         QCOMPARE(m_app->contentRepository->loadProblem(),
                  completes ? LoadProblem::none : LoadProblem::unreachable);

@@ -150,7 +150,9 @@ void ContentBloc::add(SelectProgram event) {
 void ContentBloc::add(ClearContents) {
     ++m_loadGeneration;
     setProgress({});
-    emitState(state().copyWith(S::INIT, emptyLists()));
+    ContentChanges cleared = emptyLists();
+    cleared.loadProblem = LoadProblem::none;
+    emitState(state().copyWith(S::INIT, std::move(cleared)));
 }
 
 ContentChanges ContentBloc::emptyLists() const {
@@ -173,6 +175,7 @@ QCoro::Task<void> ContentBloc::onLoadContents(LoadContents event) {
     const quint64 generation = ++m_loadGeneration;
     ContentChanges loading = emptyLists();
     loading.secondSearchTitle = QString();
+    loading.loadProblem = LoadProblem::none;
     emitState(state().copyWith(S::LOADING, loading));
 
     const bool m3u = !event.m3uUrl.isEmpty();
@@ -181,7 +184,7 @@ QCoro::Task<void> ContentBloc::onLoadContents(LoadContents event) {
     std::optional<ContentLists> loaded;
     auto entries = std::make_shared<std::atomic<qint64>>(0);
     // The guide and details requests that follow go to this playlist's panel too; the six
-    // lists share one staleness decision.
+    // lists share one staleness decision, one byte budget and one report of what failed.
     m_content.startLoad(event.session);
     try {
         ContentLists lists;
@@ -243,7 +246,8 @@ QCoro::Task<void> ContentBloc::onLoadContents(LoadContents event) {
                                      .channelCategories = std::move(loaded->channelCategories),
                                      .movies = std::move(loaded->movies),
                                      .series = std::move(loaded->series),
-                                     .channels = std::move(loaded->channels)}));
+                                     .channels = std::move(loaded->channels),
+                                     .loadProblem = m_content.loadProblem()}));
 }
 
 QCoro::Task<void> ContentBloc::onSearch(QString title, std::optional<bool> clearFlag) {

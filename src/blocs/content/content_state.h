@@ -56,6 +56,7 @@ struct ContentChanges {
     std::optional<int> selectedChannelIndex;
     std::optional<ProgramList> programs;
     std::optional<int> selectedProgramIndex;
+    std::optional<LoadProblem> loadProblem;
 };
 
 struct ContentState {
@@ -71,6 +72,8 @@ struct ContentState {
     int selectedChannelIndex = -1;
     ProgramList programs;
     int selectedProgramIndex = -1;
+    // What went wrong in the last load, for the screens to say so beside its empty lists.
+    LoadProblem loadProblem = LoadProblem::none;
     // Not compared: progress alone never makes a new state.
     LoadProgress progress;
 
@@ -88,6 +91,7 @@ struct ContentState {
         apply(next.selectedChannelIndex, changes.selectedChannelIndex);
         apply(next.programs, changes.programs);
         apply(next.selectedProgramIndex, changes.selectedProgramIndex);
+        apply(next.loadProblem, changes.loadProblem);
         return next;
     }
 
@@ -97,7 +101,7 @@ struct ContentState {
                seriesCategories == o.seriesCategories && channelCategories == o.channelCategories &&
                movies == o.movies && series == o.series && channels == o.channels &&
                selectedChannelCategoryIndex == o.selectedChannelCategoryIndex &&
-               selectedChannelIndex == o.selectedChannelIndex;
+               selectedChannelIndex == o.selectedChannelIndex && loadProblem == o.loadProblem;
     }
 
 private:

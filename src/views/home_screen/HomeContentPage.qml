@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Velmora
 
 // The content of a menu entry whose screen is still to come: its title and what the current
-// playlist holds, with the load's progress.
+// playlist holds, or the load's progress while it runs (empty lists are no result yet).
 Item {
     id: page
     objectName: "homeContentPage"
@@ -27,6 +27,7 @@ Item {
         }
         Text {
             objectName: "contentCounts"
+            visible: !(page.bloc?.loading ?? false)
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             color: AppColors.hint
@@ -34,6 +35,15 @@ Item {
             text: qsTrId("live_tv") + ": " + (page.bloc?.channelCount ?? 0) + "    "
                   + qsTrId("movies") + ": " + (page.bloc?.movieCount ?? 0) + "    "
                   + qsTrId("series") + ": " + (page.bloc?.seriesCount ?? 0)
+        }
+        Text {
+            objectName: "loadingText"
+            visible: page.bloc?.loading ?? false
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: AppColors.hint
+            font: AppFonts.titleLarge
+            text: qsTrId("loading_content")
         }
         ProgressBar {
             objectName: "loadProgress"

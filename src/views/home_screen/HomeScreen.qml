@@ -38,6 +38,14 @@ FocusScope {
         onPressed: mouse => { vm.menuExpanded = false; mouse.accepted = false }
     }
 
+    LoadProblemBanner {
+        anchors.horizontalCenter: content.horizontalCenter
+        anchors.bottom: content.bottom
+        anchors.bottomMargin: 40
+        messageKey: vm.loadProblemKey
+        onReload: vm.reload()
+    }
+
     Image {
         objectName: "logo"
         visible: vm.menuShown

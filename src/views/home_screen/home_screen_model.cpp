@@ -30,10 +30,36 @@ HomeScreenModel::HomeScreenModel(UtilRepository& util, ContentRepository& conten
                            entry("series", "menu_series.png"),
                            entry("settings", "menu_setting.png"), entry("reload", "reload.png")});
     showContent(0);
+    if (m_context.contentBloc) {
+        m_loadProblemKey = loadProblemKey();
+        connect(m_context.contentBloc, &BlocBase::stateChanged, this, [this] {
+            const QString key = loadProblemKey();
+            if (key == m_loadProblemKey)
+                return;
+            m_loadProblemKey = key;
+            emit loadProblemChanged();
+        });
+    }
 }
 
 ContentBloc* HomeScreenModel::contentBloc() const {
     return m_context.contentBloc;
+}
+
+QString HomeScreenModel::loadProblemKey() const {
+    if (!m_context.contentBloc)
+        return {};
+    switch (m_context.contentBloc->state().loadProblem) {
+    case LoadProblem::none:
+        return {};
+    case LoadProblem::unreachable:
+        return QStringLiteral("load_unreachable");
+    case LoadProblem::unreadable:
+        return QStringLiteral("load_unreadable");
+    case LoadProblem::tooLarge:
+        return QStringLiteral("load_too_large");
+    }
+    return {};
 }
 
 void HomeScreenModel::start() {
@@ -58,7 +84,7 @@ void HomeScreenModel::onClick(int index) {
         emit selectedIndexChanged();
     }
     if (index == RELOAD_INDEX)
-        reload();
+        reloadAll();
     else
         showContent(index);
 }
@@ -70,7 +96,7 @@ void HomeScreenModel::showContent(int index) {
     emit contentChanged();
 }
 
-QCoro::Task<void> HomeScreenModel::reload() {
+QCoro::Task<void> HomeScreenModel::reloadAll() {
     co_await m_content.clearLocalContentsData();
     if (m_context.navigator)
         m_context.navigator->replaceAll(QStringLiteral("SplashScreen"));

@@ -23,6 +23,7 @@ class HomeScreenModel : public QObject {
     Q_PROPERTY(QUrl contentUrl READ contentUrl NOTIFY contentChanged)
     Q_PROPERTY(int contentIndex READ contentIndex NOTIFY contentChanged)
     Q_PROPERTY(ContentBloc* contentBloc READ contentBloc CONSTANT)
+    Q_PROPERTY(QString loadProblemKey READ loadProblemKey NOTIFY loadProblemChanged)
 public:
     static constexpr int RELOAD_INDEX = 6;
 
@@ -34,6 +35,8 @@ public:
     Q_INVOKABLE void start();
     Q_INVOKABLE void onClick(int index);
     Q_INVOKABLE void onExit();
+    // The reload entry: the cached lists go and the start-up runs again.
+    Q_INVOKABLE void reload() { onClick(RELOAD_INDEX); }
 
     // Title key and icon file of each menu entry, top to bottom.
     MenuEntryListModel* entries() const { return m_entries; }
@@ -47,16 +50,20 @@ public:
     int contentIndex() const { return m_contentIndex; }
     // What the content pages show of the current playlist.
     ContentBloc* contentBloc() const;
+    // The catalogue key of what went wrong in the last load (its lists came back empty or
+    // short); empty when nothing did.
+    QString loadProblemKey() const;
 
 signals:
     void selectedIndexChanged();
     void menuExpandedChanged();
     void menuShownChanged();
     void contentChanged();
+    void loadProblemChanged();
 
 private:
     void showContent(int index);
-    QCoro::Task<void> reload();
+    QCoro::Task<void> reloadAll();
 
     UtilRepository& m_util;
     ContentRepository& m_content;
@@ -67,4 +74,5 @@ private:
     bool m_menuShown = true;
     QUrl m_contentUrl;
     int m_contentIndex = -1;
+    QString m_loadProblemKey;
 };
