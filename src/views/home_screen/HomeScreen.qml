@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Window
 import Velmora
 
-// The main screen: logo, collapsible menu on the left and the chosen screen beside it.
+// The main screen: logo, collapsible menu on the left and the chosen screen beside it. The
+// main frame gives it the keyboard when it is shown.
 FocusScope {
     id: home
     objectName: "homeScreen"
@@ -12,7 +13,6 @@ FocusScope {
     Component.onCompleted: {
         vm.start()
         showContent()
-        forceActiveFocus()
     }
     Keys.onEscapePressed: vm.onExit()
 

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Velmora
 
 // What the main window shows: the frame with its title bar, the page stack the navigator
-// drives, and the dialogs above every page.
+// drives, and the dialogs above every page. The keyboard goes to the current page unless a
+// dialog holds it.
 Item {
     id: mainFrame
     property bool rightToLeft: false
@@ -13,6 +14,15 @@ Item {
 
     LayoutMirroring.enabled: rightToLeft
     LayoutMirroring.childrenInherit: true
+
+    // The current page gets the keyboard, unless a dialog has it; then the page gets it when
+    // the last dialog closes.
+    function focusCurrentPage() {
+        if (pages.currentItem)
+            pages.currentItem.focus = true
+        if (!dialogs.activeFocus)
+            pages.forceActiveFocus()
+    }
 
     BackgroundWidget {
         anchors.fill: parent
@@ -47,11 +57,21 @@ Item {
             function onReplacedAll(url, properties) {
                 pages.clear(StackView.Immediate)
                 pages.push(url, properties, StackView.Immediate)
+                mainFrame.focusCurrentPage()
             }
-            function onPushed(url, properties) { pages.push(url, properties) }
-            function onPopped() { pages.pop() }
+            function onPushed(url, properties) {
+                pages.push(url, properties)
+                mainFrame.focusCurrentPage()
+            }
+            function onPopped() {
+                pages.pop()
+                mainFrame.focusCurrentPage()
+            }
         }
     }
 
-    DialogHost {}
+    DialogHost {
+        id: dialogs
+        restFocus: pages
+    }
 }

@@ -1,0 +1,250 @@
+#include "platform/window_controller.h"
+#include "shared/app_globals.h"
+#include "shared/dialog_service.h"
+#include "shared/navigator.h"
+#include "support/player_fixture.h"
+#include "views/player/player_screen_model.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <clocale>
+
+using test_support::click;
+using test_support::FakeMediaPlayer;
+using test_support::findItem;
+using test_support::PlayerFixture;
+
+namespace {
+
+const QByteArray kPlaylist = "#EXTM3U\n"
+                             "#EXTINF:-1 tvg-name=\"One\" group-title=\"News\",One\n"
+                             "http://127.0.0.1:1/live/u/p/1.ts\n"
+                             "#EXTINF:-1 tvg-name=\"Film A\" group-title=\"Films\",Film A\n"
+                             "http://127.0.0.1:1/movie/u/p/11.mp4\n";
+
+MediaTracks twoTracks() {
+    return {MediaTrack{"1", "English", "eng"}, MediaTrack{"2", "Deutsch", "deu"}};
+}
+
+} // namespace
+
+// The main window's frame with its real page stack and dialog host, driven as a person does:
+// key presses and clicks sent to the window.
+class TestMainFrame : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PlayerFixture> m_fx;
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    DialogService& m_dialogs = DialogService::instance();
+    int m_exits = 0;
+
+    QQuickItem* root() const { return m_window->contentItem(); }
+    QQuickItem* item(const char* name) const { return findItem(root(), name); }
+    void key(Qt::Key k) { QTest::keyClick(m_window.get(), k); }
+
+    // The title of the newest open dialog, or empty.
+    QString topDialogTitle() const {
+        const QVariantList open = m_dialogs.dialogs();
+        return open.isEmpty() ? QString() : open.last().toMap().value("title").toString();
+    }
+
+    bool showHome() {
+        Navigator::instance().replaceAll("HomeScreen");
+        return QTest::qWaitFor([this] { return item("homeScreen") != nullptr; });
+    }
+
+    // The player screen on the playlist's film, which was watched to `progress` before.
+    FakeMediaPlayer* playFilm(double progress) {
+        auto film = m_fx->content->state().movies.first();
+        film->progress = progress;
+        PlayRequest request;
+        request.kind = ContentsType::movie;
+        request.item.movie = film;
+        m_fx->player = nullptr; // the fixture keeps the next one made
+        PlayerScreenModel::play(Navigator::instance(), request);
+        if (!QTest::qWaitFor([this] { return item("playerScreen") && m_fx->player; }))
+            return nullptr;
+        m_fx->player->simulateDuration(600);
+        m_fx->player->simulatePlaying();
+        return m_fx->player;
+    }
+
+    // Shows the control bar's buttons as a pointer move over the video does.
+    bool showBars() {
+        QTest::mouseMove(m_window.get(), QPoint(650, 400));
+        QTest::mouseMove(m_window.get(), QPoint(660, 410));
+        return QTest::qWaitFor([this] { return item("subtitleButton") != nullptr; });
+    }
+
+    // Closes the newest dialog as a person would: "yes", "no" (its buttons), "outside" (a click
+    // beside it), "escape", or "enter" on the button that has the keyboard.
+    void closeDialog(const QString& how) {
+        if (how == "yes" || how == "no")
+            click(item(qPrintable(how + "Button")));
+        else if (how == "outside")
+            test_support::clickAt(item("backdrop"), QPointF(20, 780));
+        else if (how == "escape")
+            key(Qt::Key_Escape);
+        else if (how == "right, enter") {
+            key(Qt::Key_Right);
+            key(Qt::Key_Return);
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        std::setlocale(LC_NUMERIC, "C");
+        test_support::installEnglishCatalogue();
+        m_fx = std::make_unique<PlayerFixture>();
+        test_support::updateSession([](PlaylistSession& s) { s.isM3uPlaylist = true; });
+        m_fx->loadPlaylist(kPlaylist);
+        QCOMPARE(m_fx->content->state().movies.size(), 1);
+
+        test_support::prepareEngine(m_engine);
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\nimport Velmora\n"
+                          "Window {\n"
+                          "    width: 1300; height: 800; visible: true\n"
+                          "    property alias rightToLeft: frame.rightToLeft\n"
+                          "    MainFrame { id: frame; anchors.fill: parent; firstScreen: \"\" }\n"
+                          "}\n",
+                          QUrl("qrc:/tests/MainFrameWindow.qml"));
+        m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(m_window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // Close requests go through the window; exiting is only counted.
+        WindowController::instance().setUp(m_window.get());
+        WindowController::instance().setExitHandler([this] { ++m_exits; });
+    }
+
+    void cleanupTestCase() {
+        WindowController::instance().setExitHandler({});
+        WindowController::instance().setCloseGuard({});
+        Navigator::instance().reset();
+        m_window.reset();
+        WindowController::instance().setUp(nullptr);
+        m_fx.reset();
+    }
+
+    void init() { QVERIFY(showHome()); }
+
+    void cleanup() {
+        test_support::closeAllDialogs();
+        QTRY_VERIFY(!item("yesNoDialog") && !item("frameDialog"));
+        QCOMPARE(m_exits, 0);
+        QVERIFY(showHome());
+        QTRY_VERIFY(!item("playerScreen"));
+    }
+
+    // Escape on the home screen asks before exiting, however the question was put away.
+    void homeKeysAfterTheExitQuestion_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("No") << "no";
+        QTest::newRow("a click outside") << "outside";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("Right, Enter: No") << "right, enter";
+    }
+    void homeKeysAfterTheExitQuestion() {
+        QFETCH(QString, how);
+        for (int round = 0; round < 3; ++round) {
+            key(Qt::Key_Escape);
+            QTRY_COMPARE(m_dialogs.openCount(), 1);
+            QCOMPARE(topDialogTitle(), QString("EXIT"));
+            QTRY_VERIFY(item("yesNoDialog"));
+            closeDialog(how);
+            QTRY_COMPARE(m_dialogs.openCount(), 0);
+        }
+    }
+
+    // Space, the arrows and Escape reach the player again once a dialog or toast it opened is
+    // gone.
+    void playerKeysAfterDialogs_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("resume question, Yes") << "resume"
+                                              << "yes";
+        QTest::newRow("resume question, No") << "resume"
+                                             << "no";
+        QTest::newRow("Stop Playback?, No") << "escape"
+                                            << "no";
+        QTest::newRow("Stop Playback?, Escape") << "escape"
+                                                << "escape";
+        QTest::newRow("subtitle picker, Cancel") << "subtitles"
+                                                 << "cancel";
+        QTest::newRow("subtitle picker, Enter") << "subtitles"
+                                                << "enter";
+        QTest::newRow("audio picker, OK") << "audio"
+                                          << "ok";
+        QTest::newRow("no-track toast") << "toast"
+                                        << "";
+    }
+    void playerKeysAfterDialogs() {
+        QFETCH(QString, opener);
+        QFETCH(QString, how);
+        QPointer<FakeMediaPlayer> player = playFilm(opener == "resume" ? 0.5 : 0);
+        QVERIFY(player);
+        if (opener == "toast")
+            player->simulateTrackLists({}, {});
+        else
+            player->simulateTracks(twoTracks(), twoTracks());
+
+        if (opener == "resume") {
+            player->simulatePosition(3);
+            QTRY_COMPARE(topDialogTitle(), QString("Resume"));
+        } else if (opener == "escape") {
+            key(Qt::Key_Escape);
+            QTRY_COMPARE(topDialogTitle(), QString("Stop Playback?"));
+        } else {
+            QVERIFY(showBars());
+            click(item(opener == "audio" ? "audioButton" : "subtitleButton"));
+        }
+        if (opener == "toast") {
+            QTRY_VERIFY(item("toast"));
+            QTRY_VERIFY_WITH_TIMEOUT(!item("toast"), 3000);
+        } else {
+            QTRY_COMPARE(m_dialogs.openCount(), 1);
+            if (opener == "subtitles" || opener == "audio") {
+                // The picker takes the keyboard once it is drawn.
+                QTRY_VERIFY(item("setSubtitleWidget") &&
+                            item("setSubtitleWidget")->hasActiveFocus());
+                if (how == "cancel")
+                    click(item("trackCancelButton"));
+                else if (how == "ok")
+                    click(item("trackOkButton"));
+                else
+                    key(Qt::Key_Return);
+            } else {
+                QTRY_VERIFY(item("yesNoDialog"));
+                closeDialog(how);
+            }
+            QTRY_COMPARE(m_dialogs.openCount(), 0);
+        }
+
+        player->clearCalls();
+        key(Qt::Key_Space);
+        QCOMPARE(player->calls(), QStringList{"playOrPause"});
+        key(Qt::Key_Up);
+        QCOMPARE(player->callCount("volume"), 1);
+        key(Qt::Key_Right);
+        QCOMPARE(player->callCount("seek"), 1);
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(topDialogTitle(), QString("Stop Playback?"));
+
+        // Leaving gives the keyboard back to the home screen.
+        QTRY_VERIFY(item("yesButton"));
+        click(item("yesButton"));
+        QTRY_COMPARE(Navigator::instance().currentScreen(), QString("HomeScreen"));
+        QTRY_VERIFY(!item("playerScreen"));
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(topDialogTitle(), QString("EXIT"));
+    }
+};
+
+QTEST_MAIN(TestMainFrame)
+#include "tst_main_frame.moc"
