@@ -162,6 +162,28 @@ private slots:
         }
     }
 
+    // Close requests while the exit question is open (the window manager's close, Alt+F4) add
+    // no second one; once it is put away the next request asks again.
+    void oneExitQuestionAtATime() {
+        for (int i = 0; i < 3; ++i)
+            WindowController::instance().requestClose();
+        QTRY_VERIFY(item("yesNoDialog"));
+        QTest::qWait(50);
+        QCOMPARE(test_support::findItems(root(), "yesNoDialog").size(), 1);
+        QCOMPARE(m_dialogs.openCount(), 1);
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(m_dialogs.openCount(), 0);
+
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(m_dialogs.openCount(), 1);
+        WindowController::instance().requestClose();
+        QCOMPARE(m_dialogs.openCount(), 1);
+        click(item("noButton"));
+        QTRY_COMPARE(m_dialogs.openCount(), 0);
+        WindowController::instance().requestClose();
+        QCOMPARE(topDialogTitle(), QString("EXIT"));
+    }
+
     // Space, the arrows and Escape reach the player again once a dialog or toast it opened is
     // gone.
     void playerKeysAfterDialogs_data() {
