@@ -45,6 +45,9 @@ class TestMainFrame : public QObject {
 
     QQuickItem* root() const { return m_window->contentItem(); }
     QQuickItem* item(const char* name) const { return findItem(root(), name); }
+    static QRectF sceneRect(QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
     void key(Qt::Key k) { QTest::keyClick(m_window.get(), k); }
 
     // The title of the newest open dialog, or empty.
@@ -265,6 +268,33 @@ private slots:
         QTRY_VERIFY(!item("playerScreen"));
         key(Qt::Key_Escape);
         QTRY_COMPARE(topDialogTitle(), QString("EXIT"));
+    }
+
+    // Full screen shows the video alone: no title bar, no resize border. Escape leaves it
+    // (and only that), bringing both back.
+    void fullScreenShowsOnlyTheVideo() {
+        QPointer<FakeMediaPlayer> player = playFilm(0);
+        QVERIFY(player);
+        const QRectF window(QPointF(0, 0), m_window->size());
+        QVERIFY(item("titleBar"));
+        QCOMPARE(test_support::findItems(root(), "resizeEdge").size(), 8);
+        QCOMPARE(sceneRect(item("video")), window.adjusted(1, 51, -1, -1));
+
+        QVERIFY(showBars());
+        click(item("fullScreenButton"));
+        QTRY_VERIFY(m_window->windowStates() & Qt::WindowFullScreen);
+        QTRY_VERIFY(!item("titleBar"));
+        QCOMPARE(test_support::findItems(root(), "resizeEdge").size(), 0);
+        QTRY_COMPARE(sceneRect(item("video")), QRectF(QPointF(0, 0), m_window->size()));
+        m_window->grabWindow().save(QDir::current().filePath("main_frame_full_screen.png"));
+
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!(m_window->windowStates() & Qt::WindowFullScreen));
+        QTRY_VERIFY(item("titleBar"));
+        QCOMPARE(test_support::findItems(root(), "resizeEdge").size(), 8);
+        QCOMPARE(m_dialogs.openCount(), 0);
+        QTRY_COMPARE(sceneRect(item("video")),
+                     QRectF(QPointF(0, 0), m_window->size()).adjusted(1, 51, -1, -1));
     }
 };
 

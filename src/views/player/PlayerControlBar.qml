@@ -238,6 +238,7 @@ FocusScope {
                         onClicked: bar.model.settingsOpen = true
                     }
                     CustomTextButton {
+                        objectName: "fullScreenButton"
                         icon: AppAssets.image(bar.model.fullScreen ? "fullscreen_exit.png" : "fullscreen.png")
                         iconColor: "white"
                         onClicked: bar.model.toggleFullScreen()

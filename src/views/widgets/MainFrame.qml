@@ -26,8 +26,9 @@ Item {
 
     BackgroundWidget {
         anchors.fill: parent
-        // The small picture-in-picture window shows only the picture.
-        showTitleBar: !WindowController.pictureInPicture
+        // The small picture-in-picture window and full screen show only the picture.
+        showTitleBar: !WindowController.pictureInPicture && !WindowController.fullScreen
+        resizable: !WindowController.fullScreen
 
         Loader {
             anchors.fill: parent
