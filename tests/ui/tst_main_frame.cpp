@@ -2,6 +2,7 @@
 #include "shared/app_globals.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
+#include "shared/screen_table.h"
 #include "support/player_fixture.h"
 #include "views/player/player_screen_model.h"
 
@@ -9,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTranslator>
 #include <QtTest>
 
 #include <clocale>
@@ -295,6 +297,149 @@ private slots:
         QCOMPARE(m_dialogs.openCount(), 0);
         QTRY_COMPARE(sceneRect(item("video")),
                      QRectF(QPointF(0, 0), m_window->size()).adjusted(1, 51, -1, -1));
+    }
+
+    // The whole frame follows the layout direction: in Arabic and Hebrew the menu, the logo
+    // and the window buttons change sides, the menu's titles stay inside its panel, and the
+    // player's back button and settings panel move to the other side too.
+    void framesFollowTheLayoutDirection_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("left to right") << "en";
+        QTest::newRow("right to left") << "ar";
+    }
+    void framesFollowTheLayoutDirection() {
+        QFETCH(QString, language);
+        const bool rtl = language != "en";
+        // As the application root switches languages.
+        QTranslator texts;
+        if (rtl) {
+            QVERIFY(texts.load(":/i18n/velmora_" + language + ".qm"));
+            QCoreApplication::installTranslator(&texts);
+            QLocale::setDefault(QLocale(language));
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+            m_engine.retranslate();
+        }
+        m_window->setProperty("rightToLeft", rtl);
+        auto restore = qScopeGuard([&] {
+            m_window->setProperty("rightToLeft", false);
+            QCoreApplication::removeTranslator(&texts);
+            QLocale::setDefault(QLocale(QLocale::English));
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            m_engine.retranslate();
+        });
+        QVERIFY(showHome());
+        const double width = m_window->width();
+        // How far an item reaches from the window's start edge (the left one in left-to-right
+        // text, the right one in right-to-left text), and from its end edge.
+        auto fromStart = [&](QQuickItem* i) {
+            const QRectF r = sceneRect(i);
+            return rtl ? width - r.right() : r.left();
+        };
+        auto fromEnd = [&](QQuickItem* i) {
+            const QRectF r = sceneRect(i);
+            return rtl ? r.left() : width - r.right();
+        };
+        const QString tag = rtl ? "rtl" : "ltr";
+
+        // Inside the 1-unit border: the menu 10 from the start edge, the logo 15, the content
+        // 90 from the start and 30 from the end; the title at the start, the window buttons at
+        // the end.
+        QTRY_COMPARE(fromStart(item("homeMenu")), 11.0);
+        QCOMPARE(fromStart(item("logo")), 16.0);
+        QCOMPARE(fromStart(item("homeContent")), 91.0);
+        QCOMPARE(fromEnd(item("homeContent")), 31.0);
+        QVERIFY(fromStart(item("titleText")) < 100);
+        QCOMPARE(fromEnd(item("closeButton")), 1.0);
+        m_window->grabWindow().save(QDir::current().filePath("main_frame_home_" + tag + ".png"));
+
+        // Expanded by the pointer: every title lies inside the panel, after its icon.
+        QQuickItem* menu = item("homeMenu");
+        QTest::mouseMove(m_window.get(), sceneRect(menu).center().toPoint());
+        QTRY_COMPARE(menu->width(), 300.0);
+        QTRY_COMPARE(item("menuEntry0")->width(), 260.0);
+        const QList<QQuickItem*> titles = test_support::findItems(root(), "menuTitle");
+        const QList<QQuickItem*> icons = test_support::findItems(root(), "menuIcon");
+        QCOMPARE(titles.size(), 7);
+        QCOMPARE(icons.size(), 7);
+        for (int i = 0; i < titles.size(); ++i) {
+            const QRectF title = sceneRect(titles[i]);
+            QVERIFY2(sceneRect(menu).contains(title),
+                     qPrintable(titles[i]->property("text").toString()));
+            QVERIFY(fromStart(titles[i]) >= fromStart(icons[i]) + icons[i]->width());
+        }
+        m_window->grabWindow().save(QDir::current().filePath("main_frame_menu_" + tag + ".png"));
+        QTest::mouseMove(m_window.get(), QPoint(int(width / 2), 400));
+        QTRY_COMPARE(menu->width(), 120.0);
+
+        // The exit question.
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(item("noButton"));
+        QTest::qWait(50);
+        m_window->grabWindow().save(QDir::current().filePath("main_frame_exit_" + tag + ".png"));
+        click(item("noButton"));
+        QTRY_COMPARE(m_dialogs.openCount(), 0);
+
+        // The player: the back button at the start, the settings panel slides in at the end;
+        // the timeline and the play buttons run left to right in both.
+        QPointer<FakeMediaPlayer> player = playFilm(0);
+        QVERIFY(player);
+        player->simulateTracks(twoTracks(), twoTracks());
+        player->simulatePosition(0);
+        QVERIFY(showBars());
+        QQuickItem* back = item("backButton");
+        QVERIFY(fromStart(back) < 40);
+        // Its arrow and label inside it.
+        QVERIFY(back->childrenRect().left() >= 0);
+        QVERIFY(back->childrenRect().right() <= back->width());
+        QVERIFY(sceneRect(item("previousButton")).right() < sceneRect(item("nextButton")).left());
+        QCOMPARE(item("seekBar")->property("visualPosition").toDouble(), 0.0);
+        m_window->grabWindow().save(QDir::current().filePath("main_frame_player_" + tag + ".png"));
+        QVERIFY(showBars());
+        click(item("subtitleButton"));
+        QTRY_VERIFY(item("setSubtitleWidget"));
+        // Every track's name starts beside its box, whatever the name's own direction.
+        const QList<QQuickItem*> labels = test_support::findItems(root(), "checkLabel");
+        QCOMPARE(labels.size(), 4);
+        for (QQuickItem* label : labels)
+            QCOMPARE(label->property("effectiveHorizontalAlignment").toInt(),
+                     int(rtl ? Qt::AlignRight : Qt::AlignLeft));
+        QTest::qWait(400);
+        m_window->grabWindow().save(QDir::current().filePath("main_frame_tracks_" + tag + ".png"));
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(m_dialogs.openCount(), 0);
+        click(item("settingsButton"));
+        QTRY_VERIFY(item("settingsPanel"));
+        QTRY_COMPARE(fromEnd(item("settingsPanel")), 1.0);
+        // Its headings and rows start at its start edge.
+        QQuickItem* panel = item("settingsPanel");
+        const QList<QQuickItem*> headings = test_support::findItems(panel, "settingsHeading");
+        QCOMPARE(headings.size(), 4);
+        for (QQuickItem* heading : headings) {
+            QVERIFY(fromStart(heading) - fromStart(panel) < 20);
+            QCOMPARE(heading->property("effectiveHorizontalAlignment").toInt(),
+                     int(rtl ? Qt::AlignRight : Qt::AlignLeft));
+        }
+        const QList<QQuickItem*> rows = test_support::findItems(panel, "radioRowContent");
+        QCOMPARE(rows.size(), 8);
+        for (QQuickItem* row : rows)
+            QVERIFY(fromStart(row) - fromStart(panel) < 20);
+        m_window->grabWindow().save(
+            QDir::current().filePath("main_frame_settings_" + tag + ".png"));
+        ScreenContext context = m_fx->context();
+        m_fx->util->showLockAlert(context, [] {});
+        QTRY_VERIFY(item("pinField"));
+        QTest::qWait(50);
+        m_window->grabWindow().save(QDir::current().filePath("main_frame_pin_" + tag + ".png"));
+        click(item("pinCancelButton"));
+        QTRY_COMPARE(m_dialogs.openCount(), 0);
+
+        const int notice =
+            m_dialogs.showView(screen_table::urlOf("NoConnectView"), {}, [](DialogAnswer) {});
+        QTRY_VERIFY(item("reloadButton"));
+        QTest::qWait(50);
+        m_window->grabWindow().save(
+            QDir::current().filePath("main_frame_no_connection_" + tag + ".png"));
+        m_dialogs.close(notice);
     }
 };
 

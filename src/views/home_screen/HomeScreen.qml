@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Window
 import Velmora
 
-// The main screen: logo, collapsible menu on the left and the chosen screen beside it. The
-// main frame gives it the keyboard when it is shown.
+// The main screen: logo, collapsible menu on the left (on the right in right-to-left
+// languages) and the chosen screen beside it. The main frame gives it the keyboard when it is
+// shown.
 FocusScope {
     id: home
     objectName: "homeScreen"
@@ -38,11 +39,11 @@ FocusScope {
         onPressed: mouse => { vm.menuExpanded = false; mouse.accepted = false }
     }
 
+    // Anchored, not placed by x, so that both follow the layout direction.
     Image {
         objectName: "logo"
         visible: vm.menuShown
-        x: 15
-        y: 30
+        anchors { left: parent.left; leftMargin: 15; top: parent.top; topMargin: 30 }
         width: 100
         height: 60
         source: AppAssets.image("logo.png")
@@ -52,8 +53,7 @@ FocusScope {
     HomeMenuView {
         objectName: "homeMenu"
         visible: vm.menuShown
-        x: 10
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
         entries: vm.entries
         selectedIndex: vm.selectedIndex
         expanded: vm.menuExpanded
