@@ -259,6 +259,7 @@ set(VELMORA_QML
     src/views/splash_screen/SplashScreen.qml
     src/views/widgets/DialogHost.qml
     src/views/widgets/GalleryPage.qml
+    src/views/widgets/MainFrame.qml
     src/views/widgets/MessageWidget.qml
     src/views/widgets/PinCodeWidget.qml
     src/views/widgets/SetSubtitleWidget.qml

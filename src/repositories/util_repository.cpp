@@ -148,14 +148,15 @@ void UtilRepository::showYesNoAlertDialog(ScreenContext& context, std::function<
     context.dialogs.showYesNo(title, message, height, std::move(yesAction), std::move(onCancel));
 }
 
-void UtilRepository::showExitConfirmation(ScreenContext& context) const {
-    showYesNoAlertDialog(
-        context,
-        [window = context.window] {
-            if (window)
-                window->exitApp();
-        },
-        AppLocalizations::text("exit_description"), AppLocalizations::text("exit"), 250);
+void UtilRepository::showExitConfirmation(ScreenContext& context) {
+    if (m_exitDialog >= 0 && context.dialogs.isOpen(m_exitDialog))
+        return;
+    m_exitDialog = context.dialogs.showYesNo(AppLocalizations::text("exit"),
+                                             AppLocalizations::text("exit_description"), 250,
+                                             [window = context.window] {
+                                                 if (window)
+                                                     window->exitApp();
+                                             });
 }
 
 int UtilRepository::showAlertDialog(const QUrl& content, const QVariantMap& contentProperties,

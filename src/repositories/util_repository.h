@@ -67,8 +67,9 @@ public:
     void showYesNoAlertDialog(ScreenContext& context, std::function<void()> yesAction,
                               const QString& message, const QString& title, double height,
                               std::function<void()> onCancel = {}) const;
-    // "EXIT": Yes ends the program with status 0, No or a click outside only closes it.
-    void showExitConfirmation(ScreenContext& context) const;
+    // "EXIT": Yes ends the program with status 0, No or a click outside only closes it. While
+    // it is open, further close requests (from any screen) show nothing more.
+    void showExitConfirmation(ScreenContext& context);
     struct AlertOptions {
         QMarginsF contentPadding{15, 30, 15, 10};
         QString titleStyle = QStringLiteral("titleMedium20");
@@ -85,4 +86,5 @@ public:
 private:
     StorageRepository& m_storage;
     IdentitySource m_identity;
+    int m_exitDialog = -1;
 };

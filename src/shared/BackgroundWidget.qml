@@ -3,13 +3,14 @@ import Velmora
 
 // The frame of every screen: the window base colour, an optional background picture, an
 // optional title bar that moves the window, and the screen's content inside a thin border
-// that resizes the window.
+// that resizes the window (none while the window cannot be resized, as in full screen).
 Rectangle {
     id: frame
     property bool showBackground: false
     property bool showTitleBar: true
+    property bool resizable: true
     default property alias content: contentArea.data
-    readonly property int resizeBorder: 1
+    readonly property int resizeBorder: resizable ? 1 : 0
 
     color: AppColors.windowBase
 
@@ -90,12 +91,14 @@ Rectangle {
         ]
         delegate: MouseArea {
             required property var modelData
+            objectName: "resizeEdge"
             readonly property int grip: 6
             readonly property bool atTop: modelData.edges & Qt.TopEdge
             readonly property bool atBottom: modelData.edges & Qt.BottomEdge
             readonly property bool atLeft: modelData.edges & Qt.LeftEdge
             readonly property bool atRight: modelData.edges & Qt.RightEdge
             // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
+            visible: frame.resizable // qmllint disable unqualified
             x: atLeft ? 0 : atRight ? frame.width - width : grip // qmllint disable unqualified
             y: atTop ? 0 : atBottom ? frame.height - height : grip // qmllint disable unqualified
             width: (atLeft || atRight) ? (atTop || atBottom ? grip : frame.resizeBorder) : frame.width - 2 * grip // qmllint disable unqualified

@@ -38,10 +38,13 @@ Rectangle {
         }
     }
     Text {
+        objectName: "checkLabel"
         text: item.text
         color: "white"
         font: AppFonts.bodyLarge
         elide: Text.ElideRight
+        // Beside the box whatever the text's own direction; mirrored with the layout.
+        horizontalAlignment: Text.AlignLeft
         anchors { left: box.right; leftMargin: 14; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
     }
     MouseArea {

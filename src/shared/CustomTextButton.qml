@@ -8,6 +8,7 @@ Item {
     property url icon
     property real iconSize: 30
     property color iconColor: "transparent"
+    property bool mirrorIcon: false
     property string text
     property bool highlighted: false
     readonly property bool hot: area.containsMouse || activeFocus || highlighted
@@ -24,6 +25,8 @@ Item {
 
     Rectangle {
         id: circle
+        // Anchored, so that the label stays inside the button in right-to-left languages.
+        anchors.left: parent.left
         width: 60
         height: 60
         radius: 30
@@ -33,6 +36,7 @@ Item {
             width: btn.iconSize
             height: btn.iconSize
             source: btn.icon
+            mirror: btn.mirrorIcon
             color: btn.hot ? "#FF1E88E5" : (btn.iconColor.a > 0 ? btn.iconColor : "black")
         }
     }

@@ -13,9 +13,10 @@ Item {
 
     Text {
         id: label
-        x: root.leftInset
-        y: root.topInset
+        // Anchored and aligned, so that both follow the layout direction.
+        anchors { left: parent.left; leftMargin: root.leftInset; top: parent.top; topMargin: root.topInset }
         width: root.width - root.leftInset - 20
+        horizontalAlignment: Text.AlignLeft
         text: root.text
         color: Qt.rgba(1, 1, 1, 0.6)
         font.family: AppFonts.family

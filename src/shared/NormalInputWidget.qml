@@ -18,6 +18,9 @@ Column {
 
     Text {
         visible: root.label !== ""
+        width: root.width
+        // Over the field's start edge, mirrored with the layout.
+        horizontalAlignment: Text.AlignLeft
         text: root.label
         color: "white"
         font: AppFonts.bodyLarge

@@ -6,6 +6,8 @@ Item {
     id: root
     property url source
     property color color: "white"
+    // Drawn mirrored left to right (a back arrow in right-to-left languages).
+    property bool mirror: false
     implicitWidth: 24
     implicitHeight: 24
 
@@ -16,6 +18,7 @@ Item {
         sourceSize.width: Math.round(root.width * 2)
         sourceSize.height: Math.round(root.height * 2)
         fillMode: Image.PreserveAspectFit
+        mirror: root.mirror
         visible: false
     }
     ColorOverlay {

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "repositories/key_value_store.h"
 #include "support/x11_tools.h"
 
 #include <csignal>
@@ -47,8 +48,19 @@ class TestStartToHome : public QObject {
         QVERIFY(QFile::exists(m_config));
     }
 
+    // The language the next start shows, as the settings screen would have stored it.
+    void storeLanguage(const QString& code) {
+        QString error;
+        auto core = KeyValueStore::open(m_dir.filePath("data"), "velmora-core", &error);
+        QVERIFY2(core, qPrintable(error));
+        core->setValue("language-code", code);
+        core->flush();
+    }
+
     // Runs the program until the home screen is drawn; the first screenshot shows the splash.
-    void runToHome(const QString& name, int splashWhitePixels[2]) {
+    // The identity lines and the menu sit at the start edge: the right one in right-to-left
+    // languages; nothing of either shows at the other edge.
+    void runToHome(const QString& name, int splashWhitePixels[2], bool rightToLeft = false) {
         QProcess app;
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.start(VELMORA_BINARY, {"--data-dir", m_dir.filePath("data"), "--config", m_config});
@@ -56,15 +68,25 @@ class TestStartToHome : public QObject {
         std::optional<QRect> window;
         QTRY_VERIFY_WITH_TIMEOUT((window = test_support::findProgramWindow()).has_value(), 20000);
         const QRect g = *window;
-        // Where the identity lines go, and where the menu's selected entry is drawn.
-        const QRect identity(g.x() + 20, g.y() + 60, 380, 50);
-        const QRect menu(g.x() + 10, g.y() + 100, 80, g.height() - 200);
+        // Where the identity lines go, and where the menu's selected entry is drawn, at the
+        // start edge and mirrored at the end edge.
+        const QRect identityAtLeft(g.x() + 20, g.y() + 60, 380, 50);
+        const QRect menuAtLeft(g.x() + 10, g.y() + 100, 80, g.height() - 200);
+        auto mirrored = [&](const QRect& r) {
+            return QRect(g.x() + g.width() - (r.x() - g.x()) - r.width(), r.y(), r.width(),
+                         r.height());
+        };
+        const QRect identity = rightToLeft ? mirrored(identityAtLeft) : identityAtLeft;
+        const QRect menu = rightToLeft ? mirrored(menuAtLeft) : menuAtLeft;
+        const QRect otherMenu = rightToLeft ? menuAtLeft : mirrored(menuAtLeft);
+        const QRect otherIdentity = rightToLeft ? identityAtLeft : mirrored(identityAtLeft);
 
         const QImage splash =
             test_support::grabScreen(QDir::current().filePath(name + "_splash.png"));
         QVERIFY(!splash.isNull());
         QCOMPARE(countPixels(splash, menu, menuGreen), 0); // still the splash screen
         splashWhitePixels[0] = countPixels(splash, identity, white);
+        QCOMPARE(countPixels(splash, otherIdentity, white), 0);
 
         QImage home;
         QTRY_VERIFY_WITH_TIMEOUT(countPixels(home = test_support::grabScreen(
@@ -72,6 +94,7 @@ class TestStartToHome : public QObject {
                                              menu, menuGreen) > 300,
                                  30000);
         splashWhitePixels[1] = countPixels(home, identity, white);
+        QCOMPARE(countPixels(home, otherMenu, menuGreen), 0);
 
         ::kill(pid_t(app.processId()), SIGTERM);
         QVERIFY(app.waitForFinished(15000));
@@ -97,6 +120,16 @@ private slots:
     void secondRunShowsTheIdentityLines() {
         int white[2] = {0, 0};
         runToHome("second_run", white);
+        QVERIFY2(white[0] > 40, qPrintable(QString::number(white[0])));
+    }
+
+    // Arabic mirrors the whole frame: the identity lines at the splash screen's top right, the
+    // menu at the home screen's right edge.
+    void rightToLeftLanguagesMirrorTheFrame() {
+        storeLanguage("ar");
+        auto back = qScopeGuard([this] { storeLanguage("en"); });
+        int white[2] = {0, 0};
+        runToHome("arabic_run", white, true);
         QVERIFY2(white[0] > 40, qPrintable(QString::number(white[0])));
     }
 

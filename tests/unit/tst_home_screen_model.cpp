@@ -99,6 +99,36 @@ private slots:
         WindowController::instance().setExitHandler({});
         WindowController::instance().setCloseGuard({});
     }
+
+    // One question at a time: close requests and Escape while it is open add nothing, also
+    // when a new home screen takes over the close guard; once answered it is asked again.
+    void oneExitQuestionAtATime() {
+        auto titles = [] {
+            QStringList list;
+            for (const QVariant& d : DialogService::instance().dialogs())
+                list << d.toMap().value("title").toString();
+            return list;
+        };
+        HomeScreenModel first(*m_util, *m_content, context());
+        first.start();
+        WindowController::instance().requestClose();
+        WindowController::instance().requestClose();
+        first.onExit();
+        HomeScreenModel second(*m_util, *m_content, context());
+        second.start();
+        WindowController::instance().requestClose();
+        second.onExit();
+        QCOMPARE(titles(), QStringList{"EXIT"});
+
+        DialogService::instance().answer(
+            DialogService::instance().dialogs().first().toMap().value("id").toInt(), "no");
+        QCOMPARE(titles(), QStringList());
+        WindowController::instance().requestClose();
+        WindowController::instance().requestClose();
+        QCOMPARE(titles(), QStringList{"EXIT"});
+        test_support::closeAllDialogs();
+        WindowController::instance().setCloseGuard({});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHomeScreenModel)

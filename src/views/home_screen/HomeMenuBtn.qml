@@ -24,6 +24,9 @@ Item {
 
     Rectangle {
         id: ring
+        objectName: "menuIcon"
+        // The title follows it on the side the layout direction gives.
+        anchors.left: parent.left
         width: btn.circle
         height: btn.circle
         radius: width / 2
@@ -53,6 +56,7 @@ Item {
     }
 
     Text {
+        objectName: "menuTitle"
         visible: btn.expanded
         anchors.left: ring.right
         anchors.leftMargin: 14

@@ -15,10 +15,12 @@ Rectangle {
     radius: 15
     border.width: expanded ? 3 : 0
     border.color: "#FFFFAB3B"
+    // Lighter on the icons' side, whichever side that is.
+    readonly property bool mirrored: LayoutMirroring.enabled
     gradient: Gradient {
         orientation: Gradient.Horizontal
-        GradientStop { position: 0.0; color: menu.expanded ? "#FF0B3D1E" : "transparent" }
-        GradientStop { position: 1.0; color: menu.expanded ? "#FF03170B" : "transparent" }
+        GradientStop { position: menu.mirrored ? 1.0 : 0.0; color: menu.expanded ? "#FF0B3D1E" : "transparent" }
+        GradientStop { position: menu.mirrored ? 0.0 : 1.0; color: menu.expanded ? "#FF03170B" : "transparent" }
     }
     Behavior on width { NumberAnimation { duration: 200 } }
 
@@ -26,8 +28,7 @@ Rectangle {
 
     Column {
         id: column
-        x: 20
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
         spacing: 10
         Repeater {
             model: menu.entries

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Window
 import Velmora
 
-// The main screen: logo, collapsible menu on the left and the chosen screen beside it.
+// The main screen: logo, collapsible menu on the left (on the right in right-to-left
+// languages) and the chosen screen beside it. The main frame gives it the keyboard when it is
+// shown.
 FocusScope {
     id: home
     objectName: "homeScreen"
@@ -12,7 +14,6 @@ FocusScope {
     Component.onCompleted: {
         vm.start()
         showContent()
-        forceActiveFocus()
     }
     Keys.onEscapePressed: vm.onExit()
 
@@ -46,11 +47,11 @@ FocusScope {
         onReload: vm.reload()
     }
 
+    // Anchored, not placed by x, so that both follow the layout direction.
     Image {
         objectName: "logo"
         visible: vm.menuShown
-        x: 15
-        y: 30
+        anchors { left: parent.left; leftMargin: 15; top: parent.top; topMargin: 30 }
         width: 100
         height: 60
         source: AppAssets.image("logo.png")
@@ -60,8 +61,7 @@ FocusScope {
     HomeMenuView {
         objectName: "homeMenu"
         visible: vm.menuShown
-        x: 10
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
         entries: vm.entries
         selectedIndex: vm.selectedIndex
         expanded: vm.menuExpanded

@@ -127,9 +127,12 @@ FocusScope {
                 info: bar.channelInfo
                 videoSize: bar.model.videoSize
             }
+            // The timeline and the play buttons run left to right in every language, as media
+            // players do in right-to-left ones too; the rest of the bars follows the layout.
             Slider {
                 id: seekBar
                 objectName: "seekBar"
+                LayoutMirroring.enabled: false
                 width: parent.width
                 height: 20
                 visible: bar.model.hasSeekBar
@@ -140,6 +143,8 @@ FocusScope {
             }
             // Time line.
             Item {
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
                 width: parent.width
                 height: 24
                 visible: !bar.model.isChannel
@@ -147,6 +152,8 @@ FocusScope {
                 Text { anchors.right: parent.right; text: bar.model.durationText; color: "white"; font.pixelSize: 20 }
             }
             Item {
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
                 width: parent.width
                 height: liveRow.visible ? 30 : programTimes.visible ? 30 : 6
                 visible: bar.model.isChannel
@@ -195,6 +202,8 @@ FocusScope {
                     }
                 }
                 Row {
+                    objectName: "playButtons"
+                    LayoutMirroring.enabled: false
                     anchors.centerIn: parent
                     spacing: 40
                     CustomTextButton {
@@ -238,6 +247,7 @@ FocusScope {
                         onClicked: bar.model.settingsOpen = true
                     }
                     CustomTextButton {
+                        objectName: "fullScreenButton"
                         icon: AppAssets.image(bar.model.fullScreen ? "fullscreen_exit.png" : "fullscreen.png")
                         iconColor: "white"
                         onClicked: bar.model.toggleFullScreen()
@@ -254,10 +264,14 @@ FocusScope {
     }
 
     PlayerSettingsPanel {
+        objectName: "settingsPanel"
         model: bar.model
+        // Slides in over the end edge: the right one, the left one in right-to-left languages.
+        readonly property bool mirrored: LayoutMirroring.enabled
         anchors { top: parent.top; bottom: parent.bottom }
-        x: bar.model.settingsOpen ? parent.width - width : parent.width
-        visible: x < parent.width
+        x: bar.model.settingsOpen ? (mirrored ? 0 : parent.width - width)
+                                  : (mirrored ? -width : parent.width)
+        visible: x < parent.width && x + width > 0
         Behavior on x { NumberAnimation { duration: 200 } }
     }
 

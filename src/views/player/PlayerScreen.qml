@@ -4,6 +4,7 @@ import Velmora
 // One movie or episode in the whole window.
 FocusScope {
     id: screen
+    objectName: "playerScreen"
     focus: true
 
     PlayerScreenModel { id: screenModel }

@@ -10,8 +10,19 @@ Rectangle {
     height: 630
     radius: 12
     color: Qt.rgba(0.08, 0.08, 0.08, 0.92)
-    // Square on the right: only the left corners are rounded.
+    // Square against the window edge (the left one in right-to-left languages): only the
+    // inner corners are rounded.
     Rectangle { anchors { right: parent.right; top: parent.top; bottom: parent.bottom } width: 12; color: parent.color }
+
+    component Heading: Text {
+        objectName: "settingsHeading"
+        width: parent.width
+        // Mirrored with the layout whatever the text's own direction.
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.WordWrap
+        color: "white"
+        font: AppFonts.titleLarge
+    }
 
     component RadioRow: Rectangle {
         id: row
@@ -24,7 +35,9 @@ Rectangle {
         height: 40
         color: "transparent"
         Row {
-            anchors.verticalCenter: parent.verticalCenter
+            objectName: "radioRowContent"
+            // Anchored, so that the row starts at the panel's start edge in either direction.
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             spacing: 10
             Rectangle {
                 width: 18; height: 18; radius: 9
@@ -53,7 +66,7 @@ Rectangle {
         Column {
             id: body
             width: parent.width
-            Text { text: qsTrId("play_speed"); color: "white"; font: AppFonts.titleLarge }
+            Heading { text: qsTrId("play_speed") }
             Repeater {
                 model: [0.5, 1.0, 2.0]
                 RadioRow {
@@ -65,7 +78,7 @@ Rectangle {
                 }
             }
             Item { width: 1; height: 30 }
-            Text { text: qsTrId("pip_position"); color: "white"; font: AppFonts.titleLarge }
+            Heading { text: qsTrId("pip_position") }
             Repeater {
                 model: [
                     { corner: 0, key: "pip_bottom_right", turn: 90 },
@@ -82,10 +95,7 @@ Rectangle {
                 }
             }
             Item { width: 1; height: 30 }
-            Text {
-                text: qsTrId("subtitel_size") + " (" + Math.round(panel.model.subtitleSize) + ")"
-                color: "white"; font: AppFonts.titleLarge
-            }
+            Heading { text: qsTrId("subtitel_size") + " (" + Math.round(panel.model.subtitleSize) + ")" }
             Slider {
                 objectName: "subtitleSizeSlider"
                 width: 280
@@ -97,7 +107,7 @@ Rectangle {
                 ToolTip.text: Math.round(value)
             }
             Item { width: 1; height: 30 }
-            Text { text: qsTrId("aspect_rate"); color: "white"; font: AppFonts.titleLarge }
+            Heading { text: qsTrId("aspect_rate") }
             Repeater {
                 model: ["16 : 9", "4 : 3"]
                 RadioRow {

@@ -12,14 +12,15 @@ Item {
     Column {
         objectName: "identityLines"
         visible: vm.showIdentity
-        x: 20
-        y: 20
+        // At the top of the side where lines start: the right one in right-to-left languages.
+        anchors { left: parent.left; top: parent.top; margins: 20 }
         spacing: 6
         Repeater {
             model: [qsTrId("mac_address") + " : " + vm.macAddress,
                     qsTrId("device_key") + " : " + vm.deviceKey]
             delegate: TextEdit {
                 required property string modelData
+                anchors.left: parent.left
                 text: modelData
                 readOnly: true
                 selectByMouse: true

@@ -1,24 +1,42 @@
 import QtQuick
 import Velmora
 
-// Shows the dialogs and toasts that the dialog service lists, above every screen.
-Item {
+// Shows the dialogs and toasts that the dialog service lists, above every screen. A dialog
+// takes the keyboard when it opens and gives it back, when it closes, to the item that had
+// it; toasts never take it.
+FocusScope {
     id: host
     anchors.fill: parent
     z: 1000
+    // Where the keyboard goes when what had it before a dialog has gone meanwhile (its page
+    // closed, say) and no other dialog is open.
+    property Item restFocus: null
 
     // Kept in step with the service by id, so an open dialog keeps its state while others
     // come and go.
     ListModel { id: openDialogs }
+
+    component DialogLoader: Loader {
+        // What had the keyboard when the dialog opened.
+        property Item returnFocusTo: null
+    }
 
     function sync() {
         const wanted = DialogService.dialogs
         const ids = []
         for (const d of wanted)
             ids.push(d.id)
+        // Newest first: a dialog opened from another gives the keyboard back to that one,
+        // which then passes it on if it closes too.
         for (let i = openDialogs.count - 1; i >= 0; --i) {
-            if (ids.indexOf(openDialogs.get(i).dialogId) < 0)
-                openDialogs.remove(i)
+            if (ids.indexOf(openDialogs.get(i).dialogId) >= 0)
+                continue
+            const shown = shownDialogs.itemAt(i)
+            const hadFocus = shown !== null && shown.activeFocus
+            const back = hadFocus ? shown.returnFocusTo : null
+            openDialogs.remove(i)
+            if (hadFocus)
+                giveFocusBack(back)
         }
         for (const d of wanted) {
             let known = false
@@ -28,6 +46,17 @@ Item {
                 openDialogs.append({ dialogId: d.id, spec: d })
         }
     }
+    function giveFocusBack(item) {
+        if (item !== null && item.visible && item !== host.Window.contentItem) {
+            item.forceActiveFocus()
+            return
+        }
+        const top = openDialogs.count > 0 ? shownDialogs.itemAt(openDialogs.count - 1) : null
+        if (top !== null)
+            top.forceActiveFocus()
+        else if (host.restFocus !== null)
+            host.restFocus.forceActiveFocus()
+    }
     Connections {
         target: DialogService
         function onDialogsChanged() { host.sync() }
@@ -35,21 +64,19 @@ Item {
     Component.onCompleted: sync()
 
     Repeater {
+        id: shownDialogs
         model: openDialogs
-        delegate: Loader {
-            id: loader
+        delegate: DialogLoader {
             required property var spec
-            required property int index
             anchors.fill: parent
-            // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
-            focus: index === openDialogs.count - 1 // qmllint disable unqualified
             sourceComponent: spec.kind === "yesNo" ? yesNoDialog
                            : spec.kind === "frame" ? frameDialog
                            : spec.kind === "view" ? viewDialog : progressDialog
             onLoaded: {
+                // The newest dialog is on top and takes the keyboard.
+                returnFocusTo = Window.activeFocusItem
                 item.spec = spec
-                if (focus)
-                    item.forceActiveFocus()
+                item.forceActiveFocus()
             }
         }
     }
