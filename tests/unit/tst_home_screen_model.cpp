@@ -109,12 +109,12 @@ private slots:
                 list << d.toMap().value("title").toString();
             return list;
         };
-        HomeScreenModel first(*m_util, *m_content, context());
+        HomeScreenModel first(*m_app->util, *m_app->contentRepository, context());
         first.start();
         WindowController::instance().requestClose();
         WindowController::instance().requestClose();
         first.onExit();
-        HomeScreenModel second(*m_util, *m_content, context());
+        HomeScreenModel second(*m_app->util, *m_app->contentRepository, context());
         second.start();
         WindowController::instance().requestClose();
         second.onExit();
