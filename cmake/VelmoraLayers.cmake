@@ -139,6 +139,10 @@ set(VELMORA_STATE_SOURCES
     src/blocs/localization/localization_bloc.h
     src/blocs/localization/localization_event.h
     src/blocs/localization/localization_state.h
+    src/blocs/player/playback_watchdog.cpp
+    src/blocs/player/playback_watchdog.h
+    src/blocs/player/player_status.cpp
+    src/blocs/player/player_status.h
     src/blocs/playlist/play_list_bloc.cpp
     src/blocs/playlist/play_list_bloc.h
     src/blocs/playlist/play_list_event.h
@@ -188,6 +192,8 @@ set(VELMORA_UI_SOURCES
     src/views/lists/record_role.h
     src/views/lists/season_list_model.cpp
     src/views/lists/season_list_model.h
+    src/views/player/channel_guide.cpp
+    src/views/player/channel_guide.h
     src/views/player/channel_player_model.cpp
     src/views/player/channel_player_model.h
     src/views/player/channel_player_screen_model.cpp
@@ -203,8 +209,8 @@ set(VELMORA_UI_SOURCES
     src/views/player/player_screen_model.h
     src/views/player/player_services.cpp
     src/views/player/player_services.h
-    src/views/player/player_status.cpp
-    src/views/player/player_status.h
+    src/views/player/player_settings_model.cpp
+    src/views/player/player_settings_model.h
     src/views/player/subtitle_style.cpp
     src/views/player/subtitle_style.h
     src/views/splash_screen/splash_screen_model.cpp
@@ -301,7 +307,7 @@ target_link_libraries(velmora_media PUBLIC velmora_data Qt6::Quick Qt6::OpenGL P
 
 qt_add_library(velmora_state STATIC ${VELMORA_STATE_SOURCES})
 velmora_layer(velmora_state)
-target_link_libraries(velmora_state PUBLIC velmora_data QCoro6::Core)
+target_link_libraries(velmora_state PUBLIC velmora_media velmora_data QCoro6::Core)
 
 set_source_files_properties(src/shared/AppColors.qml src/shared/AppFonts.qml src/shared/AppAssets.qml
     PROPERTIES QT_QML_SINGLETON_TYPE TRUE)

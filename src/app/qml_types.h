@@ -7,6 +7,7 @@
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
 #include "blocs/localization/localization_bloc.h"
+#include "blocs/player/player_status.h"
 #include "blocs/playlist/play_list_bloc.h"
 #include "media/media_player.h"
 #include "media/media_track.h"
@@ -27,12 +28,13 @@
 #include "views/lists/program_list_model.h"
 #include "views/lists/record_list_model.h"
 #include "views/lists/season_list_model.h"
+#include "views/player/channel_guide.h"
 #include "views/player/channel_player_model.h"
 #include "views/player/channel_player_screen_model.h"
 #include "views/player/player_control_bar_model.h"
 #include "views/player/player_episod_list_model.h"
 #include "views/player/player_screen_model.h"
-#include "views/player/player_status.h"
+#include "views/player/player_settings_model.h"
 #include "views/splash_screen/splash_screen_model.h"
 #include "views/widgets/app_util.h"
 #include "views/widgets/set_subtitle_model.h"
@@ -153,6 +155,25 @@ struct PlayerControlBarModelForeign {
     QML_UNCREATABLE("made by its player")
 };
 
+struct PlayerSettingsModelForeign {
+    Q_GADGET
+    QML_FOREIGN(PlayerSettingsModel)
+    QML_NAMED_ELEMENT(PlayerSettingsModel)
+    QML_UNCREATABLE("made by its control bar")
+};
+
+struct ChannelGuideForeign {
+    Q_GADGET
+    QML_FOREIGN(ChannelGuide)
+    QML_VALUE_TYPE(channelGuide)
+};
+
+struct GuideProgrammeForeign {
+    Q_GADGET
+    QML_FOREIGN(GuideProgramme)
+    QML_VALUE_TYPE(guideProgramme)
+};
+
 struct PlayerEpisodListModelForeign {
     Q_GADGET
     QML_FOREIGN(PlayerEpisodListModel)
@@ -166,11 +187,12 @@ struct PlayerScreenModelForeign {
     QML_NAMED_ELEMENT(PlayerScreenModel)
 };
 
-namespace PlayerStatusForeign {
-Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(PlayerStatusNs)
-QML_NAMED_ELEMENT(PlayerStatus)
-} // namespace PlayerStatusForeign
+// QML reads the status as text (statusText); the type is known, not named.
+struct PlayerStatusForeign {
+    Q_GADGET
+    QML_FOREIGN(PlayerStatusNs)
+    QML_ANONYMOUS
+};
 
 struct SplashScreenModelForeign {
     Q_GADGET

@@ -15,6 +15,13 @@ public:
     QString stop;  // unix seconds
     QString description;
     bool hasArchive = false;
+    // The two times as numbers, read once when the record is built (0 when not a number):
+    // the guide compares them with the clock every second.
+    qint64 startTime = 0;
+    qint64 stopTime = 0;
+
+    // Both forms of the times at once.
+    void setTimes(qint64 startSeconds, qint64 stopSeconds);
 
     static std::shared_ptr<ProgramModel> fromJson(const JsonMap& map);
 };

@@ -220,9 +220,7 @@ std::optional<ProgramGuide> programs(const QByteArray& body, bool isOnlyReply, q
             if (!isOnlyReply || program->hasArchive)
                 guide.programs.append(program);
             if (!guide.currentProgram) {
-                const qint64 from = program->start.toLongLong();
-                const qint64 to = program->stop.toLongLong();
-                if (from < now && to > now)
+                if (program->startTime < now && program->stopTime > now)
                     guide.currentProgram = program;
             }
         }

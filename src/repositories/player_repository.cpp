@@ -24,8 +24,8 @@ QString PlayerRepository::getPlayUrl(const QString& kind, const QString& streamI
 
 QString PlayerRepository::getProgramPlayUrl(const QString& streamId, const ProgramModel& program) {
     const PlaylistSession& g = appGlobals().session();
-    const qint64 startMs = program.start.toLongLong() * 1000;
-    const qint64 stopMs = program.stop.toLongLong() * 1000;
+    const qint64 startMs = program.startTime * 1000;
+    const qint64 stopMs = program.stopTime * 1000;
     const QString start = QDateTime::fromMSecsSinceEpoch(startMs - g.serverTimeOffset * 1000)
                               .toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
     const qint64 minutes = (stopMs - startMs) / 60000;

@@ -10,8 +10,6 @@ public:
     DeviceInfo device;
     bool visibleArchiveIcon = false;
     bool channelAutoPlay = false;
-    int playRetryCount = 0;
-    int playStallCount = 0;
 
     const PlaylistSession& session() const { return m_session; }
     // The playlist flow replaces the session whole once a selection's kind is known.

@@ -13,8 +13,7 @@ namespace {
 
 std::shared_ptr<ProgramModel> program(qint64 start, bool archive) {
     auto p = std::make_shared<ProgramModel>();
-    p->start = QString::number(start);
-    p->stop = QString::number(start + 3600);
+    p->setTimes(start, start + 3600);
     p->hasArchive = archive;
     return p;
 }
@@ -185,11 +184,11 @@ private slots:
         params.player = m_shared.get();
         make(params);
         m_model->build();
-        m_model->controlBar()->chooseAspect(1);
+        m_model->controlBar()->settings()->chooseAspect(1);
         QVERIFY(m_model->fourByThree());
         QCOMPARE(ChannelPlayerModel::videoAreaWidth(1920, 1080, true), 1436.4);
         QCOMPARE(ChannelPlayerModel::videoAreaWidth(1920, 1080, false), 1920.0);
-        m_model->controlBar()->setSubtitleSizeFromSlider(60);
+        m_model->controlBar()->settings()->setSubtitleSizeFromSlider(60);
         QCOMPARE(m_shared->subtitleSize(), 60.0);
         m_model->controlBar()->leave(); // a channel leaves without asking
         QVERIFY(!m_model->fourByThree());
@@ -212,12 +211,19 @@ private slots:
         FakeMediaPlayer& player = *m_fx->player;
         QCOMPARE(player.demuxBufferBytes(), 64LL * 1024 * 1024);
         QCOMPARE(player.currentUrl(), QStringLiteral("http://127.0.0.1:1/live/u/p/1.ts"));
+        // Two failures, each reopened by a retry.
+        PlaybackWatchdog& watchdog = screen.channelPlayer()->controlBar()->watchdog();
+        for (int failure = 1; failure <= 2; ++failure) {
+            player.simulateError("loading failed");
+            m_fx->clock.advance(1000);
+        }
+        QCOMPARE(watchdog.retryCount(), 2);
+        QCOMPARE(player.callCount("open"), 3);
         player.simulatePlaying();
-        appGlobals().playRetryCount = 2;
         screen.channelPlayer()->controlBar()->skip(true);
         QCOMPARE(screen.channelIndex(), 1);
         QCOMPARE(player.currentUrl(), QStringLiteral("http://127.0.0.1:1/live/u/p/2.ts"));
-        QCOMPARE(appGlobals().playRetryCount, 0);
+        QCOMPARE(watchdog.retryCount(), 0);
         screen.channelPlayer()->controlBar()->skip(true); // the last channel
         QCOMPARE(screen.channelIndex(), 1);
         screen.channelPlayer()->controlBar()->skip(false);

@@ -54,7 +54,9 @@ QHash<QString, QString> build(const QString& kind, const QByteArray& json) {
                     {"title", p->title},
                     {"hasArchive", yes(p->hasArchive)},
                     {"description", p->description},
-                    {"start", p->start}};
+                    {"start", p->start},
+                    {"startTime", QString::number(p->startTime)},
+                    {"stopTime", QString::number(p->stopTime)}};
         }
         if (kind == "season") {
             auto s = SeasonModel::fromJson(map);
@@ -119,6 +121,15 @@ private slots:
         row("has_archive 1.0 is not 1", "program", R"({"description":"","has_archive":1.0})",
             "hasArchive", "false");
         row("has_archive absent", "program", R"({"description":""})", "hasArchive", "false");
+        // Programme times, read once as numbers.
+        row("start as a number", "program",
+            R"({"description":"","start_timestamp":"1700000000","stop_timestamp":1700003600})",
+            "startTime", "1700000000");
+        row("stop as a number", "program",
+            R"({"description":"","start_timestamp":"1700000000","stop_timestamp":1700003600})",
+            "stopTime", "1700003600");
+        row("start not a number", "program", R"({"description":"","start_timestamp":"soon"})",
+            "startTime", "0");
         // Ids and rendering.
         row("stream_id number", "channel", R"({"stream_id":1234})", "id", "1234");
         row("absent id renders null", "content", R"({})", "id", "null");

@@ -250,7 +250,7 @@ private slots:
             daily->id = "p2";
             daily->title = "RGFpbHk=";
             daily->description = "TmV3cw==";
-            daily->start = "1700000000";
+            daily->setTimes(1700000000, 1700003600);
             daily->hasArchive = true;
             m->setRecords({news, daily});
             model = std::move(m);

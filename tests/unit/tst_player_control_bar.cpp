@@ -30,8 +30,7 @@ std::shared_ptr<ContentModel> movie(const QString& id) {
 
 std::shared_ptr<ProgramModel> program(qint64 start, qint64 stop, const QString& title) {
     auto p = std::make_shared<ProgramModel>();
-    p->start = QString::number(start);
-    p->stop = QString::number(stop);
+    p->setTimes(start, stop);
     p->title = QString::fromLatin1(title.toUtf8().toBase64());
     return p;
 }
@@ -108,7 +107,7 @@ private slots:
         for (int second = 1; second <= 3; ++second) {
             seconds(1);
             QCOMPARE(m_rec.retries, second);
-            QCOMPARE(appGlobals().playRetryCount, second);
+            QCOMPARE(m_bar->watchdog().retryCount(), second);
             QVERIFY(m_bar->status() != PlayerStatus::error);
         }
         seconds(1);
@@ -145,16 +144,21 @@ private slots:
         QCOMPARE(m_rec.retries, 0);
     }
 
+    // Two retries, then 15 ticks of buffering: both counts go back to 0 once it plays.
     void playbackWithDurationResetsBothCounters() {
         movieBar();
-        appGlobals().playRetryCount = 2;
-        appGlobals().playStallCount = 15;
+        seconds(2);
+        m_player->simulateBuffering(true);
+        seconds(15);
+        QCOMPARE(m_bar->watchdog().retryCount(), 2);
+        QCOMPARE(m_bar->watchdog().stallCount(), 15);
+        m_player->simulateBuffering(false);
         m_player->simulateDuration(0.2); // 200 ms: over the 100 ms mark
         m_player->simulatePlaying();
         seconds(1);
         QCOMPARE(m_bar->status(), PlayerStatus::playing);
-        QCOMPARE(appGlobals().playRetryCount, 0);
-        QCOMPARE(appGlobals().playStallCount, 0);
+        QCOMPARE(m_bar->watchdog().retryCount(), 0);
+        QCOMPARE(m_bar->watchdog().stallCount(), 0);
     }
 
     // A live stream has no duration: it counts as playing while its position moves, and as
@@ -167,7 +171,7 @@ private slots:
             seconds(1);
         }
         QCOMPARE(m_bar->status(), PlayerStatus::playing);
-        QCOMPARE(appGlobals().playStallCount, 0);
+        QCOMPARE(m_bar->watchdog().stallCount(), 0);
         for (int tick = 1; tick <= 21; ++tick)
             seconds(1);
         QCOMPARE(m_bar->status(), PlayerStatus::buffering);
@@ -231,7 +235,9 @@ private slots:
         if (repeat)
             m_bar->toggleRepeat();
         QCOMPARE(m_player->loop(), repeat);
-        appGlobals().playStallCount = 4;
+        m_player->simulateBuffering(true);
+        seconds(4);
+        QCOMPARE(m_bar->watchdog().stallCount(), 4);
         m_player->simulateCompleted();
         if (repeat) {
             QVERIFY(m_rec.skips.isEmpty());
@@ -239,7 +245,7 @@ private slots:
         } else {
             QCOMPARE(m_rec.skips, (QList<QPair<bool, int>>{{true, -1}}));
             QVERIFY(!m_bar->pausedMark());
-            QCOMPARE(appGlobals().playStallCount, 0);
+            QCOMPARE(m_bar->watchdog().stallCount(), 0);
         }
     }
 
@@ -373,15 +379,18 @@ private slots:
 
     void skipResetsAndReports() {
         movieBar();
-        appGlobals().playRetryCount = 2;
-        appGlobals().playStallCount = 9;
+        seconds(2);
+        m_player->simulateBuffering(true);
+        seconds(9);
+        QCOMPARE(m_bar->watchdog().retryCount(), 2);
+        QCOMPARE(m_bar->watchdog().stallCount(), 9);
         m_bar->playPause();
         m_bar->skip(false);
         QCOMPARE(m_rec.skips, (QList<QPair<bool, int>>{{false, -1}}));
         QCOMPARE(m_bar->status(), PlayerStatus::buffering);
         QVERIFY(!m_bar->pausedMark());
-        QCOMPARE(appGlobals().playRetryCount, 0);
-        QCOMPARE(appGlobals().playStallCount, 0);
+        QCOMPARE(m_bar->watchdog().retryCount(), 0);
+        QCOMPARE(m_bar->watchdog().stallCount(), 0);
         m_bar->onEpisodChosen(-1);
         m_bar->onEpisodChosen(3);
         QCOMPARE(m_rec.skips.last(), qMakePair(true, 3));
@@ -397,31 +406,32 @@ private slots:
         m_fx->storage->saveCoreData("pip-position", "3");
         m_fx->storage->saveCoreData("subtitle-size", "12");
         movieBar();
-        QCOMPARE(m_bar->pictureCorner(), 3);
-        QCOMPARE(m_bar->subtitleSize(), 20.0); // the slider starts at its lowest
+        PlayerSettingsModel& settings = *m_bar->settings();
+        QCOMPARE(settings.pictureCorner(), 3);
+        QCOMPARE(settings.subtitleSize(), 20.0); // the slider starts at its lowest
 
-        m_bar->setSettingsOpen(true);
-        m_bar->chooseSpeed(1.0);
-        QVERIFY(!m_bar->settingsOpen());
+        settings.setOpen(true);
+        settings.chooseSpeed(1.0);
+        QVERIFY(!settings.isOpen());
         QCOMPARE(m_player->callCount("speed"), 0);
-        m_bar->chooseSpeed(2.0);
+        settings.chooseSpeed(2.0);
         QCOMPARE(m_player->speed(), 2.0);
 
-        m_bar->choosePictureCorner(1);
+        settings.choosePictureCorner(1);
         QCOMPARE(m_fx->storage->getCoreData("pip-position"), QStringLiteral("1"));
-        QCOMPARE(m_bar->pictureCorner(), 1);
+        QCOMPARE(settings.pictureCorner(), 1);
 
-        m_bar->setSettingsOpen(true);
-        m_bar->setSubtitleSizeFromSlider(100);
-        QVERIFY(m_bar->settingsOpen()); // the slider keeps the panel open
+        settings.setOpen(true);
+        settings.setSubtitleSizeFromSlider(100);
+        QVERIFY(settings.isOpen()); // the slider keeps the panel open
         QCOMPARE(m_fx->storage->getCoreData("subtitle-size"), QStringLiteral("100.0"));
         QCOMPARE(m_rec.subtitleSizes, (QList<double>{100.0}));
-        m_bar->setSubtitleSizeFromSlider(44);
+        settings.setSubtitleSizeFromSlider(44);
         QCOMPARE(m_fx->storage->getCoreData("subtitle-size"), QStringLiteral("44.0"));
 
-        m_bar->chooseAspect(1);
-        m_bar->chooseAspect(1);
-        m_bar->chooseAspect(0);
+        settings.chooseAspect(1);
+        settings.chooseAspect(1);
+        settings.chooseAspect(0);
         QCOMPARE(m_rec.aspects, (QList<bool>{true, false}));
     }
 
@@ -437,14 +447,17 @@ private slots:
         m_bar->setNow([now] { return now; });
         m_player->simulateVideoSize(1920, 1080);
         seconds(1);
-        const QVariantMap info = m_bar->channelInfo();
-        QCOMPARE(info.value("title").toString(), QStringLiteral("News"));
-        QVERIFY(info.value("hasCurrent").toBool());
-        QVERIFY(info.value("current").toMap().value("text").toString().endsWith("   Evening news"));
-        QVERIFY(info.value("current").toMap().value("onAir").toBool());
-        QVERIFY(info.value("next").toMap().value("text").toString().endsWith("   Weather"));
-        QVERIFY(!info.value("next").toMap().value("onAir").toBool());
-        QCOMPARE(info.value("progress").toDouble(), 600.0 / 2400.0);
+        const ChannelGuide guide = m_bar->channelGuide();
+        QCOMPARE(guide.title, QStringLiteral("News"));
+        QVERIFY(guide.hasCurrent);
+        QVERIFY(guide.current.text.endsWith("   Evening news"));
+        QVERIFY(guide.current.onAir);
+        QVERIFY(guide.next.text.endsWith("   Weather"));
+        QVERIFY(!guide.next.onAir);
+        QVERIFY(guide.onAir);
+        QCOMPARE(guide.progress, 600.0 / 2400.0);
+        QCOMPARE(guide.startText, m_fx->util->getProgramTime(QString::number(now - 600)));
+        QCOMPARE(guide.stopText, m_fx->util->getProgramTime(QString::number(now + 1800)));
         QCOMPARE(m_bar->videoSize(), QStringLiteral("1920 x 1080"));
         QVERIFY(m_bar->title().isEmpty());
     }
@@ -453,7 +466,7 @@ private slots:
         channelBar();
         m_player->simulateVideoSize(1920, 1080);
         seconds(1);
-        QVERIFY(!m_bar->channelInfo().value("hasCurrent").toBool());
+        QVERIFY(!m_bar->channelGuide().hasCurrent);
         QCOMPARE(m_bar->videoSize(), QStringLiteral("1920 x 1080"));
         m_player->simulateVideoSize(0, 0);
         seconds(1);
@@ -470,7 +483,7 @@ private slots:
     void subtitleSizeText() {
         QFETCH(double, size);
         QFETCH(QString, text);
-        QCOMPARE(PlayerControlBarModel::subtitleSizeText(size), text);
+        QCOMPARE(PlayerSettingsModel::subtitleSizeText(size), text);
     }
 
     void disposalStopsTheWatchdog() {

@@ -105,8 +105,7 @@ private slots:
         test_support::updateSession([&](PlaylistSession& s) { s.serverTimeOffset = offset; });
         const QDateTime t(QDate(2024, 3, 5), QTime(20, 30));
         ProgramModel program;
-        program.start = QString::number(t.toSecsSinceEpoch());
-        program.stop = QString::number(t.toSecsSinceEpoch() + length);
+        program.setTimes(t.toSecsSinceEpoch(), t.toSecsSinceEpoch() + length);
         const QString start = t.addSecs(-offset).toString("yyyy-MM-dd:HH-mm");
         QCOMPARE(
             PlayerRepository::getProgramPlayUrl("77", program),

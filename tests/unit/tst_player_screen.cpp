@@ -361,9 +361,9 @@ private slots:
     void subtitleSizeAndAspectFromTheBar() {
         playMovie(movieTitled("Film A"));
         QCOMPARE(player().subtitleSize(), 40.0);
-        m_screen->controlBar()->setSubtitleSizeFromSlider(60);
+        m_screen->controlBar()->settings()->setSubtitleSizeFromSlider(60);
         QCOMPARE(player().subtitleSize(), 60.0);
-        m_screen->controlBar()->chooseAspect(1);
+        m_screen->controlBar()->settings()->chooseAspect(1);
         QVERIFY(m_screen->fourByThree());
         m_screen->controlBar()->setPictureInPicture(true);
         QVERIFY(!m_screen->titleBarShown());

@@ -119,6 +119,8 @@ private slots:
         QCOMPARE(guide->currentProgram, guide->programs[1]);
         QCOMPARE(guide->programs[0]->start,
                  QString::number(base.addSecs(-7200).toSecsSinceEpoch()));
+        QCOMPARE(guide->programs[0]->startTime, base.addSecs(-7200).toSecsSinceEpoch());
+        QCOMPARE(guide->programs[0]->stopTime, base.addSecs(-3600).toSecsSinceEpoch());
         QCOMPARE(guide->programs[0]->title, QString("TmV3cw=="));
 
         // Catch-up keeps archived programmes only, but still names the one on air.

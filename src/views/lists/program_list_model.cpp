@@ -11,8 +11,8 @@ const RecordRole<R> kRoles[] = {
      RoleUse::Title},
     {"description",
      [](const R& r) -> QVariant { return UtilRepository::decodeBase64(r.description); }},
-    {"start", [](const R& r) -> QVariant { return r.start.toLongLong(); }},
-    {"stop", [](const R& r) -> QVariant { return r.stop.toLongLong(); }},
+    {"start", [](const R& r) -> QVariant { return r.startTime; }},
+    {"stop", [](const R& r) -> QVariant { return r.stopTime; }},
     {"hasArchive", [](const R& r) -> QVariant { return r.hasArchive; }},
 };
 

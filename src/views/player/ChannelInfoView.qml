@@ -5,7 +5,7 @@ import Velmora
 // next one.
 Column {
     id: view
-    property var info: ({})
+    property channelGuide guide
     property string videoSize
     spacing: 10
 
@@ -15,7 +15,7 @@ Column {
             width: 50; height: 50
             NetworkImage {
                 anchors.fill: parent
-                url: view.info.icon || ""
+                url: view.guide.icon
                 fillMode: Image.PreserveAspectFit
                 placeholder: Component { ContentDefaultImage {} }
             }
@@ -23,7 +23,7 @@ Column {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             width: view.width - 60
-            text: view.info.title || ""
+            text: view.guide.title
             color: "white"
             font: AppFonts.headlineSmall
             maximumLineCount: 2
@@ -34,18 +34,19 @@ Column {
     Item {
         width: parent.width
         height: 24
-        visible: !!(view.info.current && view.info.current.text) || !!(view.info.next && view.info.next.text)
+        visible: view.guide.current.text !== "" || view.guide.next.text !== ""
         Row {
             anchors.left: parent.left
             width: parent.width / 2 - 50
             spacing: 8
-            LiveMarkWidget { visible: !!(view.info.current && view.info.current.onAir) }
+            LiveMarkWidget { objectName: "currentLiveMark"; visible: view.guide.current.onAir }
             Text {
-                visible: !!(view.info.current && view.info.current.onAir) && view.videoSize !== ""
+                visible: view.guide.current.onAir && view.videoSize !== ""
                 text: view.videoSize; color: "white"; font.pixelSize: 17
             }
             Text {
-                text: view.info.current ? (view.info.current.text || "") : ""
+                objectName: "currentProgramme"
+                text: view.guide.current.text
                 color: "white"; font.pixelSize: 17; elide: Text.ElideRight
             }
         }
@@ -53,9 +54,10 @@ Column {
             anchors.right: parent.right
             spacing: 8
             layoutDirection: Qt.RightToLeft
-            LiveMarkWidget { visible: !!(view.info.next && view.info.next.onAir) }
+            LiveMarkWidget { objectName: "nextLiveMark"; visible: view.guide.next.onAir }
             Text {
-                text: view.info.next ? (view.info.next.text || "") : ""
+                objectName: "nextProgramme"
+                text: view.guide.next.text
                 color: "white"; font.pixelSize: 17; elide: Text.ElideRight
                 horizontalAlignment: Text.AlignRight
             }

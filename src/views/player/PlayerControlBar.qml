@@ -9,8 +9,7 @@ FocusScope {
     required property PlayerControlBarModel model
     property PlayerEpisodListModel episodList: null
     readonly property MediaPlayer player: model.player
-    // A QVariantMap reaches QML as a plain JavaScript object, so its keys are read through var.
-    readonly property var channelInfo: model.channelInfo
+    readonly property channelGuide guide: model.channelGuide
     focus: true
 
     Keys.onPressed: (event) => { event.accepted = bar.model.onKeyPressed(event.key) }
@@ -124,7 +123,7 @@ FocusScope {
             ChannelInfoView {
                 width: parent.width
                 visible: bar.model.showsChannelInfo
-                info: bar.channelInfo
+                guide: bar.guide
                 videoSize: bar.model.videoSize
             }
             // The timeline and the play buttons run left to right in every language, as media
@@ -159,7 +158,7 @@ FocusScope {
                 visible: bar.model.isChannel
                 Row {
                     id: liveRow
-                    visible: !bar.channelInfo.hasCurrent
+                    visible: !bar.guide.hasCurrent
                     spacing: 10
                     LiveMarkWidget {}
                     Text { text: bar.model.videoSize; color: "white"; font.pixelSize: 17 }
@@ -169,18 +168,20 @@ FocusScope {
                     height: 3
                     color: Qt.rgba(1, 1, 1, 0.3)
                     Rectangle {
+                        objectName: "programmeProgress"
                         height: 3
                         color: "white"
-                        width: parent.width * (bar.channelInfo.onAir ? bar.channelInfo.progress : 1)
+                        width: parent.width * (bar.guide.onAir ? bar.guide.progress : 1)
                     }
                 }
                 Item {
                     id: programTimes
-                    visible: bar.channelInfo.onAir === true
+                    objectName: "programmeTimes"
+                    visible: bar.guide.onAir
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                     height: 24
-                    Text { anchors.left: parent.left; text: bar.channelInfo.startText || ""; color: "white"; font.pixelSize: 20 }
-                    Text { anchors.right: parent.right; text: bar.channelInfo.stopText || ""; color: "white"; font.pixelSize: 20 }
+                    Text { objectName: "programmeStart"; anchors.left: parent.left; text: bar.guide.startText; color: "white"; font.pixelSize: 20 }
+                    Text { objectName: "programmeStop"; anchors.right: parent.right; text: bar.guide.stopText; color: "white"; font.pixelSize: 20 }
                 }
             }
             // Buttons.
@@ -244,7 +245,7 @@ FocusScope {
                     CustomTextButton {
                         objectName: "settingsButton"
                         icon: AppAssets.image("settings.png"); iconColor: "white"
-                        onClicked: bar.model.settingsOpen = true
+                        onClicked: bar.model.settings.open = true
                     }
                     CustomTextButton {
                         objectName: "fullScreenButton"
@@ -265,11 +266,11 @@ FocusScope {
 
     PlayerSettingsPanel {
         objectName: "settingsPanel"
-        model: bar.model
+        model: bar.model.settings
         // Slides in over the end edge: the right one, the left one in right-to-left languages.
         readonly property bool mirrored: LayoutMirroring.enabled
         anchors { top: parent.top; bottom: parent.bottom }
-        x: bar.model.settingsOpen ? (mirrored ? 0 : parent.width - width)
+        x: bar.model.settings.open ? (mirrored ? 0 : parent.width - width)
                                   : (mirrored ? -width : parent.width)
         visible: x < parent.width && x + width > 0
         Behavior on x { NumberAnimation { duration: 200 } }

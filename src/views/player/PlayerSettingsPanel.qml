@@ -5,7 +5,7 @@ import Velmora
 // Speed, picture-in-picture corner, subtitle size and aspect, sliding in from the right.
 Rectangle {
     id: panel
-    required property PlayerControlBarModel model
+    required property PlayerSettingsModel model
     width: 300
     height: 630
     radius: 12

@@ -1,7 +1,6 @@
 #include "channel_player_screen_model.h"
 
 #include "blocs/content/content_bloc.h"
-#include "shared/app_globals.h"
 #include "shared/navigator.h"
 #include "views/app_services.h"
 
@@ -76,7 +75,8 @@ void ChannelPlayerScreenModel::onSkip(bool next) {
         return;
     m_index = to;
     // Another channel starts with fresh retry and stall counts.
-    PlayerControlBarModel::resetCounters();
+    if (PlayerControlBarModel* bar = m_channelPlayer->controlBar())
+        bar->watchdog().resetCounters();
     m_channelPlayer->setChannel(channel);
     m_channelPlayer->build();
     emit channelIndexChanged();

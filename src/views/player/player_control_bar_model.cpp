@@ -10,7 +10,6 @@
 #include "repositories/player_repository.h"
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
-#include "shared/app_globals.h"
 #include "shared/app_localizations.h"
 #include "shared/timer_source.h"
 
@@ -41,31 +40,38 @@ PlayerControlBarModel::PlayerControlBarModel(MediaPlayer* player, ContentsType t
     else if (m_type == ContentsType::movie && m_content.movie && m_context.contentBloc)
         m_context.contentBloc->watched(ContentsType::movie, m_content.movie->id);
 
-    m_subtitleSize = std::max(m_services.player.getSubtitleSize(), MIN_SUBTITLE_SLIDER);
-    const int corner = m_services.player.getPicturePostion();
-    m_pictureCorner = corner >= WindowController::TopRight && corner <= WindowController::BottomLeft
-                          ? corner
-                          : int(WindowController::BottomRight);
+    m_settings =
+        new PlayerSettingsModel(m_player, m_services.player, m_services.storage,
+                                {m_callbacks.onSubtitleSize, m_callbacks.onAspectChange}, this);
+    m_watchdog = new PlaybackWatchdog(m_player, m_services.timers, m_callbacks.onRetry, this);
+    connect(m_watchdog, &PlaybackWatchdog::statusChanged, this,
+            &PlayerControlBarModel::statusChanged);
+    connect(m_watchdog, &PlaybackWatchdog::ticked, this, &PlayerControlBarModel::onTicked);
 
     if (m_player) {
-        connect(m_player, &MediaPlayer::bufferingChanged, this, [this](bool buffering) {
-            if (buffering)
-                setStatus(PlayerStatus::buffering);
-        });
         connect(m_player, &MediaPlayer::completedChanged, this, [this](bool completed) {
             if (completed)
                 onCompleted();
         });
         connect(m_player, &MediaPlayer::volumeChanged, this, &PlayerControlBarModel::changed);
+        connect(m_player, &MediaPlayer::positionChanged, this,
+                &PlayerControlBarModel::updatePositionText);
+        connect(m_player, &MediaPlayer::durationChanged, this, [this] {
+            updateDurationText();
+            // The no-signal picture is for streams without a duration.
+            emit statusChanged();
+        });
     }
     connect(&m_services.window, &WindowController::fullScreenChanged, this,
             &PlayerControlBarModel::changed);
-    m_watchdog = m_services.timers.every(TICK_MS, this, [this] { tick(); });
+    updatePositionText();
+    updateDurationText();
+    m_watchdog->start();
     redraw();
 }
 
 PlayerControlBarModel::~PlayerControlBarModel() {
-    m_services.timers.cancel(m_watchdog);
+    m_watchdog->stop();
     m_services.timers.cancel(m_hideTimer);
 }
 
@@ -75,7 +81,7 @@ void PlayerControlBarModel::setContent(PlayerContent content) {
 }
 
 bool PlayerControlBarModel::noSignalShown() const {
-    return m_status == PlayerStatus::error && (!m_player || m_player->duration() < 1);
+    return status() == PlayerStatus::error && (!m_player || m_player->duration() < 1);
 }
 
 double PlayerControlBarModel::volume() const {
@@ -86,61 +92,14 @@ bool PlayerControlBarModel::fullScreen() const {
     return m_services.window.isFullScreen();
 }
 
-void PlayerControlBarModel::setStatus(PlayerStatus status) {
-    if (m_status == status)
-        return;
-    m_status = status;
-    emit statusChanged();
+void PlayerControlBarModel::setPausedMark(bool mark) {
+    m_pausedMark = mark;
+    m_watchdog->setHeld(mark);
 }
 
-void PlayerControlBarModel::resetCounters() {
-    appGlobals().playRetryCount = 0;
-    appGlobals().playStallCount = 0;
-}
-
-void PlayerControlBarModel::stallTick() {
-    AppGlobals& g = appGlobals();
-    if (g.playStallCount <= MAX_STALL_TICKS) {
-        g.playStallCount += 1;
-        setStatus(PlayerStatus::buffering);
-    } else {
-        setStatus(PlayerStatus::error);
-    }
-}
-
-void PlayerControlBarModel::tick() {
+void PlayerControlBarModel::onTicked() {
     // A failing tick is tried again a second later.
     try {
-        if (!m_player)
-            return;
-        AppGlobals& g = appGlobals();
-        if (!m_pausedMark) {
-            const double position = m_player->position();
-            const bool moved = m_lastPosition >= 0 && position > m_lastPosition;
-            m_lastPosition = position;
-            if (m_player->isPlaying()) {
-                // A live stream has no duration: it plays while its position moves.
-                if (std::floor(m_player->duration() * 1000) > 100 || moved) {
-                    setStatus(PlayerStatus::playing);
-                    resetCounters();
-                } else {
-                    stallTick();
-                }
-            } else if (m_player->isBuffering()) {
-                stallTick();
-            } else if (m_status != PlayerStatus::error) {
-                if (g.playRetryCount >= MAX_RETRIES) {
-                    setStatus(PlayerStatus::error);
-                } else {
-                    g.playStallCount = 0;
-                    g.playRetryCount += 1;
-                    if (m_callbacks.onRetry)
-                        m_callbacks.onRetry();
-                }
-            }
-        }
-        if (!m_player)
-            return;
         const int w = m_player->videoWidth();
         const int h = m_player->videoHeight();
         m_videoSize = w > 0 && h > 0 ? QStringLiteral("%1 x %2").arg(w).arg(h) : QString();
@@ -153,7 +112,7 @@ void PlayerControlBarModel::tick() {
                 m_context.contentBloc->removeFromContinueMovies(m_content.movie->id);
         }
     } catch (const std::exception& e) {
-        qCWarning(lcControlBar) << "watchdog tick failed:" << e.what();
+        qCWarning(lcControlBar) << "refreshing the bars failed:" << e.what();
     }
 }
 
@@ -162,15 +121,33 @@ void PlayerControlBarModel::onCompleted() {
         return;
     if (m_type == ContentsType::movie && m_content.movie && m_context.contentBloc)
         m_context.contentBloc->removeFromContinueMovies(m_content.movie->id);
-    m_pausedMark = true;
+    setPausedMark(true);
     redraw();
     if (m_type == ContentsType::episod && !m_repeat) {
-        m_pausedMark = false;
-        resetCounters();
+        setPausedMark(false);
+        m_watchdog->resetCounters();
         if (m_callbacks.onSkip)
             m_callbacks.onSkip(true, std::nullopt);
         redraw();
     }
+}
+
+void PlayerControlBarModel::updatePositionText() {
+    const QString text =
+        UtilRepository::getTimeStrFromSeconds(qint64(m_player ? m_player->position() : 0));
+    if (text == m_positionText)
+        return;
+    m_positionText = text;
+    emit positionChanged();
+}
+
+void PlayerControlBarModel::updateDurationText() {
+    const QString text =
+        UtilRepository::getTimeStrFromSeconds(qint64(m_player ? m_player->duration() : 0));
+    if (text == m_durationText)
+        return;
+    m_durationText = text;
+    emit durationChanged();
 }
 
 void PlayerControlBarModel::redraw() {
@@ -178,16 +155,12 @@ void PlayerControlBarModel::redraw() {
         m_title = m_content.title();
     else
         m_title.clear();
-    if (m_player) {
-        m_positionText = UtilRepository::getTimeStrFromSeconds(qint64(m_player->position()));
-        m_durationText = UtilRepository::getTimeStrFromSeconds(qint64(m_player->duration()));
-    }
     if (showsChannelInfo())
-        computeChannelInfo();
+        computeChannelGuide();
     emit changed();
 }
 
-void PlayerControlBarModel::computeChannelInfo() {
+void PlayerControlBarModel::computeChannelGuide() {
     const std::shared_ptr<ChannelModel>& channel = m_content.channel;
     if (m_type == ContentsType::channel && channel &&
         (!m_trackedChannel || m_trackedChannel->id != channel->id)) {
@@ -195,28 +168,10 @@ void PlayerControlBarModel::computeChannelInfo() {
         m_trackedPrograms = channel->programs;
     }
     const qint64 now = m_now();
-    std::shared_ptr<ProgramModel> current;
-    std::shared_ptr<ProgramModel> next;
+    ChannelGuide::Programme current;
+    ChannelGuide::Programme next;
     if (m_type == ContentsType::channel) {
-        const auto& programs = m_trackedPrograms;
-        if (!programs.isEmpty()) {
-            int found = -1;
-            for (int i = 0; i < programs.size(); ++i) {
-                const qint64 start = programs[i]->start.toLongLong();
-                const qint64 stop = programs[i]->stop.toLongLong();
-                if (start < now && now < stop) {
-                    found = i;
-                    break;
-                }
-            }
-            if (found >= 0) {
-                current = programs[found];
-                if (found + 1 < programs.size())
-                    next = programs[found + 1];
-            } else if (programs.size() > 1) {
-                next = programs[1];
-            }
-        }
+        std::tie(current, next) = ChannelGuide::onAirIn(m_trackedPrograms, now);
     } else if (m_context.contentBloc) {
         const ContentState& state = m_context.contentBloc->state();
         const int i = state.selectedProgramIndex;
@@ -226,49 +181,21 @@ void PlayerControlBarModel::computeChannelInfo() {
                 next = state.programs[i + 1];
         }
     }
-
-    auto row = [&](const std::shared_ptr<ProgramModel>& program) {
-        QVariantMap map;
-        if (!program)
-            return map;
-        QString time;
+    UtilRepository& util = m_services.util;
+    const auto timeText = [&util](const QString& unixSeconds) {
         try {
-            time = m_services.util.getProgramTime(program->start);
+            return util.getProgramTime(unixSeconds);
         } catch (const std::exception&) {
+            return QString();
         }
-        const qint64 start = program->start.toLongLong();
-        const qint64 stop = program->stop.toLongLong();
-        map[QStringLiteral("text")] =
-            time + QStringLiteral("   ") + UtilRepository::decodeBase64(program->title);
-        map[QStringLiteral("onAir")] = start < now && now < stop;
-        return map;
     };
-
-    QVariantMap info;
     const PlayerContent& c = m_content;
-    info[QStringLiteral("icon")] = c.channel ? c.channel->icon.toString() : QString();
-    info[QStringLiteral("title")] = c.title();
-    info[QStringLiteral("current")] = row(current);
-    info[QStringLiteral("next")] = row(next);
-    info[QStringLiteral("hasCurrent")] = bool(current);
-    bool onAir = false;
-    if (current) {
-        const qint64 start = current->start.toLongLong();
-        const qint64 stop = current->stop.toLongLong();
-        onAir = start <= now && now <= stop;
-        if (onAir) {
-            // White part to faint part as elapsed is to remaining.
-            const double total = double(stop - start);
-            info[QStringLiteral("progress")] = total > 0 ? double(now - start) / total : 0.0;
-            try {
-                info[QStringLiteral("startText")] = m_services.util.getProgramTime(current->start);
-                info[QStringLiteral("stopText")] = m_services.util.getProgramTime(current->stop);
-            } catch (const std::exception&) {
-            }
-        }
-    }
-    info[QStringLiteral("onAir")] = onAir;
-    m_channelInfo = info;
+    ChannelGuide guide = ChannelGuide::make(c.channel ? c.channel->icon.toString() : QString(),
+                                            c.title(), current, next, now, timeText);
+    if (guide == m_guide)
+        return;
+    m_guide = std::move(guide);
+    emit guideChanged();
 }
 
 void PlayerControlBarModel::setBarsShown(bool shown) {
@@ -340,11 +267,11 @@ void PlayerControlBarModel::leave() {
 }
 
 void PlayerControlBarModel::finishLeaving() {
-    if (m_aspect == 1)
+    if (m_settings->aspect() == 1)
         m_services.window.resetSize();
     if (m_player)
         m_player->setSpeed(1.0);
-    resetCounters();
+    m_watchdog->resetCounters();
     if (m_callbacks.onBack)
         m_callbacks.onBack();
 }
@@ -392,9 +319,8 @@ void PlayerControlBarModel::chooseSubtitleTrack() {
 }
 
 void PlayerControlBarModel::skip(bool next, int index) {
-    m_pausedMark = false;
-    setStatus(PlayerStatus::buffering);
-    resetCounters();
+    setPausedMark(false);
+    m_watchdog->expectNewItem();
     if (m_callbacks.onSkip)
         m_callbacks.onSkip(next, index >= 0 ? std::optional<int>(index) : std::nullopt);
     redraw();
@@ -419,7 +345,7 @@ void PlayerControlBarModel::playPause() {
     if (!m_player)
         return;
     m_player->playOrPause();
-    m_pausedMark = !m_pausedMark;
+    setPausedMark(!m_pausedMark);
     redraw();
 }
 
@@ -454,62 +380,11 @@ void PlayerControlBarModel::onEpisodChosen(int index) {
         skip(true, index);
 }
 
-void PlayerControlBarModel::setSettingsOpen(bool open) {
-    if (m_settingsOpen == open)
-        return;
-    m_settingsOpen = open;
-    emit changed();
-}
-
-void PlayerControlBarModel::chooseSpeed(double speed) {
-    if (speed != m_speed) {
-        if (m_player)
-            m_player->setSpeed(speed);
-        m_speed = speed;
-    }
-    setSettingsOpen(false);
-    emit changed();
-}
-
-void PlayerControlBarModel::choosePictureCorner(int corner) {
-    if (corner != m_pictureCorner) {
-        m_services.storage.saveCoreData(QStringLiteral("pip-position"), QString::number(corner));
-        m_pictureCorner = corner;
-    }
-    setSettingsOpen(false);
-    emit changed();
-}
-
-QString PlayerControlBarModel::subtitleSizeText(double size) {
-    if (std::isfinite(size) && size == std::floor(size))
-        return QString::number(qint64(size)) + QStringLiteral(".0");
-    return QString::number(size, 'g', 15);
-}
-
-void PlayerControlBarModel::setSubtitleSizeFromSlider(double size) {
-    size = std::clamp(size, MIN_SUBTITLE_SLIDER, MAX_SUBTITLE_SLIDER);
-    m_subtitleSize = size;
-    m_services.storage.saveCoreData(QStringLiteral("subtitle-size"), subtitleSizeText(size));
-    redraw();
-    if (m_callbacks.onSubtitleSize)
-        m_callbacks.onSubtitleSize(size);
-}
-
-void PlayerControlBarModel::chooseAspect(int aspect) {
-    if (aspect != m_aspect && (aspect == 0 || aspect == 1)) {
-        m_aspect = aspect;
-        if (m_callbacks.onAspectChange)
-            m_callbacks.onAspectChange(aspect == 1);
-    }
-    setSettingsOpen(false);
-    emit changed();
-}
-
 void PlayerControlBarModel::setPictureInPicture(bool on) {
     m_pictureInPicture = on;
     if (on)
         setBarsShown(false);
-    m_services.window.setPictureInPicture(on, m_pictureCorner);
+    m_services.window.setPictureInPicture(on, m_settings->pictureCorner());
     redraw();
     emit barsChanged();
     if (m_callbacks.onPictureMode)

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "blocs/player/playback_watchdog.h"
+#include "blocs/player/player_status.h"
+#include "channel_guide.h"
 #include "player_content.h"
-#include "player_status.h"
+#include "player_settings_model.h"
 #include "shared/screen_context.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -20,13 +21,14 @@ class StorageRepository;
 class TimerSource;
 class UtilRepository;
 
-// The layer over the video of both players: the bars and their buttons, the keys, the
-// once-a-second watchdog that decides what is shown over the picture and asks the owner to
-// reopen a stream, the settings panel and picture-in-picture mode. The owner decides what
-// happens to the item through the callbacks.
+// The layer over the video of both players: the bars and their buttons, the keys, what is
+// shown over the picture (from its playback watchdog), picture-in-picture mode, and the
+// settings panel (its own model). The owner decides what happens to the item through the
+// callbacks.
 class PlayerControlBarModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(MediaPlayer* player READ player CONSTANT)
+    Q_PROPERTY(PlayerSettingsModel* settings READ settings CONSTANT)
     Q_PROPERTY(bool isPreview READ isPreview CONSTANT)
     Q_PROPERTY(bool isChannel READ isChannel CONSTANT)
     Q_PROPERTY(bool isEpisod READ isEpisod CONSTANT)
@@ -42,26 +44,16 @@ class PlayerControlBarModel : public QObject {
     Q_PROPERTY(bool barsVisible READ barsVisible NOTIFY barsChanged)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString videoSize READ videoSize NOTIFY changed)
-    Q_PROPERTY(QString positionText READ positionText NOTIFY changed)
-    Q_PROPERTY(QString durationText READ durationText NOTIFY changed)
-    Q_PROPERTY(QVariantMap channelInfo READ channelInfo NOTIFY changed)
+    Q_PROPERTY(QString positionText READ positionText NOTIFY positionChanged)
+    Q_PROPERTY(QString durationText READ durationText NOTIFY durationChanged)
+    Q_PROPERTY(ChannelGuide channelGuide READ channelGuide NOTIFY guideChanged)
     Q_PROPERTY(double volume READ volume NOTIFY changed)
     Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY changed)
-    Q_PROPERTY(bool settingsOpen READ settingsOpen WRITE setSettingsOpen NOTIFY changed)
     Q_PROPERTY(bool episodesOpen READ episodesOpen NOTIFY changed)
-    Q_PROPERTY(double speed READ speed NOTIFY changed)
-    Q_PROPERTY(int pictureCorner READ pictureCorner NOTIFY changed)
-    Q_PROPERTY(double subtitleSize READ subtitleSize NOTIFY changed)
-    Q_PROPERTY(int aspect READ aspect NOTIFY changed)
     Q_PROPERTY(bool pictureInPicture READ pictureInPicture NOTIFY changed)
 public:
-    static constexpr int TICK_MS = 1000;
     static constexpr int HIDE_DELAY_MS = 7000;
-    static constexpr int MAX_RETRIES = 3;
-    static constexpr int MAX_STALL_TICKS = 20;
     static constexpr double VOLUME_STEP_LIMIT = 200;
-    static constexpr double MIN_SUBTITLE_SLIDER = 20;
-    static constexpr double MAX_SUBTITLE_SLIDER = 100;
 
     struct Callbacks {
         std::function<void()> onBack;
@@ -91,9 +83,10 @@ public:
     PlayerContent content() const { return m_content; }
     ContentsType contentType() const { return m_type; }
 
-    // One watchdog tick; the timer calls it every second.
-    void tick();
-    // Recomputes the title, the times and the channel information.
+    PlaybackWatchdog& watchdog() { return *m_watchdog; }
+    PlayerSettingsModel* settings() const { return m_settings; }
+
+    // Recomputes the title and the channel information.
     Q_INVOKABLE void redraw();
 
     // Pointer input over the player.
@@ -122,12 +115,6 @@ public:
     Q_INVOKABLE void openEpisodes();
     // The episode strip's report: an index, or -1 when closed without a choice.
     Q_INVOKABLE void onEpisodChosen(int index);
-
-    // Settings panel and picture-in-picture mode.
-    Q_INVOKABLE void chooseSpeed(double speed);
-    Q_INVOKABLE void choosePictureCorner(int corner);
-    Q_INVOKABLE void setSubtitleSizeFromSlider(double size);
-    Q_INVOKABLE void chooseAspect(int aspect);
     Q_INVOKABLE void setPictureInPicture(bool on);
 
     MediaPlayer* player() const { return m_player; }
@@ -138,9 +125,9 @@ public:
     bool showsChannelInfo() const {
         return m_type == ContentsType::channel || m_type == ContentsType::program;
     }
-    PlayerStatus status() const { return m_status; }
-    QString statusText() const { return playerStatusText(m_status); }
-    bool loadingShown() const { return m_status == PlayerStatus::buffering; }
+    PlayerStatus status() const { return m_watchdog->status(); }
+    QString statusText() const { return playerStatusText(status()); }
+    bool loadingShown() const { return status() == PlayerStatus::buffering; }
     // Only live streams (no duration) get the no-signal picture.
     bool noSignalShown() const;
     bool pausedMark() const { return m_pausedMark; }
@@ -151,22 +138,12 @@ public:
     QString videoSize() const { return m_videoSize; }
     QString positionText() const { return m_positionText; }
     QString durationText() const { return m_durationText; }
-    QVariantMap channelInfo() const { return m_channelInfo; }
+    ChannelGuide channelGuide() const { return m_guide; }
     double volume() const;
     bool fullScreen() const;
-    bool settingsOpen() const { return m_settingsOpen; }
-    void setSettingsOpen(bool open);
     bool episodesOpen() const { return m_episodesOpen; }
-    double speed() const { return m_speed; }
-    int pictureCorner() const { return m_pictureCorner; }
-    double subtitleSize() const { return m_subtitleSize; }
-    int aspect() const { return m_aspect; }
     bool pictureInPicture() const { return m_pictureInPicture; }
 
-    // Both process-wide watchdog counters back to 0 (a skip, leaving, another channel).
-    static void resetCounters();
-    // "44.0", "100.0", "27.5": the stored form of a subtitle size.
-    static QString subtitleSizeText(double size);
     // Clock for the guide rows; tests fix it.
     void setNow(std::function<qint64()> nowSeconds) { m_now = std::move(nowSeconds); }
 
@@ -174,15 +151,19 @@ signals:
     void statusChanged();
     void changed();
     void barsChanged();
+    void positionChanged();
+    void durationChanged();
+    void guideChanged();
 
 private:
-    void setStatus(PlayerStatus status);
-    void stallTick();
+    void onTicked();
     void finishLeaving();
     void setBarsShown(bool shown);
+    void setPausedMark(bool mark);
     void onCompleted();
-    void computeChannelInfo();
-    ScreenContext& context() { return m_context; }
+    void updatePositionText();
+    void updateDurationText();
+    void computeChannelGuide();
 
     QPointer<MediaPlayer> m_player;
     ContentsType m_type;
@@ -192,8 +173,9 @@ private:
     ScreenContext m_context;
     Services m_services;
     std::function<qint64()> m_now;
+    PlaybackWatchdog* m_watchdog = nullptr;
+    PlayerSettingsModel* m_settings = nullptr;
 
-    PlayerStatus m_status = PlayerStatus::none;
     bool m_pausedMark = false;
     bool m_repeat = false;
     bool m_barsShown = false;
@@ -201,17 +183,10 @@ private:
     QString m_videoSize;
     QString m_positionText;
     QString m_durationText;
-    QVariantMap m_channelInfo;
+    ChannelGuide m_guide;
     std::shared_ptr<ChannelModel> m_trackedChannel;
     QList<std::shared_ptr<ProgramModel>> m_trackedPrograms;
-    bool m_settingsOpen = false;
     bool m_episodesOpen = false;
-    double m_speed = 1.0;
-    int m_pictureCorner = 0;
-    double m_subtitleSize = 40;
-    int m_aspect = 0;
     bool m_pictureInPicture = false;
-    double m_lastPosition = -1;
-    int m_watchdog = 0;
     int m_hideTimer = 0;
 };
