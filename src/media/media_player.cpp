@@ -69,3 +69,213 @@ double MediaPlayer::clampSpeed(double speed) {
 qint64 MediaPlayer::clampDemuxBufferBytes(qint64 bytes) {
     return std::clamp(bytes, MIN_DEMUX_BUFFER_BYTES, MAX_DEMUX_BUFFER_BYTES);
 }
+
+// --- the state every implementation shares --------------------------------------------------
+
+void MediaPlayer::playOrPause() {
+    // A player that waits for data is on its way to playing: the button pauses it.
+    if (m_playing || m_buffering)
+        pause();
+    else
+        play();
+}
+
+void MediaPlayer::updateDerived() {
+    const bool playing = m_loaded && !m_paused && !m_waiting;
+    const bool buffering = m_loaded && m_waiting;
+    if (playing != m_playing) {
+        m_playing = playing;
+        emit playingChanged(playing);
+    }
+    if (buffering != m_buffering) {
+        m_buffering = buffering;
+        emit bufferingChanged(buffering);
+    }
+}
+
+void MediaPlayer::reportUrl(const QString& url) {
+    if (url == m_url)
+        return;
+    m_url = url;
+    emit currentUrlChanged(url);
+}
+
+void MediaPlayer::reportLoaded(bool loaded) {
+    m_loaded = loaded;
+    if (!loaded)
+        m_waiting = false; // the next item reports its own
+    updateDerived();
+}
+
+void MediaPlayer::reportPaused(bool paused) {
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    emit pausedChanged(paused);
+    updateDerived();
+}
+
+void MediaPlayer::reportWaiting(bool waiting) {
+    m_waiting = waiting;
+    updateDerived();
+}
+
+void MediaPlayer::reportCompleted(bool completed) {
+    if (completed == m_completed)
+        return;
+    m_completed = completed;
+    emit completedChanged(completed);
+}
+
+void MediaPlayer::reportPosition(double seconds) {
+    if (seconds == m_position)
+        return;
+    m_position = seconds;
+    emit positionChanged(seconds);
+}
+
+void MediaPlayer::reportDuration(double seconds) {
+    if (seconds == m_duration)
+        return;
+    m_duration = seconds;
+    emit durationChanged(seconds);
+}
+
+void MediaPlayer::reportVideoSize(int width, int height) {
+    if (width == m_videoWidth && height == m_videoHeight)
+        return;
+    m_videoWidth = width;
+    m_videoHeight = height;
+    emit videoSizeChanged(width, height);
+}
+
+void MediaPlayer::reportTracks(const MediaTracks& audio, const MediaTracks& subtitles) {
+    m_audioTracks = audio;
+    m_subtitleTracks = subtitles;
+    emit tracksChanged();
+}
+
+void MediaPlayer::reportAudioTrack(const QString& id) {
+    if (id == m_audioTrack)
+        return;
+    m_audioTrack = id;
+    emit audioTrackChanged(id);
+}
+
+void MediaPlayer::reportSubtitleTrack(const QString& id) {
+    if (id == m_subtitleTrack)
+        return;
+    m_subtitleTrack = id;
+    emit subtitleTrackChanged(id);
+}
+
+void MediaPlayer::reportError(const QString& reason) {
+    m_error = reason;
+    emit errorOccurred(reason);
+}
+
+// --- settings --------------------------------------------------------------------------------
+
+void MediaPlayer::setVolume(double volume) {
+    volume = clampVolume(volume);
+    if (volume == m_volume)
+        return;
+    m_volume = volume;
+    applyVolume(volume);
+    emit volumeChanged(volume);
+}
+
+void MediaPlayer::setSpeed(double speed) {
+    speed = clampSpeed(speed);
+    if (speed == m_speed)
+        return;
+    m_speed = speed;
+    applySpeed(speed);
+    emit speedChanged(speed);
+}
+
+void MediaPlayer::setLoop(bool loop) {
+    if (loop == m_loop)
+        return;
+    m_loop = loop;
+    applyLoop(loop);
+    emit loopChanged(loop);
+}
+
+void MediaPlayer::setAudioTrack(const QString& id) {
+    if (isTrackId(id))
+        applyAudioTrack(id);
+}
+
+void MediaPlayer::setSubtitleTrack(const QString& id) {
+    if (isTrackId(id))
+        applySubtitleTrack(id);
+}
+
+void MediaPlayer::setSubtitlesEnabled(bool enabled) {
+    if (enabled == m_subtitlesEnabled)
+        return;
+    m_subtitlesEnabled = enabled;
+    applySubtitlesEnabled(enabled);
+    emit subtitleStyleChanged();
+}
+
+void MediaPlayer::setSubtitleColor(const QColor& color) {
+    if (!color.isValid() || color == m_subtitleColor)
+        return;
+    m_subtitleColor = color;
+    applySubtitleColor(color);
+    emit subtitleStyleChanged();
+}
+
+void MediaPlayer::setSubtitleBackgroundColor(const QColor& color) {
+    if (!color.isValid() || color == m_subtitleBackground)
+        return;
+    m_subtitleBackground = color;
+    applySubtitleBackgroundColor(color);
+    emit subtitleStyleChanged();
+}
+
+void MediaPlayer::setSubtitleSize(double size) {
+    if (std::isnan(size))
+        return;
+    size = std::clamp(size, MIN_SUBTITLE_SIZE, MAX_SUBTITLE_SIZE);
+    if (size == m_subtitleSize)
+        return;
+    m_subtitleSize = size;
+    applySubtitleSize(size);
+    emit subtitleStyleChanged();
+}
+
+void MediaPlayer::setDemuxBufferBytes(qint64 bytes) {
+    bytes = clampDemuxBufferBytes(bytes);
+    if (bytes == m_demuxBufferBytes)
+        return;
+    m_demuxBufferBytes = bytes;
+    applyDemuxBufferBytes(bytes);
+    emit demuxBufferBytesChanged(bytes);
+}
+
+void MediaPlayer::setAspectOverride(const QString& aspect) {
+    const QString value = aspect.isEmpty() ? QStringLiteral("-1") : aspect;
+    if (!isAspect(value) || value == m_aspect)
+        return;
+    m_aspect = value;
+    applyAspectOverride(value);
+    emit aspectOverrideChanged(value);
+}
+
+QString MediaPlayer::refusalOf(const QString& address, const MediaHeaders& headers) {
+    if (!isPlayableAddress(address))
+        return REFUSED_ADDRESS;
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
+        if (!isSafeHeaderValue(it.value()))
+            return REFUSED_HEADER;
+        const bool userAgent =
+            it.key().compare(USER_AGENT_HEADER, Qt::CaseInsensitive) == 0 ||
+            it.key().compare(QLatin1String("User-Agent"), Qt::CaseInsensitive) == 0;
+        if (!userAgent && !isSafeHeaderName(it.key()))
+            return REFUSED_HEADER;
+    }
+    return {};
+}

@@ -6,7 +6,6 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 // Request headers for a stream, by name. "http-user-agent" (or "User-Agent") sets the user
 // agent; other names are sent as they are.
@@ -16,10 +15,15 @@ using MediaHeaders = QMap<QString, QString>;
 // 200 (100 is the stream's own level). Every property has a change signal, emitted on the
 // object's thread, so view models and QML can bind to it.
 //
-// State: `playing` is true while an item is loaded and not paused; it stays true while the
-// player waits for data (`buffering`). Opening is not playing yet, and a paused player does
-// not count as playing. `completed` turns true when the item played to its end and false at
-// the next open. A stream that fails ends with `errorOccurred` carrying the player's reason.
+// The state is kept here, once for every implementation: an implementation reports what its
+// engine says (`report...`) and applies the settings it is given (`apply...`); what follows
+// from them (`playing`, `buffering`, clamping, change signals) is decided here.
+//
+// State: `playing` is true while an item is loaded, not paused and not waiting for data;
+// `buffering` while the loaded item waits for data. A player plays, buffers or does neither
+// (opening, paused, ended, failed). `completed` turns true when the item played to its end and
+// false at the next open. A stream that fails ends with `errorOccurred` carrying the player's
+// reason.
 class MediaPlayer : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString currentUrl READ currentUrl NOTIFY currentUrlChanged)
@@ -57,6 +61,8 @@ public:
     static constexpr double MAX_VOLUME = 200;
     static constexpr double MIN_SPEED = 0.01;
     static constexpr double MAX_SPEED = 100;
+    static constexpr double MIN_SUBTITLE_SIZE = 1;
+    static constexpr double MAX_SUBTITLE_SIZE = 500;
     static constexpr qint64 DEFAULT_DEMUX_BUFFER_BYTES = 32LL * 1024 * 1024;
     static constexpr qint64 MIN_DEMUX_BUFFER_BYTES = 1024 * 1024;
     static constexpr qint64 MAX_DEMUX_BUFFER_BYTES = 1024LL * 1024 * 1024;
@@ -78,57 +84,60 @@ public:
     virtual void stop() = 0;
     virtual void play() = 0;
     virtual void pause() = 0;
-    virtual void playOrPause() = 0;
     virtual void seek(double seconds) = 0;   // absolute
     virtual void seekBy(double seconds) = 0; // relative to the position
+    void playOrPause();
 
-    virtual QString currentUrl() const = 0;
-    virtual bool isPlaying() const = 0;
-    virtual bool isPaused() const = 0;
-    virtual bool isBuffering() const = 0;
-    virtual bool isCompleted() const = 0;
-    virtual double position() const = 0;
-    virtual double duration() const = 0;
-    virtual int videoWidth() const = 0;
-    virtual int videoHeight() const = 0;
-    virtual QString errorString() const = 0;
+    QString currentUrl() const { return m_url; }
+    bool isPlaying() const { return m_playing; }
+    bool isPaused() const { return m_paused; }
+    bool isBuffering() const { return m_buffering; }
+    bool isCompleted() const { return m_completed; }
+    double position() const { return m_position; }
+    double duration() const { return m_duration; }
+    int videoWidth() const { return m_videoWidth; }
+    int videoHeight() const { return m_videoHeight; }
+    QString errorString() const { return m_error; }
 
-    virtual double volume() const = 0;
-    virtual void setVolume(double volume) = 0; // clamped to 0..200
-    virtual double speed() const = 0;
-    virtual void setSpeed(double speed) = 0; // clamped to MIN_SPEED..MAX_SPEED
-    virtual bool loop() const = 0;
-    virtual void setLoop(bool loop) = 0; // repeat the current item
+    double volume() const { return m_volume; }
+    void setVolume(double volume); // clamped to 0..200
+    double speed() const { return m_speed; }
+    void setSpeed(double speed); // clamped to MIN_SPEED..MAX_SPEED
+    bool loop() const { return m_loop; }
+    void setLoop(bool loop); // repeat the current item
 
     // Offered tracks: "auto" and "no" first, then the stream's tracks in its order.
-    virtual MediaTracks audioTracks() const = 0;
-    virtual MediaTracks subtitleTracks() const = 0;
+    MediaTracks audioTracks() const { return m_audioTracks; }
+    MediaTracks subtitleTracks() const { return m_subtitleTracks; }
     // The track in use: a track id, or "no"; "auto" until the item has loaded.
-    virtual QString audioTrack() const = 0;
-    virtual QString subtitleTrack() const = 0;
-    virtual void setAudioTrack(const QString& id) = 0;
-    virtual void setSubtitleTrack(const QString& id) = 0;
+    QString audioTrack() const { return m_audioTrack; }
+    QString subtitleTrack() const { return m_subtitleTrack; }
+    // Asks for a track; anything but a track id is ignored. The player reports the change.
+    void setAudioTrack(const QString& id);
+    void setSubtitleTrack(const QString& id);
 
-    virtual bool subtitlesEnabled() const = 0;
-    virtual void setSubtitlesEnabled(bool enabled) = 0;
-    virtual QColor subtitleColor() const = 0;
-    virtual void setSubtitleColor(const QColor& color) = 0;
-    virtual QColor subtitleBackgroundColor() const = 0;
-    virtual void setSubtitleBackgroundColor(const QColor& color) = 0;
-    virtual double subtitleSize() const = 0;
-    virtual void setSubtitleSize(double size) = 0;
+    bool subtitlesEnabled() const { return m_subtitlesEnabled; }
+    void setSubtitlesEnabled(bool enabled);
+    QColor subtitleColor() const { return m_subtitleColor; }
+    void setSubtitleColor(const QColor& color);
+    QColor subtitleBackgroundColor() const { return m_subtitleBackground; }
+    void setSubtitleBackgroundColor(const QColor& color);
+    double subtitleSize() const { return m_subtitleSize; }
+    void setSubtitleSize(double size); // clamped to 1..500
 
     // Bytes the demuxer reads ahead; applies from the next open.
-    virtual qint64 demuxBufferBytes() const = 0;
-    virtual void setDemuxBufferBytes(qint64 bytes) = 0;
+    qint64 demuxBufferBytes() const { return m_demuxBufferBytes; }
+    void setDemuxBufferBytes(qint64 bytes);
     // "-1" keeps the stream's aspect; otherwise a ratio such as "4:3" or "1.78".
-    virtual QString aspectOverride() const = 0;
-    virtual void setAspectOverride(const QString& aspect) = 0;
+    QString aspectOverride() const { return m_aspect; }
+    void setAspectOverride(const QString& aspect);
 
     // Checks shared by every implementation.
     static bool isPlayableAddress(const QString& address);
     static bool isSafeHeaderValue(const QString& value);
     static bool isSafeHeaderName(const QString& name);
+    // Why `open` refuses an address with these headers (a REFUSED_* text), or empty.
+    static QString refusalOf(const QString& address, const MediaHeaders& headers);
     static bool isTrackId(const QString& id);
     static bool isAspect(const QString& aspect);
     static double clampVolume(double volume);
@@ -156,4 +165,65 @@ signals:
     // The item could not be played: the player's own reason ("loading failed",
     // "unrecognized file format", ...), or one of the REFUSED_* texts.
     void errorOccurred(const QString& reason);
+
+protected:
+    // What the engine reports. Each updates the state and emits what changed.
+    void reportUrl(const QString& url);
+    // An item is loaded (it plays unless paused); false when it ends, fails or is replaced.
+    void reportLoaded(bool loaded);
+    void reportPaused(bool paused);
+    // The loaded item waits for data.
+    void reportWaiting(bool waiting);
+    void reportCompleted(bool completed);
+    void reportPosition(double seconds);
+    void reportDuration(double seconds);
+    void reportVideoSize(int width, int height);
+    void reportTracks(const MediaTracks& audio, const MediaTracks& subtitles);
+    void reportAudioTrack(const QString& id);
+    void reportSubtitleTrack(const QString& id);
+    void reportError(const QString& reason);
+    bool isLoaded() const { return m_loaded; }
+
+    // Settings handed to the engine; called only with checked values that differ from the
+    // current ones, after the state holds them.
+    virtual void applyVolume(double volume) = 0;
+    virtual void applySpeed(double speed) = 0;
+    virtual void applyLoop(bool loop) = 0;
+    virtual void applyAudioTrack(const QString& id) = 0;
+    virtual void applySubtitleTrack(const QString& id) = 0;
+    virtual void applySubtitlesEnabled(bool enabled) = 0;
+    virtual void applySubtitleColor(const QColor& color) = 0;
+    virtual void applySubtitleBackgroundColor(const QColor& color) = 0;
+    virtual void applySubtitleSize(double size) = 0;
+    virtual void applyDemuxBufferBytes(qint64 bytes) = 0;
+    virtual void applyAspectOverride(const QString& aspect) = 0;
+
+private:
+    void updateDerived();
+
+    QString m_url;
+    bool m_loaded = false;
+    bool m_paused = false;
+    bool m_waiting = false;
+    bool m_playing = false;
+    bool m_buffering = false;
+    bool m_completed = false;
+    double m_position = 0;
+    double m_duration = 0;
+    int m_videoWidth = 0;
+    int m_videoHeight = 0;
+    QString m_error;
+    double m_volume = 100;
+    double m_speed = 1;
+    bool m_loop = false;
+    MediaTracks m_audioTracks{MediaTrack::automatic(), MediaTrack::none()};
+    MediaTracks m_subtitleTracks{MediaTrack::automatic(), MediaTrack::none()};
+    QString m_audioTrack = MediaTrack::AUTO;
+    QString m_subtitleTrack = MediaTrack::AUTO;
+    bool m_subtitlesEnabled = true;
+    QColor m_subtitleColor = QColor(255, 255, 255);
+    QColor m_subtitleBackground = QColor(0, 0, 0, 0xDD);
+    double m_subtitleSize = 40;
+    qint64 m_demuxBufferBytes = DEFAULT_DEMUX_BUFFER_BYTES;
+    QString m_aspect = QStringLiteral("-1");
 };

@@ -72,9 +72,9 @@ MpvPlayer::MpvPlayer(const Options& options, QObject* parent)
     QString error;
     m_core = MpvCore::create(&error);
     if (!m_core) {
-        m_error = error;
+        m_startError = error;
         qCWarning(lcMedia, "%s", qPrintable(error));
-        QTimer::singleShot(0, this, [this, error] { emit errorOccurred(error); });
+        QTimer::singleShot(0, this, [this, error] { reportError(error); });
         return;
     }
     configure();
@@ -91,38 +91,25 @@ MpvPlayer::MpvPlayer(const Options& options, QObject* parent)
     connect(&m_thread, &QThread::finished, m_events, &QObject::deleteLater);
 
     connect(m_events, &MpvEventLoop::started, this, &MpvPlayer::onStarted);
-    connect(m_events, &MpvEventLoop::positionChanged, this, &MpvPlayer::setPositionValue);
-    connect(m_events, &MpvEventLoop::durationChanged, this, &MpvPlayer::setDurationValue);
-    connect(m_events, &MpvEventLoop::pauseChanged, this, [this](bool paused) {
-        if (paused == m_paused)
-            return;
-        m_paused = paused;
-        emit pausedChanged(paused);
-        updatePlaying();
+    connect(m_events, &MpvEventLoop::positionChanged, this, &MpvPlayer::reportPosition);
+    connect(m_events, &MpvEventLoop::durationChanged, this, &MpvPlayer::reportDuration);
+    connect(m_events, &MpvEventLoop::pauseChanged, this, &MpvPlayer::reportPaused);
+    connect(m_events, &MpvEventLoop::pausedForCacheChanged, this, [this](bool waiting) {
+        // Only the loaded item waits for data; a late report of a replaced one does not count.
+        if (isLoaded())
+            reportWaiting(waiting);
     });
-    connect(m_events, &MpvEventLoop::pausedForCacheChanged, this,
-            [this](bool waiting) { setBuffering(waiting && m_loaded); });
-    connect(m_events, &MpvEventLoop::videoSizeChanged, this, [this](int width, int height) {
-        m_videoWidth = width;
-        m_videoHeight = height;
-        emit videoSizeChanged(width, height);
-        updatePlaying();
-    });
+    connect(m_events, &MpvEventLoop::videoSizeChanged, this, &MpvPlayer::reportVideoSize);
     connect(m_events, &MpvEventLoop::tracksChanged, this,
             [this](const MediaTracks& audio, const MediaTracks& subtitles, const QString& video) {
-                m_audioTracks = audio;
-                m_subtitleTracks = subtitles;
                 m_firstVideoTrack = video;
-                emit tracksChanged();
+                reportTracks(audio, subtitles);
             });
-    connect(m_events, &MpvEventLoop::audioTrackChanged, this, [this](const QString& id) {
-        m_audioTrack = id;
-        emit audioTrackChanged(id);
-    });
-    connect(m_events, &MpvEventLoop::subtitleTrackChanged, this, [this](const QString& id) {
-        m_subtitleTrack = id;
-        emit subtitleTrackChanged(id);
-    });
+    connect(m_events, &MpvEventLoop::audioTrackChanged, this, &MpvPlayer::reportAudioTrack);
+    connect(m_events, &MpvEventLoop::subtitleTrackChanged, this, &MpvPlayer::reportSubtitleTrack);
+    // The display stays awake while a picture plays, buffering or not.
+    connect(this, &MediaPlayer::pausedChanged, this, &MpvPlayer::updateScreenSaver);
+    connect(this, &MediaPlayer::videoSizeChanged, this, &MpvPlayer::updateScreenSaver);
     connect(m_events, &MpvEventLoop::videoTrackChanged, this,
             [this](const QString& id) { m_videoTrack = id; });
     connect(m_events, &MpvEventLoop::loadReplied, this, &MpvPlayer::onLoadReplied);
@@ -177,12 +164,12 @@ void MpvPlayer::configure() {
     if (!m_options.audioOutput.isEmpty())
         option("ao", m_options.audioOutput.toUtf8());
     option("user-agent", AppConstants::USER_AGENT_DEFAULT.toUtf8());
-    option("demuxer-max-bytes", QByteArray::number(m_demuxBufferBytes));
-    option("volume", numberText(m_volume));
-    option("sub-color", colourText(m_subtitleColor));
-    option("sub-back-color", colourText(m_subtitleBackground));
-    option("sub-font-size", numberText(m_subtitleSize));
-    option("sub-visibility", m_subtitlesEnabled ? "yes" : "no");
+    option("demuxer-max-bytes", QByteArray::number(demuxBufferBytes()));
+    option("volume", numberText(volume()));
+    option("sub-color", colourText(subtitleColor()));
+    option("sub-back-color", colourText(subtitleBackgroundColor()));
+    option("sub-font-size", numberText(subtitleSize()));
+    option("sub-visibility", subtitlesEnabled() ? "yes" : "no");
 }
 
 // --- sending ----------------------------------------------------------------------------
@@ -293,32 +280,26 @@ void MpvPlayer::readProperty(const QString& name, std::function<void(const QVari
 // --- items -------------------------------------------------------------------------------
 
 bool MpvPlayer::open(const QString& address, const MediaHeaders& headers) {
-    if (!isPlayableAddress(address))
-        return refuse(REFUSED_ADDRESS);
+    if (const QString refusal = refusalOf(address, headers); !refusal.isEmpty())
+        return refuse(refusal);
+    if (!m_core)
+        return refuse(m_startError);
     // mpv and FFmpeg look protocols up by their exact name: "HTTP://" would find none.
     const qsizetype colon = address.indexOf(QLatin1Char(':'));
     Request request{address.left(colon).toLower() + address.mid(colon),
                     AppConstants::USER_AGENT_DEFAULT.toUtf8(),
                     {}};
     for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
-        if (!isSafeHeaderValue(it.value()))
-            return refuse(REFUSED_HEADER);
         if (it.key().compare(USER_AGENT_HEADER, Qt::CaseInsensitive) == 0 ||
-            it.key().compare(QLatin1String("User-Agent"), Qt::CaseInsensitive) == 0) {
+            it.key().compare(QLatin1String("User-Agent"), Qt::CaseInsensitive) == 0)
             request.userAgent = it.value().toUtf8();
-        } else {
-            if (!isSafeHeaderName(it.key()))
-                return refuse(REFUSED_HEADER);
+        else
             request.headerFields << it.key() + QStringLiteral(": ") + it.value();
-        }
     }
-    if (!m_core)
-        return refuse(m_error);
 
     m_request = request;
-    m_error.clear();
-    setCompleted(false);
-    setUrl(address);
+    reportCompleted(false);
+    reportUrl(address);
     load();
     return true;
 }
@@ -327,8 +308,8 @@ void MpvPlayer::load() {
     const bool hadItem = hasItem();
     m_awaitingEntry = true;
     m_entry = -1;
-    m_loaded = false;
-    updatePlaying();
+    reportLoaded(false);
+    updateScreenSaver();
     const quint64 serial = ++m_loadSerial;
     // Asynchronous requests run in the order sent, so the settings apply to this item.
     const QList<MpvCore::Request> requests{
@@ -354,8 +335,8 @@ bool MpvPlayer::refuse(const QString& reason) {
     // As if the stream had failed: nothing plays afterwards and nothing is held.
     stopItem();
     m_request = {};
-    setUrl({});
-    fail(reason);
+    reportUrl({});
+    reportError(reason);
     return false;
 }
 
@@ -370,14 +351,14 @@ void MpvPlayer::stopItem() {
 void MpvPlayer::stop() {
     stopItem();
     m_request = {};
-    setCompleted(false);
-    setUrl({});
+    reportCompleted(false);
+    reportUrl({});
 }
 
 void MpvPlayer::play() {
-    if (!hasItem() && m_completed && !m_request.url.isEmpty()) {
+    if (!hasItem() && isCompleted() && !m_request.url.isEmpty()) {
         // After the end the item is no longer loaded: play starts it again.
-        setCompleted(false);
+        reportCompleted(false);
         load();
         return;
     }
@@ -388,116 +369,62 @@ void MpvPlayer::pause() {
     setFlag("pause", true);
 }
 
-void MpvPlayer::playOrPause() {
-    if (m_playing)
-        pause();
-    else
-        play();
-}
-
 void MpvPlayer::seek(double seconds) {
-    if (!m_loaded || std::isnan(seconds))
+    if (!isLoaded() || std::isnan(seconds))
         return;
     command({"seek", numberText(std::max(0.0, seconds)), "absolute"}, 0);
 }
 
 void MpvPlayer::seekBy(double seconds) {
-    if (!m_loaded || std::isnan(seconds))
+    if (!isLoaded() || std::isnan(seconds))
         return;
     command({"seek", numberText(seconds), "relative"}, 0);
 }
 
 // --- settings ------------------------------------------------------------------------------
 
-void MpvPlayer::setVolume(double volume) {
-    volume = clampVolume(volume);
-    if (volume == m_volume)
-        return;
-    m_volume = volume;
+void MpvPlayer::applyVolume(double volume) {
     setDouble("volume", volume);
-    emit volumeChanged(volume);
 }
 
-void MpvPlayer::setSpeed(double speed) {
-    speed = clampSpeed(speed);
-    if (speed == m_speed)
-        return;
-    m_speed = speed;
+void MpvPlayer::applySpeed(double speed) {
     setDouble("speed", speed);
-    emit speedChanged(speed);
 }
 
-void MpvPlayer::setLoop(bool loop) {
-    if (loop == m_loop)
-        return;
-    m_loop = loop;
+void MpvPlayer::applyLoop(bool loop) {
     setString("loop-file", loop ? "inf" : "no");
-    emit loopChanged(loop);
 }
 
-void MpvPlayer::setAudioTrack(const QString& id) {
-    if (!isTrackId(id))
-        return;
+void MpvPlayer::applyAudioTrack(const QString& id) {
     setString("aid", id.toUtf8());
 }
 
-void MpvPlayer::setSubtitleTrack(const QString& id) {
-    if (!isTrackId(id))
-        return;
+void MpvPlayer::applySubtitleTrack(const QString& id) {
     setString("sid", id.toUtf8());
 }
 
-void MpvPlayer::setSubtitlesEnabled(bool enabled) {
-    if (enabled == m_subtitlesEnabled)
-        return;
-    m_subtitlesEnabled = enabled;
+void MpvPlayer::applySubtitlesEnabled(bool enabled) {
     setFlag("sub-visibility", enabled);
-    emit subtitleStyleChanged();
 }
 
-void MpvPlayer::setSubtitleColor(const QColor& color) {
-    if (!color.isValid() || color == m_subtitleColor)
-        return;
-    m_subtitleColor = color;
+void MpvPlayer::applySubtitleColor(const QColor& color) {
     setString("sub-color", colourText(color));
-    emit subtitleStyleChanged();
 }
 
-void MpvPlayer::setSubtitleBackgroundColor(const QColor& color) {
-    if (!color.isValid() || color == m_subtitleBackground)
-        return;
-    m_subtitleBackground = color;
+void MpvPlayer::applySubtitleBackgroundColor(const QColor& color) {
     setString("sub-back-color", colourText(color));
-    emit subtitleStyleChanged();
 }
 
-void MpvPlayer::setSubtitleSize(double size) {
-    if (std::isnan(size))
-        return;
-    size = std::clamp(size, 1.0, 500.0);
-    if (size == m_subtitleSize)
-        return;
-    m_subtitleSize = size;
+void MpvPlayer::applySubtitleSize(double size) {
     setDouble("sub-font-size", size);
-    emit subtitleStyleChanged();
 }
 
-void MpvPlayer::setDemuxBufferBytes(qint64 bytes) {
-    bytes = clampDemuxBufferBytes(bytes);
-    if (bytes == m_demuxBufferBytes)
-        return;
-    m_demuxBufferBytes = bytes;
+void MpvPlayer::applyDemuxBufferBytes(qint64 bytes) {
     setInt64("demuxer-max-bytes", bytes);
-    emit demuxBufferBytesChanged(bytes);
 }
 
-void MpvPlayer::setAspectOverride(const QString& aspect) {
-    const QString value = aspect.isEmpty() ? QStringLiteral("-1") : aspect;
-    if (!isAspect(value) || value == m_aspect)
-        return;
-    m_aspect = value;
-    setString("video-aspect-override", value.toUtf8());
-    emit aspectOverrideChanged(value);
+void MpvPlayer::applyAspectOverride(const QString& aspect) {
+    setString("video-aspect-override", aspect.toUtf8());
 }
 
 // --- what mpv reports --------------------------------------------------------------------
@@ -505,7 +432,7 @@ void MpvPlayer::setAspectOverride(const QString& aspect) {
 void MpvPlayer::onStarted(const QString& error) {
     if (!error.isEmpty()) {
         qCWarning(lcMedia, "mpv did not start: %s", qPrintable(error));
-        fail(error);
+        reportError(error);
         return;
     }
     // A renderer may have waited for the initialised handle.
@@ -518,7 +445,7 @@ void MpvPlayer::onLoadReplied(quint64 serial, int error, qint64 entry) {
     m_awaitingEntry = false;
     if (error < 0) {
         endItem();
-        fail(QString::fromUtf8(mpv_error_string(error)));
+        reportError(QString::fromUtf8(mpv_error_string(error)));
         return;
     }
     // mpv answers loadfile before it starts the entry, so every later event of this entry
@@ -527,7 +454,7 @@ void MpvPlayer::onLoadReplied(quint64 serial, int error, qint64 entry) {
 }
 
 bool MpvPlayer::hasItem() const {
-    return m_awaitingEntry || m_entry >= 0 || m_loaded;
+    return m_awaitingEntry || m_entry >= 0 || isLoaded();
 }
 
 bool MpvPlayer::isCurrentEntry(qint64 entry) const {
@@ -537,8 +464,8 @@ bool MpvPlayer::isCurrentEntry(qint64 entry) const {
 void MpvPlayer::onFileLoaded(qint64 entry) {
     if (!isCurrentEntry(entry))
         return;
-    m_loaded = true;
-    updatePlaying();
+    reportLoaded(true);
+    updateScreenSaver();
 }
 
 void MpvPlayer::onFileEnded(qint64 entry, int reason, int error) {
@@ -546,9 +473,9 @@ void MpvPlayer::onFileEnded(qint64 entry, int reason, int error) {
         return;
     endItem();
     if (reason == MPV_END_FILE_REASON_EOF)
-        setCompleted(true);
+        reportCompleted(true);
     else if (reason == MPV_END_FILE_REASON_ERROR)
-        fail(QString::fromUtf8(mpv_error_string(error)));
+        reportError(QString::fromUtf8(mpv_error_string(error)));
 }
 
 void MpvPlayer::onVideoOutput(bool ready) {
@@ -562,7 +489,7 @@ void MpvPlayer::onVideoOutput(bool ready) {
     if (!ready)
         return;
     // A held open was sent by the renderer already.
-    if (m_loaded) {
+    if (isLoaded()) {
         // Freeing the previous render context deselected the video track (another item took
         // over, as when a preview goes full screen), though "vid" may still read as before.
         // Selecting it again brings the picture back without reopening; selecting the track
@@ -573,64 +500,17 @@ void MpvPlayer::onVideoOutput(bool ready) {
         if (!track.isEmpty())
             setString("vid", track.toUtf8());
     }
-    updatePlaying();
 }
 
 // --- state ---------------------------------------------------------------------------------
 
-void MpvPlayer::fail(const QString& reason) {
-    m_error = reason;
-    emit errorOccurred(reason);
-}
-
 void MpvPlayer::endItem() {
-    m_loaded = false;
     m_awaitingEntry = false;
     m_entry = -1;
-    setBuffering(false);
-    updatePlaying();
+    reportLoaded(false);
+    updateScreenSaver();
 }
 
-void MpvPlayer::updatePlaying() {
-    const bool playing = m_loaded && !m_paused;
-    if (playing != m_playing) {
-        m_playing = playing;
-        emit playingChanged(playing);
-    }
-    m_screenSaver.setActive(!m_options.headless && m_playing && m_videoWidth > 0);
-}
-
-void MpvPlayer::setBuffering(bool buffering) {
-    if (buffering == m_buffering)
-        return;
-    m_buffering = buffering;
-    emit bufferingChanged(buffering);
-}
-
-void MpvPlayer::setCompleted(bool completed) {
-    if (completed == m_completed)
-        return;
-    m_completed = completed;
-    emit completedChanged(completed);
-}
-
-void MpvPlayer::setPositionValue(double seconds) {
-    if (seconds == m_position)
-        return;
-    m_position = seconds;
-    emit positionChanged(seconds);
-}
-
-void MpvPlayer::setDurationValue(double seconds) {
-    if (seconds == m_duration)
-        return;
-    m_duration = seconds;
-    emit durationChanged(seconds);
-}
-
-void MpvPlayer::setUrl(const QString& url) {
-    if (url == m_url)
-        return;
-    m_url = url;
-    emit currentUrlChanged(url);
+void MpvPlayer::updateScreenSaver() {
+    m_screenSaver.setActive(!m_options.headless && isLoaded() && !isPaused() && videoWidth() > 0);
 }

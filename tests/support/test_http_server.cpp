@@ -373,6 +373,11 @@ void TestHttpServer::answer(Connection& connection, const Request& request) {
         socket->disconnectFromHost();
         return;
     }
+    case Fault::StallHalfway:
+        socket->write(
+            head(response.status, response.contentType, response.body.size(), response.headers));
+        socket->write(response.body.left(response.body.size() / 2));
+        return;
     case Fault::TextPlain:
         response.contentType = "text/plain; charset=utf-8";
         break;

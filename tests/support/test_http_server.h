@@ -23,6 +23,7 @@ enum class Fault {
     SlowDrip,             // right headers, then one body byte every 100 ms
     SteadyDrip,           // right headers, then the body in pieces of kSteadyDripBytes every 100 ms
     Truncated,            // announces the whole body, sends half of it, closes
+    StallHalfway,         // announces the whole body, sends half of it, keeps the socket open
     TextPlain,            // the normal body labelled text/plain; charset=utf-8
     ObjectInsteadOfArray, // the body becomes {"user_info":{"auth":0}}
     Oversize,             // 300 MiB of JSON array text, streamed

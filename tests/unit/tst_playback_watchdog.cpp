@@ -28,6 +28,7 @@ private slots:
                                 [] { QFAIL("a waiting stream is not retried"); });
         first.start();
         second.start();
+        stalling.simulatePlaying();
         stalling.simulateBuffering(true);
         seconds(3);
         QCOMPARE(failingRetries, 3);
@@ -63,6 +64,7 @@ private slots:
         QCOMPARE(retries, 2);
         QCOMPARE(m_clock.pending(), 0);
 
+        player.simulatePlaying();
         player.simulateBuffering(true);
         QCOMPARE(watchdog.status(), PlayerStatus::buffering);
     }

@@ -130,7 +130,9 @@ private slots:
         QFETCH(bool, noSignal);
         movieBar();
         m_player->simulateDuration(duration);
+        m_player->simulatePlaying();
         m_player->simulateBuffering(true);
+        QVERIFY(!m_player->isPlaying());
         QCOMPARE(m_bar->status(), PlayerStatus::buffering); // the event alone
         for (int tick = 1; tick <= 21; ++tick) {
             seconds(1);
@@ -148,6 +150,7 @@ private slots:
     void playbackWithDurationResetsBothCounters() {
         movieBar();
         seconds(2);
+        m_player->simulatePlaying();
         m_player->simulateBuffering(true);
         seconds(15);
         QCOMPARE(m_bar->watchdog().retryCount(), 2);
@@ -187,7 +190,7 @@ private slots:
         seconds(1);
         m_bar->playPause();
         QVERIFY(m_bar->pausedMark());
-        QCOMPARE(m_player->callCount("playOrPause"), 1);
+        QCOMPARE(m_player->callCount("pause"), 1);
         m_player->simulatePaused(true);
         seconds(10);
         QCOMPARE(m_bar->status(), PlayerStatus::playing);
@@ -235,6 +238,7 @@ private slots:
         if (repeat)
             m_bar->toggleRepeat();
         QCOMPARE(m_player->loop(), repeat);
+        m_player->simulatePlaying();
         m_player->simulateBuffering(true);
         seconds(4);
         QCOMPARE(m_bar->watchdog().stallCount(), 4);
@@ -380,6 +384,7 @@ private slots:
     void skipResetsAndReports() {
         movieBar();
         seconds(2);
+        m_player->simulatePlaying();
         m_player->simulateBuffering(true);
         seconds(9);
         QCOMPARE(m_bar->watchdog().retryCount(), 2);

@@ -350,7 +350,7 @@ void PlayerControlBarModel::playPause() {
 }
 
 void PlayerControlBarModel::pauseForBackground() {
-    if (!m_pausedMark && m_player && m_player->isPlaying())
+    if (!m_pausedMark && m_player && (m_player->isPlaying() || m_player->isBuffering()))
         playPause();
 }
 
