@@ -82,7 +82,7 @@ void MediaPlayer::playOrPause() {
 
 void MediaPlayer::updateDerived() {
     const bool playing = m_loaded && !m_paused && !m_waiting;
-    const bool buffering = m_loaded && m_waiting;
+    const bool buffering = m_opening || (m_loaded && m_waiting);
     if (playing != m_playing) {
         m_playing = playing;
         emit playingChanged(playing);
@@ -100,7 +100,15 @@ void MediaPlayer::reportUrl(const QString& url) {
     emit currentUrlChanged(url);
 }
 
+void MediaPlayer::reportOpening() {
+    m_opening = true;
+    m_loaded = false;
+    m_waiting = false;
+    updateDerived();
+}
+
 void MediaPlayer::reportLoaded(bool loaded) {
+    m_opening = false;
     m_loaded = loaded;
     if (!loaded)
         m_waiting = false; // the next item reports its own

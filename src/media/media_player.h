@@ -20,8 +20,9 @@ using MediaHeaders = QMap<QString, QString>;
 // from them (`playing`, `buffering`, clamping, change signals) is decided here.
 //
 // State: `playing` is true while an item is loaded, not paused and not waiting for data;
-// `buffering` while the loaded item waits for data. A player plays, buffers or does neither
-// (opening, paused, ended, failed). `completed` turns true when the item played to its end and
+// `buffering` while an opened item has not loaded yet (panels often take seconds to answer) or
+// the loaded item waits for data. A player plays, buffers or does neither (paused, ended,
+// failed, stopped). `completed` turns true when the item played to its end and
 // false at the next open. A stream that fails ends with `errorOccurred` carrying the player's
 // reason.
 class MediaPlayer : public QObject {
@@ -169,7 +170,10 @@ signals:
 protected:
     // What the engine reports. Each updates the state and emits what changed.
     void reportUrl(const QString& url);
-    // An item is loaded (it plays unless paused); false when it ends, fails or is replaced.
+    // An item was handed to the engine and has not loaded yet.
+    void reportOpening();
+    // An item is loaded (it plays unless paused); false when it ends, fails or is stopped.
+    // Either way it is no longer opening.
     void reportLoaded(bool loaded);
     void reportPaused(bool paused);
     // The loaded item waits for data.
@@ -202,6 +206,7 @@ private:
     void updateDerived();
 
     QString m_url;
+    bool m_opening = false;
     bool m_loaded = false;
     bool m_paused = false;
     bool m_waiting = false;

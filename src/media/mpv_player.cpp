@@ -308,7 +308,7 @@ void MpvPlayer::load() {
     const bool hadItem = hasItem();
     m_awaitingEntry = true;
     m_entry = -1;
-    reportLoaded(false);
+    reportOpening();
     updateScreenSaver();
     const quint64 serial = ++m_loadSerial;
     // Asynchronous requests run in the order sent, so the settings apply to this item.

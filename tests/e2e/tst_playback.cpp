@@ -5,6 +5,8 @@
 #include "shared/timer_source.h"
 #include "support/image_checks.h"
 #include "support/player_fixture.h"
+#include "support/test_http_server.h"
+#include "support/test_media.h"
 #include "support/test_support.h"
 #include "support/x11_tools.h"
 #include "views/player/channel_player_model.h"
@@ -230,6 +232,56 @@ private slots:
         QVERIFY2(seen.litShare > 0.3 && seen.hues >= 3,
                  qPrintable(QString("lit %1 hues %2").arg(seen.litShare).arg(seen.hues)));
         QVERIFY(!noSignalDrawn(*view));
+    }
+
+    // Panels often take seconds to answer. A stream that answers after 5 seconds shows the
+    // loading picture meanwhile, is requested once (not reopened as one that failed), and plays.
+    void aStreamAnsweringLateIsRequestedOnce_data() {
+        QTest::addColumn<bool>("channel");
+        QTest::newRow("channel player") << true;
+        QTest::newRow("player screen") << false;
+    }
+    void aStreamAnsweringLateIsRequestedOnce() {
+        QFETCH(bool, channel);
+        test_support::TestMedia media;
+        QVERIFY2(media.isValid(), qPrintable(media.errorString()));
+        const auto files = test_support::TestHttpServer::serveFiles(media.folder());
+        test_support::TestHttpServer server([files](const test_support::HttpRequest& request) {
+            test_support::HttpResponse response = files(request);
+            response.delayMs = 5000;
+            return response;
+        });
+        const QString address = server.baseUrl() + '/' + test_support::TestMedia::CLIP;
+
+        std::unique_ptr<ChannelPlayerModel> channelPlayer;
+        std::unique_ptr<PlayerScreenModel> screen;
+        PlayerControlBarModel* bar = nullptr;
+        if (channel) {
+            ChannelPlayerModel::Params params;
+            params.channel = this->channel(address);
+            // As the channels screen does: a retry rebuilds, which reopens what does not play.
+            params.onRetry = [&channelPlayer] { channelPlayer->build(); };
+            channelPlayer =
+                std::make_unique<ChannelPlayerModel>(params, m_fx->context(), realServices());
+            channelPlayer->build();
+            bar = channelPlayer->controlBar();
+        } else {
+            PlayRequest request;
+            request.item.movie = std::make_shared<ContentModel>();
+            request.item.movie->id = "301";
+            request.address = address;
+            screen = std::make_unique<PlayerScreenModel>(request, m_fx->context(), realServices());
+            screen->start();
+            bar = screen->controlBar();
+        }
+        auto view = show(bar);
+        QVERIFY(view);
+        QTest::qWait(3500);
+        QVERIFY(bar->loadingShown());
+        QCOMPARE(bar->status(), PlayerStatus::buffering);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->status(), PlayerStatus::playing, 20000);
+        QVERIFY(!noSignalDrawn(*view));
+        QCOMPARE(server.requestCount(), 1);
     }
 
     // A missing stream and addresses the player refuses end at the no-signal picture.

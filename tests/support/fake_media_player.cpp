@@ -80,9 +80,9 @@ bool FakeMediaPlayer::open(const QString& address, const MediaHeaders& headers) 
     }
     m_lastHeaders = headers;
     reportCompleted(false);
-    reportLoaded(false);
     reportPaused(false);
     reportUrl(address);
+    reportOpening(); // until the test says it has loaded, failed or ended
     return true;
 }
 
@@ -96,8 +96,10 @@ void FakeMediaPlayer::stop() {
 void FakeMediaPlayer::play() {
     record(QStringLiteral("play"));
     // After the end the item starts again; it plays once the test says it has loaded.
-    if (isCompleted() && !currentUrl().isEmpty())
+    if (isCompleted() && !currentUrl().isEmpty()) {
         reportCompleted(false);
+        reportOpening();
+    }
     reportPaused(false);
 }
 

@@ -23,7 +23,8 @@ public:
     MediaHeaders lastHeaders() const { return m_lastHeaders; }
 
     // What the player reports.
-    void simulateLoaded(bool loaded); // an item is loaded (playing unless paused)
+    // The opened item has loaded (playing unless paused); false: it has gone without an error.
+    void simulateLoaded(bool loaded);
     void simulatePaused(bool paused);
     void simulatePlaying() {
         simulatePaused(false);

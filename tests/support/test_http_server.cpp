@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 namespace test_support {
 
@@ -330,6 +332,20 @@ void TestHttpServer::answer(Connection& connection, const Request& request) {
     Response response = m_handler
                             ? m_handler(request)
                             : Response{404, "text/plain", "Not Found", Fault::None, {}, false};
+    if (response.delayMs <= 0) {
+        send(connection, request, std::move(response));
+        return;
+    }
+    const int delay = std::exchange(response.delayMs, 0);
+    QPointer<QTcpSocket> socket = connection.socket;
+    QTimer::singleShot(delay, this, [this, socket, request, response] {
+        const auto it = socket ? m_connections.find(socket.data()) : m_connections.end();
+        if (it != m_connections.end())
+            send(*it->second, request, response);
+    });
+}
+
+void TestHttpServer::send(Connection& connection, const Request& request, Response response) {
     applyRange(response, request);
     const QString key = request.hasParam(QStringLiteral("action"))
                             ? request.param(QStringLiteral("action"))

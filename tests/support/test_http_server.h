@@ -52,6 +52,7 @@ struct HttpResponse {
     Fault fault = Fault::None;
     QList<std::pair<QByteArray, QByteArray>> headers; // extra headers, e.g. Location
     bool ranges = false; // a "Range: bytes=..." request gets 206 with that slice of the body
+    int delayMs = 0;     // the answer goes out this much later (if the client is still there)
 };
 
 // A loopback HTTP/1.1 server for tests that can misbehave on the byte level.
@@ -102,6 +103,7 @@ private:
     void accept();
     void readFrom(Connection& connection);
     void answer(Connection& connection, const Request& request);
+    void send(Connection& connection, const Request& request, Response response);
     void drip(Connection& connection);
     void feedOversize(Connection& connection);
     void feedEndless(Connection& connection);

@@ -143,6 +143,12 @@ private slots:
         };
         const QList<Row> rows{
             {"fresh", {}, "url= playing=0 paused=0 buffering=0 completed=0 error="},
+            {"opening counts as buffering",
+             {"open clip"},
+             clip + " playing=0 paused=0 buffering=1 completed=0 error="},
+            {"a stream that never answers keeps buffering",
+             {"silence clip", "open clip", "wait 1500"},
+             clip + " playing=0 paused=0 buffering=1 completed=0 error="},
             {"loaded plays",
              {"open clip", "loads"},
              clip + " playing=1 paused=0 buffering=0 completed=0 error="},
@@ -180,7 +186,7 @@ private slots:
              "url= playing=0 paused=0 buffering=0 completed=0 error=" +
                  MediaPlayer::REFUSED_HEADER},
         };
-        for (const QString kind : {QStringLiteral("mpv"), QStringLiteral("fake")})
+        for (const QString& kind : {QStringLiteral("mpv"), QStringLiteral("fake")})
             for (const Row& row : rows)
                 QTest::addRow("%s: %s", qPrintable(kind), row.name)
                     << kind << row.steps << row.expected;
@@ -204,6 +210,10 @@ private slots:
                 done = player.open(m_server->baseUrl() + '/' + step.mid(5));
             else if (step == QLatin1String("stall clip"))
                 m_server->setFault('/' + TestMedia::CLIP, Fault::StallHalfway);
+            else if (step == QLatin1String("silence clip"))
+                m_server->setFault('/' + TestMedia::CLIP, Fault::NeverAnswer);
+            else if (step.startsWith(QLatin1String("wait ")))
+                QTest::qWait(kind == QLatin1String("mpv") ? step.mid(5).toInt() : 0);
             else if (step == QLatin1String("loads"))
                 done = subject->loads();
             else if (step == QLatin1String("starves"))

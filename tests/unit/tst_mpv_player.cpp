@@ -404,8 +404,8 @@ private slots:
         QVERIFY(completed.isEmpty());
     }
 
-    void aStreamThatNeverAnswersIsNeitherPlayingNorBuffering() {
-        // What the control bar's watchdog relies on to retry a stream that does not start.
+    void aStreamThatNeverAnswersKeepsBuffering() {
+        // Still opening: the control bar's watchdog waits for it instead of opening it again.
         m_server->setFault(QStringLiteral("/silent.ts"), test_support::Fault::NeverAnswer);
         auto player = std::make_unique<MpvPlayer>(headless());
         QSignalSpy errors(player.get(), &MediaPlayer::errorOccurred);
@@ -413,8 +413,9 @@ private slots:
         QTRY_COMPARE(m_server->requestCount(), 1);
         QTest::qWait(1500);
         QVERIFY(!player->isPlaying());
-        QVERIFY(!player->isBuffering());
+        QVERIFY(player->isBuffering());
         QVERIFY(errors.isEmpty());
+        QCOMPARE(m_server->requestCount(), 1);
         // Teardown does not wait for mpv's network time-out.
         player.reset();
         QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));

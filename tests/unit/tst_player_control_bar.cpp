@@ -146,6 +146,41 @@ private slots:
         QCOMPARE(m_rec.retries, 0);
     }
 
+    // A stream that is still opening waits like one that buffers: the loading picture, no
+    // retry (a retry would open it again), and the error after 21 ticks; once it answers, it
+    // plays.
+    void openingCountsAsBuffering_data() {
+        QTest::addColumn<int>("answersAfter"); // seconds; 0: never
+        QTest::newRow("answers after 5 s") << 5;
+        QTest::newRow("never answers") << 0;
+    }
+    void openingCountsAsBuffering() {
+        QFETCH(int, answersAfter);
+        channelBar();
+        QVERIFY(m_player->open("http://127.0.0.1:1/live/88.ts"));
+        QCOMPARE(m_bar->status(), PlayerStatus::buffering);
+        QVERIFY(m_bar->loadingShown());
+        for (int tick = 1; tick <= 21; ++tick) {
+            const bool answered = answersAfter > 0 && tick >= answersAfter;
+            if (tick == answersAfter)
+                m_player->simulateLoaded(true);
+            if (answered)
+                m_player->simulatePosition(tick); // live: it plays while it moves
+            seconds(1);
+            if (answered)
+                QCOMPARE(m_bar->status(), PlayerStatus::playing);
+            else
+                QVERIFY2(m_bar->loadingShown(), qPrintable(QString::number(tick)));
+        }
+        QCOMPARE(m_rec.retries, 0);
+        QCOMPARE(m_player->callCount("open"), 1);
+        if (answersAfter > 0)
+            m_player->simulatePosition(22); // still moving
+        seconds(1);
+        QCOMPARE(m_bar->status(), answersAfter > 0 ? PlayerStatus::playing : PlayerStatus::error);
+        QCOMPARE(m_bar->noSignalShown(), answersAfter == 0);
+    }
+
     // Two retries, then 15 ticks of buffering: both counts go back to 0 once it plays.
     void playbackWithDurationResetsBothCounters() {
         movieBar();

@@ -12,8 +12,9 @@ class TimerSource;
 
 // The once-a-second check behind what a player shows over its picture: whether the item
 // plays, waits for data or has failed. A stream that neither plays nor waits is handed back
-// to the owner to reopen, three times, before it counts as failed; one that keeps waiting
-// fails after 21 ticks. The retry and stall counts are this player's own.
+// to the owner to reopen, three times, before it counts as failed; one that keeps waiting (or
+// is still opening: the player counts that as buffering) fails after 21 ticks. The retry and stall
+// counts are this player's own.
 class PlaybackWatchdog : public QObject {
     Q_OBJECT
 public:
