@@ -75,6 +75,10 @@ private slots:
         m_model->build();
         QCOMPARE(m_shared->currentUrl(), QStringLiteral("http://panel.test/live/bob/pw/88.ts"));
         QCOMPARE(m_shared->callCount("open"), 1);
+        // Still opening (a panel slow to answer): a rebuild waits for it too.
+        QVERIFY(m_shared->isBuffering());
+        m_model->build();
+        QCOMPARE(m_shared->callCount("open"), 1);
         m_shared->simulatePlaying();
         m_model->build();
         // A second channel player around the same media player (preview to full screen).
@@ -90,16 +94,30 @@ private slots:
         QCOMPARE(m_shared->callCount("open"), 2);
     }
 
-    void autoPlayOffKeepsThePlayerPaused() {
+    // With autoPlay off nothing is opened and nothing watches the player: it stays paused,
+    // without retries or an error, however long it is left.
+    void autoPlayOffOpensNothing_data() {
+        QTest::addColumn<bool>("preview");
+        QTest::newRow("preview") << true;
+        QTest::newRow("full screen") << false;
+    }
+    void autoPlayOffOpensNothing() {
+        QFETCH(bool, preview);
         ChannelPlayerModel::Params params;
         params.player = m_shared.get();
         params.autoPlay = false;
-        params.isPreview = true;
+        params.isPreview = preview;
         make(params);
         m_model->build();
-        QCOMPARE(m_shared->calls().last(), QStringLiteral("pause"));
         QVERIFY(!m_model->autoPlay());
-        m_model->setCanPlay(false);
+        QVERIFY(!m_model->controlBar());
+        QCOMPARE(m_fx->clock.pending(), 0);
+        m_fx->clock.advance(30 * 1000);
+        m_model->setCanPlay(true);
+        m_model->build();
+        QCOMPARE(m_shared->callCount("open"), 0);
+        QCOMPARE(m_retries, 0);
+        QCOMPARE(m_shared->calls().last(), QStringLiteral("pause"));
     }
 
     void addresses_data() {

@@ -1,25 +1,33 @@
 import QtQuick
 import Velmora
 
-// A live channel or a past programme of one: black while it may not play, otherwise the video
-// with the control bar over it.
+// A live channel or a past programme of one: the video with the control bar over it, or, with
+// autoPlay off, a black area and nothing else (the model then opens nothing and has no bar).
 FocusScope {
     id: channelPlayer
     required property ChannelPlayerModel model
 
     Rectangle { anchors.fill: parent; color: "black" }
-    MpvVideoItem {
-        objectName: "video"
-        visible: channelPlayer.model.autoPlay
-        anchors.centerIn: parent
-        height: parent.height
-        width: channelPlayer.model.fourByThree ? Math.min(parent.width, Window.height / 100 * 133) : parent.width
-        player: channelPlayer.model.autoPlay ? channelPlayer.model.player : null
-    }
-    PlayerControlBar {
+    Loader {
         anchors.fill: parent
-        visible: channelPlayer.model.autoPlay
+        active: channelPlayer.model.autoPlay && channelPlayer.model.controlBar !== null
         focus: true
-        model: channelPlayer.model.controlBar
+        sourceComponent: Item {
+            focus: true
+            MpvVideoItem {
+                objectName: "video"
+                anchors.centerIn: parent
+                height: parent.height
+                // The engine sees ids from outside an inline component; Qt 6.4's qmllint does not.
+                width: channelPlayer.model.fourByThree ? Math.min(parent.width, Window.height / 100 * 133) : parent.width // qmllint disable unqualified
+                player: channelPlayer.model.player // qmllint disable unqualified
+            }
+            PlayerControlBar {
+                objectName: "controlBar"
+                anchors.fill: parent
+                focus: true
+                model: channelPlayer.model.controlBar // qmllint disable unqualified
+            }
+        }
     }
 }

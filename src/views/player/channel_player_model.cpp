@@ -63,6 +63,9 @@ ChannelPlayerModel::ChannelPlayerModel(Params params, ScreenContext context,
                 self->build();
             },
     };
+    // With autoPlay off the area stays black: no control bar, so no watchdog either.
+    if (!m_params.autoPlay)
+        return;
     PlayerContent content;
     content.channel = m_channel;
     m_controlBar =
@@ -110,7 +113,9 @@ void ChannelPlayerModel::init() {
     if (!m_player)
         return;
     const QString address = streamAddress();
-    if (m_player->isPlaying() && m_player->currentUrl() == address)
+    // A stream still opening or waiting for data is on its way: opening it again would only
+    // send the panel another request.
+    if ((m_player->isPlaying() || m_player->isBuffering()) && m_player->currentUrl() == address)
         return;
     // A refused or failing stream is the control bar's to notice.
     m_player->open(address, {{MediaPlayer::USER_AGENT_HEADER, appGlobals().session().USER_AGENT}});
@@ -125,7 +130,9 @@ void ChannelPlayerModel::build() {
         m_controlBar->setContent(content);
     if (m_player)
         m_subtitles.applyTo(*m_player);
-    init();
+    // Nothing is opened while the area is black.
+    if (m_params.autoPlay)
+        init();
     if (m_player) {
         if (m_params.canPlay && m_params.autoPlay)
             m_player->play();

@@ -17,7 +17,7 @@
 // The player of live channels and of a channel's past programmes: the channels screen's
 // preview and full-screen player, and the catch-up player. It opens the channel's stream
 // unless its media player already plays it, so a host may rebuild it at any time without
-// interrupting the picture.
+// interrupting the picture. With autoPlay off it opens nothing and shows a black area.
 class ChannelPlayerModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(MediaPlayer* player READ player CONSTANT)
@@ -62,6 +62,7 @@ public:
     void onProgramSkip(bool next);
 
     MediaPlayer* player() const { return m_player; }
+    // None with autoPlay off.
     PlayerControlBarModel* controlBar() const { return m_controlBar; }
     bool autoPlay() const { return m_params.autoPlay; }
     bool isPreview() const { return m_params.isPreview; }
