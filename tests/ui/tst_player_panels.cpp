@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QtTest>
 
 using test_support::FakeMediaPlayer;
@@ -19,6 +20,36 @@ std::shared_ptr<ProgramModel> program(qint64 start, qint64 stop, const QString& 
     p->setTimes(start, stop);
     p->title = QString::fromLatin1(title.toUtf8().toBase64());
     return p;
+}
+
+// Share of pixels whose colour differs noticeably from the reference's.
+double differingShare(const QImage& image, const QImage& reference) {
+    if (image.size() != reference.size())
+        return 1;
+    const QImage a = image.convertToFormat(QImage::Format_RGB32);
+    const QImage b = reference.convertToFormat(QImage::Format_RGB32);
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) >
+                60)
+                ++differing;
+        }
+    return double(differing) / double(a.width() * a.height());
+}
+
+// Items of a QML type anywhere under `root`, shown or not.
+int countOfType(QQuickItem* root, const char* type) {
+    int count = 0;
+    const auto children = root->childItems();
+    for (QQuickItem* child : children) {
+        if (QByteArray(child->metaObject()->className()).startsWith(type))
+            ++count;
+        count += countOfType(child, type);
+    }
+    return count;
 }
 
 } // namespace
@@ -84,10 +115,16 @@ class TestPlayerPanels : public QObject {
     QQuickItem* item(const QString& name) {
         return test_support::findItem(m_view->contentItem(), name);
     }
-    // The pointer moves over the player: the bars show.
+    // The pointer moves over the player.
     void movePointer(QPoint at = QPoint(650, 300)) {
         QTest::mouseMove(m_view.get(), at);
         QTest::mouseMove(m_view.get(), at + QPoint(5, 5));
+    }
+    // The bars show, laid out and drawn, so that their buttons are where a click goes.
+    bool showBars() {
+        QSignalSpy frames(m_view.get(), &QQuickWindow::frameSwapped);
+        movePointer();
+        return QTest::qWaitFor([&] { return m_bar->barsVisible() && frames.size() > 0; });
     }
 
 private slots:
@@ -108,6 +145,159 @@ private slots:
         m_fx.reset();
     }
 
+    // The settings panel, 630 high at the right edge, closes by Escape (which then does not
+    // leave the player), by a click beside it, and with the bars; a choice closed it before.
+    void settingsPanelCloses_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("a click beside it") << "click";
+        QTest::newRow("the bars hiding") << "hide";
+        QTest::newRow("the pointer leaving") << "leave";
+    }
+    void settingsPanelCloses() {
+        QFETCH(QString, how);
+        QVERIFY(showBar(movieBar()));
+        QTRY_VERIFY(!item("settingsPanel")); // closed, it is off screen
+        QVERIFY(showBars());
+        QQuickItem* button = item("settingsButton");
+        QVERIFY(button);
+        test_support::click(button);
+        QTRY_VERIFY(m_bar->settings()->isOpen());
+        QQuickItem* panel = item("settingsPanel");
+        QVERIFY(panel);
+        QTRY_COMPARE(panel->mapToScene(QPointF(panel->width(), 0)).x(), 1300.0);
+        QCOMPARE(panel->width(), 300.0);
+        QCOMPARE(panel->height(), 630.0);
+        // A click on the panel itself is the panel's.
+        test_support::clickAt(panel, QPointF(150, panel->height() - 5));
+        QVERIFY(m_bar->settings()->isOpen());
+        if (how == "escape")
+            m_view->grabWindow().save(QDir::current().filePath("player_settings.png"));
+
+        const int dialogs = DialogService::instance().openCount();
+        if (how == "escape") {
+            QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        } else if (how == "click") {
+            QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 300));
+        } else if (how == "hide") {
+            m_fx->clock.advance(PlayerControlBarModel::HIDE_DELAY_MS);
+            QVERIFY(!m_bar->barsShown());
+        } else {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(m_view.get(), &leave);
+            QTRY_VERIFY(!m_bar->barsShown());
+        }
+        QTRY_VERIFY(!m_bar->settings()->isOpen());
+        QTRY_VERIFY(!item("settingsPanel"));
+        // Closing the panel is all it does: nothing asks to leave, nothing is left.
+        QCOMPARE(DialogService::instance().openCount(), dialogs);
+        QCOMPARE(m_backs, 0);
+        if (how == "escape") {
+            // With the panel closed, Escape asks to leave the movie as before.
+            QTest::keyClick(m_view.get(), Qt::Key_Escape);
+            QTRY_COMPARE(DialogService::instance().openCount(), dialogs + 1);
+        }
+    }
+
+    // The no-signal picture covers the player's area, whatever its size: it was drawn at its
+    // own 1280 x 720, cropped in the small window.
+    void noSignalFillsThePlayerArea_data() {
+        QTest::addColumn<bool>("pictureInPicture");
+        QTest::newRow("picture-in-picture window") << true;
+        QTest::newRow("whole window") << false;
+    }
+    void noSignalFillsThePlayerArea() {
+        QFETCH(bool, pictureInPicture);
+        PlayerContent c;
+        c.channel = std::make_shared<ChannelModel>();
+        c.channel->id = "88";
+        makeBar(ContentsType::channel, c);
+        QVERIFY(showBar(*m_bar));
+        WindowController::instance().setUp(m_view.get());
+        m_fx->clock.advance(4 * PlaybackWatchdog::TICK_MS); // three retries, then the error
+        QVERIFY(m_bar->noSignalShown());
+        if (pictureInPicture) {
+            m_bar->setPictureInPicture(true);
+            QTRY_COMPARE(m_view->size(), QSize(350, 220));
+        }
+        const QSize area = m_view->size();
+        QQuickItem* noSignal = item("noSignal");
+        QVERIFY(noSignal);
+        QTRY_COMPARE(noSignal->mapRectToScene(noSignal->boundingRect()),
+                     QRectF(QPointF(0, 0), QSizeF(area)));
+        QTest::qWait(100);
+        const QImage shot = m_view->grabWindow();
+        shot.save(QDir::current().filePath(
+            QStringLiteral("player_nosignal_%1.png").arg(pictureInPicture ? "pip" : "window")));
+        const QImage picture = QImage(QStringLiteral(":/Velmora/assets/images/no_signal.png"))
+                                   .scaled(shot.size() / shot.devicePixelRatio(),
+                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY(!picture.isNull());
+        const double differing = differingShare(shot, picture);
+        QVERIFY2(differing < 0.05, qPrintable(QString::number(differing)));
+        if (pictureInPicture)
+            m_bar->setPictureInPicture(false);
+    }
+
+    // With autoPlay off the channel player is a black area: no video, no control bar.
+    void autoPlayOffIsBlack() {
+        ChannelPlayerModel::Params params;
+        params.player = m_player.get();
+        params.autoPlay = false;
+        params.channel = std::make_shared<ChannelModel>();
+        params.channel->id = "88";
+        params.channel->m3uUrl = "http://127.0.0.1:1/live/88.ts";
+        m_channelPlayer =
+            std::make_unique<ChannelPlayerModel>(params, m_fx->context(), m_fx->services());
+        m_channelPlayer->build();
+        QVERIFY(show("ChannelPlayer {}\n", m_channelPlayer.get()));
+        movePointer();
+        m_fx->clock.advance(30 * PlaybackWatchdog::TICK_MS);
+        // Not merely hidden: neither a video item nor a control bar is made, nothing is opened.
+        QCOMPARE(countOfType(m_view->contentItem(), "PlayerControlBar"), 0);
+        QCOMPARE(countOfType(m_view->contentItem(), "MpvVideoItem"), 0);
+        QCOMPARE(m_player->callCount("open"), 0);
+        QVERIFY(!item("controlBar"));
+        QVERIFY(!item("video"));
+        QVERIFY(!item("noSignal"));
+        const QImage shot = m_view->grabWindow();
+        shot.save(QDir::current().filePath(QStringLiteral("player_autoplay_off.png")));
+        QImage black(shot.size(), QImage::Format_RGB32);
+        black.fill(Qt::black);
+        QCOMPARE(differingShare(shot, black), 0.0);
+    }
+
+    // A long programme title stops short of the next programme, ending in an ellipsis.
+    void currentProgrammeElides() {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        auto channel = std::make_shared<ChannelModel>();
+        channel->id = "88";
+        channel->title = "News";
+        channel->programs = {program(now - 600, now + 1800,
+                                     "The evening news with the weather, the sport, the markets "
+                                     "and a long interview about the week in parliament"),
+                             program(now + 1800, now + 3600, "Weather")};
+        m_player->simulateVideoSize(1920, 1080);
+        PlayerContent c;
+        c.channel = channel;
+        makeBar(ContentsType::channel, c);
+        QVERIFY(showBar(*m_bar));
+        m_fx->clock.advance(PlaybackWatchdog::TICK_MS);
+        QVERIFY(showBars());
+        QQuickItem* current = item("currentProgramme");
+        QQuickItem* next = item("nextProgramme");
+        QVERIFY(current && next);
+        QTRY_VERIFY(current->property("truncated").toBool());
+        const QRectF currentRect = current->mapRectToScene(current->boundingRect());
+        const QRectF nextRect =
+            next->mapRectToScene(QRectF(next->width() - next->property("contentWidth").toReal(), 0,
+                                        next->property("contentWidth").toReal(), next->height()));
+        QVERIFY2(currentRect.right() + 100 <= nextRect.left(),
+                 qPrintable(QString("%1 %2").arg(currentRect.right()).arg(nextRect.left())));
+        QVERIFY(!next->property("truncated").toBool());
+        m_view->grabWindow().save(QDir::current().filePath("player_channel_rows.png"));
+    }
+
     // The channel rows read the typed guide: the programme on air with its live mark, the
     // next one, and the progress line with the times of the one on air.
     void channelRowsShowTheGuide() {
@@ -121,8 +311,7 @@ private slots:
         c.channel = channel;
         makeBar(ContentsType::channel, c);
         QVERIFY(showBar(*m_bar));
-        movePointer();
-        QTRY_VERIFY(m_bar->barsVisible());
+        QVERIFY(showBars());
         QQuickItem* current = item("currentProgramme");
         QQuickItem* next = item("nextProgramme");
         QVERIFY(current && next);

@@ -35,28 +35,40 @@ Column {
         width: parent.width
         height: 24
         visible: view.guide.current.text !== "" || view.guide.next.text !== ""
+        // Each programme keeps to its half, 100 apart: a long title ends in an ellipsis
+        // instead of running into the other one.
         Row {
+            id: currentRow
             anchors.left: parent.left
             width: parent.width / 2 - 50
             spacing: 8
-            LiveMarkWidget { objectName: "currentLiveMark"; visible: view.guide.current.onAir }
+            LiveMarkWidget { id: currentMark; objectName: "currentLiveMark"; visible: view.guide.current.onAir }
             Text {
+                id: currentSize
                 visible: view.guide.current.onAir && view.videoSize !== ""
                 text: view.videoSize; color: "white"; font.pixelSize: 17
             }
             Text {
                 objectName: "currentProgramme"
+                width: Math.max(0, Math.min(implicitWidth, currentRow.width
+                                            - (currentMark.visible ? currentMark.width + currentRow.spacing : 0)
+                                            - (currentSize.visible ? currentSize.width + currentRow.spacing : 0)))
                 text: view.guide.current.text
                 color: "white"; font.pixelSize: 17; elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
             }
         }
         Row {
+            id: nextRow
             anchors.right: parent.right
+            width: parent.width / 2 - 50
             spacing: 8
             layoutDirection: Qt.RightToLeft
-            LiveMarkWidget { objectName: "nextLiveMark"; visible: view.guide.next.onAir }
+            LiveMarkWidget { id: nextMark; objectName: "nextLiveMark"; visible: view.guide.next.onAir }
             Text {
                 objectName: "nextProgramme"
+                width: Math.max(0, Math.min(implicitWidth, nextRow.width
+                                            - (nextMark.visible ? nextMark.width + nextRow.spacing : 0)))
                 text: view.guide.next.text
                 color: "white"; font.pixelSize: 17; elide: Text.ElideRight
                 horizontalAlignment: Text.AlignRight

@@ -6,6 +6,7 @@ import Velmora
 // picture-in-picture controls. Everything it decides lives in its model.
 FocusScope {
     id: bar
+    objectName: "controlBar"
     required property PlayerControlBarModel model
     property PlayerEpisodListModel episodList: null
     readonly property MediaPlayer player: model.player
@@ -15,7 +16,12 @@ FocusScope {
     Keys.onPressed: (event) => { event.accepted = bar.model.onKeyPressed(event.key) }
 
     // Pointer: movement shows the bars, leaving hides them; in picture-in-picture mode the
-    // whole area drags the window.
+    // whole area drags the window. Leaving is the player's whole area: a button under the
+    // pointer takes the hover from the area below, which is no reason to hide the bars (the
+    // button would go before it could be clicked).
+    HoverHandler {
+        onHoveredChanged: if (!hovered) bar.model.onPointerLeft()
+    }
     MouseArea {
         id: pointer
         anchors.fill: parent
@@ -24,7 +30,6 @@ FocusScope {
         acceptedButtons: Qt.LeftButton
         cursorShape: bar.model.barsShown || bar.model.isPreview ? Qt.ArrowCursor : Qt.BlankCursor
         onPositionChanged: bar.model.onPointerMoved()
-        onExited: bar.model.onPointerLeft()
         onPressed: {
             bar.forceActiveFocus()
             bar.model.onPointerMoved()
@@ -41,7 +46,7 @@ FocusScope {
     }
     NosignalWidget {
         objectName: "noSignal"
-        anchors.centerIn: parent
+        anchors.fill: parent
         visible: bar.model.noSignalShown
     }
 
@@ -264,16 +269,26 @@ FocusScope {
         }
     }
 
+    // While the settings panel is open, a click beside it closes it and does nothing else.
+    MouseArea {
+        objectName: "settingsDismiss"
+        anchors.fill: parent
+        visible: bar.model.settings.open
+        onPressed: bar.model.settings.close()
+    }
     PlayerSettingsPanel {
         objectName: "settingsPanel"
         model: bar.model.settings
         // Slides in over the end edge: the right one, the left one in right-to-left languages.
         readonly property bool mirrored: LayoutMirroring.enabled
-        anchors { top: parent.top; bottom: parent.bottom }
-        x: bar.model.settings.open ? (mirrored ? 0 : parent.width - width)
-                                  : (mirrored ? -width : parent.width)
-        visible: x < parent.width && x + width > 0
-        Behavior on x { NumberAnimation { duration: 200 } }
+        anchors.verticalCenter: parent.verticalCenter
+        height: Math.min(630, parent.height)
+        // How far it is in, animated on its own: animating x would sweep the closed panel
+        // across the player whenever the window changes size (picture-in-picture).
+        property real shown: bar.model.settings.open ? 1 : 0
+        Behavior on shown { NumberAnimation { duration: 200 } }
+        x: mirrored ? -width + shown * width : parent.width - shown * width
+        visible: shown > 0
     }
 
     Loader {

@@ -13,6 +13,8 @@ Rectangle {
     // Square against the window edge (the left one in right-to-left languages): only the
     // inner corners are rounded.
     Rectangle { anchors { right: parent.right; top: parent.top; bottom: parent.bottom } width: 12; color: parent.color }
+    // A click on the panel between its rows is the panel's, not the player's beneath.
+    MouseArea { anchors.fill: parent }
 
     component Heading: Text {
         objectName: "settingsHeading"

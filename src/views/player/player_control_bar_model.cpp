@@ -199,6 +199,9 @@ void PlayerControlBarModel::computeChannelGuide() {
 }
 
 void PlayerControlBarModel::setBarsShown(bool shown) {
+    // The settings panel is opened from the bars and goes with them.
+    if (!shown)
+        m_settings->close();
     if (m_barsShown == shown)
         return;
     m_barsShown = shown;
@@ -223,7 +226,10 @@ void PlayerControlBarModel::onPointerLeft() {
 bool PlayerControlBarModel::onKeyPressed(int key) {
     switch (key) {
     case Qt::Key_Escape:
-        if (!m_pictureInPicture)
+        // An open settings panel is what Escape closes first.
+        if (m_settings->isOpen())
+            m_settings->close();
+        else if (!m_pictureInPicture)
             leave();
         return true;
     case Qt::Key_Space:
