@@ -163,8 +163,8 @@ private slots:
         QVERIFY(button);
         test_support::click(button);
         QTRY_VERIFY(m_bar->settings()->isOpen());
+        QTRY_VERIFY(item("settingsPanel")); // it slides in
         QQuickItem* panel = item("settingsPanel");
-        QVERIFY(panel);
         QTRY_COMPARE(panel->mapToScene(QPointF(panel->width(), 0)).x(), 1300.0);
         QCOMPARE(panel->width(), 300.0);
         QCOMPARE(panel->height(), 630.0);
