@@ -6,6 +6,7 @@
 // same timer with nothing to do but draw, and plain loops doing the filter and the sort.
 //   browser_bench [CORPUS_DIR]   (QT_QPA_PLATFORM=offscreen works)
 #include "bench_corpus.h"
+#include "platform/network_image_provider.h"
 #include "shared/screen_table.h"
 #include "support/app_fixture.h"
 #include "views/content_screen/content_screen_model.h"
@@ -117,6 +118,8 @@ int main(int argc, char* argv[]) {
     StallMeter meter;
     QQuickView view;
     test_support::prepareEngine(*view.engine());
+    view.engine()->addImageProvider(
+        "net", new NetworkImageProvider(fx.dir.path() + "/images", 64 * 1024 * 1024));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1920, 1080);
     view.setInitialProperties({{"entryIndex", 3}});

@@ -1,3 +1,4 @@
+#include "platform/network_image_provider.h"
 #include "platform/window_controller.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
@@ -29,9 +30,19 @@ class TestContentScreen : public QObject {
     QQuickItem* root() const { return m_window->contentItem(); }
     QQuickItem* item(const QString& name) const { return findItem(root(), name); }
     void key(Qt::Key k) { QTest::keyClick(m_window.get(), k); }
+    void type(const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(m_window.get(), *c);
+    }
     QString focused() const {
         QQuickItem* at = m_window->activeFocusItem();
         return at ? at->objectName() : QString();
+    }
+    // Whether the keyboard is in the named item or one of its children (a list's current
+    // entry takes it).
+    bool keyboardIn(const char* name) const {
+        QQuickItem* it = item(name);
+        return it && it->hasActiveFocus();
     }
     QObject* browserModel() const {
         QQuickItem* page = item("contentScreen");
@@ -45,7 +56,17 @@ class TestContentScreen : public QObject {
         return grid ? grid->property("count").toInt() : -1;
     }
 
+    // The page stack's transitions block the pointer while they run.
+    bool settled() {
+        return QTest::qWaitFor([this] {
+            QQuickItem* pages = item("pages");
+            return pages && !pages->property("busy").toBool();
+        });
+    }
+
     bool openEntry(int index) {
+        if (!settled())
+            return false;
         click(item(QString("menuEntry%1").arg(index)));
         return QTest::qWaitFor([this] { return item("contentGrid") && tileCount() > 0; }, 5000);
     }
@@ -71,6 +92,8 @@ private slots:
         };
 
         test_support::prepareEngine(m_engine);
+        m_engine.addImageProvider("net", new NetworkImageProvider(m_fx->dir.path() + "/images",
+                                                                  8 * 1024 * 1024));
         QQmlComponent component(&m_engine);
         component.setData("import QtQuick\nimport Velmora\n"
                           "Window {\n"
@@ -101,6 +124,7 @@ private slots:
         m_window->resize(1300, 800);
         Navigator::instance().replaceAll("HomeScreen");
         QTRY_VERIFY(item("homeScreen"));
+        QVERIFY(settled());
     }
     void cleanup() {
         test_support::closeAllDialogs();
@@ -112,7 +136,7 @@ private slots:
     void browseAndOpen() {
         QVERIFY(openEntry(3));
         QCOMPARE(item("contentTitle")->property("text").toString(), QString("Movies"));
-        QTRY_COMPARE(focused(), QString("categoryList"));
+        QTRY_VERIFY(keyboardIn("categoryList"));
         QCOMPARE(selectedCategory(), 1); // all
         QCOMPARE(tileCount(), 10);
         key(Qt::Key_Down);
@@ -121,7 +145,7 @@ private slots:
         QTRY_COMPARE(selectedCategory(), 3);
         QTRY_COMPARE(tileCount(), 4);
         key(Qt::Key_Right);
-        QTRY_COMPARE(focused(), QString("contentGrid"));
+        QTRY_VERIFY(keyboardIn("contentGrid"));
         key(Qt::Key_Right);
         QTRY_COMPARE(browserModel()->property("selectedContentIndex").toInt(), 1);
         // Newest first: The Matrix, Amélie, Fight Club, Old & Forgotten.
@@ -130,18 +154,19 @@ private slots:
         QCOMPARE(m_opened, QStringList{"movie:102"});
 
         Navigator::instance().pop();
-        QTRY_VERIFY(item("tile0"));
+        QVERIFY(settled());
         QQuickItem* tile = item("tile0");
+        QVERIFY(tile);
         click(tile);
         click(tile);
         QCOMPARE(m_opened, (QStringList{"movie:102", "movie:103"}));
         Navigator::instance().pop();
-        QTRY_VERIFY(item("tile0"));
+        QVERIFY(settled());
 
         // Escape goes back to the column, then out of the page.
-        QTRY_COMPARE(focused(), QString("contentGrid"));
+        QTRY_VERIFY(keyboardIn("contentGrid"));
         key(Qt::Key_Escape);
-        QTRY_COMPARE(focused(), QString("categoryList"));
+        QTRY_VERIFY(keyboardIn("categoryList"));
         key(Qt::Key_Escape);
         QTRY_VERIFY(!item("contentScreen"));
         QCOMPARE(DialogService::instance().openCount(), 0);
@@ -149,12 +174,13 @@ private slots:
 
     // The adult category asks for the PIN: a wrong one keeps it closed, the right one opens it.
     void adultCategoryAsksForThePin() {
+        m_fx->storage->saveCoreData("lock-code", "2468");
         QVERIFY(openEntry(3));
         const int adult = 6; // "XXX Adults"
         click(item(QString("category%1").arg(adult)));
         QTRY_VERIFY(item("pinField"));
         QTRY_COMPARE(focused(), QString("pinField"));
-        QTest::keyClicks(m_window.get(), "1111");
+        type("1111");
         key(Qt::Key_Return);
         QTRY_VERIFY(!item("wrongPinLine")->property("text").toString().isEmpty());
         QCOMPARE(selectedCategory(), 1);
@@ -164,7 +190,7 @@ private slots:
 
         click(item(QString("category%1").arg(adult)));
         QTRY_COMPARE(focused(), QString("pinField"));
-        QTest::keyClicks(m_window.get(), "6283");
+        type("2468");
         key(Qt::Key_Return);
         QTRY_COMPARE(selectedCategory(), adult);
         QTRY_COMPARE(tileCount(), 1);
@@ -175,7 +201,7 @@ private slots:
         QVERIFY(openEntry(3));
         click(item("searchField"));
         QTRY_COMPARE(focused(), QString("searchField"));
-        QTest::keyClicks(m_window.get(), "the");
+        type("the");
         // "The Matrix" in its own category "Movies A", the page staying on position 1.
         QTRY_COMPARE(m_fx->content->state().secondSearchTitle, QString("the"));
         QCOMPARE(tileCount(), 1);
@@ -192,7 +218,7 @@ private slots:
         QVERIFY(openEntry(3));
         QQuickItem* page = item("contentScreen");
         click(item("searchField"));
-        QTest::keyClicks(m_window.get(), "a");
+        type("a");
         QVERIFY(openEntry(4));
         QCOMPARE(item("contentScreen"), page);
         QCOMPARE(item("contentTitle")->property("text").toString(), QString("Series"));

@@ -228,14 +228,13 @@ private slots:
         QTRY_COMPARE(count("favorites"), 2);
     }
 
-    // "continue-watching" and "recent" put the item of the first resume entry first, then
-    // follow the sort choice.
+    // "continue-watching" puts the item of the first resume entry first, then follows the sort
+    // choice ("recent", which series have, in seriesResumeEntry).
     void resumeItemFirst_data() {
         QTest::addColumn<QString>("category");
         QTest::addColumn<QStringList>("grid");
         QTest::newRow("continue-watching") << "continue-watching"
                                            << QStringList{"103", "106", "101"};
-        QTest::newRow("recent") << "recent" << QStringList{"103", "101", "107"};
         QTest::newRow("favorites, no resume rule") << "favorites"
                                                    << QStringList{"101", "107", "103"};
     }
@@ -324,6 +323,7 @@ private slots:
     // The PIN: an adult category asks before it is chosen; an adult movie asks in a category
     // that is not adult, not in one that is. A wrong PIN opens nothing.
     void pinPrompts() {
+        m_fx->storage->saveCoreData("lock-code", "2468");
         auto vm = makeModel();
         const int adult = rowOf(*vm, "5");
         vm->clickCategory(adult);
@@ -331,8 +331,8 @@ private slots:
         QVERIFY(pin);
         QVERIFY(!pin->check("0000"));
         QCOMPARE(vm->categories()->recordAt(vm->selectedCategoryIndex())->id, QString("all"));
-        QVERIFY(pin->check("6283"));
-        QCOMPARE(vm->selectedCategoryIndex(), adult);
+        QVERIFY(pin->check("2468"));
+        QTRY_COMPARE(vm->selectedCategoryIndex(), adult);
         QTRY_COMPARE(DialogService::instance().openCount(), 0);
         // Night is in the adult category: it opens at once.
         vm->openContent(0);
@@ -345,8 +345,8 @@ private slots:
         QVERIFY(pin);
         QVERIFY(!pin->check("1234"));
         QCOMPARE(m_opened.size(), 1);
-        QVERIFY(pin->check("6283"));
-        QCOMPARE(m_opened.size(), 2);
+        QVERIFY(pin->check("2468"));
+        QTRY_COMPARE(m_opened.size(), 2);
         QCOMPARE(m_opened.last(), QString("movie:104"));
     }
 

@@ -57,6 +57,8 @@ FocusScope {
             id: title
             objectName: "contentTitle"
             anchors.left: parent.left
+            // Beside the home screen's logo, which reaches into the content area.
+            anchors.leftMargin: 40
             anchors.verticalCenter: search.verticalCenter
             text: qsTrId(vm.series ? "series" : "movies")
             color: AppColors.text
@@ -208,9 +210,9 @@ FocusScope {
             cacheBuffer: 0
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
-            readonly property real tileWidth: (width - 10 * (page.columns - 1)) / page.columns
-            cellWidth: tileWidth + 10
-            cellHeight: tileWidth / 0.6 + 10
+            // Each cell holds a tile and the 10-unit gap after it.
+            cellWidth: Math.floor(width / page.columns)
+            cellHeight: (cellWidth - 10) / 0.6 + 10
             highlightFollowsCurrentItem: false
             Component.onCompleted: currentIndex = vm.selectedContentIndex
 

@@ -273,6 +273,10 @@ void ContentScreenModel::showItems() {
     if (m_contents->count() > 0 && m_selectedTitle.isEmpty()) {
         m_selectedContent = 0;
         m_selectedTitle = m_contents->recordAt(0)->title;
+    } else if (m_contents->count() == 0) {
+        // Nothing is framed in an empty grid; the next tiles start from the first.
+        m_selectedContent = -1;
+        m_selectedTitle.clear();
     }
 }
 

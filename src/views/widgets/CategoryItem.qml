@@ -33,14 +33,15 @@ Item {
         return root.title
     }
 
+    // Orange at the start edge, whichever side that is.
+    readonly property bool mirrored: LayoutMirroring.enabled
     Rectangle {
         anchors.fill: parent
         visible: root.hovered || root.highlighted
-        readonly property bool mirrored: root.LayoutMirroring.enabled
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0.0; color: parent.mirrored ? "transparent" : AppColors.accent }
-            GradientStop { position: 1.0; color: parent.mirrored ? AppColors.accent : "transparent" }
+            GradientStop { position: 0.0; color: root.mirrored ? "transparent" : AppColors.accent }
+            GradientStop { position: 1.0; color: root.mirrored ? AppColors.accent : "transparent" }
         }
     }
 
