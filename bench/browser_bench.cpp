@@ -75,8 +75,8 @@ QString commonWord(const ContentList& movies) {
     std::map<QString, int> counts;
     for (qsizetype i = 0; i < std::min<qsizetype>(movies.size(), 20000); ++i)
         for (const QString& word : movies[i]->title.toString().toLower().split(QLatin1Char(' ')))
-            if (word.size() == 5 && std::all_of(word.begin(), word.end(),
-                                                [](QChar c) { return c.isLetter(); }))
+            if (word.size() == 5 &&
+                std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
                 ++counts[word];
     auto best = std::max_element(counts.begin(), counts.end(),
                                  [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -145,8 +145,8 @@ int main(int argc, char* argv[]) {
     std::printf("longest UI-thread stall (budget 50 ms, goal 16 ms), 1920x1080, software "
                 "drawing:\n");
     row("open the Movies page (100k in \"all\")", meter.measure([&] {
-            view.setSource(screen_table::urlOf(QStringLiteral("ContentsScreen")));
-        }),
+        view.setSource(screen_table::urlOf(QStringLiteral("ContentsScreen")));
+    }),
         "nothing but the timer and frames", idle);
     QQuickItem* root = view.rootObject();
     QQuickItem* page = find(root, "contentScreen");
@@ -190,9 +190,8 @@ int main(int argc, char* argv[]) {
     const char* orders[] = {"order by number", "order by rating", "order A-Z", "order Z-A",
                             "order by added"};
     for (int order : {1, 2, 3, 4, 0})
-        row(orders[order == 0 ? 4 : order - 1],
-            meter.measure([&] { vm->setSortOrder(order); }), "plain sort of 100k `added` numbers",
-            plainSort);
+        row(orders[order == 0 ? 4 : order - 1], meter.measure([&] { vm->setSortOrder(order); }),
+            "plain sort of 100k `added` numbers", plainSort);
 
     // Scrolling the grid from top to bottom, a screen at a time.
     QQuickItem* grid = find(root, "contentGrid");
@@ -219,7 +218,7 @@ int main(int argc, char* argv[]) {
     const long after = residentKiB();
     std::printf("scrolling the 100k grid a screen at a time: %d frames in %lld ms, longest frame "
                 "%lld ms; resident memory %ld MiB before, %ld MiB after\n",
-                frames, static_cast<long long>(whole.elapsed()),
-                static_cast<long long>(worstFrame), before / 1024, after / 1024);
+                frames, static_cast<long long>(whole.elapsed()), static_cast<long long>(worstFrame),
+                before / 1024, after / 1024);
     return 0;
 }

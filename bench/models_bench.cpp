@@ -159,8 +159,7 @@ int runModelsBench(const QStringList& args) {
         const qint64 ms = bench_corpus::load(bloc);
         std::printf("loaded through ContentBloc from the store's cache in %lld ms: %lld movies, "
                     "%lld series, %lld channels\n",
-                    static_cast<long long>(ms),
-                    static_cast<long long>(bloc.state().movies.size()),
+                    static_cast<long long>(ms), static_cast<long long>(bloc.state().movies.size()),
                     static_cast<long long>(bloc.state().series.size()),
                     static_cast<long long>(bloc.state().channels.size()));
     }

@@ -92,8 +92,8 @@ private slots:
         };
 
         test_support::prepareEngine(m_engine);
-        m_engine.addImageProvider("net", new NetworkImageProvider(m_fx->dir.path() + "/images",
-                                                                  8 * 1024 * 1024));
+        m_engine.addImageProvider(
+            "net", new NetworkImageProvider(m_fx->dir.path() + "/images", 8 * 1024 * 1024));
         QQmlComponent component(&m_engine);
         component.setData("import QtQuick\nimport Velmora\n"
                           "Window {\n"

@@ -34,14 +34,12 @@ QByteArray movie(int id, const char* name, const char* category, const char* add
         .toUtf8();
 }
 
-const QByteArray kMovies = "[" + movie(101, "Matrix", "1", "1700000003", "7") + "," +
-                           movie(102, "Mathilda", "2", "abc", "7.5") + "," +
-                           movie(103, "Zorro", "1", "1700000009", "") + "," +
-                           movie(104, "Batman XXX", "3", "0", "9") + "," +
-                           movie(105, "Amatrice", "99", "1700000001", "x") + "," +
-                           movie(106, "Lost Mat", "4", "5", "6") + "," +
-                           movie(107, "Night", "5", "", "") + "," +
-                           movie(108, "Cars", "4", "2", "1.5") + "]";
+const QByteArray kMovies =
+    "[" + movie(101, "Matrix", "1", "1700000003", "7") + "," +
+    movie(102, "Mathilda", "2", "abc", "7.5") + "," + movie(103, "Zorro", "1", "1700000009", "") +
+    "," + movie(104, "Batman XXX", "3", "0", "9") + "," +
+    movie(105, "Amatrice", "99", "1700000001", "x") + "," + movie(106, "Lost Mat", "4", "5", "6") +
+    "," + movie(107, "Night", "5", "", "") + "," + movie(108, "Cars", "4", "2", "1.5") + "]";
 
 QStringList categoryIds(const CategoryListModel& m) {
     QStringList out;
@@ -75,12 +73,10 @@ class TestContentScreenModel : public QObject {
             [this](ContentsType kind, const std::shared_ptr<ContentModel>& item) {
                 m_opened.append(contents_type::name(kind) + ":" + item->id);
             });
-        new QAbstractItemModelTester(vm->categories(),
-                                     QAbstractItemModelTester::FailureReportingMode::QtTest,
-                                     vm.get());
-        new QAbstractItemModelTester(vm->contents(),
-                                     QAbstractItemModelTester::FailureReportingMode::QtTest,
-                                     vm.get());
+        new QAbstractItemModelTester(
+            vm->categories(), QAbstractItemModelTester::FailureReportingMode::QtTest, vm.get());
+        new QAbstractItemModelTester(
+            vm->contents(), QAbstractItemModelTester::FailureReportingMode::QtTest, vm.get());
         vm->setSeries(series);
         return vm;
     }
@@ -138,52 +134,70 @@ private slots:
         QTest::addColumn<QStringList>("column");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QStringList>("grid");
-        const QStringList usual = {"continue-watching", "all", "favorites", "1", "2", "3", "4",
-                                   "5"};
+        const QStringList usual = {
+            "continue-watching", "all", "favorites", "1", "2", "3", "4", "5"};
         // Not a number, "0" and nothing all count as 0 and keep the source's order.
         QTest::newRow("opens on all, newest added first")
-            << "" << "" << "" << 0 << usual << "all"
+            << ""
+            << ""
+            << "" << 0 << usual << "all"
             << QStringList{"103", "101", "105", "106", "108", "102", "104", "107"};
-        QTest::newRow("source order") << "" << "" << "" << 1 << usual << "all"
-                                      << QStringList{"101", "102", "103", "104", "105", "106",
-                                                     "107", "108"};
+        QTest::newRow("source order")
+            << ""
+            << ""
+            << "" << 1 << usual << "all"
+            << QStringList{"101", "102", "103", "104", "105", "106", "107", "108"};
         // An empty rating and one that is not a number come last.
-        QTest::newRow("rating") << "" << "" << "" << 2 << usual << "all"
-                                << QStringList{"104", "102", "101", "106", "108", "103", "105",
-                                               "107"};
-        QTest::newRow("A-Z") << "" << "" << "" << 3 << usual << "all"
-                             << QStringList{"105", "104", "108", "106", "102", "101", "107",
-                                            "103"};
-        QTest::newRow("Z-A") << "" << "" << "" << 4 << usual << "all"
-                             << QStringList{"103", "107", "101", "102", "106", "108", "104",
-                                            "105"};
-        QTest::newRow("a panel category") << "" << "" << "1" << 1 << usual << "1"
-                                          << QStringList{"101", "103"};
+        QTest::newRow("rating") << ""
+                                << ""
+                                << "" << 2 << usual << "all"
+                                << QStringList{"104", "102", "101", "106",
+                                               "108", "103", "105", "107"};
+        QTest::newRow("A-Z") << ""
+                             << ""
+                             << "" << 3 << usual << "all"
+                             << QStringList{"105", "104", "108", "106", "102", "101", "107", "103"};
+        QTest::newRow("Z-A") << ""
+                             << ""
+                             << "" << 4 << usual << "all"
+                             << QStringList{"103", "107", "101", "102", "106", "108", "104", "105"};
+        QTest::newRow("a panel category") << ""
+                                          << ""
+                                          << "1" << 1 << usual << "1" << QStringList{"101", "103"};
         // The categories named like the text, then those of the matching movies in their
         // order, one named after its id where the panel lists none; no "all" or "favorites".
         const QStringList matColumn = {"4", "1", "2", "99"};
         // The chosen position stays: the page opened on position 1.
         QTest::newRow("search keeps the chosen position")
-            << "mat" << "" << "" << 1 << matColumn << "1" << QStringList{"101"};
+            << "mat"
+            << ""
+            << "" << 1 << matColumn << "1" << QStringList{"101"};
         QTest::newRow("search: a category named like the text shows all its movies")
-            << "mat" << "" << "4" << 1 << matColumn << "4" << QStringList{"106", "108"};
+            << "mat"
+            << ""
+            << "4" << 1 << matColumn << "4" << QStringList{"106", "108"};
         QTest::newRow("search: a category not named so shows its matches")
-            << "MAT" << "" << "1" << 1 << matColumn << "1" << QStringList{"101"};
-        QTest::newRow("search: unknown category") << "mat" << "" << "99" << 1 << matColumn << "99"
-                                                  << QStringList{"105"};
+            << "MAT"
+            << ""
+            << "1" << 1 << matColumn << "1" << QStringList{"101"};
+        QTest::newRow("search: unknown category")
+            << "mat"
+            << ""
+            << "99" << 1 << matColumn << "99" << QStringList{"105"};
         QTest::newRow("search keeps continue-watching by its title")
-            << "wat" << "" << "" << 1 << QStringList{"continue-watching"} << "continue-watching"
-            << QStringList{};
+            << "wat"
+            << ""
+            << "" << 1 << QStringList{"continue-watching"} << "continue-watching" << QStringList{};
         // Hidden categories leave the column, not "all".
-        QTest::newRow("locked") << "" << ",2,5" << "" << 1
-                                << QStringList{"continue-watching", "all", "favorites", "1", "3",
-                                               "4"}
-                                << "all"
-                                << QStringList{"101", "102", "103", "104", "105", "106", "107",
-                                               "108"};
-        QTest::newRow("locked, searching") << "mat" << "1,2" << "" << 1
-                                           << QStringList{"4", "99"} << "99"
-                                           << QStringList{"105"};
+        QTest::newRow("locked")
+            << ""
+            << ",2,5"
+            << "" << 1 << QStringList{"continue-watching", "all", "favorites", "1", "3", "4"}
+            << "all" << QStringList{"101", "102", "103", "104", "105", "106", "107", "108"};
+        QTest::newRow("locked, searching")
+            << "mat"
+            << "1,2"
+            << "" << 1 << QStringList{"4", "99"} << "99" << QStringList{"105"};
     }
     void recompute() {
         QFETCH(QString, search);
@@ -233,10 +247,10 @@ private slots:
     void resumeItemFirst_data() {
         QTest::addColumn<QString>("category");
         QTest::addColumn<QStringList>("grid");
-        QTest::newRow("continue-watching") << "continue-watching"
-                                           << QStringList{"103", "106", "101"};
-        QTest::newRow("favorites, no resume rule") << "favorites"
-                                                   << QStringList{"101", "107", "103"};
+        QTest::newRow("continue-watching")
+            << "continue-watching" << QStringList{"103", "106", "101"};
+        QTest::newRow("favorites, no resume rule")
+            << "favorites" << QStringList{"101", "107", "103"};
     }
     void resumeItemFirst() {
         QFETCH(QString, category);
@@ -277,12 +291,12 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QStringList>("stored");
-        QTest::newRow("5 onto 3") << 5 << 3
-                                  << QStringList{"continue-watching", "all", "favorites", "3", "1",
-                                                 "2", "4", "5"};
-        QTest::newRow("3 onto 6") << 3 << 6
-                                  << QStringList{"continue-watching", "all", "favorites", "2", "3",
-                                                 "4", "1", "5"};
+        QTest::newRow("5 onto 3")
+            << 5 << 3
+            << QStringList{"continue-watching", "all", "favorites", "3", "1", "2", "4", "5"};
+        QTest::newRow("3 onto 6")
+            << 3 << 6
+            << QStringList{"continue-watching", "all", "favorites", "2", "3", "4", "1", "5"};
         QTest::newRow("a special entry stays") << 1 << 4 << QStringList{};
         QTest::newRow("onto a special entry") << 4 << 2 << QStringList{};
     }
@@ -375,9 +389,10 @@ private slots:
     // A playlist's series loads its episodes before the detail screen opens.
     void m3uSeriesLoadEpisodsFirst() {
         test_support::M3uHost host;
-        host.setPlaylist("/p.m3u", "#EXTM3U\n"
-                                   "#EXTINF:-1 tvg-name=\"Show S01 E01\" group-title=\"Shows\",Show\n"
-                                   "http://127.0.0.1:1/series/u/p/4.mkv\n");
+        host.setPlaylist("/p.m3u",
+                         "#EXTM3U\n"
+                         "#EXTINF:-1 tvg-name=\"Show S01 E01\" group-title=\"Shows\",Show\n"
+                         "http://127.0.0.1:1/series/u/p/4.mkv\n");
         m_fx->content->loadContents(host.url("/p.m3u"));
         QTRY_VERIFY_WITH_TIMEOUT(m_fx->content->state().status == ContentProcessStatus::LOADED &&
                                      m_fx->content->state().series.size() == 1,

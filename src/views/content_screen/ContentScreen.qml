@@ -220,8 +220,8 @@ FocusScope {
                 id: cell
                 required property var model
                 required property int index
-                width: GridView.view.cellWidth
-                height: GridView.view.cellHeight
+                width: grid.cellWidth // qmllint disable unqualified
+                height: grid.cellHeight // qmllint disable unqualified
                 ContentItem {
                     objectName: "tile" + cell.index
                     anchors.left: parent.left

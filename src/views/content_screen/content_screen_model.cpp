@@ -32,8 +32,7 @@ ContentScreenModel::ContentScreenModel(QObject* parent)
                          AppServices::current().contentOpener(), parent) {}
 
 ContentScreenModel::ContentScreenModel(StorageRepository& storage, UtilRepository& util,
-                                       ScreenContext context, ContentOpener opener,
-                                       QObject* parent)
+                                       ScreenContext context, ContentOpener opener, QObject* parent)
     : QObject(parent)
     , m_storage(storage)
     , m_util(util)
@@ -150,7 +149,8 @@ bool ContentScreenModel::recompute() {
     ids.reserve(stateCats.size());
     for (const auto& category : stateCats)
         ids.append(category->id);
-    const QStringList stored = stateCats.isEmpty() ? QStringList() : m_storage.getListData(orderKey());
+    const QStringList stored =
+        stateCats.isEmpty() ? QStringList() : m_storage.getListData(orderKey());
     if (!stateCats.isEmpty() && UtilRepository::isEqualLists(stored, ids)) {
         ordered.clear();
         QSet<QString> placed;
@@ -238,7 +238,8 @@ void ContentScreenModel::showItems() {
     const QString filter = whole ? QString() : m_search;
     const bool marked = id == special_category::CONTINUE_WATCHING ||
                         id == special_category::RECENT || id == special_category::FAVORITES;
-    const bool sameSource = !marked && !id.isEmpty() && id == m_gridCategoryId && m_gridItems == items;
+    const bool sameSource =
+        !marked && !id.isEmpty() && id == m_gridCategoryId && m_gridItems == items;
     if (!sameSource) {
         ContentList source;
         if (id.isEmpty()) {

@@ -19,7 +19,7 @@ FocusScope {
 
     function showContent() {
         // The same page (movies and series) only changes its entry.
-        if (content.item && content.source.toString() === vm.contentUrl.toString()) {
+        if (content.item && String(content.source) === String(vm.contentUrl)) {
             content.item.entryIndex = vm.contentIndex
             return
         }

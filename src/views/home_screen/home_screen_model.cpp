@@ -93,7 +93,7 @@ void HomeScreenModel::showContent(int index) {
     // Screens still to come show a plain page with what the playlist holds.
     const bool browser = index == MOVIES_INDEX || index == SERIES_INDEX;
     m_contentUrl = screen_table::urlOf(browser ? QStringLiteral("ContentsScreen")
-                                              : QStringLiteral("HomeContentPage"));
+                                               : QStringLiteral("HomeContentPage"));
     m_contentIndex = index;
     emit contentChanged();
 }

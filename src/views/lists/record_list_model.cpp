@@ -145,9 +145,8 @@ void RecordListModel::rebuildRows() {
             keep(i);
     }
     if (m_leading) {
-        const auto first = std::find_if(m_rows.begin(), m_rows.end(), [this](int i) {
-            return sourceRecord(i) == m_leading;
-        });
+        const auto first = std::find_if(m_rows.begin(), m_rows.end(),
+                                        [this](int i) { return sourceRecord(i) == m_leading; });
         std::rotate(m_rows.begin(), first, first == m_rows.end() ? first : first + 1);
     }
     m_rowOfSource.assign(std::size_t(n), -1);
