@@ -93,6 +93,7 @@ void row(const char* what, qint64 ours, const char* reference, qint64 ref) {
 int main(int argc, char* argv[]) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QString dir = bench_corpus::folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : "");
     if (dir.isEmpty()) {
         std::fprintf(stderr, "browser_bench: no corpus (bench/corpus/generate.py)\n");
@@ -193,7 +194,7 @@ int main(int argc, char* argv[]) {
         row(orders[order == 0 ? 4 : order - 1], meter.measure([&] { vm->setSortOrder(order); }),
             "plain sort of 100k `added` numbers", plainSort);
 
-    // Scrolling the grid from top to bottom, a screen at a time.
+    // Scrolling the grid from top to bottom, 20 screens at a time (a frame each).
     QQuickItem* grid = find(root, "contentGrid");
     if (!grid)
         return 1;
@@ -209,14 +210,14 @@ int main(int argc, char* argv[]) {
     const qreal end = grid->property("contentHeight").toReal() - height;
     QElapsedTimer whole;
     whole.start();
-    for (qreal y = 0; y <= end; y += height) {
+    for (qreal y = 0; y <= end; y += 20 * height) {
         frame.start();
         grid->setProperty("contentY", y);
         const int seen = frames;
         QTest::qWaitFor([&] { return frames > seen; }, 1000);
     }
     const long after = residentKiB();
-    std::printf("scrolling the 100k grid a screen at a time: %d frames in %lld ms, longest frame "
+    std::printf("scrolling the 100k grid 20 screens at a time: %d frames in %lld ms, longest frame "
                 "%lld ms; resident memory %ld MiB before, %ld MiB after\n",
                 frames, static_cast<long long>(whole.elapsed()), static_cast<long long>(worstFrame),
                 before / 1024, after / 1024);
