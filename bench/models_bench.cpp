@@ -7,6 +7,8 @@
 // Figures are medians of repeated runs.
 #include "models_bench.h"
 
+#include "bench_corpus.h"
+
 #include "blocs/content/content_bloc.h"
 #include "repositories/content_repository.h"
 #include "repositories/player_repository.h"
@@ -34,7 +36,6 @@
 namespace {
 
 constexpr int kRuns = 21;
-const char* const kFiles[] = {"xtream_live.json", "xtream_vod.json", "xtream_series.json"};
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -53,32 +54,6 @@ double medianMs(const std::function<void()>& prepare, const std::function<void()
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     return median(std::move(ms));
-}
-
-// The corpus folder given, or the build's, generated there when it lacks the panel answers.
-QString corpusFolder(const QStringList& args) {
-    const QString dir =
-        args.size() > 2
-            ? args[2]
-            : QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../bench-corpus");
-    bool complete = true;
-    for (const char* name : kFiles)
-        complete = complete && QFileInfo::exists(QDir(dir).filePath(name));
-    if (!complete) {
-        std::printf("generating the panel corpus in %s ...\n", qPrintable(dir));
-        std::fflush(stdout);
-        const int code = QProcess::execute(
-            "python3", {QStringLiteral(VELMORA_SOURCE_DIR "/bench/corpus/generate.py"), dir,
-                        "--only", "xtream_live,xtream_vod,xtream_series"});
-        if (code != 0)
-            return {};
-    }
-    return dir;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The plain reference: titles as QStrings, the same filter and std::sort over the same keys.
@@ -162,7 +137,7 @@ int channelReferenceOrder(int order) {
 } // namespace
 
 int runModelsBench(const QStringList& args) {
-    const QString dir = corpusFolder(args);
+    const QString dir = bench_corpus::folder(args.value(2));
     if (dir.isEmpty()) {
         std::fprintf(stderr, "velmora-bench models: no corpus (bench/corpus/generate.py)\n");
         return 2;
@@ -176,33 +151,15 @@ int runModelsBench(const QStringList& args) {
     if (!QCoro::waitFor(storage.initCoreStorage()) ||
         !QCoro::waitFor(storage.initDataStroage(QStringLiteral("bench"))))
         return 1;
-    storage.saveBytesData("saved-channels", readFile(QDir(dir).filePath(kFiles[0])));
-    storage.saveBytesData("saved-movies", readFile(QDir(dir).filePath(kFiles[1])));
-    storage.saveBytesData("saved-series", readFile(QDir(dir).filePath(kFiles[2])));
-    for (const char* key :
-         {"saved-movie-categories", "saved-series-categories", "saved-channel-categories"})
-        storage.saveBytesData(key, "[]");
-    storage.saveCoreData("saved-content-update-date",
-                         QDateTime::currentDateTime().toString("yyyy-MM-dd HH"));
-    storage.flush();
+    bench_corpus::putInCache(storage, dir);
     PlayerRepository player(storage);
     ContentRepository content(storage);
     ContentBloc bloc(player, storage, content);
     {
-        QEventLoop loop;
-        QObject::connect(&bloc, &BlocBase::stateChanged, &loop, [&] {
-            if (bloc.state().status == ContentProcessStatus::LOADED ||
-                bloc.state().status == ContentProcessStatus::FAILED)
-                loop.quit();
-        });
-        QElapsedTimer load;
-        load.start();
-        bloc.loadContents();
-        loop.exec();
+        const qint64 ms = bench_corpus::load(bloc);
         std::printf("loaded through ContentBloc from the store's cache in %lld ms: %lld movies, "
                     "%lld series, %lld channels\n",
-                    static_cast<long long>(load.elapsed()),
-                    static_cast<long long>(bloc.state().movies.size()),
+                    static_cast<long long>(ms), static_cast<long long>(bloc.state().movies.size()),
                     static_cast<long long>(bloc.state().series.size()),
                     static_cast<long long>(bloc.state().channels.size()));
     }

@@ -167,6 +167,8 @@ set(VELMORA_UI_SOURCES
     src/app/startup_playback.h
     src/views/app_services.cpp
     src/views/app_services.h
+    src/views/content_screen/content_screen_model.cpp
+    src/views/content_screen/content_screen_model.h
     src/views/home_screen/home_screen_model.cpp
     src/views/home_screen/home_screen_model.h
     src/views/home_screen/menu_entry.h
@@ -248,6 +250,8 @@ set(VELMORA_QML
     src/shared/TimeCounter.qml
     src/shared/TintedIcon.qml
     src/shared/WindowButtons.qml
+    src/views/content_screen/ContentScreen.qml
+    src/views/content_screen/ContentsScreen.qml
     src/views/home_screen/HomeContentPage.qml
     src/views/home_screen/HomeMenuBtn.qml
     src/views/home_screen/HomeMenuView.qml
@@ -263,11 +267,15 @@ set(VELMORA_QML
     src/views/player/PlayerSettingsPanel.qml
     src/views/splash_screen/NoConnectView.qml
     src/views/splash_screen/SplashScreen.qml
+    src/views/widgets/CategoryItem.qml
+    src/views/widgets/ContentItem.qml
     src/views/widgets/DialogHost.qml
     src/views/widgets/GalleryPage.qml
     src/views/widgets/MainFrame.qml
     src/views/widgets/MessageWidget.qml
+    src/views/widgets/OrderByBtn.qml
     src/views/widgets/PinCodeWidget.qml
+    src/views/widgets/SearchView.qml
     src/views/widgets/SetSubtitleWidget.qml
 )
 

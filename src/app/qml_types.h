@@ -17,6 +17,7 @@
 #include "repositories/pin_code_checker.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
+#include "views/content_screen/content_screen_model.h"
 #include "views/home_screen/home_screen_model.h"
 #include "views/home_screen/menu_entry_list_model.h"
 #include "views/lists/cast_list_model.h"
@@ -133,6 +134,12 @@ struct HomeScreenModelForeign {
     Q_GADGET
     QML_FOREIGN(HomeScreenModel)
     QML_NAMED_ELEMENT(HomeScreenModel)
+};
+
+struct ContentScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(ContentScreenModel)
+    QML_NAMED_ELEMENT(ContentScreenModel)
 };
 
 struct ChannelPlayerModelForeign {

@@ -21,6 +21,7 @@ const QList<Entry>& entries() {
         entry("player", "ChannelPlayerScreen"),
         // The home screen's content pages.
         entry("home_screen", "HomeContentPage"),
+        entry("content_screen", "ContentsScreen"),
         // Dialogs and whole-window views.
         entry("splash_screen", "NoConnectView"),
         entry("widgets", "PinCodeWidget"),

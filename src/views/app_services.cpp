@@ -1,5 +1,8 @@
 #include "app_services.h"
 
+#include "models/content_model.h"
+
+#include <QDebug>
 #include <QtGlobal>
 
 namespace {
@@ -14,4 +17,11 @@ AppServices& AppServices::current() {
 
 void AppServices::setCurrent(AppServices* services) {
     g_services = services;
+}
+
+ContentOpener AppServices::contentOpener() {
+    return [](ContentsType kind, const std::shared_ptr<ContentModel>& item) {
+        qInfo().noquote() << "velmora: open" << contents_type::name(kind)
+                          << (item ? item->id.toString() : QString());
+    };
 }

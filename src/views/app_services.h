@@ -5,13 +5,21 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
+#include "models/contents_type.h"
+
+class ContentModel;
 class ContentRepository;
 class MediaPlayer;
 class PlayerRepository;
 class PlaylistFlow;
 class StorageRepository;
 class UtilRepository;
+
+// Opens the detail screen of a movie or series the user chose (after any PIN).
+using ContentOpener =
+    std::function<void(ContentsType kind, const std::shared_ptr<ContentModel>& item)>;
 
 // What view models that QML creates are built from. The composition root provides the one
 // instance; a view model constructed in C++ (tests included) is handed its services instead.
@@ -28,6 +36,8 @@ public:
     virtual ScreenContext screenContext() = 0;
     // A media player with the default settings, owned by `parent`.
     virtual MediaPlayer* makePlayer(QObject* parent) = 0;
+    // What the browser calls to open an item; by default it only logs the choice.
+    virtual ContentOpener contentOpener();
 
     // The program's services; fails loudly when QML creates a view model before they exist.
     static AppServices& current();

@@ -29,6 +29,13 @@ AppFixture::Services::~Services() {
     setCurrent(nullptr);
 }
 
+ContentOpener AppFixture::Services::contentOpener() {
+    return [this](ContentsType kind, const std::shared_ptr<ContentModel>& item) {
+        if (m_fx.opener)
+            m_fx.opener(kind, item);
+    };
+}
+
 AppFixture::AppFixture(const QString& playlistStore) {
     resetProcessState();
     appGlobals().device.localDataPath = dir.path();

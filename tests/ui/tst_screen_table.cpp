@@ -55,9 +55,9 @@ private slots:
     // The names the program pushes, replaces or opens by name.
     void programNamesResolve_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name :
-             {"SplashScreen", "HomeScreen", "PlayerScreen", "ChannelPlayerScreen", "Main",
-              "HomeContentPage", "NoConnectView", "PinCodeWidget", "SetSubtitleWidget"})
+        for (const char* name : {"SplashScreen", "HomeScreen", "PlayerScreen",
+                                 "ChannelPlayerScreen", "Main", "HomeContentPage", "ContentsScreen",
+                                 "NoConnectView", "PinCodeWidget", "SetSubtitleWidget"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void programNamesResolve() {

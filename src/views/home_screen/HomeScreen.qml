@@ -18,6 +18,11 @@ FocusScope {
     Keys.onEscapePressed: vm.onExit()
 
     function showContent() {
+        // The same page (movies and series) only changes its entry.
+        if (content.item && String(content.source) === String(vm.contentUrl)) {
+            content.item.entryIndex = vm.contentIndex
+            return
+        }
         content.setSource(vm.contentUrl, { entryIndex: vm.contentIndex, bloc: vm.contentBloc,
                                            setMenuShown: shown => vm.menuShown = shown })
     }
@@ -25,10 +30,17 @@ FocusScope {
         target: vm
         function onContentChanged() { home.showContent() }
     }
+    // A page that is left by the keyboard goes back to the home entry.
+    Connections {
+        target: content.item
+        ignoreUnknownSignals: true
+        function onLeaveRequested() { vm.onClick(0) }
+    }
 
     Loader {
         id: content
         objectName: "homeContent"
+        focus: true
         anchors.fill: parent
         anchors.leftMargin: vm.menuShown ? 90 : 0
         anchors.rightMargin: vm.menuShown ? 30 : 0

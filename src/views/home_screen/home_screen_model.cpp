@@ -91,7 +91,9 @@ void HomeScreenModel::onClick(int index) {
 
 void HomeScreenModel::showContent(int index) {
     // Screens still to come show a plain page with what the playlist holds.
-    m_contentUrl = screen_table::urlOf(QStringLiteral("HomeContentPage"));
+    const bool browser = index == MOVIES_INDEX || index == SERIES_INDEX;
+    m_contentUrl = screen_table::urlOf(browser ? QStringLiteral("ContentsScreen")
+                                               : QStringLiteral("HomeContentPage"));
     m_contentIndex = index;
     emit contentChanged();
 }

@@ -45,6 +45,15 @@ void RecordListModel::setOrder(Order order) {
     endResetModel();
 }
 
+void RecordListModel::setLeadingRecord(const void* record) {
+    if (record == m_leading)
+        return;
+    beginResetModel();
+    m_leading = record;
+    rebuildRows();
+    endResetModel();
+}
+
 int RecordListModel::sourceIndex(int row) const {
     return row >= 0 && row < count() ? m_rows[std::size_t(row)] : -1;
 }
@@ -134,6 +143,11 @@ void RecordListModel::rebuildRows() {
     } else {
         for (int i : ordered(m_order))
             keep(i);
+    }
+    if (m_leading) {
+        const auto first = std::find_if(m_rows.begin(), m_rows.end(),
+                                        [this](int i) { return sourceRecord(i) == m_leading; });
+        std::rotate(m_rows.begin(), first, first == m_rows.end() ? first : first + 1);
     }
     m_rowOfSource.assign(std::size_t(n), -1);
     for (std::size_t row = 0; row < m_rows.size(); ++row)

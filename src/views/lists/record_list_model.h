@@ -46,6 +46,11 @@ public:
     // The first row showing `record`; -1 when it is not in the source list or filtered out.
     int rowOfRecord(const void* record) const;
 
+    // Shows `record` (when it is among the rows) in the first row, ahead of the order; null
+    // for none.
+    void setLeadingRecord(const void* record);
+    const void* leadingRecord() const { return m_leading; }
+
     // `record`, of kind `kind`, had one of its marks changed in place.
     void recordChanged(ContentsType kind, const void* record);
     // Every record of `kind` may have had its marks changed (a history clear).
@@ -102,6 +107,7 @@ private:
 
     ContentsType m_kind;
     QString m_filter;
+    const void* m_leading = nullptr;
     Order m_order = Order::Source;
 
     // Visible row -> source index, and source index -> visible row (-1 filtered out).

@@ -1,0 +1,265 @@
+import QtQuick
+import QtQuick.Window
+import Velmora
+
+// The movies or series browser: the header with the title, the search field and the sort
+// button, the category column and the poster grid. The keyboard moves between them with the
+// arrows; Enter chooses, Escape goes back (from the grid to the column, from the column out).
+FocusScope {
+    id: page
+    objectName: "contentScreen"
+    property bool series: false
+    signal leaveRequested()
+
+    readonly property alias model: vm
+    readonly property bool mirrored: LayoutMirroring.enabled
+    readonly property int columns: AppUtil.isFullScreen(Window.width, Window.height) ? 6 : 5
+    // The arrow that leads from the grid to the column, whichever side the column is on.
+    readonly property int towardsColumn: mirrored ? Qt.Key_Right : Qt.Key_Left
+    readonly property int towardsGrid: mirrored ? Qt.Key_Left : Qt.Key_Right
+
+    ContentScreenModel {
+        id: vm
+        series: page.series
+        onKindChanged: {
+            categoryList.positionViewAtBeginning()
+            grid.positionViewAtBeginning()
+            categoryList.currentIndex = vm.selectedCategoryIndex
+        }
+        onCategoryChosen: index => {
+            grid.positionViewAtBeginning()
+            grid.currentIndex = 0
+            categoryList.currentIndex = index
+            categoryList.forceActiveFocus()
+        }
+        onSortOrderChanged: grid.positionViewAtBeginning()
+        onSelectionChanged: {
+            if (grid.currentIndex !== vm.selectedContentIndex)
+                grid.currentIndex = vm.selectedContentIndex
+        }
+    }
+
+    LoadingWidget {
+        objectName: "contentLoading"
+        anchors.centerIn: parent
+        size: 80
+        visible: vm.loading
+    }
+
+    Item {
+        id: body
+        anchors.fill: parent
+        anchors.topMargin: 20
+        anchors.bottomMargin: 10
+        visible: !vm.loading
+
+        Text {
+            id: title
+            objectName: "contentTitle"
+            anchors.left: parent.left
+            // Beside the home screen's logo, which reaches into the content area.
+            anchors.leftMargin: 40
+            anchors.verticalCenter: search.verticalCenter
+            text: qsTrId(vm.series ? "series" : "movies")
+            color: AppColors.text
+            font: AppFonts.headlineLarge
+        }
+        SearchView {
+            id: search
+            objectName: "contentSearch"
+            anchors.left: title.right
+            anchors.leftMargin: 30
+            anchors.top: parent.top
+            width: 300
+            hint: qsTrId("search_movies")
+            text: vm.searchText
+            activeFocusOnTab: true
+            onEdited: text => vm.setSearchText(text)
+            onFinished: grid.forceActiveFocus()
+            Keys.onDownPressed: categoryList.forceActiveFocus()
+            Keys.onEscapePressed: categoryList.forceActiveFocus()
+        }
+        OrderByBtn {
+            id: order
+            objectName: "orderButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.verticalCenter: search.verticalCenter
+            currentIndex: vm.sortOrder
+            onChosen: index => vm.sortOrder = index
+            Keys.onDownPressed: grid.forceActiveFocus()
+            Keys.onEscapePressed: grid.forceActiveFocus()
+        }
+
+        ListView {
+            id: categoryList
+            objectName: "categoryList"
+            anchors.left: parent.left
+            anchors.top: search.bottom
+            anchors.topMargin: 20
+            anchors.bottom: parent.bottom
+            width: parent.width / 5
+            clip: true
+            focus: true
+            activeFocusOnTab: true
+            model: vm.categories
+            currentIndex: vm.selectedCategoryIndex
+            highlightFollowsCurrentItem: false
+            boundsBehavior: Flickable.StopAtBounds
+            // Set while an entry is dragged to a new place.
+            property int dragFrom: -1
+
+            delegate: CategoryItem {
+                id: entry
+                required property var model
+                required property int index
+                objectName: "category" + index
+                width: ListView.view.width
+                categoryId: model.id
+                title: model.title
+                count: model.itemCount
+                // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
+                selected: index === vm.selectedCategoryIndex // qmllint disable unqualified
+                highlighted: ListView.isCurrentItem && ListView.view.activeFocus
+                opacity: index === categoryList.dragFrom ? 0 : 1 // qmllint disable unqualified
+                onClicked: vm.clickCategory(index) // qmllint disable unqualified
+                onPressAndHold: categoryList.startDrag(index, entry) // qmllint disable unqualified
+                onDragMoved: pos => categoryList.dragTo(pos) // qmllint disable unqualified
+                onDragDropped: pos => categoryList.drop(pos) // qmllint disable unqualified
+            }
+
+            // Entries at positions 3 and later move by a long press and a drag, up and down only;
+            // dropped onto another such entry, the dragged one takes its place.
+            function startDrag(index, entry) {
+                if (!vm.isMovable(index))
+                    return
+                dragFrom = index
+                interactive = false
+                ghost.text = entry.shownName()
+                ghost.y = categoryList.y + entry.y - contentY
+            }
+            function dragTo(scenePos) {
+                if (dragFrom < 0)
+                    return
+                const at = mapFromItem(null, scenePos.x, scenePos.y)
+                ghost.y = categoryList.y + Math.max(0, Math.min(at.y - ghost.height / 2, height - ghost.height))
+            }
+            function drop(scenePos) {
+                const from = dragFrom
+                dragFrom = -1
+                interactive = true
+                if (from < 0 || scenePos.x < 0)
+                    return
+                const at = mapFromItem(null, scenePos.x, scenePos.y)
+                const to = indexAt(at.x + contentX, at.y + contentY)
+                if (to >= 0 && to !== from && vm.isMovable(to))
+                    vm.moveCategory(from, to)
+            }
+
+            Keys.onReturnPressed: vm.clickCategory(currentIndex)
+            Keys.onEnterPressed: vm.clickCategory(currentIndex)
+            Keys.onEscapePressed: page.leaveRequested()
+            Keys.onPressed: event => {
+                if (event.key === page.towardsGrid && grid.count > 0) {
+                    grid.forceActiveFocus()
+                    event.accepted = true
+                } else if (event.key === Qt.Key_Back) {
+                    page.leaveRequested()
+                    event.accepted = true
+                }
+            }
+        }
+        // The dragged entry's image, in a box at least 100 wide, at most a quarter of the
+        // window, at least 50 high.
+        Rectangle {
+            id: ghost
+            objectName: "dragImage"
+            property alias text: ghostText.text
+            visible: categoryList.dragFrom >= 0
+            anchors.left: categoryList.left
+            y: categoryList.y
+            width: Math.max(100, Math.min(categoryList.width, page.width / 4))
+            height: 50
+            radius: 6
+            color: Qt.rgba(1, 0.65, 0.15, 0.85)
+            Text {
+                id: ghostText
+                anchors.fill: parent
+                anchors.leftMargin: 10
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignLeft
+                elide: Text.ElideRight
+                color: AppColors.windowBase
+                font: AppFonts.titleMedium
+            }
+        }
+
+        GridView {
+            id: grid
+            objectName: "contentGrid"
+            anchors.left: categoryList.right
+            anchors.leftMargin: 10
+            anchors.right: parent.right
+            anchors.top: categoryList.top
+            anchors.bottom: parent.bottom
+            clip: true
+            activeFocusOnTab: true
+            model: vm.contents
+            // Only tiles on screen ask for their pictures; a tile scrolled away is reused,
+            // which cancels its picture's request.
+            cacheBuffer: 0
+            reuseItems: true
+            boundsBehavior: Flickable.StopAtBounds
+            // Each cell holds a tile and the 10-unit gap after it.
+            cellWidth: Math.floor(width / page.columns)
+            cellHeight: (cellWidth - 10) / 0.6 + 10
+            highlightFollowsCurrentItem: false
+            Component.onCompleted: currentIndex = vm.selectedContentIndex
+
+            delegate: Item {
+                id: cell
+                required property var model
+                required property int index
+                width: grid.cellWidth // qmllint disable unqualified
+                height: grid.cellHeight // qmllint disable unqualified
+                ContentItem {
+                    objectName: "tile" + cell.index
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    width: parent.width - 10
+                    height: parent.height - 10
+                    isMovie: !vm.series // qmllint disable unqualified
+                    title: cell.model.title
+                    icon: cell.model.icon
+                    rating: cell.model.rating
+                    liked: cell.model.liked
+                    progress: cell.model.progress
+                    selected: cell.index === vm.selectedContentIndex // qmllint disable unqualified
+                    onHovered: vm.selectContent(cell.index) // qmllint disable unqualified
+                    onClicked: {
+                        grid.currentIndex = cell.index // qmllint disable unqualified
+                        vm.openContent(cell.index) // qmllint disable unqualified
+                    }
+                }
+            }
+
+            onCurrentIndexChanged: if (activeFocus) vm.selectContent(currentIndex)
+            onActiveFocusChanged: if (activeFocus && currentIndex >= 0) vm.selectContent(currentIndex)
+            Keys.onReturnPressed: vm.openContent(currentIndex)
+            Keys.onEnterPressed: vm.openContent(currentIndex)
+            Keys.onEscapePressed: categoryList.forceActiveFocus()
+            Keys.onPressed: event => {
+                if (event.key === page.towardsColumn && currentIndex % page.columns === 0) {
+                    categoryList.forceActiveFocus()
+                    event.accepted = true
+                } else if (event.key === Qt.Key_Up && currentIndex < page.columns) {
+                    search.forceActiveFocus()
+                    event.accepted = true
+                } else if (event.key === Qt.Key_Back) {
+                    categoryList.forceActiveFocus()
+                    event.accepted = true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,425 @@
+#include "content_screen_model.h"
+
+#include "blocs/content/content_bloc.h"
+#include "blocs/episods/episods_bloc.h"
+#include "models/json_document.h"
+#include "repositories/storage_repository.h"
+#include "repositories/util_repository.h"
+#include "shared/app_globals.h"
+#include "shared/navigator.h"
+
+#include <QSet>
+#include <QTimer>
+
+namespace {
+
+bool isSpecial(const QString& id) {
+    return id == special_category::ALL || id == special_category::RECENT ||
+           id == special_category::FAVORITES || id == special_category::CONTINUE_WATCHING;
+}
+
+// The channels screen plays a chosen channel at once unless the user turned that off.
+void readChannelAutoPlay(const StorageRepository& storage) {
+    const QString value = storage.getCoreData(QStringLiteral("channel-auto-play"));
+    appGlobals().channelAutoPlay = value.isEmpty() || value == QLatin1String("1");
+}
+
+} // namespace
+
+ContentScreenModel::ContentScreenModel(QObject* parent)
+    : ContentScreenModel(AppServices::current().storage(), AppServices::current().util(),
+                         AppServices::current().screenContext(),
+                         AppServices::current().contentOpener(), parent) {}
+
+ContentScreenModel::ContentScreenModel(StorageRepository& storage, UtilRepository& util,
+                                       ScreenContext context, ContentOpener opener, QObject* parent)
+    : QObject(parent)
+    , m_storage(storage)
+    , m_util(util)
+    , m_context(context)
+    , m_opener(std::move(opener))
+    , m_categories(new CategoryListModel(this))
+    , m_contents(new ContentListModel(this))
+    , m_matches(new ContentListModel(this)) {
+    m_contents->setSortOrder(m_sortOrder);
+    readChannelAutoPlay(m_storage);
+    readKindSettings();
+    if (m_context.contentBloc) {
+        m_contents->follow(m_context.contentBloc);
+        connect(m_context.contentBloc, &BlocBase::stateChanged, this, &ContentScreenModel::onState);
+    }
+    onState();
+}
+
+void ContentScreenModel::setSeries(bool series) {
+    const ContentsType kind = series ? ContentsType::series : ContentsType::movie;
+    if (kind == m_kind)
+        return;
+    m_kind = kind;
+    m_search.clear();
+    m_selectedCategory = -1;
+    m_category.reset();
+    m_selectedContent = -1;
+    m_selectedTitle.clear();
+    readKindSettings();
+    m_reload = true;
+    // The lists of the other kind must not be taken for the ones already shown.
+    m_usedCategories = {};
+    m_usedItems = {};
+    m_gridCategoryId.clear();
+    m_gridItems = {};
+    m_markCounts.clear();
+    emit kindChanged();
+    emit searchTextChanged();
+    emit selectionChanged();
+    onState();
+}
+
+void ContentScreenModel::readKindSettings() {
+    m_lockedIds = m_storage.getLockedCategories(m_kind);
+}
+
+QString ContentScreenModel::orderKey() const {
+    return m_kind == ContentsType::series ? QStringLiteral("category-order-series")
+                                          : QStringLiteral("category-order-movie");
+}
+
+const CategoryList& ContentScreenModel::stateCategories() const {
+    static const CategoryList none;
+    if (!m_context.contentBloc)
+        return none;
+    const ContentState& state = m_context.contentBloc->state();
+    return m_kind == ContentsType::series ? state.seriesCategories : state.movieCategories;
+}
+
+const ContentList& ContentScreenModel::stateItems() const {
+    static const ContentList none;
+    if (!m_context.contentBloc)
+        return none;
+    const ContentState& state = m_context.contentBloc->state();
+    return m_kind == ContentsType::series ? state.series : state.movies;
+}
+
+void ContentScreenModel::onState() {
+    const bool loading = m_context.contentBloc &&
+                         m_context.contentBloc->state().status == ContentProcessStatus::LOADING;
+    if (loading != m_loading) {
+        m_loading = loading;
+        emit loadingChanged();
+    }
+    if (loading)
+        return;
+    // New lists (a load, or another playlist) are shown at once; marks changed on the same
+    // records only change the counts, their rows repaint by themselves.
+    if (m_reload || stateCategories() != m_usedCategories || stateItems() != m_usedItems) {
+        recompute();
+        return;
+    }
+    const ContentProcessStatus status = m_context.contentBloc->state().status;
+    if (status == ContentProcessStatus::LIKED || status == ContentProcessStatus::WATCHED ||
+        status == ContentProcessStatus::CLEARED) {
+        m_markCounts = CategoryListModel::itemCounts(stateItems());
+        m_categories->setCounts(counts());
+    }
+}
+
+bool ContentScreenModel::recompute() {
+    const CategoryList& stateCats = stateCategories();
+    const ContentList& items = stateItems();
+    const bool newItems = items != m_usedItems;
+    m_usedCategories = stateCats;
+    m_usedItems = items;
+    if (newItems || m_markCounts.isEmpty())
+        m_markCounts = CategoryListModel::itemCounts(items);
+
+    // The item watched last with a resume position: "id-fraction", for an episode
+    // "seriesId:episodId-fraction".
+    const QString resumeEntry =
+        m_storage
+            .getListData(m_kind == ContentsType::series ? QStringLiteral("continue-watch-episods")
+                                                        : QStringLiteral("continue-watch-movies"))
+            .value(0);
+    m_resumeId = resumeEntry.section(QLatin1Char('-'), 0, 0);
+    if (m_kind == ContentsType::series)
+        m_resumeId = m_resumeId.section(QLatin1Char(':'), 0, 0);
+
+    // The user's order of the column, when it names the same categories.
+    CategoryList ordered = stateCats;
+    QStringList ids;
+    ids.reserve(stateCats.size());
+    for (const auto& category : stateCats)
+        ids.append(category->id);
+    const QStringList stored =
+        stateCats.isEmpty() ? QStringList() : m_storage.getListData(orderKey());
+    if (!stateCats.isEmpty() && UtilRepository::isEqualLists(stored, ids)) {
+        ordered.clear();
+        QSet<QString> placed;
+        for (const QString& id : stored) {
+            if (placed.contains(id))
+                continue;
+            placed.insert(id);
+            for (const auto& category : stateCats)
+                if (category->id == id)
+                    ordered.append(category);
+        }
+        m_categoryOrder = stored;
+    } else {
+        m_categoryOrder = ids;
+    }
+
+    CategoryList shown;
+    const QString needle = m_search.toLower();
+    if (needle.isEmpty()) {
+        shown = ordered;
+    } else {
+        if (newItems || m_matches->records() != items)
+            m_matches->setRecords(items, m_kind);
+        m_matches->setFilterText(m_search);
+        QSet<QString> kept;
+        for (const auto& category : std::as_const(ordered)) {
+            if (category->id != special_category::ALL && category->id != special_category::RECENT &&
+                category->id != special_category::FAVORITES &&
+                category->title.toLower().contains(needle)) {
+                shown.append(category);
+                kept.insert(category->id);
+            }
+        }
+        // The category of every match, or one named after its id when there is none.
+        QString previous;
+        bool first = true;
+        for (int row = 0, n = m_matches->count(); row < n; ++row) {
+            const QString id = m_matches->recordAt(row)->categoryId;
+            if (!first && id == previous)
+                continue;
+            first = false;
+            previous = id;
+            if (kept.contains(id))
+                continue;
+            kept.insert(id);
+            auto known = std::find_if(ordered.cbegin(), ordered.cend(),
+                                      [&](const auto& c) { return c->id == id; });
+            shown.append(known != ordered.cend()
+                             ? *known
+                             : CategoryModel::make(id, QStringLiteral("Unknown-") + id));
+        }
+    }
+    // Hidden categories leave the column; their items stay under the special ones.
+    if (!m_lockedIds.isEmpty())
+        shown.removeIf([this](const auto& c) { return m_lockedIds.contains(c->id); });
+
+    if (!shown.isEmpty()) {
+        if (m_selectedCategory < 0)
+            m_selectedCategory = needle.isEmpty() && shown.size() >= 2 ? 1 : 0;
+        else if (m_selectedCategory >= shown.size())
+            m_selectedCategory = 0;
+        m_category = shown[m_selectedCategory];
+    } else {
+        m_category.reset();
+    }
+    if (shown != m_shown) {
+        m_shown = shown;
+        m_categories->setRecords(m_shown, counts());
+    } else {
+        m_categories->setCounts(counts());
+    }
+    showItems();
+    m_reload = false;
+    emit selectionChanged();
+    return true;
+}
+
+void ContentScreenModel::showItems() {
+    const QString id = m_category ? m_category->id : QString();
+    const QString needle = m_search.toLower();
+    const ContentList& items = stateItems();
+    // The marked lists are made anew each time: their marks change while the page lives.
+    // A category whose own title matches shows all of its items.
+    const bool whole = !isSpecial(id) && m_category && m_category->title.toLower().contains(needle);
+    const QString filter = whole ? QString() : m_search;
+    const bool marked = id == special_category::CONTINUE_WATCHING ||
+                        id == special_category::RECENT || id == special_category::FAVORITES;
+    const bool sameSource =
+        !marked && !id.isEmpty() && id == m_gridCategoryId && m_gridItems == items;
+    if (!sameSource) {
+        ContentList source;
+        if (id.isEmpty()) {
+        } else if (id == special_category::ALL) {
+            source = items;
+        } else {
+            for (const auto& item : items) {
+                if (id == special_category::CONTINUE_WATCHING ? item->progress > 0
+                    : id == special_category::RECENT          ? item->watched
+                    : id == special_category::FAVORITES       ? item->liked
+                                                              : item->categoryId == id)
+                    source.append(item);
+            }
+        }
+        const void* leading = nullptr;
+        if ((id == special_category::CONTINUE_WATCHING || id == special_category::RECENT) &&
+            !m_resumeId.isEmpty()) {
+            for (const auto& item : std::as_const(source))
+                if (item->id == m_resumeId) {
+                    leading = item.get();
+                    break;
+                }
+        }
+        m_contents->setLeadingRecord(leading);
+        m_contents->setFilterText(filter);
+        m_contents->setRecords(source, m_kind);
+        m_gridCategoryId = id;
+        m_gridItems = items;
+    }
+    m_contents->setFilterText(filter);
+
+    if (m_contents->count() > 0 && m_selectedTitle.isEmpty()) {
+        m_selectedContent = 0;
+        m_selectedTitle = m_contents->recordAt(0)->title;
+    } else if (m_contents->count() == 0) {
+        // Nothing is framed in an empty grid; the next tiles start from the first.
+        m_selectedContent = -1;
+        m_selectedTitle.clear();
+    }
+}
+
+CategoryListModel::Counts ContentScreenModel::counts() const {
+    CategoryListModel::Counts counts = m_markCounts;
+    const QString needle = m_search.toLower();
+    if (needle.isEmpty())
+        return counts;
+    // A category whose title does not match counts its matching items only.
+    CategoryListModel::Counts matching;
+    for (int row = 0, n = m_matches->count(); row < n; ++row)
+        ++matching[m_matches->recordAt(row)->categoryId.toString()];
+    for (const auto& category : m_shown)
+        if (!isSpecial(category->id) && !category->title.toLower().contains(needle))
+            counts.insert(category->id, matching.value(category->id));
+    return counts;
+}
+
+void ContentScreenModel::setSortOrder(int order) {
+    if (order < 0 || order > 4 || order == m_sortOrder)
+        return;
+    m_sortOrder = order;
+    m_contents->setSortOrder(order);
+    emit sortOrderChanged();
+}
+
+void ContentScreenModel::clickCategory(int index) {
+    if (index < 0 || index >= m_shown.size())
+        return;
+    if (!UtilRepository::isAdult(m_shown[index]->title)) {
+        selectCategory(index);
+        return;
+    }
+    m_util.showLockAlert(m_context, [self = QPointer(this), index] {
+        if (self)
+            self->selectCategory(index);
+    });
+}
+
+void ContentScreenModel::selectCategory(int index) {
+    if (index < 0 || index >= m_shown.size())
+        return;
+    m_selectedCategory = index;
+    m_category = m_shown[index];
+    m_selectedContent = -1;
+    m_selectedTitle.clear();
+    m_reload = true;
+    recompute();
+    emit categoryChosen(index);
+}
+
+void ContentScreenModel::selectContent(int index) {
+    const auto item = m_contents->recordAt(index);
+    if (!item || index == m_selectedContent)
+        return;
+    m_selectedContent = index;
+    m_selectedTitle = item->title;
+    emit selectionChanged();
+}
+
+void ContentScreenModel::openContent(int index) {
+    auto item = m_contents->recordAt(index);
+    if (!item || !m_navigationAllowed)
+        return;
+    const QString categoryTitle = m_category ? m_category->title : QString();
+    if (!UtilRepository::isAdult(categoryTitle) && UtilRepository::isAdult(item->title)) {
+        m_util.showLockAlert(m_context, [self = QPointer(this), item] {
+            if (self)
+                self->goToDetail(item);
+        });
+        return;
+    }
+    goToDetail(std::move(item));
+}
+
+void ContentScreenModel::goToDetail(std::shared_ptr<ContentModel> item) {
+    if (!m_navigationAllowed)
+        return;
+    m_navigationAllowed = false;
+    if (m_kind == ContentsType::series && appGlobals().session().isM3uPlaylist &&
+        m_context.episodsBloc) {
+        // A playlist's series carries its episodes; the detail screen reads them from the
+        // episodes state.
+        m_context.episodsBloc->loadEpisods(m_context, item, JsonDocument());
+        QTimer::singleShot(50, this, [this, item] { openNow(item); });
+        return;
+    }
+    openNow(std::move(item));
+}
+
+void ContentScreenModel::openNow(std::shared_ptr<ContentModel> item) {
+    Navigator* navigator = m_context.navigator;
+    const qsizetype depth = navigator ? navigator->screens().size() : 0;
+    if (m_opener)
+        m_opener(m_kind, item);
+    if (!navigator || navigator->screens().size() <= depth) {
+        m_navigationAllowed = true;
+        return;
+    }
+    // Clicks open nothing more until the opened screen has closed.
+    auto* watch = new QObject(this);
+    connect(navigator, &Navigator::stackChanged, watch, [this, navigator, depth, watch] {
+        if (navigator->screens().size() > depth)
+            return;
+        m_navigationAllowed = true;
+        watch->deleteLater();
+    });
+}
+
+void ContentScreenModel::setSearchText(const QString& text) {
+    if (text == m_search)
+        return;
+    m_search = text;
+    emit searchTextChanged();
+    recompute();
+    if (m_context.contentBloc)
+        m_context.contentBloc->searchTitle(text);
+}
+
+bool ContentScreenModel::isMovable(int index) const {
+    return index >= FIRST_MOVABLE && index < m_shown.size();
+}
+
+void ContentScreenModel::moveCategory(int from, int to) {
+    if (!isMovable(from) || !isMovable(to) || from == to)
+        return;
+    const QString moved = m_shown[from]->id;
+    const qsizetype at = m_categoryOrder.indexOf(m_shown[to]->id);
+    if (at < 0 || !m_categoryOrder.removeOne(moved))
+        return;
+    m_categoryOrder.insert(std::min(at, m_categoryOrder.size()), moved);
+    m_storage.saveListData(orderKey(), m_categoryOrder);
+    m_reload = true;
+    recompute();
+    selectCategory(to);
+}
+
+void ContentScreenModel::leave() {
+    if (m_context.contentBloc) {
+        m_context.contentBloc->selectChannel(true, -1);
+        m_context.contentBloc->clearSearch(false);
+        m_context.contentBloc->clearSearch(true);
+    }
+    readChannelAutoPlay(m_storage);
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "models/category_model.h"
+#include "models/content_lists.h"
+#include "models/content_model.h"
+#include "shared/screen_context.h"
+#include "views/app_services.h"
+#include "views/lists/category_list_model.h"
+#include "views/lists/content_list_model.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class StorageRepository;
+class UtilRepository;
+
+// The movies or series browser: the category column, the poster grid, the search text and the
+// sort choice. Its lists are recomputed from the content state's lists (not kept in sync), on
+// a change of category, search, kind, order of the column, or of the lists themselves; marks
+// changed on the shared records repaint their rows without a recompute.
+class ContentScreenModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool series READ series WRITE setSeries NOTIFY kindChanged)
+    Q_PROPERTY(CategoryListModel* categories READ categories CONSTANT)
+    Q_PROPERTY(ContentListModel* contents READ contents CONSTANT)
+    Q_PROPERTY(int selectedCategoryIndex READ selectedCategoryIndex NOTIFY selectionChanged)
+    Q_PROPERTY(int selectedContentIndex READ selectedContentIndex NOTIFY selectionChanged)
+    Q_PROPERTY(QString selectedTitle READ selectedTitle NOTIFY selectionChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
+    Q_PROPERTY(int sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+public:
+    // Positions 0 to 2 of the column hold the special categories, which stay in place.
+    static constexpr int FIRST_MOVABLE = 3;
+
+    explicit ContentScreenModel(QObject* parent = nullptr);
+    ContentScreenModel(StorageRepository& storage, UtilRepository& util, ScreenContext context,
+                       ContentOpener opener, QObject* parent = nullptr);
+
+    bool series() const { return m_kind == ContentsType::series; }
+    // A change of kind keeps the page: the search, the selection and the hidden categories
+    // start over for the new kind.
+    void setSeries(bool series);
+    ContentsType kind() const { return m_kind; }
+
+    CategoryListModel* categories() const { return m_categories; }
+    ContentListModel* contents() const { return m_contents; }
+    int selectedCategoryIndex() const { return m_selectedCategory; }
+    int selectedContentIndex() const { return m_selectedContent; }
+    QString selectedTitle() const { return m_selectedTitle; }
+    QString searchText() const { return m_search; }
+    int sortOrder() const { return m_sortOrder; }
+    void setSortOrder(int order);
+    bool loading() const { return m_loading; }
+    // The ids of every category of the kind in the user's order.
+    QStringList categoryOrder() const { return m_categoryOrder; }
+
+    // A tap on a category entry: an adult category asks for the PIN first.
+    Q_INVOKABLE void clickCategory(int index);
+    Q_INVOKABLE void selectCategory(int index);
+    Q_INVOKABLE void selectContent(int index);
+    // A tap on a tile: an adult item in a category that is not asks for the PIN first. Opens
+    // nothing while an item opened before is still open.
+    Q_INVOKABLE void openContent(int index);
+    Q_INVOKABLE void setSearchText(const QString& text);
+    // Whether the column's entry at `index` may be dragged or dropped upon.
+    Q_INVOKABLE bool isMovable(int index) const;
+    // Drops the entry at `from` onto the entry at `to`: the order is stored and the moved
+    // category selected.
+    Q_INVOKABLE void moveCategory(int from, int to);
+    // The page closes: the live selection and the search text are cleared.
+    Q_INVOKABLE void leave();
+
+signals:
+    void kindChanged();
+    void selectionChanged();
+    void searchTextChanged();
+    void sortOrderChanged();
+    void loadingChanged();
+    // A category was chosen: the grid goes back to its top and the entry takes the keyboard.
+    void categoryChosen(int index);
+
+private:
+    void onState();
+    // Recomputes the column and the grid; false when the lists could not be made.
+    bool recompute();
+    void showItems();
+    CategoryListModel::Counts counts() const;
+    void goToDetail(std::shared_ptr<ContentModel> item);
+    void openNow(std::shared_ptr<ContentModel> item);
+    void readKindSettings();
+    QString orderKey() const;
+    const CategoryList& stateCategories() const;
+    const ContentList& stateItems() const;
+
+    StorageRepository& m_storage;
+    UtilRepository& m_util;
+    ScreenContext m_context;
+    ContentOpener m_opener;
+    CategoryListModel* m_categories;
+    ContentListModel* m_contents;
+    // All items of the kind filtered by the search text: what a search keeps.
+    ContentListModel* m_matches;
+
+    ContentsType m_kind = ContentsType::movie;
+    QStringList m_lockedIds;
+    QString m_search;
+    CategoryList m_shown;
+    QStringList m_categoryOrder;
+    QString m_resumeId;
+    int m_selectedCategory = -1;
+    std::shared_ptr<CategoryModel> m_category;
+    int m_selectedContent = -1;
+    QString m_selectedTitle;
+    int m_sortOrder = 0;
+    bool m_reload = true;
+    bool m_loading = false;
+    bool m_navigationAllowed = true;
+    // The kind's lists the shown lists were made from.
+    CategoryList m_usedCategories;
+    ContentList m_usedItems;
+    // What the grid shows now, so that a recompute with the same source keeps its keys.
+    QString m_gridCategoryId;
+    // The counts without a search: items per category and per mark.
+    CategoryListModel::Counts m_markCounts;
+    ContentList m_gridItems;
+};

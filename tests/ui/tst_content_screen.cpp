@@ -1,0 +1,259 @@
+#include "platform/network_image_provider.h"
+#include "platform/window_controller.h"
+#include "shared/dialog_service.h"
+#include "shared/navigator.h"
+#include "support/app_fixture.h"
+#include "support/fake_peers.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTranslator>
+#include <QtTest>
+
+using test_support::click;
+using test_support::findItem;
+using test_support::XtreamPanel;
+
+// The movies and series browser in the real main frame, with the home menu, the dialog host
+// and the page stack, driven by key presses and clicks sent to the window.
+class TestContentScreen : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test_support::AppFixture> m_fx;
+    std::unique_ptr<XtreamPanel> m_panel;
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QStringList m_opened;
+
+    QQuickItem* root() const { return m_window->contentItem(); }
+    QQuickItem* item(const QString& name) const { return findItem(root(), name); }
+    void key(Qt::Key k) { QTest::keyClick(m_window.get(), k); }
+    void type(const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(m_window.get(), *c);
+    }
+    QString focused() const {
+        QQuickItem* at = m_window->activeFocusItem();
+        return at ? at->objectName() : QString();
+    }
+    // Whether the keyboard is in the named item or one of its children (a list's current
+    // entry takes it).
+    bool keyboardIn(const char* name) const {
+        QQuickItem* it = item(name);
+        return it && it->hasActiveFocus();
+    }
+    QObject* browserModel() const {
+        QQuickItem* page = item("contentScreen");
+        return page ? page->property("model").value<QObject*>() : nullptr;
+    }
+    int selectedCategory() const {
+        return browserModel()->property("selectedCategoryIndex").toInt();
+    }
+    int tileCount() const {
+        auto* grid = item("contentGrid");
+        return grid ? grid->property("count").toInt() : -1;
+    }
+
+    // The page stack's transitions block the pointer while they run.
+    bool settled() {
+        return QTest::qWaitFor([this] {
+            QQuickItem* pages = item("pages");
+            return pages && !pages->property("busy").toBool();
+        });
+    }
+
+    bool openEntry(int index) {
+        if (!settled())
+            return false;
+        click(item(QString("menuEntry%1").arg(index)));
+        return QTest::qWaitFor([this] { return item("contentGrid") && tileCount() > 0; }, 5000);
+    }
+
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        test_support::installEnglishCatalogue();
+        m_fx = std::make_unique<test_support::AppFixture>();
+        m_panel = std::make_unique<XtreamPanel>();
+        test_support::updateSession([&](PlaylistSession& s) {
+            s.xtreamLoginUrl = m_panel->baseUrl() + "/player_api.php?username=alice&password=" +
+                               QUrl::toPercentEncoding(XtreamPanel::kPassword);
+        });
+        m_fx->storage->saveCoreData("saved-content-update-date", "");
+        m_fx->content->loadContents();
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx->content->state().status == ContentProcessStatus::LOADED,
+                                 10000);
+        // The detail screen stands for whatever the composition opens: a page on the stack.
+        m_fx->opener = [this](ContentsType kind, const std::shared_ptr<ContentModel>& record) {
+            m_opened << contents_type::name(kind) + ":" + record->id;
+            Navigator::instance().push("HomeContentPage");
+        };
+
+        test_support::prepareEngine(m_engine);
+        m_engine.addImageProvider(
+            "net", new NetworkImageProvider(m_fx->dir.path() + "/images", 8 * 1024 * 1024));
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\nimport Velmora\n"
+                          "Window {\n"
+                          "    width: 1300; height: 800; visible: true; color: \"#281d17\"\n"
+                          "    property alias rightToLeft: frame.rightToLeft\n"
+                          "    MainFrame { id: frame; anchors.fill: parent; firstScreen: \"\" }\n"
+                          "}\n",
+                          QUrl("qrc:/tests/BrowserWindow.qml"));
+        m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(m_window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        WindowController::instance().setUp(m_window.get());
+        WindowController::instance().setExitHandler([] {});
+    }
+
+    void cleanupTestCase() {
+        WindowController::instance().setExitHandler({});
+        WindowController::instance().setCloseGuard({});
+        Navigator::instance().reset();
+        m_window.reset();
+        WindowController::instance().setUp(nullptr);
+        m_fx->waitForLoads();
+        m_fx.reset();
+    }
+
+    void init() {
+        m_opened.clear();
+        m_window->resize(1300, 800);
+        Navigator::instance().replaceAll("HomeScreen");
+        QTRY_VERIFY(item("homeScreen"));
+        QVERIFY(settled());
+    }
+    void cleanup() {
+        test_support::closeAllDialogs();
+        QTRY_VERIFY(!item("frameDialog"));
+    }
+
+    // Home, Movies, a category chosen with the arrows and Enter, a tile opened with Enter and
+    // with a click: each opens once, and nothing more opens while the opened page is open.
+    void browseAndOpen() {
+        QVERIFY(openEntry(3));
+        QCOMPARE(item("contentTitle")->property("text").toString(), QString("Movies"));
+        QTRY_VERIFY(keyboardIn("categoryList"));
+        QCOMPARE(selectedCategory(), 1); // all
+        QCOMPARE(tileCount(), 10);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return); // "Movies A"
+        QTRY_COMPARE(selectedCategory(), 3);
+        QTRY_COMPARE(tileCount(), 4);
+        key(Qt::Key_Right);
+        QTRY_VERIFY(keyboardIn("contentGrid"));
+        key(Qt::Key_Right);
+        QTRY_COMPARE(browserModel()->property("selectedContentIndex").toInt(), 1);
+        // Newest first: The Matrix, Amélie, Fight Club, Old & Forgotten.
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(m_opened, QStringList{"movie:102"});
+
+        Navigator::instance().pop();
+        QVERIFY(settled());
+        QQuickItem* tile = item("tile0");
+        QVERIFY(tile);
+        click(tile);
+        click(tile);
+        QCOMPARE(m_opened, (QStringList{"movie:102", "movie:103"}));
+        Navigator::instance().pop();
+        QVERIFY(settled());
+
+        // Escape goes back to the column, then out of the page.
+        QTRY_VERIFY(keyboardIn("contentGrid"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(keyboardIn("categoryList"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item("contentScreen"));
+        QCOMPARE(DialogService::instance().openCount(), 0);
+    }
+
+    // The adult category asks for the PIN: a wrong one keeps it closed, the right one opens it.
+    void adultCategoryAsksForThePin() {
+        m_fx->storage->saveCoreData("lock-code", "2468");
+        QVERIFY(openEntry(3));
+        const int adult = 6; // "XXX Adults"
+        click(item(QString("category%1").arg(adult)));
+        QTRY_VERIFY(item("pinField"));
+        QTRY_COMPARE(focused(), QString("pinField"));
+        type("1111");
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!item("wrongPinLine")->property("text").toString().isEmpty());
+        QCOMPARE(selectedCategory(), 1);
+        click(item("pinCancelButton"));
+        QTRY_VERIFY(!item("pinField"));
+        QCOMPARE(selectedCategory(), 1);
+
+        click(item(QString("category%1").arg(adult)));
+        QTRY_COMPARE(focused(), QString("pinField"));
+        type("2468");
+        key(Qt::Key_Return);
+        QTRY_COMPARE(selectedCategory(), adult);
+        QTRY_COMPARE(tileCount(), 1);
+    }
+
+    // Typing in the search field narrows the grid at each key; the sort button reorders it.
+    void searchAndSortByKeys() {
+        QVERIFY(openEntry(3));
+        click(item("searchField"));
+        QTRY_COMPARE(focused(), QString("searchField"));
+        type("the");
+        // "The Matrix" in its own category "Movies A", the page staying on position 1.
+        QTRY_COMPARE(m_fx->content->state().secondSearchTitle, QString("the"));
+        QCOMPARE(tileCount(), 1);
+        click(item("orderButton"));
+        QTRY_VERIFY(item("orderOption3"));
+        click(item("orderOption3"));
+        QTRY_COMPARE(browserModel()->property("sortOrder").toInt(), 3);
+        QCOMPARE(item("orderLabel")->property("text").toString(), QString("Order by A-Z"));
+    }
+
+    // Series replaces movies in the same page: the search starts empty and the page opens on
+    // "all". Screenshots of both kinds in both sizes and directions go to the build folder.
+    void seriesInTheSamePageAndScreenshots() {
+        QVERIFY(openEntry(3));
+        QQuickItem* page = item("contentScreen");
+        click(item("searchField"));
+        type("a");
+        QVERIFY(openEntry(4));
+        QCOMPARE(item("contentScreen"), page);
+        QCOMPARE(item("contentTitle")->property("text").toString(), QString("Series"));
+        QCOMPARE(browserModel()->property("searchText").toString(), QString());
+        QCOMPARE(selectedCategory(), 1);
+        QCOMPARE(tileCount(), m_fx->content->state().series.size());
+
+        QTranslator arabic;
+        QVERIFY(arabic.load(":/i18n/velmora_ar.qm"));
+        for (const bool rtl : {false, true}) {
+            if (rtl)
+                QCoreApplication::installTranslator(&arabic);
+            m_engine.retranslate();
+            m_window->setProperty("rightToLeft", rtl);
+            for (const int entry : {3, 4}) {
+                QVERIFY(openEntry(entry));
+                for (const QSize size : {QSize(1300, 800), QSize(1920, 1080)}) {
+                    m_window->resize(size);
+                    QTRY_COMPARE(m_window->width(), size.width());
+                    // Let the pictures arrive.
+                    QTest::qWait(700);
+                    const QString name = QString("content_screen_%1_%2x%3_%4.png")
+                                             .arg(entry == 3 ? "movies" : "series")
+                                             .arg(size.width())
+                                             .arg(size.height())
+                                             .arg(rtl ? "ar" : "en");
+                    QVERIFY(m_window->grabWindow().save(QDir::current().filePath(name)));
+                }
+            }
+        }
+        QCoreApplication::removeTranslator(&arabic);
+        m_engine.retranslate();
+        m_window->setProperty("rightToLeft", false);
+    }
+};
+
+QTEST_MAIN(TestContentScreen)
+#include "tst_content_screen.moc"
