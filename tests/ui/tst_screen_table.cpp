@@ -57,7 +57,8 @@ private slots:
         QTest::addColumn<QString>("name");
         for (const char* name :
              {"SplashScreen", "HomeScreen", "PlayerScreen", "ChannelPlayerScreen", "Main",
-              "HomeContentPage", "NoConnectView", "PinCodeWidget", "SetSubtitleWidget"})
+              "HomeContentPage", "NoConnectView", "PinCodeWidget", "SetSubtitleWidget",
+              "ContentDetailScreen", "SeriesDetailScreen", "CastMoviesScreen"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void programNamesResolve() {
