@@ -16,17 +16,21 @@ Item {
     NetworkImage {
         id: picture
         anchors.fill: parent
+        visible: false
         url: root.url
         fillMode: root.fillMode
         placeholder: root.placeholder
         errorPicture: root.errorPicture
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: picture.width
-                height: picture.height
-                radius: root.radius
-            }
-        }
+    }
+    Rectangle {
+        id: mask
+        anchors.fill: parent
+        radius: root.radius
+        visible: false
+    }
+    OpacityMask {
+        anchors.fill: parent
+        source: picture
+        maskSource: mask
     }
 }
