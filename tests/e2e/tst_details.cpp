@@ -1,5 +1,6 @@
 #include "media/mpv_player.h"
 #include "media/mpv_video_item.h"
+#include "platform/network_image_provider.h"
 #include "platform/window_controller.h"
 #include "shared/app_globals.h"
 #include "shared/config_file.h"
@@ -164,6 +165,9 @@ private slots:
             !m_fx->content->loading() && !m_fx->content->state().movies.isEmpty(), 30000);
 
         test_support::prepareEngine(m_engine);
+        // Pictures come through the program's own provider, as in the running program.
+        m_engine.addImageProvider(
+            "net", new NetworkImageProvider(m_dir.filePath("imageCache"), 50LL * 1024 * 1024));
         QQmlComponent component(&m_engine);
         component.setData("import QtQuick\nimport Velmora\n"
                           "Window {\n"

@@ -24,15 +24,11 @@ Item {
             anchors { fill: parent; margins: 2 }
             radius: 8
             url: tile.icon
+            // The shipped person picture is a whole placeholder, drawn as it is.
             placeholder: Component {
-                Item {
-                    TintedIcon {
-                        anchors.centerIn: parent
-                        width: Math.min(100, parent.width)
-                        height: width
-                        source: AppAssets.image("default_user.png")
-                        color: AppColors.accent
-                    }
+                Image {
+                    source: AppAssets.image("default_user.png")
+                    fillMode: Image.PreserveAspectCrop
                 }
             }
         }

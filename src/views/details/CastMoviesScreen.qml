@@ -38,9 +38,9 @@ FocusScope {
             radius: 24
             url: vm.picture
             placeholder: Component {
-                TintedIcon {
+                Image {
                     source: AppAssets.image("default_user.png")
-                    color: AppColors.accent
+                    fillMode: Image.PreserveAspectCrop
                 }
             }
         }
