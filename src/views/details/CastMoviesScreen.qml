@@ -96,6 +96,7 @@ FocusScope {
                 horizontalAlignment: Text.AlignLeft
             }
             Row {
+                width: parent.width
                 spacing: 20
                 Text {
                     objectName: "selectedReleaseDate"

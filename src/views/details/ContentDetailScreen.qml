@@ -33,6 +33,7 @@ FocusScope {
             spacing: 20
 
             DetailHeader {
+                width: parent.width
                 heading: qsTrId("movies")
                 onBack: vm.back()
             }
@@ -52,6 +53,7 @@ FocusScope {
                 width: parent.width
                 spacing: 10
                 Text {
+                    width: parent.width
                     text: qsTrId("cast")
                     color: "white"
                     font { family: AppFonts.family; pixelSize: 18 }

@@ -64,6 +64,7 @@ Item {
 
         Row {
             objectName: "facts"
+            width: parent.width
             spacing: 7
             Text {
                 objectName: "factYear"
@@ -158,6 +159,7 @@ Item {
         Row {
             objectName: "genre"
             visible: root.model.genre !== ""
+            width: parent.width
             spacing: 8
             Image {
                 anchors.verticalCenter: parent.verticalCenter
@@ -177,6 +179,8 @@ Item {
         Item { width: 1; height: 18 }
 
         Row {
+            objectName: "buttons"
+            width: parent.width
             spacing: 10
             NormalBtn {
                 objectName: "playButton"

@@ -34,6 +34,7 @@ FocusScope {
             spacing: 20
 
             DetailHeader {
+                width: parent.width
                 heading: qsTrId("series")
                 onBack: vm.back()
             }
