@@ -17,7 +17,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
-#include <QTranslator>
 #include <QtTest>
 
 #include <clocale>
@@ -84,7 +83,7 @@ class TestDetails : public QObject {
                        QObject* screen = item("contentDetailScreen");
                        return screen && m_navigator.currentScreen() == "ContentDetailScreen" &&
                               !findItem(item("contentDetailScreen"), "loadingAnimation") &&
-                              findItem(item("contentDetailScreen"), "castItem");
+                              findItem(item("contentDetailScreen"), "castItem") && settled();
                    },
                    15000);
     }
@@ -95,9 +94,14 @@ class TestDetails : public QObject {
                    [this] {
                        return item("seriesDetailScreen") &&
                               !itemIn("seriesDetailScreen", "loadingAnimation") &&
-                              itemIn("seriesDetailScreen", "episodItem");
+                              itemIn("seriesDetailScreen", "episodItem") && settled();
                    },
                    15000);
+    }
+    // The page stack has finished moving pages in and out, so items are where they stay.
+    bool settled() const {
+        QQuickItem* pages = item("pages");
+        return pages && !pages->property("busy").toBool();
     }
     QString text(QQuickItem* i) const { return i ? i->property("text").toString() : QString(); }
 
@@ -123,7 +127,10 @@ class TestDetails : public QObject {
             return false;
         click(item("yesButton"));
         return QTest::qWaitFor(
-            [this, screen] { return !item("playerScreen") && item(screen) != nullptr; }, 5000);
+            [this, screen] {
+                return !item("playerScreen") && item(screen) != nullptr && settled();
+            },
+            5000);
     }
     void saveShot(const QString& name) {
         QTest::qWait(700); // pictures from the services
@@ -258,8 +265,8 @@ private slots:
         QCOMPARE(tabs.size(), 2);
         QCOMPARE(findItems(item("seriesDetailScreen"), "episodItem").size(), 3);
         click(tabs[1]);
+        QTRY_COMPARE(m_fx->episods->state().selectedSeasonIndex, 1);
         QTRY_COMPARE(findItems(item("seriesDetailScreen"), "episodItem").size(), 2);
-        QCOMPARE(m_fx->episods->state().selectedSeasonIndex, 1);
         QQuickItem* first = findItems(item("seriesDetailScreen"), "episodItem").first();
         QCOMPARE(first->property("label").toString(), QString("S2 E1"));
         QCOMPARE(first->property("minutes").toInt(), 45);
@@ -291,23 +298,11 @@ private slots:
     void screenshots() {
         QFETCH(QString, language);
         QFETCH(QSize, size);
-        const bool rtl = language != "en";
-        QTranslator texts;
-        if (rtl) {
-            QVERIFY(texts.load(":/i18n/velmora_" + language + ".qm"));
-            QCoreApplication::installTranslator(&texts);
-            QLocale::setDefault(QLocale(language));
-            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-            m_engine.retranslate();
-        }
+        const test_support::InterfaceLanguage texts(m_engine, language);
+        QVERIFY(texts.loaded());
+        const bool rtl = texts.rightToLeft();
         m_window->setProperty("rightToLeft", rtl);
-        auto restore = qScopeGuard([&] {
-            m_window->setProperty("rightToLeft", false);
-            QCoreApplication::removeTranslator(&texts);
-            QLocale::setDefault(QLocale(QLocale::English));
-            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-            m_engine.retranslate();
-        });
+        auto restore = qScopeGuard([&] { m_window->setProperty("rightToLeft", false); });
         m_window->resize(size);
         QTRY_COMPARE(m_window->size(), size);
         const QString tag = QString("%1_%2x%3").arg(language).arg(size.width()).arg(size.height());

@@ -4,6 +4,8 @@
 #include "shared/app_globals.h"
 #include "shared/dialog_service.h"
 
+#include <QGuiApplication>
+#include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -38,6 +40,31 @@ void installEnglishCatalogue() {
     static QTranslator english;
     if (english.isEmpty() && english.load(QStringLiteral(":/i18n/velmora_en.qm")))
         QCoreApplication::installTranslator(&english);
+}
+
+InterfaceLanguage::InterfaceLanguage(QQmlEngine& engine, const QString& code)
+    : m_engine(engine) {
+    if (code == QLatin1String("en"))
+        return;
+    m_texts = std::make_unique<QTranslator>();
+    m_loaded = m_texts->load(QStringLiteral(":/i18n/velmora_") + code + QStringLiteral(".qm"));
+    if (!m_loaded)
+        return;
+    QCoreApplication::installTranslator(m_texts.get());
+    const QLocale locale(code);
+    QLocale::setDefault(locale);
+    m_rightToLeft = locale.textDirection() == Qt::RightToLeft;
+    QGuiApplication::setLayoutDirection(locale.textDirection());
+    m_engine.retranslate();
+}
+
+InterfaceLanguage::~InterfaceLanguage() {
+    if (!m_texts || !m_loaded)
+        return;
+    QCoreApplication::removeTranslator(m_texts.get());
+    QLocale::setDefault(QLocale(QLocale::English));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    m_engine.retranslate();
 }
 
 QList<QQuickItem*> findItems(QQuickItem* root, const QString& objectName) {

@@ -10,7 +10,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTranslator>
 #include <QtTest>
 
 #include <clocale>
@@ -309,24 +308,12 @@ private slots:
     }
     void framesFollowTheLayoutDirection() {
         QFETCH(QString, language);
-        const bool rtl = language != "en";
-        // As the application root switches languages.
-        QTranslator texts;
-        if (rtl) {
-            QVERIFY(texts.load(":/i18n/velmora_" + language + ".qm"));
-            QCoreApplication::installTranslator(&texts);
-            QLocale::setDefault(QLocale(language));
-            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-            m_engine.retranslate();
-        }
+        const test_support::InterfaceLanguage texts(m_engine, language);
+        QVERIFY(texts.loaded());
+        const bool rtl = texts.rightToLeft();
+        QCOMPARE(rtl, language != "en");
         m_window->setProperty("rightToLeft", rtl);
-        auto restore = qScopeGuard([&] {
-            m_window->setProperty("rightToLeft", false);
-            QCoreApplication::removeTranslator(&texts);
-            QLocale::setDefault(QLocale(QLocale::English));
-            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-            m_engine.retranslate();
-        });
+        auto restore = qScopeGuard([&] { m_window->setProperty("rightToLeft", false); });
         QVERIFY(showHome());
         const double width = m_window->width();
         // How far an item reaches from the window's start edge (the left one in left-to-right
