@@ -175,17 +175,8 @@ private slots:
         // Pictures come through the program's own provider, as in the running program.
         m_engine.addImageProvider(
             "net", new NetworkImageProvider(m_dir.filePath("imageCache"), 50LL * 1024 * 1024));
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nimport Velmora\n"
-                          "Window {\n"
-                          "    width: 1300; height: 800; visible: true\n"
-                          "    property alias rightToLeft: frame.rightToLeft\n"
-                          "    MainFrame { id: frame; anchors.fill: parent; firstScreen: \"\" }\n"
-                          "}\n",
-                          QUrl("qrc:/tests/DetailsWindow.qml"));
-        m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        QVERIFY2(m_window, qPrintable(component.errorString()));
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window = test_support::showMainFrameWindow(m_engine);
+        QVERIFY(m_window);
         WindowController::instance().setUp(m_window.get());
         m_opener = std::make_unique<ContentOpener>(m_fx->context());
     }

@@ -107,11 +107,11 @@ int modeOf(const QString& path) {
     return int(st.st_mode & 0777);
 }
 
-std::unique_ptr<QQuickWindow> showDialogHostWindow(QQmlEngine& engine) {
+namespace {
+std::unique_ptr<QQuickWindow> showWindow(QQmlEngine& engine, const QByteArray& qml,
+                                         const QUrl& url) {
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Velmora\n"
-                      "Window { width: 1300; height: 800; visible: true; DialogHost {} }",
-                      QUrl("qrc:/tests/DialogHostWindow.qml"));
+    component.setData(qml, url);
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
     if (!window) {
         qWarning().noquote() << component.errorString();
@@ -120,6 +120,25 @@ std::unique_ptr<QQuickWindow> showDialogHostWindow(QQmlEngine& engine) {
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
     return window;
+}
+} // namespace
+
+std::unique_ptr<QQuickWindow> showDialogHostWindow(QQmlEngine& engine) {
+    return showWindow(engine,
+                      "import QtQuick\nimport Velmora\n"
+                      "Window { width: 1300; height: 800; visible: true; DialogHost {} }",
+                      QUrl("qrc:/tests/DialogHostWindow.qml"));
+}
+
+std::unique_ptr<QQuickWindow> showMainFrameWindow(QQmlEngine& engine) {
+    return showWindow(engine,
+                      "import QtQuick\nimport Velmora\n"
+                      "Window {\n"
+                      "    width: 1300; height: 800; visible: true\n"
+                      "    property alias rightToLeft: frame.rightToLeft\n"
+                      "    MainFrame { id: frame; anchors.fill: parent; firstScreen: \"\" }\n"
+                      "}\n",
+                      QUrl("qrc:/tests/MainFrameWindow.qml"));
 }
 
 void closeAllDialogs() {

@@ -74,6 +74,9 @@ void prepareEngine(QQmlEngine& engine);
 
 // A shown 1300 x 800 window holding only the dialog host; null (with a warning) on failure.
 std::unique_ptr<QQuickWindow> showDialogHostWindow(QQmlEngine& engine);
+// A shown 1300 x 800 window holding the main frame with an empty page stack (the navigator
+// fills it) and a `rightToLeft` property; null (with a warning) on failure.
+std::unique_ptr<QQuickWindow> showMainFrameWindow(QQmlEngine& engine);
 // Closes every dialog the dialog service holds open, newest first.
 void closeAllDialogs();
 

@@ -111,17 +111,8 @@ private slots:
         QCOMPARE(m_fx->content->state().movies.size(), 1);
 
         test_support::prepareEngine(m_engine);
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nimport Velmora\n"
-                          "Window {\n"
-                          "    width: 1300; height: 800; visible: true\n"
-                          "    property alias rightToLeft: frame.rightToLeft\n"
-                          "    MainFrame { id: frame; anchors.fill: parent; firstScreen: \"\" }\n"
-                          "}\n",
-                          QUrl("qrc:/tests/MainFrameWindow.qml"));
-        m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        QVERIFY2(m_window, qPrintable(component.errorString()));
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window = test_support::showMainFrameWindow(m_engine);
+        QVERIFY(m_window);
         // Close requests go through the window; exiting is only counted.
         WindowController::instance().setUp(m_window.get());
         WindowController::instance().setExitHandler([this] { ++m_exits; });
