@@ -169,6 +169,25 @@ set(VELMORA_UI_SOURCES
     src/views/app_services.h
     src/views/content_screen/content_screen_model.cpp
     src/views/content_screen/content_screen_model.h
+    src/views/details/cast_movies_screen_model.cpp
+    src/views/details/cast_movies_screen_model.h
+    src/views/details/content_detail_screen_model.cpp
+    src/views/details/content_detail_screen_model.h
+    src/views/details/content_opener.cpp
+    src/views/details/content_opener.h
+    src/views/details/detail_facts.cpp
+    src/views/details/detail_facts.h
+    src/views/details/detail_screen_model.cpp
+    src/views/details/detail_screen_model.h
+    src/views/details/detail_services.cpp
+    src/views/details/detail_services.h
+    src/views/details/navigation_guard.cpp
+    src/views/details/navigation_guard.h
+    src/views/details/pending_screen_args.h
+    src/views/details/series_detail_screen_model.cpp
+    src/views/details/series_detail_screen_model.h
+    src/views/details/trailer_link.cpp
+    src/views/details/trailer_link.h
     src/views/home_screen/home_screen_model.cpp
     src/views/home_screen/home_screen_model.h
     src/views/home_screen/menu_entry.h
@@ -252,6 +271,16 @@ set(VELMORA_QML
     src/shared/WindowButtons.qml
     src/views/content_screen/ContentScreen.qml
     src/views/content_screen/ContentsScreen.qml
+    src/views/details/CastItem.qml
+    src/views/details/CastMovieItem.qml
+    src/views/details/CastMoviesScreen.qml
+    src/views/details/ContentDetailScreen.qml
+    src/views/details/DetailBackdrop.qml
+    src/views/details/DetailHeader.qml
+    src/views/details/DetailInfo.qml
+    src/views/details/EpisodItem.qml
+    src/views/details/RoundedPicture.qml
+    src/views/details/SeriesDetailScreen.qml
     src/views/home_screen/HomeContentPage.qml
     src/views/home_screen/HomeMenuBtn.qml
     src/views/home_screen/HomeMenuView.qml

@@ -18,6 +18,10 @@
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "views/content_screen/content_screen_model.h"
+#include "views/details/cast_movies_screen_model.h"
+#include "views/details/content_detail_screen_model.h"
+#include "views/details/detail_screen_model.h"
+#include "views/details/series_detail_screen_model.h"
 #include "views/home_screen/home_screen_model.h"
 #include "views/home_screen/menu_entry_list_model.h"
 #include "views/lists/cast_list_model.h"
@@ -128,6 +132,31 @@ struct NavigatorForeign {
     QML_FOREIGN(Navigator)
     QML_NAMED_ELEMENT(Navigator)
     QML_SINGLETON
+};
+
+struct DetailScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(DetailScreenModel)
+    QML_NAMED_ELEMENT(DetailScreenModel)
+    QML_UNCREATABLE("the movie and series detail screens' common part")
+};
+
+struct ContentDetailScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(ContentDetailScreenModel)
+    QML_NAMED_ELEMENT(ContentDetailScreenModel)
+};
+
+struct SeriesDetailScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(SeriesDetailScreenModel)
+    QML_NAMED_ELEMENT(SeriesDetailScreenModel)
+};
+
+struct CastMoviesScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(CastMoviesScreenModel)
+    QML_NAMED_ELEMENT(CastMoviesScreenModel)
 };
 
 struct HomeScreenModelForeign {

@@ -11,6 +11,8 @@ struct AppSettings {
     QString storeUrl;
     QString tmdbApiUrl;
     QString tmdbImageUrl;
+    // The video site whose watch page plays trailers (scheme, host and "/").
+    QString videoSiteUrl;
     ScramblerSettings scrambler = ScramblerSettings::defaults();
 };
 

@@ -67,6 +67,7 @@ void apply(const QHash<QString, QString>& values) {
     s.storeUrl = settings.value(QStringLiteral("STORE_URL"));
     s.tmdbApiUrl = settings.value(QStringLiteral("TMDB_API_URL"));
     s.tmdbImageUrl = settings.value(QStringLiteral("TMDB_IMAGE_URL"));
+    s.videoSiteUrl = settings.value(QStringLiteral("VIDEO_SITE_URL"));
     QStringList warnings;
     s.scrambler = ScramblerSettings::fromValues(settings, &warnings);
     for (const QString& warning : warnings)

@@ -19,6 +19,9 @@ const QList<Entry>& entries() {
         entry("home_screen", "HomeScreen"),
         entry("player", "PlayerScreen"),
         entry("player", "ChannelPlayerScreen"),
+        entry("details", "ContentDetailScreen"),
+        entry("details", "SeriesDetailScreen"),
+        entry("details", "CastMoviesScreen"),
         // The home screen's content pages.
         entry("home_screen", "HomeContentPage"),
         entry("content_screen", "ContentsScreen"),

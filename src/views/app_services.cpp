@@ -1,6 +1,7 @@
 #include "app_services.h"
 
 #include "models/content_model.h"
+#include "views/details/content_opener.h"
 
 #include <QDebug>
 #include <QtGlobal>
@@ -19,9 +20,15 @@ void AppServices::setCurrent(AppServices* services) {
     g_services = services;
 }
 
-ContentOpener AppServices::contentOpener() {
-    return [](ContentsType kind, const std::shared_ptr<ContentModel>& item) {
-        qInfo().noquote() << "velmora: open" << contents_type::name(kind)
-                          << (item ? item->id.toString() : QString());
+AppServices::AppServices() = default;
+AppServices::~AppServices() = default;
+
+OpenContent AppServices::contentOpener() {
+    if (!m_opener)
+        m_opener = std::make_unique<ContentOpener>(screenContext());
+    return [opener = m_opener.get()](ContentsType kind, const std::shared_ptr<ContentModel>& item) {
+        if (!opener->open(kind, item))
+            qInfo().noquote() << "velmora: not opening" << contents_type::name(kind)
+                              << (item ? item->id.toString() : QString());
     };
 }

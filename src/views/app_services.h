@@ -10,6 +10,7 @@
 #include "models/contents_type.h"
 
 class ContentModel;
+class ContentOpener;
 class ContentRepository;
 class MediaPlayer;
 class PlayerRepository;
@@ -18,14 +19,15 @@ class StorageRepository;
 class UtilRepository;
 
 // Opens the detail screen of a movie or series the user chose (after any PIN).
-using ContentOpener =
+using OpenContent =
     std::function<void(ContentsType kind, const std::shared_ptr<ContentModel>& item)>;
 
 // What view models that QML creates are built from. The composition root provides the one
 // instance; a view model constructed in C++ (tests included) is handed its services instead.
 class AppServices {
 public:
-    virtual ~AppServices() = default;
+    AppServices();
+    virtual ~AppServices();
 
     virtual StorageRepository& storage() = 0;
     virtual UtilRepository& util() = 0;
@@ -36,8 +38,8 @@ public:
     virtual ScreenContext screenContext() = 0;
     // A media player with the default settings, owned by `parent`.
     virtual MediaPlayer* makePlayer(QObject* parent) = 0;
-    // What the browser calls to open an item; by default it only logs the choice.
-    virtual ContentOpener contentOpener();
+    // What the browser calls to open an item: by default the detail screens' opener.
+    virtual OpenContent contentOpener();
 
     // The program's services; fails loudly when QML creates a view model before they exist.
     static AppServices& current();
@@ -45,4 +47,7 @@ public:
 protected:
     // The composition root registers itself for its lifetime.
     static void setCurrent(AppServices* services);
+
+private:
+    std::unique_ptr<ContentOpener> m_opener;
 };

@@ -29,7 +29,7 @@ AppFixture::Services::~Services() {
     setCurrent(nullptr);
 }
 
-ContentOpener AppFixture::Services::contentOpener() {
+OpenContent AppFixture::Services::contentOpener() {
     return [this](ContentsType kind, const std::shared_ptr<ContentModel>& item) {
         if (m_fx.opener)
             m_fx.opener(kind, item);

@@ -39,7 +39,7 @@ public:
         ScreenContext screenContext() override { return m_fx.context(); }
         MediaPlayer* makePlayer(QObject* parent) override { return m_fx.makePlayer(parent); }
         // Forwards to the fixture's `opener`, which a test may set at any time.
-        ContentOpener contentOpener() override;
+        OpenContent contentOpener() override;
 
     private:
         AppFixture& m_fx;
@@ -67,7 +67,7 @@ public:
     std::unique_ptr<EpisodsBloc> episods;
     std::unique_ptr<PlayListBloc> playLists;
     // What the browser's opening of an item calls; nothing when unset.
-    ContentOpener opener;
+    OpenContent opener;
     // Last, so that it goes first.
     std::unique_ptr<Services> appServices;
 

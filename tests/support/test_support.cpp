@@ -4,6 +4,8 @@
 #include "shared/app_globals.h"
 #include "shared/dialog_service.h"
 
+#include <QGuiApplication>
+#include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -38,6 +40,31 @@ void installEnglishCatalogue() {
     static QTranslator english;
     if (english.isEmpty() && english.load(QStringLiteral(":/i18n/velmora_en.qm")))
         QCoreApplication::installTranslator(&english);
+}
+
+InterfaceLanguage::InterfaceLanguage(QQmlEngine& engine, const QString& code)
+    : m_engine(engine) {
+    if (code == QLatin1String("en"))
+        return;
+    m_texts = std::make_unique<QTranslator>();
+    m_loaded = m_texts->load(QStringLiteral(":/i18n/velmora_") + code + QStringLiteral(".qm"));
+    if (!m_loaded)
+        return;
+    QCoreApplication::installTranslator(m_texts.get());
+    const QLocale locale(code);
+    QLocale::setDefault(locale);
+    m_rightToLeft = locale.textDirection() == Qt::RightToLeft;
+    QGuiApplication::setLayoutDirection(locale.textDirection());
+    m_engine.retranslate();
+}
+
+InterfaceLanguage::~InterfaceLanguage() {
+    if (!m_texts || !m_loaded)
+        return;
+    QCoreApplication::removeTranslator(m_texts.get());
+    QLocale::setDefault(QLocale(QLocale::English));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    m_engine.retranslate();
 }
 
 QList<QQuickItem*> findItems(QQuickItem* root, const QString& objectName) {
@@ -80,11 +107,11 @@ int modeOf(const QString& path) {
     return int(st.st_mode & 0777);
 }
 
-std::unique_ptr<QQuickWindow> showDialogHostWindow(QQmlEngine& engine) {
+namespace {
+std::unique_ptr<QQuickWindow> showWindow(QQmlEngine& engine, const QByteArray& qml,
+                                         const QUrl& url) {
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Velmora\n"
-                      "Window { width: 1300; height: 800; visible: true; DialogHost {} }",
-                      QUrl("qrc:/tests/DialogHostWindow.qml"));
+    component.setData(qml, url);
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
     if (!window) {
         qWarning().noquote() << component.errorString();
@@ -93,6 +120,25 @@ std::unique_ptr<QQuickWindow> showDialogHostWindow(QQmlEngine& engine) {
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
     return window;
+}
+} // namespace
+
+std::unique_ptr<QQuickWindow> showDialogHostWindow(QQmlEngine& engine) {
+    return showWindow(engine,
+                      "import QtQuick\nimport Velmora\n"
+                      "Window { width: 1300; height: 800; visible: true; DialogHost {} }",
+                      QUrl("qrc:/tests/DialogHostWindow.qml"));
+}
+
+std::unique_ptr<QQuickWindow> showMainFrameWindow(QQmlEngine& engine) {
+    return showWindow(engine,
+                      "import QtQuick\nimport Velmora\n"
+                      "Window {\n"
+                      "    width: 1300; height: 800; visible: true\n"
+                      "    property alias rightToLeft: frame.rightToLeft\n"
+                      "    MainFrame { id: frame; anchors.fill: parent; firstScreen: \"\" }\n"
+                      "}\n",
+                      QUrl("qrc:/tests/MainFrameWindow.qml"));
 }
 
 void closeAllDialogs() {

@@ -13,6 +13,7 @@ struct PlaylistSession;
 class QQuickItem;
 class QQuickWindow;
 class QQmlEngine;
+class QTranslator;
 
 namespace test_support {
 
@@ -40,6 +41,26 @@ private:
 // Loads the English interface texts, as the application root does before any screen.
 void installEnglishCatalogue();
 
+// Another interface language while it lives, switched as the application root switches it
+// (its catalogue over English, the default locale, the layout direction, the engine's texts
+// re-read); English again when it goes. "en" changes nothing.
+class InterfaceLanguage {
+public:
+    InterfaceLanguage(QQmlEngine& engine, const QString& code);
+    ~InterfaceLanguage();
+    InterfaceLanguage(const InterfaceLanguage&) = delete;
+    InterfaceLanguage& operator=(const InterfaceLanguage&) = delete;
+    // False when the language's catalogue could not be loaded.
+    bool loaded() const { return m_loaded; }
+    bool rightToLeft() const { return m_rightToLeft; }
+
+private:
+    QQmlEngine& m_engine;
+    std::unique_ptr<QTranslator> m_texts;
+    bool m_loaded = true;
+    bool m_rightToLeft = false;
+};
+
 // The first visible item below `root` with that object name (depth first), or null.
 QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 // All visible items below `root` with that object name.
@@ -53,6 +74,9 @@ void prepareEngine(QQmlEngine& engine);
 
 // A shown 1300 x 800 window holding only the dialog host; null (with a warning) on failure.
 std::unique_ptr<QQuickWindow> showDialogHostWindow(QQmlEngine& engine);
+// A shown 1300 x 800 window holding the main frame with an empty page stack (the navigator
+// fills it) and a `rightToLeft` property; null (with a warning) on failure.
+std::unique_ptr<QQuickWindow> showMainFrameWindow(QQmlEngine& engine);
 // Closes every dialog the dialog service holds open, newest first.
 void closeAllDialogs();
 

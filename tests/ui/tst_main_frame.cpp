@@ -10,7 +10,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTranslator>
 #include <QtTest>
 
 #include <clocale>
@@ -112,17 +111,8 @@ private slots:
         QCOMPARE(m_fx->content->state().movies.size(), 1);
 
         test_support::prepareEngine(m_engine);
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nimport Velmora\n"
-                          "Window {\n"
-                          "    width: 1300; height: 800; visible: true\n"
-                          "    property alias rightToLeft: frame.rightToLeft\n"
-                          "    MainFrame { id: frame; anchors.fill: parent; firstScreen: \"\" }\n"
-                          "}\n",
-                          QUrl("qrc:/tests/MainFrameWindow.qml"));
-        m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        QVERIFY2(m_window, qPrintable(component.errorString()));
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window = test_support::showMainFrameWindow(m_engine);
+        QVERIFY(m_window);
         // Close requests go through the window; exiting is only counted.
         WindowController::instance().setUp(m_window.get());
         WindowController::instance().setExitHandler([this] { ++m_exits; });
@@ -309,24 +299,12 @@ private slots:
     }
     void framesFollowTheLayoutDirection() {
         QFETCH(QString, language);
-        const bool rtl = language != "en";
-        // As the application root switches languages.
-        QTranslator texts;
-        if (rtl) {
-            QVERIFY(texts.load(":/i18n/velmora_" + language + ".qm"));
-            QCoreApplication::installTranslator(&texts);
-            QLocale::setDefault(QLocale(language));
-            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-            m_engine.retranslate();
-        }
+        const test_support::InterfaceLanguage texts(m_engine, language);
+        QVERIFY(texts.loaded());
+        const bool rtl = texts.rightToLeft();
+        QCOMPARE(rtl, language != "en");
         m_window->setProperty("rightToLeft", rtl);
-        auto restore = qScopeGuard([&] {
-            m_window->setProperty("rightToLeft", false);
-            QCoreApplication::removeTranslator(&texts);
-            QLocale::setDefault(QLocale(QLocale::English));
-            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-            m_engine.retranslate();
-        });
+        auto restore = qScopeGuard([&] { m_window->setProperty("rightToLeft", false); });
         QVERIFY(showHome());
         const double width = m_window->width();
         // How far an item reaches from the window's start edge (the left one in left-to-right

@@ -55,9 +55,11 @@ private slots:
     // The names the program pushes, replaces or opens by name.
     void programNamesResolve_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"SplashScreen", "HomeScreen", "PlayerScreen",
-                                 "ChannelPlayerScreen", "Main", "HomeContentPage", "ContentsScreen",
-                                 "NoConnectView", "PinCodeWidget", "SetSubtitleWidget"})
+        for (const char* name :
+             {"SplashScreen", "HomeScreen", "PlayerScreen", "ChannelPlayerScreen", "Main",
+              "HomeContentPage", "ContentsScreen", "NoConnectView", "PinCodeWidget",
+              "SetSubtitleWidget", "ContentDetailScreen", "SeriesDetailScreen",
+              "CastMoviesScreen"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void programNamesResolve() {

@@ -7,6 +7,7 @@
 #include "support/app_fixture.h"
 #include "support/fake_peers.h"
 #include "views/content_screen/content_screen_model.h"
+#include "views/details/content_opener.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
@@ -386,8 +387,9 @@ private slots:
         delete vm;
     }
 
-    // A playlist's series loads its episodes before the detail screen opens.
-    void m3uSeriesLoadEpisodsFirst() {
+    // A playlist's series opens its detail screen with its episodes in the episodes state,
+    // through the program's own opener.
+    void m3uSeriesOpensWithItsEpisods() {
         test_support::M3uHost host;
         host.setPlaylist("/p.m3u",
                          "#EXTM3U\n"
@@ -398,11 +400,16 @@ private slots:
                                      m_fx->content->state().series.size() == 1,
                                  10000);
         test_support::updateSession([](PlaylistSession& s) { s.isM3uPlaylist = true; });
-        auto vm = makeModel(true);
+        ContentOpener opener(m_fx->context());
+        auto vm = std::make_unique<ContentScreenModel>(
+            *m_fx->storage, *m_fx->util, m_fx->context(),
+            [&opener](ContentsType kind, const std::shared_ptr<ContentModel>& item) {
+                opener.open(kind, item);
+            });
+        vm->setSeries(true);
         vm->openContent(0);
-        QVERIFY(m_opened.isEmpty());
-        QTRY_COMPARE(m_opened.size(), 1);
-        QCOMPARE(m_opened.first(), "series:" + m_fx->content->state().series.first()->id);
+        vm->openContent(0);
+        QCOMPARE(m_fx->context().navigator->screens().count("SeriesDetailScreen"), 1);
         QTRY_COMPARE(m_fx->episods->state().status, EpisodsProcessStatus::LOADED);
         QVERIFY(!m_fx->episods->state().episods.isEmpty());
     }

@@ -1,7 +1,6 @@
 #include "content_screen_model.h"
 
 #include "blocs/content/content_bloc.h"
-#include "blocs/episods/episods_bloc.h"
 #include "models/json_document.h"
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
@@ -9,7 +8,6 @@
 #include "shared/navigator.h"
 
 #include <QSet>
-#include <QTimer>
 
 namespace {
 
@@ -32,7 +30,7 @@ ContentScreenModel::ContentScreenModel(QObject* parent)
                          AppServices::current().contentOpener(), parent) {}
 
 ContentScreenModel::ContentScreenModel(StorageRepository& storage, UtilRepository& util,
-                                       ScreenContext context, ContentOpener opener, QObject* parent)
+                                       ScreenContext context, OpenContent opener, QObject* parent)
     : QObject(parent)
     , m_storage(storage)
     , m_util(util)
@@ -357,14 +355,7 @@ void ContentScreenModel::goToDetail(std::shared_ptr<ContentModel> item) {
     if (!m_navigationAllowed)
         return;
     m_navigationAllowed = false;
-    if (m_kind == ContentsType::series && appGlobals().session().isM3uPlaylist &&
-        m_context.episodsBloc) {
-        // A playlist's series carries its episodes; the detail screen reads them from the
-        // episodes state.
-        m_context.episodsBloc->loadEpisods(m_context, item, JsonDocument());
-        QTimer::singleShot(50, this, [this, item] { openNow(item); });
-        return;
-    }
+    // The opener gives a playlist's series its episodes before the detail screen shows.
     openNow(std::move(item));
 }
 

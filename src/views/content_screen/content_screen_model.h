@@ -37,7 +37,7 @@ public:
 
     explicit ContentScreenModel(QObject* parent = nullptr);
     ContentScreenModel(StorageRepository& storage, UtilRepository& util, ScreenContext context,
-                       ContentOpener opener, QObject* parent = nullptr);
+                       OpenContent opener, QObject* parent = nullptr);
 
     bool series() const { return m_kind == ContentsType::series; }
     // A change of kind keeps the page: the search, the selection and the hidden categories
@@ -98,7 +98,7 @@ private:
     StorageRepository& m_storage;
     UtilRepository& m_util;
     ScreenContext m_context;
-    ContentOpener m_opener;
+    OpenContent m_opener;
     CategoryListModel* m_categories;
     ContentListModel* m_contents;
     // All items of the kind filtered by the search text: what a search keeps.

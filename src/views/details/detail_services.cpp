@@ -1,0 +1,7 @@
+#include "detail_services.h"
+
+#include "views/app_services.h"
+
+DetailServices DetailServices::fromApp() {
+    return {AppServices::current().content(), AppServices::current().util()};
+}

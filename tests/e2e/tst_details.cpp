@@ -1,0 +1,336 @@
+#include "media/mpv_player.h"
+#include "media/mpv_video_item.h"
+#include "platform/network_image_provider.h"
+#include "platform/window_controller.h"
+#include "shared/app_globals.h"
+#include "shared/config_file.h"
+#include "shared/dialog_service.h"
+#include "shared/navigator.h"
+#include "support/app_fixture.h"
+#include "support/image_checks.h"
+#include "support/test_support.h"
+#include "views/details/content_opener.h"
+
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <clocale>
+
+using test_support::click;
+using test_support::findItem;
+using test_support::findItems;
+using test_support::measure;
+
+namespace {
+
+// The program's services with the real mpv (no sound).
+class MpvFixture : public test_support::AppFixture {
+protected:
+    MediaPlayer* makePlayer(QObject* parent) override {
+        MpvPlayer::Options options;
+        options.audioOutput = QStringLiteral("null");
+        return new MpvPlayer(options, parent);
+    }
+};
+
+} // namespace
+
+// The detail screens in the real main frame under Xvfb against the development services'
+// demo panel and TMDB stand-in, driven by key presses and clicks: a movie's details and cast,
+// Watch Now with the real player, the cast filmography, a series' seasons and episodes with
+// the next episode. Keeps a screenshot of each screen at two window sizes in English and
+// Arabic (build/tests/details_*.png).
+class TestDetails : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QProcess m_services;
+    QString m_base;
+    std::unique_ptr<MpvFixture> m_fx;
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<ContentOpener> m_opener;
+    Navigator& m_navigator = Navigator::instance();
+
+    QQuickItem* root() const { return m_window->contentItem(); }
+    QQuickItem* item(const char* name) const { return findItem(root(), name); }
+    QQuickItem* itemIn(const char* screen, const char* name) const {
+        QQuickItem* s = item(screen);
+        return s ? findItem(s, name) : nullptr;
+    }
+    void key(Qt::Key k) { QTest::keyClick(m_window.get(), k); }
+
+    std::shared_ptr<ContentModel> find(const ContentList& list, const QString& id) {
+        for (const auto& item : list)
+            if (item->id == id)
+                return item;
+        return {};
+    }
+    bool showHome() {
+        m_navigator.replaceAll("HomeScreen");
+        return QTest::qWaitFor([this] { return item("homeScreen") && m_opener->canOpen(); });
+    }
+    bool openMovie(const QString& id) {
+        const auto movie = find(m_fx->content->state().movies, id);
+        return movie && m_opener->open(ContentsType::movie, movie) &&
+               QTest::qWaitFor(
+                   [this] {
+                       QObject* screen = item("contentDetailScreen");
+                       return screen && m_navigator.currentScreen() == "ContentDetailScreen" &&
+                              !findItem(item("contentDetailScreen"), "loadingAnimation") &&
+                              findItem(item("contentDetailScreen"), "castItem") && settled();
+                   },
+                   15000);
+    }
+    bool openSeries(const QString& id) {
+        const auto series = find(m_fx->content->state().series, id);
+        return series && m_opener->open(ContentsType::series, series) &&
+               QTest::qWaitFor(
+                   [this] {
+                       return item("seriesDetailScreen") &&
+                              !itemIn("seriesDetailScreen", "loadingAnimation") &&
+                              itemIn("seriesDetailScreen", "episodItem") && settled();
+                   },
+                   15000);
+    }
+    // The page stack has finished moving pages in and out, so items are where they stay.
+    bool settled() const {
+        QQuickItem* pages = item("pages");
+        return pages && !pages->property("busy").toBool();
+    }
+    QString text(QQuickItem* i) const { return i ? i->property("text").toString() : QString(); }
+
+    // The picture of the player screen is the test source's colours, not black.
+    bool playerShowsPicture(const QString& saveAs) {
+        auto* video = qobject_cast<MpvVideoItem*>(item("video"));
+        if (!video || !video->player())
+            return false;
+        if (!QTest::qWaitFor([video] { return video->player()->isPlaying(); }, 90000))
+            return false;
+        QTest::qWait(1500);
+        const QImage image = m_window->grabWindow();
+        image.save(QDir::current().filePath(saveAs));
+        const QRectF r = video->mapRectToScene(QRectF(0, 0, video->width(), video->height()));
+        const auto seen = measure(image, r.toRect().intersected(image.rect()));
+        qInfo() << saveAs << "lit" << seen.litShare << "hues" << seen.hues;
+        return seen.litShare > 0.3 && seen.hues >= 3;
+    }
+    // Leaves the player with Escape and Yes, back to `screen`.
+    bool leavePlayer(const char* screen) {
+        key(Qt::Key_Escape);
+        if (!QTest::qWaitFor([this] { return item("yesButton") != nullptr; }, 5000))
+            return false;
+        click(item("yesButton"));
+        return QTest::qWaitFor(
+            [this, screen] {
+                return !item("playerScreen") && item(screen) != nullptr && settled();
+            },
+            5000);
+    }
+    void saveShot(const QString& name) {
+        QTest::qWait(700); // pictures from the services
+        m_window->grabWindow().save(QDir::current().filePath("details_" + name + ".png"));
+    }
+
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        std::setlocale(LC_NUMERIC, "C");
+        test_support::installEnglishCatalogue();
+        const QString config = m_dir.filePath("velmora.env");
+        m_services.start(
+            VELMORA_DEV_SERVICES,
+            {"--port", "0", "--data-dir", m_dir.filePath("services"), "--write-config", config});
+        QVERIFY(m_services.waitForStarted());
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += m_services.readAllStandardOutput()).contains("web:"),
+                                 20000);
+        const auto match =
+            QRegularExpression(R"(xtream: (http://[^/\s]+))").match(QString::fromUtf8(out));
+        QVERIFY(match.hasMatch());
+        m_base = match.captured(1);
+
+        m_fx = std::make_unique<MpvFixture>();
+        QString error;
+        const auto values = config_file::load(config, &error);
+        QVERIFY2(values, qPrintable(error));
+        config_file::apply(*values);
+        // The demo panel's account, as the playlist selection would set it.
+        test_support::updateSession([this](PlaylistSession& s) {
+            s.xtreamServer = m_base;
+            s.xtreamUsername = "demo";
+            s.xtreamPassword = "demo";
+            s.xtreamLoginUrl = m_base + "/player_api.php?username=demo&password=demo";
+        });
+        m_fx->content->loadContents();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_fx->content->loading() && !m_fx->content->state().movies.isEmpty(), 30000);
+
+        test_support::prepareEngine(m_engine);
+        // Pictures come through the program's own provider, as in the running program.
+        m_engine.addImageProvider(
+            "net", new NetworkImageProvider(m_dir.filePath("imageCache"), 50LL * 1024 * 1024));
+        m_window = test_support::showMainFrameWindow(m_engine);
+        QVERIFY(m_window);
+        WindowController::instance().setUp(m_window.get());
+        m_opener = std::make_unique<ContentOpener>(m_fx->context());
+    }
+
+    void cleanupTestCase() {
+        m_opener.reset();
+        m_navigator.reset();
+        m_window.reset();
+        WindowController::instance().setUp(nullptr);
+        m_fx.reset();
+        m_services.terminate();
+        m_services.waitForFinished(10000);
+    }
+
+    void init() {
+        m_window->resize(1300, 800);
+        QVERIFY(showHome());
+    }
+    void cleanup() { test_support::closeAllDialogs(); }
+
+    // A movie: its facts and cast show; Right and Enter open a cast member's filmography,
+    // whose films the arrows walk; back, Up and Enter play the movie with its picture; back
+    // again, the detail screen is as it was.
+    void movieDetailsCastAndPlay() {
+        QVERIFY(openMovie("201"));
+        QCOMPARE(text(itemIn("contentDetailScreen", "detailTitle")),
+                 QString("The Signal Path (2021)"));
+        QCOMPARE(text(itemIn("contentDetailScreen", "factYear")), QString("2021 ."));
+        QVERIFY(text(itemIn("contentDetailScreen", "factRunningTime")).contains("hr "));
+        QCOMPARE(text(itemIn("contentDetailScreen", "factLanguages")), QString("1 Language"));
+        const QStringList cast = [&] {
+            QStringList names;
+            for (QQuickItem* i : findItems(item("contentDetailScreen"), "castItem"))
+                names << i->property("name").toString();
+            return names;
+        }();
+        QCOMPARE(cast.size(), 3);
+        QVERIFY(cast.contains("Ada Marsh"));
+
+        key(Qt::Key_Right);
+        QTRY_VERIFY(findItems(item("contentDetailScreen"), "castItem")
+                        .first()
+                        ->property("highlighted")
+                        .toBool());
+        key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            item("castMoviesScreen") && itemIn("castMoviesScreen", "castMovieItem"), 15000);
+        QCOMPARE(text(itemIn("castMoviesScreen", "memberName")), cast.first());
+        const QString firstFilm = text(itemIn("castMoviesScreen", "selectedTitle"));
+        QVERIFY(!firstFilm.isEmpty());
+        key(Qt::Key_Right);
+        QTRY_VERIFY(text(itemIn("castMoviesScreen", "selectedTitle")) != firstFilm);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item("castMoviesScreen"));
+        QTRY_COMPARE(m_navigator.currentScreen(), QString("ContentDetailScreen"));
+
+        key(Qt::Key_Up);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(item("playerScreen"));
+        key(Qt::Key_Return); // a second press reaches the player, not a second player
+        QCOMPARE(m_navigator.screens().count("PlayerScreen"), 1);
+        QVERIFY(playerShowsPicture("details_movie_playing.png"));
+        QVERIFY(leavePlayer("contentDetailScreen"));
+        QCOMPARE(m_navigator.currentScreen(), QString("ContentDetailScreen"));
+        // The movie counts as watched now.
+        QTRY_VERIFY(find(m_fx->content->state().movies, "201")->watched);
+        // A click on the back button closes the details.
+        click(itemIn("contentDetailScreen", "backButton"));
+        QTRY_VERIFY(!item("contentDetailScreen"));
+    }
+
+    // A series: the second season's tab shows its episodes, a tile plays its episode, and
+    // the player's next button moves to the next episode of that season.
+    void seriesSeasonEpisodeAndNext() {
+        QVERIFY(openSeries("301"));
+        const QList<QQuickItem*> tabs = findItems(item("seriesDetailScreen"), "seasonTab");
+        QCOMPARE(tabs.size(), 2);
+        QCOMPARE(findItems(item("seriesDetailScreen"), "episodItem").size(), 3);
+        click(tabs[1]);
+        QTRY_COMPARE(m_fx->episods->state().selectedSeasonIndex, 1);
+        QTRY_COMPARE(findItems(item("seriesDetailScreen"), "episodItem").size(), 2);
+        QQuickItem* first = findItems(item("seriesDetailScreen"), "episodItem").first();
+        QCOMPARE(first->property("label").toString(), QString("S2 E1"));
+        QCOMPARE(first->property("minutes").toInt(), 45);
+        click(first);
+        QTRY_VERIFY(item("playerScreen"));
+        QVERIFY(playerShowsPicture("details_episode_playing.png"));
+
+        QTest::mouseMove(m_window.get(), QPoint(650, 400));
+        QTest::mouseMove(m_window.get(), QPoint(660, 410));
+        QTRY_VERIFY(item("nextButton"));
+        click(item("nextButton"));
+        QTRY_COMPARE(m_fx->episods->state().selectedEpisodIndex, 1);
+        QVERIFY(playerShowsPicture("details_next_episode_playing.png"));
+        QVERIFY(leavePlayer("seriesDetailScreen"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item("seriesDetailScreen"));
+        QCOMPARE(m_fx->episods->state().seasons.size(), 0);
+    }
+
+    // One screenshot of each screen at both window sizes in English and in Arabic.
+    void screenshots_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("en 1300x800") << "en" << QSize(1300, 800);
+        QTest::newRow("en 1920x1080") << "en" << QSize(1920, 1080);
+        QTest::newRow("ar 1300x800") << "ar" << QSize(1300, 800);
+        QTest::newRow("ar 1920x1080") << "ar" << QSize(1920, 1080);
+    }
+    void screenshots() {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const test_support::InterfaceLanguage texts(m_engine, language);
+        QVERIFY(texts.loaded());
+        const bool rtl = texts.rightToLeft();
+        m_window->setProperty("rightToLeft", rtl);
+        auto restore = qScopeGuard([&] { m_window->setProperty("rightToLeft", false); });
+        m_window->resize(size);
+        QTRY_COMPARE(m_window->size(), size);
+        const QString tag = QString("%1_%2x%3").arg(language).arg(size.width()).arg(size.height());
+
+        QVERIFY(openMovie("203"));
+        // The poster, the facts and the cast row stay inside the window.
+        QQuickItem* cast = itemIn("contentDetailScreen", "castRow");
+        const QRectF castRect = cast->mapRectToScene(QRectF(0, 0, cast->width(), cast->height()));
+        QVERIFY2(QRectF(0, 0, size.width(), size.height()).contains(castRect),
+                 qPrintable(QString("cast row at %1,%2 %3x%4")
+                                .arg(castRect.x())
+                                .arg(castRect.y())
+                                .arg(castRect.width())
+                                .arg(castRect.height())));
+        QQuickItem* poster = itemIn("contentDetailScreen", "poster");
+        const QRectF posterRect =
+            poster->mapRectToScene(QRectF(0, 0, poster->width(), poster->height()));
+        // The poster stands at the start edge: the right one in Arabic.
+        QCOMPARE(rtl, posterRect.center().x() > size.width() / 2.0);
+        key(Qt::Key_Down);
+        saveShot("movie_" + tag);
+        key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(itemIn("castMoviesScreen", "castMovieItem"), 15000);
+        saveShot("cast_" + tag);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item("castMoviesScreen"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item("contentDetailScreen"));
+
+        m_fx->storage->saveStringData("continue-watch-episods", "302:30222-0.5");
+        QVERIFY(openSeries("302"));
+        QTRY_COMPARE(m_fx->episods->state().selectedEpisodIndex, 1);
+        saveShot("series_" + tag);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item("seriesDetailScreen"));
+    }
+};
+
+QTEST_MAIN(TestDetails)
+#include "tst_details.moc"
