@@ -244,8 +244,8 @@ private slots:
         }
 
         player->clearCalls();
-        key(Qt::Key_Space);
-        QCOMPARE(player->calls(), QStringList{"playOrPause"});
+        key(Qt::Key_Space); // the film plays: Space pauses it
+        QCOMPARE(player->calls(), QStringList{"pause"});
         key(Qt::Key_Up);
         QCOMPARE(player->callCount("volume"), 1);
         key(Qt::Key_Right);
