@@ -248,6 +248,47 @@ private slots:
         QTRY_VERIFY(!item("contentDetailScreen"));
     }
 
+    // The whole way a user takes: Movies in the home menu, a tile opened from the grid, Watch
+    // Now playing the real picture, and back to the page with the keyboard on it.
+    void fromTheMoviesPageThroughDetailsAndBack() {
+        m_fx->opener = [this](ContentsType kind, const std::shared_ptr<ContentModel>& item) {
+            m_opener->open(kind, item);
+        };
+        auto restore = qScopeGuard([this] { m_fx->opener = nullptr; });
+        click(item("menuEntry3"));
+        QTRY_VERIFY_WITH_TIMEOUT(item("contentGrid") && item("tile0") && settled(), 10000);
+        // The newest tile is the demo's adult film, which asks for the PIN: take the first other.
+        QQuickItem* tile = nullptr;
+        for (int i = 0; i < 10 && !tile; ++i) {
+            QQuickItem* t = item(QString("tile%1").arg(i).toLatin1().constData());
+            if (t && !t->property("title").toString().startsWith("XXX"))
+                tile = t;
+        }
+        QVERIFY(tile);
+        click(tile);
+        QTRY_VERIFY_WITH_TIMEOUT(m_navigator.currentScreen() == "ContentDetailScreen" &&
+                                     !itemIn("contentDetailScreen", "loadingAnimation") &&
+                                     settled(),
+                                 15000);
+        const QString title = text(itemIn("contentDetailScreen", "detailTitle"));
+        QVERIFY(!title.isEmpty());
+        saveShot("from_grid");
+
+        key(Qt::Key_Up);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(item("playerScreen"));
+        QVERIFY(playerShowsPicture("details_from_grid_playing.png"));
+        QVERIFY(leavePlayer("contentDetailScreen"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item("contentDetailScreen") && item("contentScreen") && settled());
+        // The page is as it was and answers the keyboard.
+        QVERIFY(item("tile0"));
+        QTRY_VERIFY(findItem(item("contentScreen"), "contentGrid")->hasActiveFocus() ||
+                    findItem(item("contentScreen"), "categoryList")->hasActiveFocus());
+        saveShot("back_on_the_page");
+        key(Qt::Key_Escape);
+    }
+
     // A series: the second season's tab shows its episodes, a tile plays its episode, and
     // the player's next button moves to the next episode of that season.
     void seriesSeasonEpisodeAndNext() {

@@ -30,6 +30,9 @@ const QString kTmdbKey = QStringLiteral("tmdb-key");
 class ToastLog : public QObject {
 public:
     ToastLog() {
+        // Toasts of an earlier case may still be up: only new ones count.
+        for (const QVariant& toast : DialogService::instance().toasts())
+            m_seen.insert(toast.toMap().value("id").toInt());
         connect(&DialogService::instance(), &DialogService::toastsChanged, this, [this] {
             for (const QVariant& toast : DialogService::instance().toasts()) {
                 const QVariantMap map = toast.toMap();
