@@ -58,8 +58,7 @@ private slots:
         for (const char* name :
              {"SplashScreen", "HomeScreen", "PlayerScreen", "ChannelPlayerScreen", "Main",
               "HomeContentPage", "ContentsScreen", "NoConnectView", "PinCodeWidget",
-              "SetSubtitleWidget", "ContentDetailScreen", "SeriesDetailScreen",
-              "CastMoviesScreen"})
+              "SetSubtitleWidget", "ContentDetailScreen", "SeriesDetailScreen", "CastMoviesScreen"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void programNamesResolve() {
