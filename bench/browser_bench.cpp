@@ -7,6 +7,7 @@
 //   browser_bench [CORPUS_DIR]   (QT_QPA_PLATFORM=offscreen works)
 #include "bench_corpus.h"
 #include "platform/network_image_provider.h"
+#include "process_memory.h"
 #include "shared/screen_table.h"
 #include "support/app_fixture.h"
 #include "views/content_screen/content_screen_model.h"
@@ -29,6 +30,8 @@
 #include <map>
 
 namespace {
+
+using bench::residentKiB;
 
 // The longest gap between ticks of a 5 ms timer while `action` runs from the event loop and
 // for `settleMs` after it (the frames it causes included).
@@ -55,16 +58,6 @@ private:
     QElapsedTimer m_since;
     qint64 m_worst = 0;
 };
-
-long residentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 QQuickItem* find(QQuickItem* root, const char* name) {
     return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;

@@ -1,4 +1,5 @@
 // Opening a large store, and many small writes, beside plain file I/O of the same bytes.
+#include "process_memory.h"
 #include "repositories/key_value_store.h"
 
 #include <QCoreApplication>
@@ -12,15 +13,7 @@
 
 namespace {
 
-long residentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
+using bench::residentKiB;
 
 double ms(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;

@@ -7,6 +7,7 @@
 #include "models/m3u_parser.h"
 #include "models/xtream_records.h"
 #include "models_bench.h"
+#include "process_memory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,6 +17,8 @@
 
 namespace {
 
+using bench::peakKiB;
+
 QByteArray readFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -23,16 +26,6 @@ QByteArray readFile(const QString& path) {
         std::exit(2);
     }
     return file.readAll();
-}
-
-long peakKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
 }
 
 void print(const char* name, qint64 value) {
