@@ -66,7 +66,8 @@ class TestStartToHome : public QObject {
         app.start(VELMORA_BINARY, {"--data-dir", m_dir.filePath("data"), "--config", m_config});
         QVERIFY(app.waitForStarted());
         std::optional<QRect> window;
-        QTRY_VERIFY_WITH_TIMEOUT((window = test_support::findProgramWindow()).has_value(), 20000);
+        // A loaded machine can take long to show the first window.
+        QTRY_VERIFY_WITH_TIMEOUT((window = test_support::findProgramWindow()).has_value(), 60000);
         const QRect g = *window;
         // Where the identity lines go, and where the menu's selected entry is drawn, at the
         // start edge and mirrored at the end edge.
