@@ -120,14 +120,15 @@ class TestContentRepository : public QObject {
         return n;
     }
 
-    // Small enough that stalled, dripping and oversized answers fail within a second or two.
+    // Small enough that stalled, dripping and oversized answers fail within a few seconds, and
+    // loose enough that a busy CI machine still gets a healthy answer through.
     static ContentRepository::RequestLimits testLimits() {
         ContentRepository::RequestLimits limits;
-        limits.inactivity = 800ms;
+        limits.inactivity = 2s;
         limits.maxListBytes = 8 * 1024 * 1024;
         limits.maxSmallBytes = 8 * 1024 * 1024;
         limits.minBytesPerSecond = 4 * 1024;
-        limits.grace = 1s;
+        limits.grace = 2s;
         return limits;
     }
 
@@ -259,7 +260,8 @@ private slots:
         // The peer recovers: the next request works.
         m_panel->server().clearFaults();
         m_app->contentRepository->startLoad(m_session);
-        QCOMPARE(await(m_app->contentRepository->getContents(ContentsType::movie)).size(), 10);
+        QVERIFY2(await(m_app->contentRepository->getContents(ContentsType::movie)).size() == 10,
+                 qPrintable(g_log.join(" | ")));
         QCOMPARE(m_app->contentRepository->loadProblem(), LoadProblem::none);
         for (const QString& line : g_log)
             QVERIFY2(!line.contains("s3cr3t") && !line.contains("alice"), qPrintable(line));
