@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
+
 namespace {
 
 bool isRasterFormat(const QByteArray& format) {
@@ -45,16 +47,21 @@ public:
         return QQuickTextureFactory::textureFactoryForImage(m_image);
     }
     QString errorString() const override { return m_error; }
+    // Called on the picture thread; the request lives on the UI thread, where it may not have
+    // started yet: the flag keeps it from starting at all.
     void cancel() override {
-        QPointer<QNetworkReply> reply = m_reply;
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [reply] {
-            if (reply)
-                reply->abort();
+        m_cancelled = true;
+        QPointer<NetworkImageResponse> self(this);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self] {
+            if (self && self->m_reply)
+                self->m_reply->abort();
         });
     }
 
 private:
     void start(HttpClient* client, const QUrl& address) {
+        if (m_cancelled)
+            return;
         QNetworkRequest request(address);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                              QNetworkRequest::PreferCache);
@@ -126,6 +133,7 @@ private:
 
     QSize m_requestedSize;
     QPointer<QNetworkReply> m_reply;
+    std::atomic<bool> m_cancelled = false;
     QImage m_image;
     QString m_error;
 };

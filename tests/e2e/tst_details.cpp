@@ -265,6 +265,7 @@ private slots:
                 tile = t;
         }
         QVERIFY(tile);
+        const QString tileTitle = tile->property("title").toString();
         click(tile);
         QTRY_VERIFY_WITH_TIMEOUT(m_navigator.currentScreen() == "ContentDetailScreen" &&
                                      !itemIn("contentDetailScreen", "loadingAnimation") &&
@@ -278,6 +279,10 @@ private slots:
         key(Qt::Key_Return);
         QTRY_VERIFY(item("playerScreen"));
         QVERIFY(playerShowsPicture("details_from_grid_playing.png"));
+        // Past the first ten seconds, so that leaving keeps a resume point.
+        auto* video = qobject_cast<MpvVideoItem*>(item("video"));
+        key(Qt::Key_Right);
+        QTRY_VERIFY_WITH_TIMEOUT(video->player()->position() > 11, 10000);
         QVERIFY(leavePlayer("contentDetailScreen"));
         key(Qt::Key_Escape);
         QTRY_VERIFY(!item("contentDetailScreen") && item("contentScreen") && settled());
@@ -286,6 +291,14 @@ private slots:
         QTRY_VERIFY(findItem(item("contentScreen"), "contentGrid")->hasActiveFocus() ||
                     findItem(item("contentScreen"), "categoryList")->hasActiveFocus());
         saveShot("back_on_the_page");
+        // The film leads "Resume to Watch", with the part seen drawn on its poster.
+        click(item("category0"));
+        QTRY_VERIFY(item("tile0") && item("tile0")->property("title").toString() == tileTitle);
+        QQuickItem* bar = findItem(item("tile0"), "resumeBar");
+        QVERIFY(bar && bar->isVisible() && bar->width() > 0);
+        const double progress = item("tile0")->property("progress").toDouble();
+        QVERIFY2(progress > 0.2 && progress < 0.5, qPrintable(QString::number(progress)));
+        saveShot("resume_to_watch");
         key(Qt::Key_Escape);
     }
 

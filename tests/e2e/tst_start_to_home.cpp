@@ -85,11 +85,10 @@ class TestStartToHome : public QObject {
         // A window can be mapped before its first frame is drawn: wait for the splash's spinner.
         const QRect spinner(g.center().x() - 100, g.center().y() - 100, 200, 200);
         QImage splash;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            countPixels(splash = test_support::grabScreen(
-                            QDir::current().filePath(name + "_splash.png")),
-                        spinner, white) > 50,
-            30000);
+        QTRY_VERIFY_WITH_TIMEOUT(countPixels(splash = test_support::grabScreen(
+                                                 QDir::current().filePath(name + "_splash.png")),
+                                             spinner, white) > 50,
+                                 30000);
         QCOMPARE(countPixels(splash, menu, menuGreen), 0); // still the splash screen
         splashWhitePixels[0] = countPixels(splash, identity, white);
         QCOMPARE(countPixels(splash, otherIdentity, white), 0);

@@ -9,6 +9,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 // Shared controls whose behaviour goes beyond their looks.
@@ -121,6 +123,37 @@ private slots:
         // The error picture stands in.
         auto* item = qobject_cast<QQuickItem*>(image.get());
         QTRY_VERIFY(test_support::findItem(item, "defaultImageWidget"));
+    }
+
+    // A tile scrolled away or closed gives up its picture: the request to a peer that has not
+    // answered yet is dropped at once rather than left to its 30 s deadline.
+    void aPictureNoLongerShownIsNotFetched() {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        QList<QTcpSocket*> peers;
+        int closed = 0;
+        connect(&silent, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* peer = silent.nextPendingConnection()) {
+                peers << peer;
+                connect(peer, &QTcpSocket::disconnected, this, [&closed] { ++closed; });
+            }
+        });
+        const QString address =
+            QStringLiteral("http://127.0.0.1:%1/slow.png").arg(silent.serverPort());
+        auto image = networkImage(address);
+        QVERIFY(image);
+        QTRY_COMPARE(peers.size(), 1);
+        QCOMPARE(closed, 0);
+        image.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(closed, 1, 5000);
+
+        // A tile reused for another item drops the picture it was waiting for.
+        auto reused = networkImage(address);
+        QVERIFY(reused);
+        QTRY_COMPARE(peers.size(), 2);
+        reused->setProperty("url", url("/poster.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(closed, 2, 5000);
+        QTRY_COMPARE(reused->property("status").toInt(), 1 /* Image.Ready */);
     }
 };
 

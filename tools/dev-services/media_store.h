@@ -18,7 +18,8 @@ class QProcess;
 // minute without requests. Without ffmpeg every media request gets 503.
 class MediaStore : public QObject {
 public:
-    static constexpr int CLIP_SECONDS = 24;
+    // Long enough for a resume point: one is kept after 10 s with more than 30 s left.
+    static constexpr int CLIP_SECONDS = 48;
     static constexpr int LIVE_IDLE_MS = 60 * 1000;
     static constexpr int LIVE_START_MS = 20 * 1000;
 
