@@ -286,6 +286,23 @@ int runModelsBench(const QStringList& args) {
     }
     setFilter("");
     setOrder(1);
+    // The same first uses with the keys the loader made on its worker thread (movies, series).
+    ContentListModel readyMovies, readySeries;
+    once.restart();
+    readyMovies.setRecords(movies, ContentsType::movie, bloc.state().movieKeys);
+    readySeries.setRecords(series, ContentsType::series, bloc.state().seriesKeys);
+    const double readyRecordsMs = double(once.nsecsElapsed()) / 1e6;
+    once.restart();
+    readyMovies.setFilterText("x");
+    readySeries.setFilterText("x");
+    const double readyTitlesMs = double(once.nsecsElapsed()) / 1e6;
+    std::vector<double> readyOrderMs;
+    for (int order : {0, 2, 3, 4}) {
+        once.restart();
+        readyMovies.setSortOrder(order);
+        readySeries.setSortOrder(order);
+        readyOrderMs.push_back(double(once.nsecsElapsed()) / 1e6);
+    }
 
     std::printf("\n(b) %lld titles (%lld movies, %lld series, %lld channels) filtered by a "
                 "substring, in each order\n",
@@ -295,6 +312,10 @@ int runModelsBench(const QStringList& args) {
                 "%.1f / %.1f / %.1f / %.1f ms (added, rating, A-Z, Z-A)\n",
                 recordsMs, titlesMs, orderOnceMs[0], orderOnceMs[1], orderOnceMs[2],
                 orderOnceMs[3]);
+    std::printf("  movies and series with the loader's keys: records in %.1f ms, first filter "
+                "%.1f ms, first use of the orders %.1f / %.1f / %.1f / %.1f ms\n",
+                readyRecordsMs, readyTitlesMs, readyOrderMs[0], readyOrderMs[1], readyOrderMs[2],
+                readyOrderMs[3]);
     std::printf("  channels have no added or rating: orders 0-2 keep their source order on both "
                 "sides\n");
     std::printf("  %-7s %-9s %7s %10s %10s %10s %10s %10s %6s\n", "filter", "order", "rows",

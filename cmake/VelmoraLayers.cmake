@@ -29,6 +29,8 @@ set(VELMORA_MODELS_SOURCES
     src/models/json_document.h
     src/models/json_reader.cpp
     src/models/json_reader.h
+    src/models/list_keys.cpp
+    src/models/list_keys.h
     src/models/m3u_parser.cpp
     src/models/m3u_parser.h
     src/models/play_list_model.cpp

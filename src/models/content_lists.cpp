@@ -17,3 +17,26 @@ void prependForSeriesOrChannels(CategoryList& list) {
 }
 
 } // namespace special_categories
+
+namespace content_keys {
+
+qint64 added(const ContentModel* item) {
+    bool ok = false;
+    const qint64 added = item ? item->added.toLongLong(&ok) : 0;
+    return ok ? added : 0;
+}
+
+double rating(const ContentModel* item) {
+    bool ok = false;
+    const double rating = item ? item->rating.toDouble(&ok) : 0;
+    return ok ? rating : 0;
+}
+
+ListKeys::Source source(const ContentList& list) {
+    auto at = [&list](int i) { return list[i].get(); };
+    return {int(list.size()), at,
+            [at](int i) { return at(i) ? at(i)->title.toString() : QString(); },
+            [at](int i) { return added(at(i)); }, [at](int i) { return rating(at(i)); }};
+}
+
+} // namespace content_keys

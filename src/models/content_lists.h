@@ -3,6 +3,7 @@
 #include "models/category_model.h"
 #include "models/channel_model.h"
 #include "models/content_model.h"
+#include "models/list_keys.h"
 
 #include <QList>
 #include <QSet>
@@ -22,6 +23,9 @@ struct ContentLists {
     ContentList movies;
     ContentList series;
     ChannelList channels;
+    // Made with the lists on the loader's worker thread, for the screens that show them whole.
+    std::shared_ptr<const ListKeys> movieKeys;
+    std::shared_ptr<const ListKeys> seriesKeys;
 };
 
 // Why a load came back short. Its lists are then empty (or some of them are), as after a
@@ -40,6 +44,15 @@ struct ContentMarks {
     QSet<QString> favoriteEpisods, watchedEpisods;
     QSet<QString> favoriteChannels, watchedChannels;
 };
+
+namespace content_keys {
+// The numbers the movies and series are ordered by: `added` and `rating`; a text that is not a
+// number reads as 0.
+qint64 added(const ContentModel* item);
+double rating(const ContentModel* item);
+// `list` read as the keys of its screens' orders.
+ListKeys::Source source(const ContentList& list);
+} // namespace content_keys
 
 namespace special_categories {
 // Puts the kind's first special category, "all" and "favorites" in front.

@@ -435,6 +435,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!vm->loading(), 10000);
         QCOMPARE(vm->contents()->count(), 8);
         QCOMPARE(vm->categories()->count(), 8);
+        // The "all" grid is made with the keys that came with the new list.
+        const ContentState& state = m_fx->content->state();
+        QVERIFY(state.movieKeys && state.movieKeys->count() == 8);
+        QVERIFY(vm->contents()->usesKeys(state.movieKeys.get()));
     }
 
     // Leaving clears the content state's search text and live selection.

@@ -1,3 +1,4 @@
+#include "models/content_lists.h"
 #include "shared/app_globals.h"
 #include "support/player_fixture.h"
 #include "support/test_support.h"
@@ -153,6 +154,31 @@ private slots:
         other->setSortOrder(0);
         other->setSortOrder(sortOrder);
         QTEST(shownIds(*other), "expected");
+
+        // Keys made ahead (as the loader does) for this very list give the same rows; keys of
+        // the same records in another order, or of other records with the same titles (a
+        // reload), are not taken for it.
+        const ContentList list = movieFixture();
+        const ContentList reversed(list.rbegin(), list.rend());
+        for (const ContentList& keyed : {list, reversed, movieFixture()}) {
+            const auto keys = ListKeys::complete(content_keys::source(keyed));
+            auto ready = make<ContentListModel>();
+            ready->setSortOrder(sortOrder);
+            ready->setFilterText(filter);
+            ready->setRecords(list, ContentsType::movie, keys);
+            QCOMPARE(ready->usesKeys(keys.get()), keyed == list);
+            QTEST(shownIds(*ready), "expected");
+            ready->setSortOrder(3);
+            ready->setSortOrder(sortOrder);
+            QTEST(shownIds(*ready), "expected");
+            // A mark repaints the row where the record is shown, not its place in `keyed`.
+            QSignalSpy changed(ready.get(), &QAbstractItemModel::dataChanged);
+            ready->recordChanged(ContentsType::movie, list[1].get());
+            const int row = int(shownIds(*ready).indexOf("m1"));
+            QCOMPARE(changed.size(), row < 0 ? 0 : 1);
+            if (row >= 0)
+                QCOMPARE(changed.first().first().toModelIndex().row(), row);
+        }
     }
 
     void channelSortTypes_data() {

@@ -47,6 +47,10 @@ ContentLists withUsedCategories(ContentLists lists) {
     keepUsedCategories(lists.movieCategories, lists.movies);
     keepUsedCategories(lists.seriesCategories, lists.series);
     keepUsedCategories(lists.channelCategories, lists.channels);
+    // The browser's keys of the long lists, so that its first search and sort need not make
+    // them on the UI thread.
+    lists.movieKeys = ListKeys::complete(content_keys::source(lists.movies));
+    lists.seriesKeys = ListKeys::complete(content_keys::source(lists.series));
     return lists;
 }
 
@@ -161,7 +165,9 @@ ContentChanges ContentBloc::emptyLists() const {
             .channelCategories = CategoryList(),
             .movies = ContentList(),
             .series = ContentList(),
-            .channels = ChannelList()};
+            .channels = ChannelList(),
+            .movieKeys = std::shared_ptr<const ListKeys>(),
+            .seriesKeys = std::shared_ptr<const ListKeys>()};
 }
 
 void ContentBloc::setProgress(const LoadProgress& progress) {
@@ -247,6 +253,8 @@ QCoro::Task<void> ContentBloc::onLoadContents(LoadContents event) {
                                      .movies = std::move(loaded->movies),
                                      .series = std::move(loaded->series),
                                      .channels = std::move(loaded->channels),
+                                     .movieKeys = std::move(loaded->movieKeys),
+                                     .seriesKeys = std::move(loaded->seriesKeys),
                                      .loadProblem = m_content.loadProblem()}));
 }
 

@@ -51,6 +51,8 @@ struct ContentChanges {
     std::optional<ContentList> movies;
     std::optional<ContentList> series;
     std::optional<ChannelList> channels;
+    std::optional<std::shared_ptr<const ListKeys>> movieKeys;
+    std::optional<std::shared_ptr<const ListKeys>> seriesKeys;
     std::optional<QString> secondSearchTitle;
     std::optional<int> selectedChannelCategoryIndex;
     std::optional<int> selectedChannelIndex;
@@ -67,6 +69,10 @@ struct ContentState {
     ContentList movies;
     ContentList series;
     ChannelList channels;
+    // The keys of `movies` and `series` made with them, which a screen takes only while they
+    // belong to the list it shows. Not compared: they follow from the lists.
+    std::shared_ptr<const ListKeys> movieKeys;
+    std::shared_ptr<const ListKeys> seriesKeys;
     QString secondSearchTitle;
     int selectedChannelCategoryIndex = -1;
     int selectedChannelIndex = -1;
@@ -86,6 +92,8 @@ struct ContentState {
         apply(next.movies, changes.movies);
         apply(next.series, changes.series);
         apply(next.channels, changes.channels);
+        apply(next.movieKeys, changes.movieKeys);
+        apply(next.seriesKeys, changes.seriesKeys);
         apply(next.secondSearchTitle, changes.secondSearchTitle);
         apply(next.selectedChannelCategoryIndex, changes.selectedChannelCategoryIndex);
         apply(next.selectedChannelIndex, changes.selectedChannelIndex);

@@ -98,6 +98,13 @@ const ContentList& ContentScreenModel::stateItems() const {
     return m_kind == ContentsType::series ? state.series : state.movies;
 }
 
+std::shared_ptr<const ListKeys> ContentScreenModel::stateKeys() const {
+    if (!m_context.contentBloc)
+        return {};
+    const ContentState& state = m_context.contentBloc->state();
+    return m_kind == ContentsType::series ? state.seriesKeys : state.movieKeys;
+}
+
 void ContentScreenModel::onState() {
     const bool loading = m_context.contentBloc &&
                          m_context.contentBloc->state().status == ContentProcessStatus::LOADING;
@@ -171,7 +178,7 @@ bool ContentScreenModel::recompute() {
         shown = ordered;
     } else {
         if (newItems || m_matches->records() != items)
-            m_matches->setRecords(items, m_kind);
+            m_matches->setRecords(items, m_kind, stateKeys());
         m_matches->setFilterText(m_search);
         QSet<QString> kept;
         for (const auto& category : std::as_const(ordered)) {
@@ -183,14 +190,14 @@ bool ContentScreenModel::recompute() {
             }
         }
         // The category of every match, or one named after its id when there is none.
-        QString previous;
-        bool first = true;
+        // Compared as the records' own texts: a QString only per run of one category.
+        const SharedText* previous = nullptr;
         for (int row = 0, n = m_matches->count(); row < n; ++row) {
-            const QString id = m_matches->recordAt(row)->categoryId;
-            if (!first && id == previous)
+            const SharedText& categoryId = m_matches->recordAt(row)->categoryId;
+            if (previous && categoryId == *previous)
                 continue;
-            first = false;
-            previous = id;
+            previous = &categoryId;
+            const QString id = categoryId;
             if (kept.contains(id))
                 continue;
             kept.insert(id);
@@ -240,9 +247,11 @@ void ContentScreenModel::showItems() {
         !marked && !id.isEmpty() && id == m_gridCategoryId && m_gridItems == items;
     if (!sameSource) {
         ContentList source;
+        std::shared_ptr<const ListKeys> keys;
         if (id.isEmpty()) {
         } else if (id == special_category::ALL) {
             source = items;
+            keys = stateKeys();
         } else {
             for (const auto& item : items) {
                 if (id == special_category::CONTINUE_WATCHING ? item->progress > 0
@@ -261,9 +270,7 @@ void ContentScreenModel::showItems() {
                     break;
                 }
         }
-        m_contents->setLeadingRecord(leading);
-        m_contents->setFilterText(filter);
-        m_contents->setRecords(source, m_kind);
+        m_contents->setRecords(source, m_kind, std::move(keys), filter, leading);
         m_gridCategoryId = id;
         m_gridItems = items;
     }
@@ -285,9 +292,10 @@ CategoryListModel::Counts ContentScreenModel::counts() const {
     if (needle.isEmpty())
         return counts;
     // A category whose title does not match counts its matching items only.
-    CategoryListModel::Counts matching;
+    CategoryListModel::CountsByText byId;
     for (int row = 0, n = m_matches->count(); row < n; ++row)
-        ++matching[m_matches->recordAt(row)->categoryId.toString()];
+        ++byId[m_matches->recordAt(row)->categoryId.utf8()];
+    const CategoryListModel::Counts matching = CategoryListModel::byText(byId);
     for (const auto& category : m_shown)
         if (!isSpecial(category->id) && !category->title.toLower().contains(needle))
             counts.insert(category->id, matching.value(category->id));

@@ -94,6 +94,8 @@ private:
     QString orderKey() const;
     const CategoryList& stateCategories() const;
     const ContentList& stateItems() const;
+    // The keys made with stateItems() on the loader's thread.
+    std::shared_ptr<const ListKeys> stateKeys() const;
 
     StorageRepository& m_storage;
     UtilRepository& m_util;

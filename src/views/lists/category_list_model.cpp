@@ -24,6 +24,15 @@ void CategoryListModel::setRecords(List records, Counts counts) {
     RecordList::setRecords(std::move(records));
 }
 
+CategoryListModel::Counts CategoryListModel::byText(const CountsByText& counts) {
+    Counts out;
+    out.reserve(counts.size());
+    // Two spellings may read as the same text (invalid UTF-8): their counts add up.
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        out[it.key().isEmpty() ? QString() : QString::fromUtf8(it.key())] += it.value();
+    return out;
+}
+
 void CategoryListModel::setCounts(Counts counts) {
     Counts before = std::exchange(m_counts, std::move(counts));
     for (int row = 0; row < count(); ++row) {

@@ -27,21 +27,27 @@ public:
     // the liked ones, "recent" the watched ones, "continue-watching" those with a resume
     // position (items that have one).
     template <class Items> static Counts itemCounts(const Items& items) {
-        Counts counts;
+        CountsByText byId;
         int liked = 0, watched = 0, resumable = 0;
         for (const auto& item : items) {
-            ++counts[item->categoryId.toString()];
+            ++byId[item->categoryId.utf8()];
             liked += item->liked;
             watched += item->watched;
             if constexpr (requires { item->progress; })
                 resumable += item->progress > 0;
         }
+        Counts counts = byText(byId);
         counts.insert(special_category::ALL, int(items.size()));
         counts.insert(special_category::FAVORITES, liked);
         counts.insert(special_category::RECENT, watched);
         counts.insert(special_category::CONTINUE_WATCHING, resumable);
         return counts;
     }
+
+    // Counts keyed by the records' own UTF-8 ids, which counts 100k items without making a
+    // QString per item; byText() turns them into Counts.
+    using CountsByText = QHash<QByteArrayView, int>;
+    static Counts byText(const CountsByText& counts);
 
 private:
     Counts m_counts;

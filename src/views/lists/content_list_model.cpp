@@ -1,5 +1,7 @@
 #include "content_list_model.h"
 
+#include "models/content_lists.h"
+
 namespace {
 
 using R = ContentModel;
@@ -21,9 +23,17 @@ const RecordRole<R> kRoles[] = {
 ContentListModel::ContentListModel(QObject* parent)
     : RecordList(ContentsType::movie, kRoles, parent) {}
 
-void ContentListModel::setRecords(List records, ContentsType kind) {
+void ContentListModel::setRecords(List records, ContentsType kind,
+                                  std::shared_ptr<const ListKeys> keys) {
     setKind(kind);
-    RecordList::setRecords(std::move(records));
+    RecordList::setRecords(std::move(records), std::move(keys));
+}
+
+void ContentListModel::setRecords(List records, ContentsType kind,
+                                  std::shared_ptr<const ListKeys> keys, const QString& filter,
+                                  const void* leading) {
+    setKind(kind);
+    RecordList::setRecords(std::move(records), std::move(keys), filter, leading);
 }
 
 void ContentListModel::setSortOrder(int sortOrder) {
@@ -51,15 +61,9 @@ void ContentListModel::setSortOrder(int sortOrder) {
 }
 
 qint64 ContentListModel::sourceInteger(int index) const {
-    const R* record = source(index);
-    bool ok = false;
-    const qint64 added = record ? record->added.toLongLong(&ok) : 0;
-    return ok ? added : 0;
+    return content_keys::added(source(index));
 }
 
 double ContentListModel::sourceReal(int index) const {
-    const R* record = source(index);
-    bool ok = false;
-    const double rating = record ? record->rating.toDouble(&ok) : 0;
-    return ok ? rating : 0;
+    return content_keys::rating(source(index));
 }

@@ -16,8 +16,12 @@ public:
     explicit ContentListModel(QObject* parent = nullptr);
 
     using RecordList::setRecords;
-    // `kind` is movie or series: the marks announced for that kind reach these rows.
-    void setRecords(List records, ContentsType kind);
+    // `kind` is movie or series: the marks announced for that kind reach these rows. `keys`
+    // as for RecordList::setRecords.
+    void setRecords(List records, ContentsType kind, std::shared_ptr<const ListKeys> keys = {});
+    // With the filter text and the leading record, in one reset.
+    void setRecords(List records, ContentsType kind, std::shared_ptr<const ListKeys> keys,
+                    const QString& filter, const void* leading);
 
     int sortOrder() const { return m_sortOrder; }
     // An unknown choice shows the source's order.

@@ -23,9 +23,16 @@ public:
         return at < 0 ? Pointer() : m_records[at];
     }
     int rowOf(const Record* record) const { return rowOfRecord(record); }
-    // Shows `records` (the same objects, shared), filtered and ordered as set.
-    void setRecords(List records) {
-        replaceSource([&] { m_records = std::move(records); });
+    // Shows `records` (the same objects, shared), filtered and ordered as set; with `keys`,
+    // made for this list, its rows are made without computing keys.
+    void setRecords(List records, std::shared_ptr<const ListKeys> keys = {}) {
+        replaceSource([&] { m_records = std::move(records); }, std::move(keys));
+    }
+    // The same with the filter text and the leading record (see setLeadingRecord) set at once,
+    // so that a view remakes its rows once.
+    void setRecords(List records, std::shared_ptr<const ListKeys> keys, const QString& filter,
+                    const void* leading) {
+        replaceSource([&] { m_records = std::move(records); }, std::move(keys), filter, leading);
     }
 
     QVariant data(const QModelIndex& index, int role) const override {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "models/contents_type.h"
+#include "models/list_keys.h"
 
 #include <QAbstractListModel>
 #include <QHash>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <array>
-#include <cstdint>
+#include <memory>
 #include <vector>
 
 class ContentBloc;
@@ -16,9 +16,10 @@ class EpisodsBloc;
 
 // The rows of a list screen over a list of shared records. The records are never copied: the
 // rows are an index vector into the source list, made by a case-insensitive substring filter
-// on each record's title and one of a few orders. The keys those need (lower-cased titles, the
-// numbers an order reads, the sorted orders themselves) are computed once per source list, so
-// typing in a search field over 100k records costs one pass over the titles.
+// on each record's title and one of a few orders. The keys those need (ListKeys: lower-cased
+// titles, the sorted orders) are computed once per source list, so typing in a search field
+// over 100k records costs one pass over the titles. A long list comes with its keys made on
+// the loader's worker thread; they are taken only when they belong to that very list.
 //
 // A mark changed on one record (recordChanged) repaints that record's row alone, found
 // through a record -> source index lookup; a record filtered out changes nothing. Replacing
@@ -38,6 +39,9 @@ public:
     int count() const { return int(m_rows.size()); }
     // The kind of the records shown: a change announced for another kind is not looked up.
     ContentsType kind() const { return m_kind; }
+    // Whether the rows are made with `keys`, handed over with the source list, rather than
+    // with keys of the model's own.
+    bool usesKeys(const ListKeys* keys) const { return keys && m_keys.get() == keys; }
 
     // Position in the source list of the record shown at `row`; -1 outside the rows.
     int sourceIndex(int row) const;
@@ -64,7 +68,7 @@ signals:
     void countChanged();
 
 protected:
-    enum class Order { Source, TitleAscending, TitleDescending, IntegerDescending, RealDescending };
+    using Order = ListKeys::Order;
 
     RecordListModel(ContentsType kind, QObject* parent);
 
@@ -73,13 +77,26 @@ protected:
     // Re-sorts (a reset) when the order differs.
     void setOrder(Order order);
     // Runs `assign`, which replaces the subclass's source list, inside a model reset, and
-    // drops every key computed for the previous list.
-    template <class Assign> void replaceSource(Assign&& assign) {
+    // drops every key computed for the previous list. `keys`, when they belong to the new
+    // list, are used instead of computing them.
+    template <class Assign>
+    void replaceSource(Assign&& assign, std::shared_ptr<const ListKeys> keys = {}) {
+        replaceSource(std::forward<Assign>(assign), std::move(keys), m_filter, m_leading);
+    }
+    // The same with a new filter text and leading record, in the one reset.
+    template <class Assign>
+    void replaceSource(Assign&& assign, std::shared_ptr<const ListKeys> keys, const QString& filter,
+                       const void* leading) {
         const int before = count();
+        const bool newFilter = filter != m_filter;
         beginResetModel();
         assign();
-        sourceReplaced();
+        m_filter = filter;
+        m_leading = leading;
+        sourceReplaced(std::move(keys));
         endResetModel();
+        if (newFilter)
+            emit filterTextChanged();
         if (count() != before)
             emit countChanged();
     }
@@ -94,16 +111,13 @@ protected:
     virtual QList<int> markRoles() const = 0;
 
 private:
-    void sourceReplaced();
+    ListKeys::Source keySource() const;
+    void sourceReplaced(std::shared_ptr<const ListKeys> keys);
     void rebuildRows();
-    void ensureTitles();
+    // Keys with the titles, or the order, made.
+    const ListKeys& keysWithTitles();
     const std::vector<int>& ordered(Order order);
-    std::vector<int> sortedByTitle();
-    std::vector<int> reversedByTitle();
-    std::vector<int> sortedByInteger();
-    std::vector<int> sortedByReal();
-    // Per source index: whether its lower-cased title contains `needle` (lower-cased, not empty).
-    std::vector<char> matching(const QString& needle);
+    ListKeys& ownKeys();
 
     ContentsType m_kind;
     QString m_filter;
@@ -113,18 +127,11 @@ private:
     // Visible row -> source index, and source index -> visible row (-1 filtered out).
     std::vector<int> m_rows;
     std::vector<int> m_rowOfSource;
-    QMultiHash<const void*, int> m_sourceOfRecord;
-
-    // Lower-cased titles of the source list, one buffer: title i spans
-    // [m_titleStart[i], m_titleStart[i + 1] - 1) and is followed by a U+0000 separator.
-    QString m_titles;
-    std::vector<qsizetype> m_titleStart;
-    bool m_titlesReady = false;
+    // The keys of the source list: handed over ready, or m_ownKeys made here on first use.
+    std::shared_ptr<const ListKeys> m_keys;
+    std::shared_ptr<ListKeys> m_ownKeys;
     // Per source index, whether it matches the filter text last searched for.
     QString m_matchedNeedle;
     std::vector<char> m_matched;
     bool m_matchedReady = false;
-    // Source indices in each order, made on first use.
-    std::array<std::vector<int>, 5> m_orders;
-    std::array<bool, 5> m_orderReady{};
 };
