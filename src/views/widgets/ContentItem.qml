@@ -65,16 +65,21 @@ Item {
             anchors.margins: card.border.width
             anchors.topMargin: 0
             color: root.selected ? AppColors.accent : "black"
-            ScrollingText {
+            // Made for the selected tile only: its two copies of the title are each laid out,
+            // which a grid of tiles made anew at every search key would pay for every tile.
+            Loader {
                 anchors.centerIn: parent
-                visible: root.selected
-                maxWidth: strip.width - 12
-                text: root.title
-                color: "white"
-                font.family: AppFonts.family
-                font.pixelSize: 14
-                font.bold: true
-                running: root.selected
+                active: root.selected
+                sourceComponent: ScrollingText {
+                    // The engine sees ids from outside a component; Qt 6.4's qmllint does not.
+                    maxWidth: strip.width - 12 // qmllint disable unqualified
+                    text: root.title // qmllint disable unqualified
+                    color: "white"
+                    font.family: AppFonts.family
+                    font.pixelSize: 14
+                    font.bold: true
+                    running: root.selected // qmllint disable unqualified
+                }
             }
             Text {
                 anchors.fill: parent
