@@ -138,9 +138,14 @@ int main(int argc, char* argv[]) {
 
     std::printf("longest UI-thread stall (budget 50 ms, goal 16 ms), 1920x1080, software "
                 "drawing:\n");
-    row("open the Movies page (100k in \"all\")", meter.measure([&] {
+    qint64 created = 0;
+    const qint64 opening = meter.measure([&] {
+        QElapsedTimer open;
+        open.start();
         view.setSource(screen_table::urlOf(QStringLiteral("ContentsScreen")));
-    }),
+        created = open.elapsed();
+    });
+    row(qPrintable(QStringLiteral("open the Movies page (%1 ms to create)").arg(created)), opening,
         "nothing but the timer and frames", idle);
     QQuickItem* root = view.rootObject();
     QQuickItem* page = find(root, "contentScreen");
@@ -167,11 +172,20 @@ int main(int argc, char* argv[]) {
     if (field)
         field->forceActiveFocus();
     for (int i = 0; i < word.size(); ++i) {
-        const qint64 stall = meter.measure([&] { QTest::keyClick(&view, word[i].toLatin1()); });
-        const QString shown = QStringLiteral("key %1 of \"%2\": %3 tiles")
+        // Of the stall, the part spent before the event loop runs again (the lists and the
+        // delegates' bindings); the rest is layout and drawing.
+        qint64 handled = 0;
+        const qint64 stall = meter.measure([&] {
+            QElapsedTimer key;
+            key.start();
+            QTest::keyClick(&view, word[i].toLatin1());
+            handled = key.elapsed();
+        });
+        const QString shown = QStringLiteral("key %1 of \"%2\": %3 tiles (%4 ms in the key)")
                                   .arg(i + 1)
                                   .arg(word)
-                                  .arg(vm->contents()->count());
+                                  .arg(vm->contents()->count())
+                                  .arg(handled);
         row(qPrintable(shown), stall, "plain contains() over 100k titles", plainSearch);
     }
     if (vm->searchText() != word)

@@ -267,6 +267,7 @@ set(VELMORA_QML
     src/shared/NormalBtn.qml
     src/shared/NormalInputWidget.qml
     src/shared/NosignalWidget.qml
+    src/shared/PosterFlight.qml
     src/shared/ScrollingText.qml
     src/shared/TimeCounter.qml
     src/shared/TintedIcon.qml
@@ -349,6 +350,7 @@ velmora_layer(velmora_state)
 target_link_libraries(velmora_state PUBLIC velmora_media velmora_data QCoro6::Core)
 
 set_source_files_properties(src/shared/AppColors.qml src/shared/AppFonts.qml src/shared/AppAssets.qml
+    src/shared/PosterFlight.qml
     PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 
 # Pictures, fonts and catalogues are data: every file of their folders goes in.

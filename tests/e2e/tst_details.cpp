@@ -266,11 +266,27 @@ private slots:
         }
         QVERIFY(tile);
         const QString tileTitle = tile->property("title").toString();
+        QQuickItem* flyer = item("flyingPoster");
+        QVERIFY(flyer);
+        QSignalSpy flights(flyer, &QQuickItem::visibleChanged);
         click(tile);
         QTRY_VERIFY_WITH_TIMEOUT(m_navigator.currentScreen() == "ContentDetailScreen" &&
                                      !itemIn("contentDetailScreen", "loadingAnimation") &&
                                      settled(),
                                  15000);
+        // The tile's poster flew to the detail screen's poster, which shows once it landed.
+        QTRY_VERIFY(flights.count() == 2 && !flyer->isVisible());
+        QQuickItem* poster = itemIn("contentDetailScreen", "poster");
+        QCOMPARE(poster->opacity(), 1.0);
+        const QRectF rest = poster->mapRectToScene(QRectF(0, 0, poster->width(), poster->height()));
+        const QRectF landed(flyer->x(), flyer->y(), flyer->width(), flyer->height());
+        QVERIFY2((landed.topLeft() - rest.topLeft()).manhattanLength() < 2 &&
+                     qAbs(landed.width() - rest.width()) < 1,
+                 qPrintable(QString("landed %1,%2 rests %3,%4")
+                                .arg(landed.x())
+                                .arg(landed.y())
+                                .arg(rest.x())
+                                .arg(rest.y())));
         const QString title = text(itemIn("contentDetailScreen", "detailTitle"));
         QVERIFY(!title.isEmpty());
         saveShot("from_grid");

@@ -506,8 +506,9 @@ private slots:
         QCOMPARE(sent.others(), 0);
     }
 
-    // A new list (a reload) resets: rows, the record lookup and the keys are the new list's.
-    void replacingTheSourceResets() {
+    // A new list (a reload) replaces the rows in place: rows, the record lookup and the keys
+    // are the new list's, and no reset makes a view create its delegates anew.
+    void replacingTheSource() {
         ContentList first = movieFixture();
         auto model = make<ContentListModel>();
         model->setRecords(first, ContentsType::movie);
@@ -519,10 +520,12 @@ private slots:
         ContentList second{movie("n1", "Zeta", "1", "1"), movie("n0", "Alpha", "2", "2"),
                            movie("n2", "Omega", "3", "3")};
         model->setRecords(second, ContentsType::movie);
-        QCOMPARE(sent.reset.count(), 1);
+        QCOMPARE(sent.reset.count(), 0);
+        QCOMPARE(sent.removed.count(), 1);
         QCOMPARE(counted.count(), 1);
         QCOMPARE(shownIds(*model), (QStringList{"n0", "n2", "n1"}));
         // A record of the old list is no longer looked up.
+        sent.dataChanged.clear();
         model->recordChanged(ContentsType::movie, first.first().get());
         QCOMPARE(model->rowOf(first.first().get()), -1);
         QCOMPARE(sent.dataChanged.count(), 0);
@@ -530,12 +533,70 @@ private slots:
         QCOMPARE(sent.dataChanged.count(), 1);
         QCOMPARE(sent.dataChanged.first().at(0).toModelIndex().row(), 1);
         // The same filter in other letters changes no row.
+        sent.dataChanged.clear();
+        const int othersBefore = sent.others();
         model->setFilterText("A");
-        QCOMPARE(sent.reset.count(), 1);
+        QCOMPARE(sent.dataChanged.count() + sent.others(), othersBefore);
         model->setFilterText("ze");
-        QCOMPARE(sent.reset.count(), 2);
         QCOMPARE(shownIds(*model), QStringList{"n1"});
         QCOMPARE(counted.count(), 2);
+        // Back to the first list, whose titles hold no "ze", then every row of it: the rows
+        // come as an insertion.
+        model->setRecords(first, ContentsType::movie);
+        QCOMPARE(model->rowCount(), 0);
+        model->setFilterText(QString());
+        QCOMPARE(sent.inserted.count(), 1);
+        QCOMPARE(shownIds(*model), (QStringList{"m0", "m6", "m3", "m1", "m4", "m2", "m5"}));
+        QCOMPARE(sent.reset.count(), 0);
+    }
+
+    // A new filter, order or leading record changes the rows in place: the rows a view shows
+    // keep their delegates and are told their data changed, and only the difference in length
+    // is removed or inserted at the end (the tester checks each step is consistent).
+    void aNewFilterOrOrderKeepsTheRowsInPlace_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("sortOrder");
+        QTest::addColumn<bool>("lead");
+        QTest::newRow("more rows") << "alpha" << 1 << false;
+        QTest::newRow("fewer rows") << "a r" << 0 << false;
+        QTest::newRow("as many rows, in another order") << "e" << 3 << false;
+        QTest::newRow("none") << "zzz" << 1 << false;
+        QTest::newRow("all, a leading record first") << "" << 1 << true;
+    }
+    void aNewFilterOrOrderKeepsTheRowsInPlace() {
+        QFETCH(QString, filter);
+        QFETCH(int, sortOrder);
+        QFETCH(bool, lead);
+        const ContentList list = movieFixture();
+        auto model = make<ContentListModel>();
+        model->setRecords(list, ContentsType::movie);
+        model->setSortOrder(1);
+        model->setFilterText("ta");
+        const int before = model->rowCount();
+        ModelSignals sent(model.get());
+        QSignalSpy replaced(model.get(), &RecordListModel::rowsReplaced);
+        model->setFilterText(filter);
+        model->setSortOrder(sortOrder);
+        if (lead)
+            model->setLeadingRecord(list[4].get());
+        QCOMPARE(sent.reset.count() + sent.layout.count() + sent.moved.count(), 0);
+        QVERIFY(replaced.count() >= 1);
+        // Rows removed or inserted at the end only; every kept row announced as changed.
+        for (const auto& args : sent.removed)
+            QCOMPARE(args.at(2).toInt(), before - 1);
+        QCOMPARE(sent.removed.count() + sent.inserted.count() > 0, model->rowCount() != before);
+
+        // The rows are those of a model made afresh with the same settings.
+        auto fresh = make<ContentListModel>();
+        fresh->setRecords(list, ContentsType::movie);
+        fresh->setSortOrder(sortOrder);
+        fresh->setFilterText(filter);
+        if (lead)
+            fresh->setLeadingRecord(list[4].get());
+        QCOMPARE(shownIds(*model), shownIds(*fresh));
+        // The record lookup follows the new rows.
+        for (int row = 0; row < model->rowCount(); ++row)
+            QCOMPARE(model->rowOf(model->recordAt(row).get()), row);
     }
 };
 

@@ -18,6 +18,14 @@ FocusScope {
     readonly property int towardsColumn: mirrored ? Qt.Key_Right : Qt.Key_Left
     readonly property int towardsGrid: mirrored ? Qt.Key_Left : Qt.Key_Right
 
+    // Opens the tile at `index`; its poster flies to the detail screen.
+    function open(index: int) {
+        const cell = grid.itemAtIndex(index)
+        if (cell)
+            PosterFlight.depart("content-" + cell.model.id, cell.tile.posterItem, cell.model.icon)
+        vm.openContent(index)
+    }
+
     ContentScreenModel {
         id: vm
         series: page.series
@@ -215,6 +223,11 @@ FocusScope {
             cellHeight: (cellWidth - 10) / 0.6 + 10
             highlightFollowsCurrentItem: false
             Component.onCompleted: currentIndex = vm.selectedContentIndex
+            // A new search or order shows its first tiles.
+            Connections {
+                target: vm.contents
+                function onRowsReplaced() { grid.positionViewAtBeginning() }
+            }
 
             delegate: Item {
                 id: cell
@@ -222,7 +235,9 @@ FocusScope {
                 required property int index
                 width: grid.cellWidth // qmllint disable unqualified
                 height: grid.cellHeight // qmllint disable unqualified
+                readonly property alias tile: tile
                 ContentItem {
+                    id: tile
                     objectName: "tile" + cell.index
                     anchors.left: parent.left
                     anchors.top: parent.top
@@ -238,15 +253,15 @@ FocusScope {
                     onHovered: vm.selectContent(cell.index) // qmllint disable unqualified
                     onClicked: {
                         grid.currentIndex = cell.index // qmllint disable unqualified
-                        vm.openContent(cell.index) // qmllint disable unqualified
+                        page.open(cell.index) // qmllint disable unqualified
                     }
                 }
             }
 
             onCurrentIndexChanged: if (activeFocus) vm.selectContent(currentIndex)
             onActiveFocusChanged: if (activeFocus && currentIndex >= 0) vm.selectContent(currentIndex)
-            Keys.onReturnPressed: vm.openContent(currentIndex)
-            Keys.onEnterPressed: vm.openContent(currentIndex)
+            Keys.onReturnPressed: page.open(currentIndex)
+            Keys.onEnterPressed: page.open(currentIndex)
             Keys.onEscapePressed: categoryList.forceActiveFocus()
             Keys.onPressed: event => {
                 if (event.key === page.towardsColumn && currentIndex % page.columns === 0) {

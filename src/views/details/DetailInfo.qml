@@ -28,6 +28,8 @@ Item {
         fillMode: Image.Stretch
         placeholder: Component { ContentDefaultImage { padding: 20 } }
         errorPicture: Component { ContentDefaultImage { name: "err_image.png" } }
+        // Once laid out, so that the flight knows where it lands.
+        Component.onCompleted: Qt.callLater(() => PosterFlight.arrive(transitionTag, poster)) // qmllint disable type
     }
 
     Column {

@@ -36,11 +36,13 @@ public:
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
+        const List& shown = m_holding ? m_previous : m_records;
         const int at = sourceIndex(index.isValid() && !index.parent().isValid() ? index.row() : -1);
         const qsizetype slot = qsizetype(role) - Qt::UserRole;
-        if (at < 0 || slot < 0 || slot >= qsizetype(m_roles.size()) || !m_records[at])
+        if (at < 0 || at >= shown.size() || slot < 0 || slot >= qsizetype(m_roles.size()) ||
+            !shown[at])
             return {};
-        return m_roles[std::size_t(slot)].read(*m_records[at]);
+        return m_roles[std::size_t(slot)].read(*shown[at]);
     }
 
     QHash<int, QByteArray> roleNames() const override {
@@ -81,9 +83,16 @@ protected:
                    : QString();
     }
     QList<int> markRoles() const override { return m_markRoles; }
+    void holdShownSource(bool hold) override {
+        m_holding = hold;
+        m_previous = hold ? m_records : List();
+    }
 
 private:
     List m_records;
+    // The list the rows were announced with, while a replacement removes rows.
+    List m_previous;
+    bool m_holding = false;
     Roles m_roles;
     std::size_t m_titleRole = std::size_t(-1);
     QList<int> m_markRoles;

@@ -18,37 +18,24 @@ void RecordListModel::setFilterText(const QString& text) {
     if (text == m_filter)
         return;
     const bool sameRows = text.toLower() == m_filter.toLower();
-    const int before = count();
-    if (sameRows) {
-        m_filter = text;
-    } else {
-        beginResetModel();
-        m_filter = text;
-        m_matchedReady = false;
-        rebuildRows();
-        endResetModel();
-    }
+    m_filter = text;
+    if (!sameRows)
+        showRows(rowsFor());
     emit filterTextChanged();
-    if (count() != before)
-        emit countChanged();
 }
 
 void RecordListModel::setOrder(Order order) {
     if (order == m_order)
         return;
-    beginResetModel();
     m_order = order;
-    rebuildRows();
-    endResetModel();
+    showRows(rowsFor());
 }
 
 void RecordListModel::setLeadingRecord(const void* record) {
     if (record == m_leading)
         return;
-    beginResetModel();
     m_leading = record;
-    rebuildRows();
-    endResetModel();
+    showRows(rowsFor());
 }
 
 int RecordListModel::sourceIndex(int row) const {
@@ -121,7 +108,6 @@ void RecordListModel::sourceReplaced(std::shared_ptr<const ListKeys> keys) {
     }
     m_matchedReady = false;
     m_matched = {};
-    rebuildRows();
 }
 
 ListKeys& RecordListModel::ownKeys() {
@@ -145,7 +131,7 @@ const std::vector<int>& RecordListModel::ordered(Order order) {
     return m_keys->order(order);
 }
 
-void RecordListModel::rebuildRows() {
+std::vector<int> RecordListModel::rowsFor() {
     const int n = sourceCount();
     const QString needle = m_filter.toLower();
     const bool all = needle.isEmpty();
@@ -155,13 +141,13 @@ void RecordListModel::rebuildRows() {
         m_matchedNeedle = needle;
         m_matchedReady = true;
     }
-    m_rows.clear();
+    std::vector<int> rows;
     auto keep = [&](int i) {
         if (all || m_matched[std::size_t(i)])
-            m_rows.push_back(i);
+            rows.push_back(i);
     };
     if (m_order == Order::Source) {
-        m_rows.reserve(all ? std::size_t(n) : 0);
+        rows.reserve(all ? std::size_t(n) : 0);
         for (int i = 0; i < n; ++i)
             keep(i);
     } else {
@@ -169,11 +155,48 @@ void RecordListModel::rebuildRows() {
             keep(i);
     }
     if (m_leading) {
-        const auto first = std::find_if(m_rows.begin(), m_rows.end(),
+        const auto first = std::find_if(rows.begin(), rows.end(),
                                         [this](int i) { return sourceRecord(i) == m_leading; });
-        std::rotate(m_rows.begin(), first, first == m_rows.end() ? first : first + 1);
+        std::rotate(rows.begin(), first, first == rows.end() ? first : first + 1);
     }
-    m_rowOfSource.assign(std::size_t(n), -1);
+    return rows;
+}
+
+void RecordListModel::indexRows() {
+    m_rowOfSource.assign(std::size_t(sourceCount()), -1);
     for (std::size_t row = 0; row < m_rows.size(); ++row)
         m_rowOfSource[std::size_t(m_rows[row])] = int(row);
+}
+
+void RecordListModel::showRows(std::vector<int> rows) {
+    // The rows a view already shows keep their delegates and read their new records (a reset
+    // would make every visible delegate anew); only the difference in length is removed or
+    // inserted, at the end. Each step leaves the rows consistent with what was announced.
+    const int before = count();
+    const int after = int(rows.size());
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        m_rows.resize(std::size_t(after));
+        endRemoveRows();
+    }
+    holdShownSource(false);
+    if (after > before) {
+        std::copy(rows.begin(), rows.begin() + before, m_rows.begin());
+        if (before > 0)
+            emit dataChanged(index(0), index(before - 1));
+        beginInsertRows({}, before, after - 1);
+        m_rows = std::move(rows);
+        indexRows();
+        endInsertRows();
+        emit countChanged();
+        emit rowsReplaced();
+        return;
+    }
+    m_rows = std::move(rows);
+    indexRows();
+    if (after > 0)
+        emit dataChanged(index(0), index(after - 1));
+    if (after != before)
+        emit countChanged();
+    emit rowsReplaced();
 }

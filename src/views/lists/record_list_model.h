@@ -22,8 +22,9 @@ class EpisodsBloc;
 // the loader's worker thread; they are taken only when they belong to that very list.
 //
 // A mark changed on one record (recordChanged) repaints that record's row alone, found
-// through a record -> source index lookup; a record filtered out changes nothing. Replacing
-// the source list, the filter or the order resets the model.
+// through a record -> source index lookup; a record filtered out changes nothing. A new source
+// list, filter, order or leading record changes the rows in place (rowsReplaced), so that a
+// view keeps the delegates it has instead of making every visible one anew.
 //
 // RecordList<Record> holds the source list and the role table; the concrete models are small
 // subclasses of it.
@@ -66,6 +67,9 @@ public:
 signals:
     void filterTextChanged();
     void countChanged();
+    // The rows were replaced in place by a new source list, filter, order or leading record:
+    // a view shows the new first rows.
+    void rowsReplaced();
 
 protected:
     using Order = ListKeys::Order;
@@ -74,33 +78,33 @@ protected:
 
     void setKind(ContentsType kind) { m_kind = kind; }
     Order order() const { return m_order; }
-    // Re-sorts (a reset) when the order differs.
+    // Re-sorts (in place) when the order differs.
     void setOrder(Order order);
-    // Runs `assign`, which replaces the subclass's source list, inside a model reset, and
-    // drops every key computed for the previous list. `keys`, when they belong to the new
-    // list, are used instead of computing them.
+    // Runs `assign`, which replaces the subclass's source list, and drops every key computed
+    // for the previous list. `keys`, when they belong to the new list, are used instead of
+    // computing them. The rows change in place (see showRows): views keep their delegates.
     template <class Assign>
     void replaceSource(Assign&& assign, std::shared_ptr<const ListKeys> keys = {}) {
         replaceSource(std::forward<Assign>(assign), std::move(keys), m_filter, m_leading);
     }
-    // The same with a new filter text and leading record, in the one reset.
+    // The same with a new filter text and leading record, in the one change.
     template <class Assign>
     void replaceSource(Assign&& assign, std::shared_ptr<const ListKeys> keys, const QString& filter,
                        const void* leading) {
-        const int before = count();
         const bool newFilter = filter != m_filter;
-        beginResetModel();
+        // Rows being removed are read from the list they were announced with.
+        holdShownSource(true);
         assign();
         m_filter = filter;
         m_leading = leading;
         sourceReplaced(std::move(keys));
-        endResetModel();
+        showRows(rowsFor());
         if (newFilter)
             emit filterTextChanged();
-        if (count() != before)
-            emit countChanged();
     }
 
+    // While held, data() reads the source list as it was when the hold began.
+    virtual void holdShownSource(bool hold) = 0;
     virtual int sourceCount() const = 0;
     virtual const void* sourceRecord(int index) const = 0;
     virtual QString sourceTitle(int index) const = 0;
@@ -113,7 +117,10 @@ protected:
 private:
     ListKeys::Source keySource() const;
     void sourceReplaced(std::shared_ptr<const ListKeys> keys);
-    void rebuildRows();
+    // The rows for the current source, filter, order and leading record.
+    std::vector<int> rowsFor();
+    void indexRows();
+    void showRows(std::vector<int> rows);
     // Keys with the titles, or the order, made.
     const ListKeys& keysWithTitles();
     const std::vector<int>& ordered(Order order);

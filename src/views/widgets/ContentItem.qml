@@ -13,6 +13,8 @@ Item {
     property bool liked: false
     property real progress: 0
     property bool selected: false
+    // The picture a detail screen's poster flies from.
+    readonly property Item posterItem: poster
     signal hovered()
     signal clicked()
 

@@ -71,6 +71,57 @@ Item {
         }
     }
 
+    // A poster flying from a tile to its place on the detail screen the tile opened; the
+    // poster there shows once the flight has landed.
+    NetworkImage {
+        id: flyingPoster
+        objectName: "flyingPoster"
+        visible: false
+        url: PosterFlight.url
+        property Item target: null
+        Connections {
+            target: PosterFlight
+            function onArrived(target: Item) {
+                // Where the poster rests once the page has finished moving in.
+                const page = pages.currentItem
+                const resting = page ? target.mapToItem(page, 0, 0, target.width, target.height)
+                                     : target.mapToItem(null, 0, 0, target.width, target.height)
+                const origin = pages.mapToItem(null, 0, 0)
+                const from = PosterFlight.from
+                flyingPoster.x = from.x
+                flyingPoster.y = from.y
+                flyingPoster.width = from.width
+                flyingPoster.height = from.height
+                flight.toX = origin.x + resting.x
+                flight.toY = origin.y + resting.y
+                flight.toWidth = resting.width
+                flight.toHeight = resting.height
+                flyingPoster.target = target
+                target.opacity = 0
+                flyingPoster.visible = true
+                flight.restart()
+            }
+        }
+        ParallelAnimation {
+            id: flight
+            property real toX
+            property real toY
+            property real toWidth
+            property real toHeight
+            readonly property int duration: 350
+            NumberAnimation { target: flyingPoster; property: "x"; to: flight.toX; duration: flight.duration; easing.type: Easing.OutCubic }
+            NumberAnimation { target: flyingPoster; property: "y"; to: flight.toY; duration: flight.duration; easing.type: Easing.OutCubic }
+            NumberAnimation { target: flyingPoster; property: "width"; to: flight.toWidth; duration: flight.duration; easing.type: Easing.OutCubic }
+            NumberAnimation { target: flyingPoster; property: "height"; to: flight.toHeight; duration: flight.duration; easing.type: Easing.OutCubic }
+            onFinished: {
+                if (flyingPoster.target)
+                    flyingPoster.target.opacity = 1
+                flyingPoster.target = null
+                flyingPoster.visible = false
+            }
+        }
+    }
+
     DialogHost {
         id: dialogs
         restFocus: pages
