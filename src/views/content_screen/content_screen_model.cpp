@@ -253,11 +253,13 @@ void ContentScreenModel::showItems() {
             source = items;
             keys = stateKeys();
         } else {
+            // Compared as UTF-8 bytes: no conversion per item of a 100k list.
+            const QByteArray idText = id.toUtf8();
             for (const auto& item : items) {
                 if (id == special_category::CONTINUE_WATCHING ? item->progress > 0
                     : id == special_category::RECENT          ? item->watched
                     : id == special_category::FAVORITES       ? item->liked
-                                                              : item->categoryId == id)
+                                                              : item->categoryId.utf8() == idText)
                     source.append(item);
             }
         }
