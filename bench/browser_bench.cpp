@@ -21,7 +21,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -117,17 +116,7 @@ int main(int argc, char* argv[]) {
         "net", new NetworkImageProvider(fx.dir.path() + "/images", 64 * 1024 * 1024));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1920, 1080);
-    // The page is made as the home screen makes it: by an asynchronous loader.
-    QTemporaryDir scratch;
-    const QString host = scratch.filePath("Host.qml");
-    {
-        QFile file(host);
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        file.write("import QtQuick\nLoader {\n    asynchronous: true\n"
-                   "    function open(url, properties) { setSource(url, properties) }\n}\n");
-    }
-    view.setSource(QUrl::fromLocalFile(host));
+    view.setInitialProperties({{"entryIndex", 3}});
     view.show();
     const qint64 idle = meter.measure([] {});
 
@@ -149,20 +138,16 @@ int main(int argc, char* argv[]) {
 
     std::printf("longest UI-thread stall (budget 50 ms, goal 16 ms), 1920x1080, software "
                 "drawing:\n");
-    QQuickItem* root = view.rootObject();
+    qint64 created = 0;
     const qint64 opening = meter.measure([&] {
-        const QVariantMap properties{{QStringLiteral("entryIndex"), 3}};
-        QMetaObject::invokeMethod(
-            root, "open",
-            Q_ARG(QVariant, QVariant(screen_table::urlOf(QStringLiteral("ContentsScreen")))),
-            Q_ARG(QVariant, QVariant(properties)));
+        QElapsedTimer open;
+        open.start();
+        view.setSource(screen_table::urlOf(QStringLiteral("ContentsScreen")));
+        created = open.elapsed();
     });
-    // Whatever of the making is left after the measured time still counts.
-    qint64 rest = 0;
-    for (int i = 0; i < 100 && root->property("status").toInt() != 1 /* Loader.Ready */; ++i)
-        rest = std::max(rest, meter.measure([] {}, 100));
-    row("open the Movies page (made asynchronously)", std::max(opening, rest),
+    row(qPrintable(QStringLiteral("open the Movies page (%1 ms to create)").arg(created)), opening,
         "nothing but the timer and frames", idle);
+    QQuickItem* root = view.rootObject();
     QQuickItem* page = find(root, "contentScreen");
     auto* vm = page ? qobject_cast<ContentScreenModel*>(page->property("model").value<QObject*>())
                     : nullptr;

@@ -37,22 +37,13 @@ FocusScope {
         function onLeaveRequested() { vm.onClick(0) }
     }
 
-    // Made over several frames, so that a page over 100k items never stalls the window; the
-    // loading picture shows meanwhile.
     Loader {
         id: content
         objectName: "homeContent"
         focus: true
-        asynchronous: true
         anchors.fill: parent
         anchors.leftMargin: vm.menuShown ? 90 : 0
         anchors.rightMargin: vm.menuShown ? 30 : 0
-    }
-    LoadingWidget {
-        objectName: "homeContentLoading"
-        anchors.centerIn: content
-        size: 80
-        visible: content.status === Loader.Loading
     }
     // A press in the content area folds the menu and still reaches the content.
     MouseArea {
