@@ -266,7 +266,16 @@ private slots:
         }
         QVERIFY(tile);
         const QString tileTitle = tile->property("title").toString();
-        QQuickItem* flyer = item("flyingPoster");
+        // Hidden until a flight, so looked up among all items, shown or not.
+        std::function<QQuickItem*(QQuickItem*)> anyNamed = [&](QQuickItem* at) -> QQuickItem* {
+            if (at->objectName() == "flyingPoster")
+                return at;
+            for (QQuickItem* child : at->childItems())
+                if (QQuickItem* found = anyNamed(child))
+                    return found;
+            return nullptr;
+        };
+        QQuickItem* flyer = anyNamed(root());
         QVERIFY(flyer);
         QSignalSpy flights(flyer, &QQuickItem::visibleChanged);
         click(tile);

@@ -61,6 +61,14 @@ class TestStartToHome : public QObject {
     // The identity lines and the menu sit at the start edge: the right one in right-to-left
     // languages; nothing of either shows at the other edge.
     void runToHome(const QString& name, int splashWhitePixels[2], bool rightToLeft = false) {
+        // The screen is recorded from before the start, a few pictures a second, so that the
+        // splash is seen however briefly a loaded machine shows it.
+        QTemporaryDir frames;
+        QProcess recorder;
+        recorder.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "x11grab", "-framerate", "4",
+                                  "-video_size", "1920x1080", "-i", qEnvironmentVariable("DISPLAY"),
+                                  "-t", "60", frames.filePath("%04d.png")});
+        QVERIFY(recorder.waitForStarted());
         QProcess app;
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.start(VELMORA_BINARY, {"--data-dir", m_dir.filePath("data"), "--config", m_config});
@@ -82,17 +90,6 @@ class TestStartToHome : public QObject {
         const QRect otherMenu = rightToLeft ? menuAtLeft : mirrored(menuAtLeft);
         const QRect otherIdentity = rightToLeft ? identityAtLeft : mirrored(identityAtLeft);
 
-        // A window can be mapped before its first frame is drawn: wait for the splash's spinner.
-        const QRect spinner(g.center().x() - 100, g.center().y() - 100, 200, 200);
-        QImage splash;
-        QTRY_VERIFY_WITH_TIMEOUT(countPixels(splash = test_support::grabScreen(
-                                                 QDir::current().filePath(name + "_splash.png")),
-                                             spinner, white) > 50,
-                                 30000);
-        QCOMPARE(countPixels(splash, menu, menuGreen), 0); // still the splash screen
-        splashWhitePixels[0] = countPixels(splash, identity, white);
-        QCOMPARE(countPixels(splash, otherIdentity, white), 0);
-
         QImage home;
         QTRY_VERIFY_WITH_TIMEOUT(countPixels(home = test_support::grabScreen(
                                                  QDir::current().filePath(name + "_home.png")),
@@ -100,6 +97,26 @@ class TestStartToHome : public QObject {
                                  30000);
         splashWhitePixels[1] = countPixels(home, identity, white);
         QCOMPARE(countPixels(home, otherMenu, menuGreen), 0);
+        recorder.terminate();
+        QVERIFY(recorder.waitForFinished(15000));
+
+        // The last recorded picture of the splash: its spinner drawn (a window can be mapped
+        // before its first frame), the menu not yet.
+        const QRect spinner(g.center().x() - 100, g.center().y() - 100, 200, 200);
+        QImage splash;
+        const QStringList shots = QDir(frames.path()).entryList({"*.png"}, QDir::Files, QDir::Name);
+        for (const QString& shot : shots) {
+            const QImage picture(frames.filePath(shot));
+            if (countPixels(picture, menu, menuGreen) > 300)
+                break;
+            if (countPixels(picture, spinner, white) > 50)
+                splash = picture;
+        }
+        QVERIFY2(!splash.isNull(),
+                 qPrintable(QString("%1 pictures, none of the splash").arg(shots.size())));
+        splash.save(QDir::current().filePath(name + "_splash.png"));
+        splashWhitePixels[0] = countPixels(splash, identity, white);
+        QCOMPARE(countPixels(splash, otherIdentity, white), 0);
 
         ::kill(pid_t(app.processId()), SIGTERM);
         QVERIFY(app.waitForFinished(15000));

@@ -22,7 +22,7 @@ FocusScope {
     function open(index: int) {
         const cell = grid.itemAtIndex(index)
         if (cell)
-            PosterFlight.depart("content-" + cell.model.id, cell.tile.posterItem, cell.model.icon)
+            PosterFlight.depart("content-" + cell.model.id, cell.tile.posterItem, cell.model.icon) // qmllint disable missing-property
         vm.openContent(index)
     }
 
@@ -41,6 +41,7 @@ FocusScope {
             categoryList.forceActiveFocus()
         }
         onSortOrderChanged: grid.positionViewAtBeginning()
+        onContentsReplaced: grid.positionViewAtBeginning()
         onSelectionChanged: {
             if (grid.currentIndex !== vm.selectedContentIndex)
                 grid.currentIndex = vm.selectedContentIndex
@@ -223,11 +224,6 @@ FocusScope {
             cellHeight: (cellWidth - 10) / 0.6 + 10
             highlightFollowsCurrentItem: false
             Component.onCompleted: currentIndex = vm.selectedContentIndex
-            // A new search or order shows its first tiles.
-            Connections {
-                target: vm.contents
-                function onRowsReplaced() { grid.positionViewAtBeginning() }
-            }
 
             delegate: Item {
                 id: cell

@@ -40,6 +40,8 @@ ContentScreenModel::ContentScreenModel(StorageRepository& storage, UtilRepositor
     , m_contents(new ContentListModel(this))
     , m_matches(new ContentListModel(this)) {
     m_contents->setSortOrder(m_sortOrder);
+    connect(m_contents, &RecordListModel::rowsReplaced, this,
+            &ContentScreenModel::contentsReplaced);
     readChannelAutoPlay(m_storage);
     readKindSettings();
     if (m_context.contentBloc) {

@@ -81,6 +81,9 @@ signals:
     void loadingChanged();
     // A category was chosen: the grid goes back to its top and the entry takes the keyboard.
     void categoryChosen(int index);
+    // The grid's rows were replaced in place (a search, an order, another list): it shows its
+    // first tiles.
+    void contentsReplaced();
 
 private:
     void onState();
