@@ -167,6 +167,8 @@ set(VELMORA_UI_SOURCES
     src/app/startup_playback.h
     src/views/app_services.cpp
     src/views/app_services.h
+    src/views/channels/channels_screen_model.cpp
+    src/views/channels/channels_screen_model.h
     src/views/content_screen/content_screen_model.cpp
     src/views/content_screen/content_screen_model.h
     src/views/details/cast_movies_screen_model.cpp
@@ -234,6 +236,8 @@ set(VELMORA_UI_SOURCES
     src/views/player/player_settings_model.h
     src/views/player/subtitle_style.cpp
     src/views/player/subtitle_style.h
+    src/views/reply/reply_screen_model.cpp
+    src/views/reply/reply_screen_model.h
     src/views/splash_screen/splash_screen_model.cpp
     src/views/splash_screen/splash_screen_model.h
     src/views/widgets/app_util.cpp
@@ -269,6 +273,9 @@ set(VELMORA_QML
     src/shared/TimeCounter.qml
     src/shared/TintedIcon.qml
     src/shared/WindowButtons.qml
+    src/views/channels/ChannelItem.qml
+    src/views/channels/ChannelsScreen.qml
+    src/views/channels/ProgramItem.qml
     src/views/content_screen/ContentScreen.qml
     src/views/content_screen/ContentsScreen.qml
     src/views/details/CastItem.qml
@@ -294,8 +301,12 @@ set(VELMORA_QML
     src/views/player/PlayerEpisodList.qml
     src/views/player/PlayerScreen.qml
     src/views/player/PlayerSettingsPanel.qml
+    src/views/reply/ProgramPanel.qml
+    src/views/reply/ReplyProgramItem.qml
+    src/views/reply/ReplyScreen.qml
     src/views/splash_screen/NoConnectView.qml
     src/views/splash_screen/SplashScreen.qml
+    src/views/widgets/CategoryColumn.qml
     src/views/widgets/CategoryItem.qml
     src/views/widgets/ContentItem.qml
     src/views/widgets/DialogHost.qml
