@@ -201,6 +201,8 @@ set(VELMORA_UI_SOURCES
     src/views/lists/cast_movie_list_model.h
     src/views/lists/category_list_model.cpp
     src/views/lists/category_list_model.h
+    src/views/lists/category_order.cpp
+    src/views/lists/category_order.h
     src/views/lists/channel_list_model.cpp
     src/views/lists/channel_list_model.h
     src/views/lists/content_list_model.cpp

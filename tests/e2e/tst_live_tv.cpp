@@ -65,7 +65,8 @@ class TestLiveTv : public QObject {
     }
     ChannelsScreenModel* channels() const {
         QQuickItem* page = item("channelsScreen");
-        return page ? qvariant_cast<ChannelsScreenModel*>(page->property("model")) : nullptr;
+        return page ? qobject_cast<ChannelsScreenModel*>(page->property("model").value<QObject*>())
+                    : nullptr;
     }
     MpvVideoItem* video() const { return qobject_cast<MpvVideoItem*>(item("video")); }
     bool showHome() {
@@ -234,7 +235,8 @@ private slots:
     void catchUpPlaysAProgramme() {
         click(item("menuEntry2"));
         QTRY_VERIFY_WITH_TIMEOUT(item("replyScreen") && item("programCard0") && settled(), 20000);
-        auto* vm = qvariant_cast<ReplyScreenModel*>(item("replyScreen")->property("model"));
+        auto* vm = qobject_cast<ReplyScreenModel*>(
+            item("replyScreen")->property("model").value<QObject*>());
         QVERIFY(vm);
         QCOMPARE(vm->channelTitle(), QString("Velmora News 24"));
         QVERIFY(vm->days().size() >= 2);

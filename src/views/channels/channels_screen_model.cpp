@@ -8,6 +8,8 @@
 #include "shared/app_globals.h"
 #include "shared/navigator.h"
 #include "views/app_services.h"
+#include "views/details/navigation_guard.h"
+#include "views/lists/category_order.h"
 #include "views/reply/reply_screen_model.h"
 
 #include <QDateTime>
@@ -47,7 +49,9 @@ ChannelsScreenModel::ChannelsScreenModel(StorageRepository& storage, UtilReposit
     , m_categories(new CategoryListModel(this))
     , m_channels(new ChannelListModel(this))
     , m_guide(new ProgramListModel(this))
-    , m_matches(new ChannelListModel(this)) {
+    , m_matches(new ChannelListModel(this))
+    , m_catchUpGuard(new NavigationGuard(m_context.navigator, this)) {
+    connect(m_catchUpGuard, &NavigationGuard::closed, this, [this] { setPreviewAllowed(true); });
     // The preview plays a chosen channel at once unless the user turned that off.
     const QString autoPlay = m_storage.getCoreData(QStringLiteral("channel-auto-play"));
     appGlobals().channelAutoPlay = autoPlay.isEmpty() || autoPlay == QLatin1String("1");
@@ -163,28 +167,9 @@ bool ChannelsScreenModel::recompute() {
     m_selectedChannel = state.selectedChannelIndex;
 
     // The user's order of the column, when it names the same categories.
-    CategoryList ordered = stateCats;
-    QStringList ids;
-    ids.reserve(stateCats.size());
-    for (const auto& category : stateCats)
-        ids.append(category->id);
-    const QStringList stored =
-        stateCats.isEmpty() ? QStringList() : m_storage.getListData(kOrderKey);
-    if (!stored.isEmpty() && UtilRepository::isEqualLists(stored, ids)) {
-        ordered.clear();
-        QSet<QString> placed;
-        for (const QString& id : stored) {
-            if (placed.contains(id))
-                continue;
-            placed.insert(id);
-            for (const auto& category : stateCats)
-                if (category->id == id)
-                    ordered.append(category);
-        }
-        m_categoryOrder = stored;
-    } else {
-        m_categoryOrder = ids;
-    }
+    const CategoryList ordered = category_order::apply(
+        stateCats, stateCats.isEmpty() ? QStringList() : m_storage.getListData(kOrderKey),
+        &m_categoryOrder);
 
     CategoryList shown;
     const QString needle = m_search.toLower();
@@ -508,22 +493,14 @@ void ChannelsScreenModel::openCatchUp() {
 }
 
 void ChannelsScreenModel::openReplyScreen(const std::shared_ptr<ChannelModel>& channel) {
-    Navigator* navigator = m_context.navigator;
-    if (!navigator) {
-        setPreviewAllowed(true);
-        return;
-    }
-    const qsizetype depth = navigator->screens().size();
-    ReplyScreenModel::prepare(channel);
-    navigator->push(QStringLiteral("ReplyScreen"), {{QStringLiteral("channelMode"), true}});
     // The preview plays again once the catch-up screen has closed.
-    auto* watch = new QObject(this);
-    connect(navigator, &Navigator::stackChanged, watch, [this, navigator, depth, watch] {
-        if (navigator->screens().size() > depth)
-            return;
-        setPreviewAllowed(true);
-        watch->deleteLater();
+    const bool opened = m_catchUpGuard->open([this, channel] {
+        ReplyScreenModel::prepare(channel);
+        m_context.navigator->push(QStringLiteral("ReplyScreen"),
+                                  {{QStringLiteral("channelMode"), true}});
     });
+    if (!opened || m_catchUpGuard->canNavigate())
+        setPreviewAllowed(true);
 }
 
 void ChannelsScreenModel::setPreviewAllowed(bool allowed) {

@@ -22,6 +22,7 @@
 
 class ContentRepository;
 class MediaPlayer;
+class NavigationGuard;
 class StorageRepository;
 class UtilRepository;
 
@@ -164,6 +165,7 @@ private:
     ProgramListModel* m_guide;
     // Every channel filtered by the search text: what a search keeps.
     ChannelListModel* m_matches;
+    NavigationGuard* m_catchUpGuard;
     QPointer<MediaPlayer> m_player;
     ChannelPlayerModel* m_channelPlayer = nullptr;
 

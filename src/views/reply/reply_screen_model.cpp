@@ -6,6 +6,7 @@
 #include "repositories/util_repository.h"
 #include "shared/navigator.h"
 #include "views/app_services.h"
+#include "views/details/navigation_guard.h"
 #include "views/player/channel_player_screen_model.h"
 
 #include <QPointer>
@@ -42,7 +43,8 @@ ReplyScreenModel::ReplyScreenModel(StorageRepository& storage, UtilRepository& u
     , m_clock(std::move(clock))
     , m_categories(new CategoryListModel(this))
     , m_channels(new ChannelListModel(this))
-    , m_dayPrograms(new ProgramListModel(this)) {
+    , m_dayPrograms(new ProgramListModel(this))
+    , m_playerGuard(new NavigationGuard(m_context.navigator, this)) {
     m_lockedIds = m_storage.getLockedCategories(ContentsType::channel);
     if (m_context.contentBloc) {
         m_channels->follow(m_context.contentBloc);
@@ -296,28 +298,20 @@ void ReplyScreenModel::clickProgram(int index) {
         m_util.showToast(m_context, PROGRAM_UNAVAILABLE);
         return;
     }
-    if (m_playerOpen || !m_play)
+    if (!m_play)
         return;
-    m_playerOpen = true;
     QPointer<ReplyScreenModel> self(this);
-    Navigator* navigator = m_context.navigator;
-    const qsizetype depth = navigator ? navigator->screens().size() : 0;
-    m_play(m_channel, [self] {
-        if (self)
-            self->goBack();
-    });
-    if (!navigator || navigator->screens().size() <= depth) {
-        m_playerOpen = false;
-        return;
-    }
-    // Clicks open nothing more until the player has closed.
-    auto* watch = new QObject(this);
-    connect(navigator, &Navigator::stackChanged, watch, [this, navigator, depth, watch] {
-        if (navigator->screens().size() > depth)
-            return;
-        m_playerOpen = false;
-        watch->deleteLater();
-    });
+    auto play = [this, self] {
+        m_play(m_channel, [self] {
+            if (self)
+                self->goBack();
+        });
+    };
+    // One player at a time: a second click while it opens does nothing.
+    if (m_context.navigator)
+        m_playerGuard->open(play);
+    else
+        play();
 }
 
 void ReplyScreenModel::goBack() {

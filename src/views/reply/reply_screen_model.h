@@ -20,6 +20,7 @@
 #include <optional>
 
 class ContentRepository;
+class NavigationGuard;
 class StorageRepository;
 class UtilRepository;
 
@@ -146,7 +147,7 @@ private:
     bool m_loadingPrograms = true;
     bool m_reload = true;
     bool m_loading = false;
-    bool m_playerOpen = false;
+    NavigationGuard* m_playerGuard;
     // A newer choice makes a running programme request drop its answer.
     quint64 m_requests = 0;
     CategoryList m_usedCategories;
