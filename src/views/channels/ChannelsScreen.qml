@@ -13,6 +13,8 @@ FocusScope {
     property var setMenuShown: null
     property ContentBloc bloc: null
     signal leaveRequested()
+    // Full screen hides the home screen's menu.
+    signal menuShownRequested(bool shown)
     focus: true
 
     readonly property alias model: vm
@@ -23,8 +25,7 @@ FocusScope {
     ChannelsScreenModel {
         id: vm
         onFullScreenChanged: {
-            if (page.setMenuShown)
-                page.setMenuShown(!vm.fullScreen)
+            page.menuShownRequested(!vm.fullScreen)
             if (vm.fullScreen)
                 player.forceActiveFocus()
             else
@@ -53,7 +54,6 @@ FocusScope {
             channelList.positionViewAtIndex(vm.selectedChannelIndex - 3, ListView.Beginning)
         categoryList.forceActiveFocus()
     }
-    Component.onDestruction: if (page.setMenuShown && vm.fullScreen) page.setMenuShown(true)
 
     Item {
         id: left
@@ -117,7 +117,7 @@ FocusScope {
                 focus: true
                 model: vm.categories
                 selectedIndex: vm.selectedCategoryIndex
-                canMove: index => vm.isMovable(index)
+                firstMovable: 3
                 onChosen: index => vm.clickCategory(index)
                 onMoved: (from, to) => vm.moveCategory(from, to)
                 Keys.onEscapePressed: page.leaveRequested()
@@ -252,7 +252,7 @@ FocusScope {
                     // The excerpt holds up to ten; the panel shows four.
                     visible: index < 4
                     height: visible ? implicitHeight : 0
-                    width: guideLines.width
+                    width: guideLines.width // qmllint disable unqualified
                     startText: vm.timeOf(model.start) // qmllint disable unqualified
                     stopText: vm.timeOf(model.stop) // qmllint disable unqualified
                     title: model.title

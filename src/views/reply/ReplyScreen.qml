@@ -98,7 +98,7 @@ FocusScope {
         CategoryColumn {
             id: categoryList
             objectName: "replyCategoryList"
-            visible: vm.categories.count > 0
+            visible: count > 0
             anchors.left: parent.left
             anchors.top: title.bottom
             anchors.topMargin: 20
@@ -120,7 +120,7 @@ FocusScope {
         ListView {
             id: channelList
             objectName: "replyChannelList"
-            visible: vm.categories.count > 0
+            visible: categoryList.count > 0
             anchors.left: categoryList.right
             anchors.leftMargin: 10
             anchors.right: parent.right
@@ -169,7 +169,7 @@ FocusScope {
         id: panel
         objectName: "programPanel"
         vm: page.model
-        visible: !vm.loading && (page.channelMode || vm.channels.count > 0)
+        visible: !vm.loading && (page.channelMode || channelList.count > 0)
         columns: page.channelMode ? 5 : 3
         anchors.left: page.channelMode ? parent.left : left.right
         anchors.leftMargin: page.channelMode ? 30 : 20

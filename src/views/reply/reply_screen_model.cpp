@@ -295,7 +295,7 @@ void ReplyScreenModel::clickProgram(int index) {
         return;
     m_context.contentBloc->selectProgram(index);
     if (!m_day[index]->hasArchive) {
-        m_util.showToast(m_context, PROGRAM_UNAVAILABLE);
+        m_util.showToast(m_context, ChannelPlayerModel::PROGRAM_UNAVAILABLE);
         return;
     }
     if (!m_play)

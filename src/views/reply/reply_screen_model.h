@@ -47,9 +47,6 @@ class ReplyScreenModel : public QObject {
     Q_PROPERTY(QVariantMap details READ details NOTIFY highlightChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 public:
-    static inline const QString PROGRAM_UNAVAILABLE =
-        QStringLiteral("Unavailable to play the program");
-
     // The archived programmes of a channel ("programs" of an isOnlyReply request).
     using FetchPrograms =
         std::function<QCoro::Task<std::optional<xtream_records::ProgramGuide>>(QString channelId)>;

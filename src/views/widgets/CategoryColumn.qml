@@ -9,8 +9,8 @@ import Velmora
 ListView {
     id: column
     property int selectedIndex: -1
-    // Whether the entry at an index may be dragged or dropped upon.
-    property var canMove: index => false
+    // Entries from this position on may be dragged and dropped upon; -1: none.
+    property int firstMovable: -1
     // Draws the chosen entry highlighted even without the keyboard.
     property bool forceHighlight: false
     signal chosen(int index)
@@ -44,6 +44,9 @@ ListView {
         onDragDropped: pos => column.drop(pos) // qmllint disable unqualified
     }
 
+    function canMove(index) {
+        return firstMovable >= 0 && index >= firstMovable && index < count
+    }
     function startDrag(index, entry) {
         if (!canMove(index))
             return
