@@ -12,7 +12,9 @@
 // context). The clock starts at open() and stops at the buffer swap of the first frame whose
 // centre row shows the picture, read back with glReadPixels right after the scene graph drew it.
 // ours_reopen: the same player and window then stop and open a second address, a plain red
-// clip of the same kind, as when a channel is switched; the clock stops at the first red frame.
+// clip of the same kind; the clock stops at the first red frame.
+// ours_zap: the same player then opens the first clip again without a stop, as the channels
+// page switches channels; the clock stops at the first frame of the pattern.
 // mpv command line: the clock starts when the process is started and stops when mpv logs
 // "first video frame after restart shown" (verbose level), which mpv writes after waiting for
 // the video output to show the frame.
@@ -157,7 +159,9 @@ private:
             if (p[0] > 150 && p[1] < 80 && p[2] < 80)
                 ++red;
         }
-        m_seen.store(m_awaited.load() == Picture::Red ? red > width / 2 : bright > width / 10);
+        // The pattern after the red clip: bright, and no longer mostly red.
+        m_seen.store(m_awaited.load() == Picture::Red ? red > width / 2
+                                                      : bright > width / 10 && red <= width / 2);
     }
 
     const QElapsedTimer& m_clock;
@@ -170,6 +174,7 @@ private:
 struct OursResult {
     double firstFrameMs = -1;
     double reopenMs = -1;
+    double zapMs = -1;
     int framesBefore = -1; // window frames drawn before the first picture
 };
 
@@ -202,6 +207,13 @@ OursResult runOurs(const QString& url, const QString& secondUrl) {
     player->open(secondUrl);
     if (waitFor([&] { return watch.shown(); }))
         result.reopenMs = watch.shownMs() - reopenAt;
+
+    // A zap: open() on the playing player without a stop, as the channels page does.
+    watch.await(FrameWatch::Picture::Pattern);
+    const double zapAt = double(clock.nsecsElapsed()) / 1e6;
+    player->open(url);
+    if (waitFor([&] { return watch.shown(); }))
+        result.zapMs = watch.shownMs() - zapAt;
     player.reset();
     window.reset();
     // Let the handle be destroyed before the next run, as between screens.
@@ -285,7 +297,7 @@ int main(int argc, char* argv[]) {
     // The sides take turns, so that both meet the same load on the machine.
     const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
     bool cliFailed = mpv.isEmpty();
-    std::vector<double> ours, reopen, framesBefore, cli, cliOwnClock;
+    std::vector<double> ours, reopen, zap, framesBefore, cli, cliOwnClock;
     for (int i = 0; i <= runs; ++i) {
         const OursResult r = runOurs(url, redUrl);
         const std::optional<CliResult> c = cliFailed ? std::nullopt : runCli(mpv, url);
@@ -298,6 +310,8 @@ int main(int argc, char* argv[]) {
         }
         if (r.reopenMs >= 0)
             reopen.push_back(r.reopenMs);
+        if (r.zapMs >= 0)
+            zap.push_back(r.zapMs);
         if (c) {
             cli.push_back(c->firstFrameMs);
             cliOwnClock.push_back(c->mpvClockMs);
@@ -317,6 +331,9 @@ int main(int argc, char* argv[]) {
     std::printf("ours_reopen_ms: %.1f (stop, then open() of the red clip on the same player and "
                 "window, to its first red frame)\n",
                 median(reopen));
+    std::printf("ours_zap_ms: %.1f (open() of the first clip on the same playing player, without "
+                "a stop, as a channel switch does, to its first frame)\n",
+                median(zap));
     if (cliFailed || cli.empty()) {
         std::printf("mpv_cli_ms: unavailable (%s)\n", mpv.isEmpty()
                                                           ? "no mpv command: apt-get install mpv"
@@ -331,5 +348,7 @@ int main(int argc, char* argv[]) {
     std::printf("mpv_cli_own_clock_ms: %.1f (the same line's --msg-time stamp)\n",
                 median(cliOwnClock));
     std::printf("ratio: %.2f (ours_ms / mpv_cli_ms; target <= 1.2)\n", median(ours) / reference);
+    std::printf("zap_ratio: %.2f (ours_zap_ms / mpv_cli_ms; budget 0.8, goal 0.6)\n",
+                median(zap) / reference);
     return 0;
 }

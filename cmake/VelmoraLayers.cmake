@@ -169,6 +169,8 @@ set(VELMORA_UI_SOURCES
     src/app/startup_playback.h
     src/views/app_services.cpp
     src/views/app_services.h
+    src/views/channels/channels_screen_model.cpp
+    src/views/channels/channels_screen_model.h
     src/views/content_screen/content_screen_model.cpp
     src/views/content_screen/content_screen_model.h
     src/views/details/cast_movies_screen_model.cpp
@@ -201,6 +203,8 @@ set(VELMORA_UI_SOURCES
     src/views/lists/cast_movie_list_model.h
     src/views/lists/category_list_model.cpp
     src/views/lists/category_list_model.h
+    src/views/lists/category_order.cpp
+    src/views/lists/category_order.h
     src/views/lists/channel_list_model.cpp
     src/views/lists/channel_list_model.h
     src/views/lists/content_list_model.cpp
@@ -236,6 +240,8 @@ set(VELMORA_UI_SOURCES
     src/views/player/player_settings_model.h
     src/views/player/subtitle_style.cpp
     src/views/player/subtitle_style.h
+    src/views/reply/reply_screen_model.cpp
+    src/views/reply/reply_screen_model.h
     src/views/splash_screen/splash_screen_model.cpp
     src/views/splash_screen/splash_screen_model.h
     src/views/widgets/app_util.cpp
@@ -272,6 +278,9 @@ set(VELMORA_QML
     src/shared/TimeCounter.qml
     src/shared/TintedIcon.qml
     src/shared/WindowButtons.qml
+    src/views/channels/ChannelItem.qml
+    src/views/channels/ChannelsScreen.qml
+    src/views/channels/ProgramItem.qml
     src/views/content_screen/ContentScreen.qml
     src/views/content_screen/ContentsScreen.qml
     src/views/details/CastItem.qml
@@ -297,8 +306,12 @@ set(VELMORA_QML
     src/views/player/PlayerEpisodList.qml
     src/views/player/PlayerScreen.qml
     src/views/player/PlayerSettingsPanel.qml
+    src/views/reply/ProgramPanel.qml
+    src/views/reply/ReplyProgramItem.qml
+    src/views/reply/ReplyScreen.qml
     src/views/splash_screen/NoConnectView.qml
     src/views/splash_screen/SplashScreen.qml
+    src/views/widgets/CategoryColumn.qml
     src/views/widgets/CategoryItem.qml
     src/views/widgets/ContentItem.qml
     src/views/widgets/DialogHost.qml

@@ -17,6 +17,7 @@
 #include "repositories/pin_code_checker.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
+#include "views/channels/channels_screen_model.h"
 #include "views/content_screen/content_screen_model.h"
 #include "views/details/cast_movies_screen_model.h"
 #include "views/details/content_detail_screen_model.h"
@@ -40,6 +41,7 @@
 #include "views/player/player_episod_list_model.h"
 #include "views/player/player_screen_model.h"
 #include "views/player/player_settings_model.h"
+#include "views/reply/reply_screen_model.h"
 #include "views/splash_screen/splash_screen_model.h"
 #include "views/widgets/app_util.h"
 #include "views/widgets/set_subtitle_model.h"
@@ -169,6 +171,18 @@ struct ContentScreenModelForeign {
     Q_GADGET
     QML_FOREIGN(ContentScreenModel)
     QML_NAMED_ELEMENT(ContentScreenModel)
+};
+
+struct ChannelsScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(ChannelsScreenModel)
+    QML_NAMED_ELEMENT(ChannelsScreenModel)
+};
+
+struct ReplyScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(ReplyScreenModel)
+    QML_NAMED_ELEMENT(ReplyScreenModel)
 };
 
 struct ChannelPlayerModelForeign {

@@ -25,6 +25,8 @@ const QList<Entry>& entries() {
         // The home screen's content pages.
         entry("home_screen", "HomeContentPage"),
         entry("content_screen", "ContentsScreen"),
+        entry("channels", "ChannelsScreen"),
+        entry("reply", "ReplyScreen"),
         // Dialogs and whole-window views.
         entry("splash_screen", "NoConnectView"),
         entry("widgets", "PinCodeWidget"),

@@ -57,8 +57,9 @@ private slots:
         QTest::addColumn<QString>("name");
         for (const char* name :
              {"SplashScreen", "HomeScreen", "PlayerScreen", "ChannelPlayerScreen", "Main",
-              "HomeContentPage", "ContentsScreen", "NoConnectView", "PinCodeWidget",
-              "SetSubtitleWidget", "ContentDetailScreen", "SeriesDetailScreen", "CastMoviesScreen"})
+              "HomeContentPage", "ContentsScreen", "ChannelsScreen", "ReplyScreen", "NoConnectView",
+              "PinCodeWidget", "SetSubtitleWidget", "ContentDetailScreen", "SeriesDetailScreen",
+              "CastMoviesScreen"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void programNamesResolve() {

@@ -18,6 +18,8 @@ FocusScope {
     Keys.onEscapePressed: vm.onExit()
 
     function showContent() {
+        // A page left in full screen gives the menu back.
+        vm.menuShown = true
         // The same page (movies and series) only changes its entry.
         if (content.item && String(content.source) === String(vm.contentUrl)) {
             content.item.entryIndex = vm.contentIndex
@@ -35,6 +37,7 @@ FocusScope {
         target: content.item
         ignoreUnknownSignals: true
         function onLeaveRequested() { vm.onClick(0) }
+        function onMenuShownRequested(shown) { vm.menuShown = shown }
     }
 
     Loader {

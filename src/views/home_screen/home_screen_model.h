@@ -25,6 +25,8 @@ class HomeScreenModel : public QObject {
     Q_PROPERTY(ContentBloc* contentBloc READ contentBloc CONSTANT)
     Q_PROPERTY(QString loadProblemKey READ loadProblemKey NOTIFY loadProblemChanged)
 public:
+    static constexpr int LIVE_INDEX = 1;
+    static constexpr int CATCH_UP_INDEX = 2;
     static constexpr int MOVIES_INDEX = 3;
     static constexpr int SERIES_INDEX = 4;
     static constexpr int RELOAD_INDEX = 6;

@@ -12,7 +12,8 @@ FocusScope {
         anchors.fill: parent
         active: channelPlayer.model.autoPlay && channelPlayer.model.controlBar !== null
         focus: true
-        sourceComponent: Item {
+        // A scope of its own, so that the keyboard reaches the bar inside it.
+        sourceComponent: FocusScope {
             focus: true
             MpvVideoItem {
                 objectName: "video"

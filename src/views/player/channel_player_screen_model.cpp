@@ -11,6 +11,16 @@ int& pendingIndex() {
     return index;
 }
 
+// A programme of the catch-up screen: its channel and what leaving the player does.
+struct PendingProgram {
+    std::shared_ptr<ChannelModel> channel;
+    std::function<void()> onBack;
+};
+PendingProgram& pendingProgram() {
+    static PendingProgram program;
+    return program;
+}
+
 } // namespace
 
 ChannelPlayerScreenModel::ChannelPlayerScreenModel(QObject* parent)
@@ -24,6 +34,19 @@ ChannelPlayerScreenModel::ChannelPlayerScreenModel(int channelIndex, ScreenConte
     , m_index(channelIndex) {
     QPointer<ChannelPlayerScreenModel> self(this);
     ChannelPlayerModel::Params params;
+    if (PendingProgram program = std::exchange(pendingProgram(), {}); program.channel) {
+        // A past programme: a player of the default settings, gone when the user leaves.
+        params.contentType = ContentsType::program;
+        params.channel = program.channel;
+        params.disposePlayerOnBack = true;
+        params.onBack = program.onBack ? program.onBack : [self] {
+            if (self && self->m_context.navigator)
+                self->m_context.navigator->pop();
+        };
+        m_channelPlayer =
+            new ChannelPlayerModel(std::move(params), m_context, std::move(services), this);
+        return;
+    }
     // The channels page's player: live streams get the larger read-ahead.
     if (services.makePlayer) {
         params.player = services.makePlayer(this);
@@ -50,6 +73,13 @@ ChannelPlayerScreenModel::ChannelPlayerScreenModel(int channelIndex, ScreenConte
 
 void ChannelPlayerScreenModel::prepare(int channelIndex) {
     pendingIndex() = channelIndex;
+}
+
+void ChannelPlayerScreenModel::playProgram(Navigator& navigator,
+                                           std::shared_ptr<ChannelModel> channel,
+                                           std::function<void()> onBack) {
+    pendingProgram() = {std::move(channel), std::move(onBack)};
+    navigator.push(QStringLiteral("ChannelPlayerScreen"));
 }
 
 void ChannelPlayerScreenModel::play(Navigator& navigator, int channelIndex) {

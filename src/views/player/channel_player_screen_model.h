@@ -6,7 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // A channel of the current playlist in the whole window, with its own media player: the
-// --play-channel option's screen until the channels screen hosts the channel player.
+// --play-channel option's screen, and the catch-up player of a past programme.
 class Navigator;
 class ChannelPlayerScreenModel : public QObject {
     Q_OBJECT
@@ -23,6 +23,10 @@ public:
     // Queues the channel (an index into the content state's channels) and shows the screen.
     static void play(Navigator& navigator, int channelIndex);
     static void prepare(int channelIndex);
+    // Queues the content state's selected programme of `channel` and shows the screen; the
+    // player's back calls `onBack`.
+    static void playProgram(Navigator& navigator, std::shared_ptr<ChannelModel> channel,
+                            std::function<void()> onBack);
 
     Q_INVOKABLE void start();
     ChannelPlayerModel* channelPlayer() const { return m_channelPlayer; }

@@ -247,6 +247,15 @@ bool PlayerControlBarModel::onKeyPressed(int key) {
     case Qt::Key_Down:
         volumeDown();
         return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_ChannelUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_ChannelDown:
+        // Channel up and down zap through the list of a live channel in full screen.
+        if (m_isPreview || m_type != ContentsType::channel)
+            return false;
+        skip(key == Qt::Key_PageUp || key == Qt::Key_ChannelUp, -1);
+        return true;
     default:
         return false;
     }

@@ -1,0 +1,155 @@
+// The live TV page over the generated 50k-channel corpus (300 categories), in a 1920x1080
+// window drawn by the software renderer, with a stand-in media player: the longest UI-thread
+// stall (a 5 ms timer on the UI thread, the longest gap between its ticks) while the page
+// opens, a category is chosen, "all" is chosen again, each key of a 5-letter search is typed
+// and each sort type is chosen. Beside them, in the same run: the same timer with nothing to
+// do but draw, and plain loops doing the filter and the sort.
+//   channels_bench [CORPUS_DIR]   (QT_QPA_PLATFORM=offscreen works)
+#include "bench_corpus.h"
+#include "platform/network_image_provider.h"
+#include "shared/screen_table.h"
+#include "stall_meter.h"
+#include "support/app_fixture.h"
+#include "views/channels/channels_screen_model.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+QQuickItem* find(QQuickItem* root, const QString& name) {
+    return root ? root->findChild<QQuickItem*>(name) : nullptr;
+}
+
+// The most frequent five-letter word of the channel names: a search a user would type.
+QString commonWord(const ChannelList& channels) {
+    std::map<QString, int> counts;
+    for (const auto& c : channels)
+        for (const QString& word : c->title.toString().toLower().split(QLatin1Char(' ')))
+            if (word.size() == 5 &&
+                std::all_of(word.begin(), word.end(), [](QChar ch) { return ch.isLetter(); }))
+                ++counts[word];
+    auto best = std::max_element(counts.begin(), counts.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+    return best == counts.end() ? QStringLiteral("sport") : best->first;
+}
+
+void row(const QString& what, qint64 ours, const char* reference, qint64 ref) {
+    std::printf("  %-46s %6lld ms   | %-36s %6lld ms\n", qPrintable(what),
+                static_cast<long long>(ours), reference, static_cast<long long>(ref));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const QString dir = bench_corpus::folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : "");
+    if (dir.isEmpty()) {
+        std::fprintf(stderr, "channels_bench: no corpus (bench/corpus/generate.py)\n");
+        return 2;
+    }
+    test_support::AppFixture fx;
+    bench_corpus::putInCache(*fx.storage, dir);
+    // The corpus's channels fall into categories 1 to 300.
+    QJsonArray categories;
+    for (int id = 1; id <= 300; ++id)
+        categories.append(QJsonObject{{"category_id", QString::number(id)},
+                                      {"category_name", QStringLiteral("Group %1").arg(id)},
+                                      {"parent_id", 0}});
+    fx.storage->saveBytesData("saved-channel-categories", QJsonDocument(categories).toJson());
+    fx.storage->flush();
+    const qint64 loadMs = bench_corpus::load(*fx.content);
+    const ChannelList channels = fx.content->state().channels;
+    std::printf("channels_bench: %lld channels in %lld categories, loaded in %lld ms\n",
+                static_cast<long long>(channels.size()),
+                static_cast<long long>(fx.content->state().channelCategories.size()),
+                static_cast<long long>(loadMs));
+    if (channels.size() < 50000)
+        return 1;
+
+    bench::StallMeter meter;
+    QQuickView view;
+    test_support::prepareEngine(*view.engine());
+    view.engine()->addImageProvider(
+        "net", new NetworkImageProvider(fx.dir.path() + "/images", 64 * 1024 * 1024));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1920, 1080);
+    view.show();
+    const qint64 idle = meter.measure([] {});
+
+    // Plain references: the names lower-cased and searched with QString::contains, and sorted
+    // by their lower-cased names, as a naive recompute would do at each key or sort.
+    QElapsedTimer plain;
+    plain.start();
+    int hits = 0;
+    for (const auto& c : channels)
+        hits += c->title.toString().toLower().contains(QLatin1String("a"));
+    const qint64 plainSearch = plain.restart();
+    QStringList names;
+    names.reserve(channels.size());
+    for (const auto& c : channels)
+        names.append(c->title.toString().toLower());
+    std::sort(names.begin(), names.end());
+    const qint64 plainSort = plain.elapsed();
+    std::printf("channels_bench: %d names hold \"a\"\n", hits);
+
+    std::printf("longest UI-thread stall (budget 50 ms, goal 16 ms), 1920x1080, software "
+                "drawing:\n");
+    row("open the Live TV page (50k in \"all\")", meter.measure([&] {
+        view.setSource(screen_table::urlOf(QStringLiteral("ChannelsScreen")));
+    }),
+        "nothing but the timer and frames", idle);
+    QQuickItem* root = view.rootObject();
+    auto* vm = root ? qobject_cast<ChannelsScreenModel*>(root->property("model").value<QObject*>())
+                    : nullptr;
+    if (!vm || vm->channels()->count() < 50000) {
+        std::fprintf(stderr, "channels_bench: the page did not show the channels\n");
+        return 1;
+    }
+    auto clickCategory = [&](int index) {
+        QQuickItem* entry = find(root, QStringLiteral("category%1").arg(index));
+        if (!entry)
+            return;
+        const QPointF at = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    };
+    const qint64 category = meter.measure([&] { clickCategory(5); });
+    row(QStringLiteral("choose a category (%1 channels)").arg(vm->channels()->count()), category,
+        "plain contains() over 50k names", plainSearch);
+    row("choose \"all\" again (50k)", meter.measure([&] { clickCategory(1); }),
+        "plain sort of 50k names", plainSort);
+
+    const QString word = commonWord(channels);
+    if (QQuickItem* field = find(root, QStringLiteral("searchField")))
+        field->forceActiveFocus();
+    for (int i = 0; i < word.size(); ++i) {
+        const qint64 stall = meter.measure([&] { QTest::keyClick(&view, word[i].toLatin1()); });
+        row(QStringLiteral("key %1 of \"%2\": %3 channels")
+                .arg(i + 1)
+                .arg(word)
+                .arg(vm->channels()->count()),
+            stall, "plain contains() over 50k names", plainSearch);
+    }
+    if (vm->searchText() != word)
+        std::fprintf(stderr, "channels_bench: the search holds \"%s\"\n",
+                     qPrintable(vm->searchText()));
+    vm->setSearchText(QString());
+    QTest::qWait(300);
+    clickCategory(1);
+    QTest::qWait(300);
+    for (const char* type : {"a-z", "z-a", "default"})
+        row(QStringLiteral("sort %1 (50k)").arg(QLatin1String(type)),
+            meter.measure([&] { vm->setSortType(QLatin1String(type)); }), "plain sort of 50k names",
+            plainSort);
+    return 0;
+}

@@ -1,0 +1,125 @@
+import QtQuick
+import Velmora
+
+// One channel entry: number, logo, archive clock, name (scrolling while chosen or hovered),
+// favourite mark, and the streaming mark on the current channel. The screen decides what a
+// press does.
+Item {
+    id: root
+    property int number: 0
+    property string title
+    property string icon
+    property bool liked: false
+    property bool archived: false
+    property bool showArchive: false
+    property bool selected: false
+    // The keyboard cursor.
+    property bool highlighted: false
+    readonly property bool hovered: area.containsMouse
+    readonly property bool mirrored: LayoutMirroring.enabled
+    signal clicked()
+
+    implicitHeight: 50
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.hovered || root.highlighted
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: root.mirrored ? "transparent" : AppColors.accent }
+            GradientStop { position: 1.0; color: root.mirrored ? AppColors.accent : "transparent" }
+        }
+    }
+    readonly property color textColor: root.hovered || root.highlighted ? "#FF3E2723"
+                                       : root.selected ? "white" : Qt.rgba(1, 1, 1, 0.6)
+
+    Text {
+        id: numberText
+        anchors.left: parent.left
+        anchors.leftMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: 44
+        horizontalAlignment: Text.AlignLeft
+        text: root.number
+        color: root.textColor
+        font.family: AppFonts.family
+        font.pixelSize: 15
+        font.bold: root.selected
+    }
+    NetworkImage {
+        id: logo
+        anchors.left: numberText.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: 25
+        height: 20
+        url: root.icon
+        fillMode: Image.PreserveAspectFit
+        placeholder: Component {
+            Image { source: AppAssets.image("logo.png"); fillMode: Image.PreserveAspectFit }
+        }
+    }
+    Image {
+        id: clock
+        objectName: "archiveMark"
+        visible: root.showArchive && root.archived
+        anchors.left: logo.right
+        anchors.leftMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: visible ? 16 : 0
+        height: 16
+        source: AppAssets.image("clock.png")
+        sourceSize { width: 32; height: 32 }
+    }
+    ScrollingText {
+        id: name
+        objectName: "channelName"
+        anchors.left: clock.right
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        maxWidth: root.width - x - 40
+        text: root.title
+        running: root.selected || root.hovered
+        color: root.textColor
+        font.family: AppFonts.family
+        font.pixelSize: 16
+        font.bold: root.selected
+    }
+    Image {
+        objectName: "likedMark"
+        visible: root.liked && !root.selected
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 18
+        height: 18
+        source: AppAssets.image("heart_filled.png")
+        sourceSize { width: 36; height: 36 }
+    }
+    // Three bars: the channel that streams in the preview.
+    Row {
+        objectName: "streamingMark"
+        visible: root.selected
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Repeater {
+            model: [10, 16, 8]
+            Rectangle {
+                required property int modelData
+                anchors.bottom: parent.bottom
+                width: 3
+                height: modelData
+                color: AppColors.accent
+            }
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.clicked()
+    }
+}

@@ -1,0 +1,619 @@
+#include "channels_screen_model.h"
+
+#include "blocs/content/content_bloc.h"
+#include "media/media_player.h"
+#include "repositories/content_repository.h"
+#include "repositories/storage_repository.h"
+#include "repositories/util_repository.h"
+#include "shared/app_globals.h"
+#include "shared/navigator.h"
+#include "views/app_services.h"
+#include "views/details/navigation_guard.h"
+#include "views/lists/category_order.h"
+#include "views/reply/reply_screen_model.h"
+
+#include <QDateTime>
+#include <QSet>
+
+namespace {
+
+bool isSpecial(const QString& id) {
+    return id == special_category::ALL || id == special_category::RECENT ||
+           id == special_category::FAVORITES;
+}
+
+const QString kOrderKey = QStringLiteral("category-order-channel");
+const QString kSortKey = QStringLiteral("sort-channel-type");
+
+QString validSort(const QString& type) {
+    return type == QLatin1String("a-z") || type == QLatin1String("z-a") ? type
+                                                                        : QStringLiteral("default");
+}
+
+} // namespace
+
+ChannelsScreenModel::ChannelsScreenModel(QObject* parent)
+    : ChannelsScreenModel(AppServices::current().storage(), AppServices::current().util(),
+                          AppServices::current().screenContext(), PlayerServices::fromApp(),
+                          guideFrom(AppServices::current().content()), parent) {}
+
+ChannelsScreenModel::ChannelsScreenModel(StorageRepository& storage, UtilRepository& util,
+                                         ScreenContext context, PlayerServices services,
+                                         FetchGuide fetchGuide, QObject* parent)
+    : QObject(parent)
+    , m_storage(storage)
+    , m_util(util)
+    , m_context(context)
+    , m_services(std::move(services))
+    , m_fetchGuide(std::move(fetchGuide))
+    , m_categories(new CategoryListModel(this))
+    , m_channels(new ChannelListModel(this))
+    , m_guide(new ProgramListModel(this))
+    , m_matches(new ChannelListModel(this))
+    , m_catchUpGuard(new NavigationGuard(m_context.navigator, this)) {
+    connect(m_catchUpGuard, &NavigationGuard::closed, this, [this] { setPreviewAllowed(true); });
+    // The preview plays a chosen channel at once unless the user turned that off.
+    const QString autoPlay = m_storage.getCoreData(QStringLiteral("channel-auto-play"));
+    appGlobals().channelAutoPlay = autoPlay.isEmpty() || autoPlay == QLatin1String("1");
+    m_sortType = validSort(m_storage.getCoreData(kSortKey));
+    m_lockedIds = m_storage.getLockedCategories(ContentsType::channel);
+    if (m_services.makePlayer) {
+        m_player = m_services.makePlayer(this);
+        m_player->setDemuxBufferBytes(DEMUX_BUFFER_BYTES);
+    }
+    m_openCatchUp = [this](const std::shared_ptr<ChannelModel>& channel) {
+        openReplyScreen(channel);
+    };
+    if (m_context.contentBloc) {
+        m_channels->follow(m_context.contentBloc);
+        connect(m_context.contentBloc, &BlocBase::stateChanged, this,
+                &ChannelsScreenModel::onState);
+        connect(m_context.contentBloc, &ContentBloc::recordChanged, this,
+                [this](ContentsType kind, const void* record) {
+                    if (kind == ContentsType::channel && record == m_current.get())
+                        emit currentChanged();
+                });
+    }
+    makeChannelPlayer();
+    onState();
+}
+
+ChannelsScreenModel::~ChannelsScreenModel() {
+    // The channel player's control bar goes before the player it watches.
+    delete m_channelPlayer;
+    m_channelPlayer = nullptr;
+    if (m_player)
+        m_player->stop();
+}
+
+ChannelsScreenModel::FetchGuide ChannelsScreenModel::guideFrom(ContentRepository& content) {
+    return [&content](QString channelId) { return content.getPrograms(std::move(channelId)); };
+}
+
+QString ChannelsScreenModel::channelTitle() const {
+    return m_current ? m_current->title.toString() : QString();
+}
+
+QString ChannelsScreenModel::channelIcon() const {
+    return m_current ? m_current->icon.toString() : QString();
+}
+
+bool ChannelsScreenModel::autoPlay() const {
+    return appGlobals().channelAutoPlay;
+}
+
+QString ChannelsScreenModel::timeOf(qint64 seconds) const {
+    return UtilRepository::formatDateTime(QDateTime::fromSecsSinceEpoch(seconds),
+                                          m_util.getTimeFormat());
+}
+
+bool ChannelsScreenModel::archiveIcon() const {
+    return appGlobals().visibleArchiveIcon;
+}
+
+QStringList ChannelsScreenModel::shownCategoryIds() const {
+    QStringList ids;
+    for (const auto& category : m_shown)
+        ids.append(category->id);
+    return ids;
+}
+
+void ChannelsScreenModel::onState() {
+    const ContentState* state = m_context.contentBloc ? &m_context.contentBloc->state() : nullptr;
+    const bool loading = state && state->status == ContentProcessStatus::LOADING;
+    if (loading != m_loading) {
+        m_loading = loading;
+        emit loadingChanged();
+    }
+    if (loading || !state)
+        return;
+    if (m_reload || state->secondSearchTitle != m_search ||
+        state->channelCategories != m_usedCategories || state->channels != m_usedChannels ||
+        state->selectedChannelCategoryIndex != m_usedCategoryIndex ||
+        state->selectedChannelIndex != m_usedChannelIndex) {
+        recompute();
+        return;
+    }
+    // Marks changed on the same records only change the counts; their rows repaint themselves.
+    if (state->status == ContentProcessStatus::LIKED ||
+        state->status == ContentProcessStatus::WATCHED ||
+        state->status == ContentProcessStatus::CLEARED) {
+        m_markCounts = CategoryListModel::itemCounts(state->channels);
+        m_categories->setCounts(counts());
+        if (m_category && (m_category->id == special_category::FAVORITES ||
+                           m_category->id == special_category::RECENT)) {
+            m_reload = true;
+            recompute();
+        }
+    }
+}
+
+bool ChannelsScreenModel::recompute() {
+    if (!m_context.contentBloc)
+        return false;
+    const ContentState& state = m_context.contentBloc->state();
+    const CategoryList& stateCats = state.channelCategories;
+    const ChannelList& channels = state.channels;
+    const bool newChannels = channels != m_usedChannels;
+    const QString searchBefore = m_search;
+    m_usedCategories = stateCats;
+    m_usedChannels = channels;
+    m_usedCategoryIndex = state.selectedChannelCategoryIndex;
+    m_usedChannelIndex = state.selectedChannelIndex;
+    if (newChannels || m_markCounts.isEmpty())
+        m_markCounts = CategoryListModel::itemCounts(channels);
+    m_search = state.secondSearchTitle;
+    m_selectedCategory = state.selectedChannelCategoryIndex;
+    m_selectedChannel = state.selectedChannelIndex;
+
+    // The user's order of the column, when it names the same categories.
+    const CategoryList ordered = category_order::apply(
+        stateCats, stateCats.isEmpty() ? QStringList() : m_storage.getListData(kOrderKey),
+        &m_categoryOrder);
+
+    CategoryList shown;
+    const QString needle = m_search.toLower();
+    if (needle.isEmpty()) {
+        shown = ordered;
+    } else {
+        if (newChannels || m_matches->records() != channels)
+            m_matches->setRecords(channels);
+        m_matches->setFilterText(m_search);
+        QSet<QString> kept;
+        for (const auto& category : std::as_const(ordered)) {
+            if (!isSpecial(category->id) && category->title.toLower().contains(needle)) {
+                shown.append(category);
+                kept.insert(category->id);
+            }
+        }
+        // Then the category of every match, in the order of the matches.
+        for (int row = 0, n = m_matches->count(); row < n; ++row) {
+            const QString id = m_matches->recordAt(row)->categoryId;
+            if (kept.contains(id))
+                continue;
+            kept.insert(id);
+            auto known = std::find_if(ordered.cbegin(), ordered.cend(),
+                                      [&](const auto& c) { return c->id == id; });
+            if (known != ordered.cend())
+                shown.append(*known);
+        }
+    }
+    if (!m_lockedIds.isEmpty())
+        shown.removeIf([this](const auto& c) { return m_lockedIds.contains(c->id); });
+
+    if (!shown.isEmpty()) {
+        if (m_selectedCategory < 0)
+            m_selectedCategory = needle.isEmpty() && shown.size() >= 2 ? 1 : 0;
+        else if (m_selectedCategory >= shown.size())
+            m_selectedCategory = 0;
+        m_category = shown[m_selectedCategory];
+    } else {
+        m_category.reset();
+    }
+    if (shown != m_shown) {
+        m_shown = shown;
+        m_categories->setRecords(m_shown, counts());
+    } else {
+        m_categories->setCounts(counts());
+    }
+    showChannels();
+
+    if (m_firstLoad && m_channels->count() > 0) {
+        if (m_selectedChannel < 0)
+            m_selectedChannel = 0;
+        if (auto channel = m_channels->recordAt(m_selectedChannel)) {
+            setCurrent(channel);
+            loadGuide();
+        }
+    }
+    if (m_channels->count() > 0 || !m_shown.isEmpty())
+        m_firstLoad = false;
+    m_reload = false;
+    if (searchBefore != m_search)
+        emit searchTextChanged();
+    emit selectionChanged();
+    return true;
+}
+
+void ChannelsScreenModel::showChannels() {
+    const ChannelList& all = m_context.contentBloc->state().channels;
+    const QString id = m_category ? m_category->id : QString();
+    const QString needle = m_search.toLower();
+    ChannelList source;
+    QString filter;
+    if (id.isEmpty()) {
+    } else if (id == special_category::ALL) {
+        source = all;
+        filter = m_search;
+    } else if (id == special_category::RECENT) {
+        // In the order of the stored history, never sorted.
+        const QStringList watched = m_storage.getWatchedContents(ContentsType::channel);
+        QHash<QString, std::shared_ptr<ChannelModel>> byId;
+        byId.reserve(all.size());
+        for (auto it = all.crbegin(); it != all.crend(); ++it)
+            byId.insert((*it)->id, *it);
+        for (const QString& watchedId : watched)
+            if (auto channel = byId.value(watchedId))
+                source.append(channel);
+        filter = m_search;
+    } else if (id == special_category::FAVORITES) {
+        for (const auto& channel : all)
+            if (channel->liked)
+                source.append(channel);
+        filter = m_search;
+    } else {
+        for (const auto& channel : all)
+            if (channel->categoryId == id)
+                source.append(channel);
+        // A category named like the search text shows all of its channels.
+        if (!m_category->title.toLower().contains(needle))
+            filter = m_search;
+    }
+    m_channels->setSortType(id == special_category::RECENT ? QStringLiteral("default")
+                                                           : m_sortType);
+    m_channels->setFilterText(filter);
+    if (id != m_listCategoryId || m_channels->records() != source)
+        m_channels->setRecords(source);
+    m_listCategoryId = id;
+}
+
+CategoryListModel::Counts ChannelsScreenModel::counts() const {
+    CategoryListModel::Counts counts = m_markCounts;
+    const QString needle = m_search.toLower();
+    if (needle.isEmpty())
+        return counts;
+    // A category whose title does not match counts its matching channels only.
+    CategoryListModel::Counts matching;
+    for (int row = 0, n = m_matches->count(); row < n; ++row)
+        ++matching[m_matches->recordAt(row)->categoryId.toString()];
+    for (const auto& category : m_shown)
+        if (!isSpecial(category->id) && !category->title.toLower().contains(needle))
+            counts.insert(category->id, matching.value(category->id));
+    return counts;
+}
+
+void ChannelsScreenModel::setSortType(const QString& type) {
+    const QString valid = validSort(type);
+    if (valid == m_sortType)
+        return;
+    m_sortType = valid;
+    m_storage.saveCoreData(kSortKey, valid);
+    emit sortTypeChanged();
+    m_reload = true;
+    recompute();
+}
+
+void ChannelsScreenModel::setSearchText(const QString& text) {
+    if (m_context.contentBloc)
+        m_context.contentBloc->searchTitle(text);
+}
+
+void ChannelsScreenModel::clickCategory(int index) {
+    if (index < 0 || index >= m_shown.size())
+        return;
+    if (!UtilRepository::isAdult(m_shown[index]->title)) {
+        selectCategory(index);
+        return;
+    }
+    m_util.showLockAlert(m_context, [self = QPointer(this), index] {
+        if (self)
+            self->selectCategory(index);
+    });
+}
+
+void ChannelsScreenModel::selectCategory(int index) {
+    if (index < 0 || index >= m_shown.size() || !m_context.contentBloc)
+        return;
+    m_guide->setRecords({});
+    m_programsLoaded = false;
+    m_reload = true;
+    // The state publishes the new index, and with it the recompute; the same index again
+    // publishes nothing, so recompute here too.
+    m_context.contentBloc->selectChannel(true, index);
+    if (m_reload)
+        recompute();
+    emit categoryChosen(index);
+}
+
+bool ChannelsScreenModel::categoryIsAdult(const QString& id) const {
+    for (const auto& category : m_context.contentBloc->state().channelCategories)
+        if (category->id == id)
+            return UtilRepository::isAdult(category->title);
+    return false;
+}
+
+void ChannelsScreenModel::clickChannel(int index) {
+    const auto channel = m_channels->recordAt(index);
+    if (!channel || !m_context.contentBloc)
+        return;
+    auto run = [self = QPointer(this), index] {
+        if (self)
+            self->selectChannel(index);
+    };
+    // Inside an adult category the user has already given the PIN.
+    if (m_category && UtilRepository::isAdult(m_category->title)) {
+        run();
+        return;
+    }
+    const CategoryList& categories = m_context.contentBloc->state().channelCategories;
+    const auto own = std::find_if(categories.cbegin(), categories.cend(),
+                                  [&](const auto& c) { return c->id == channel->categoryId; });
+    if (own != categories.cend() &&
+        (UtilRepository::isAdult((*own)->title) || UtilRepository::isAdult(channel->title))) {
+        m_util.showLockAlert(m_context, run);
+        return;
+    }
+    run();
+}
+
+void ChannelsScreenModel::selectChannel(int index) {
+    const auto channel = m_channels->recordAt(index);
+    if (!channel || !m_context.contentBloc)
+        return;
+    const bool autoPlayWasOn = appGlobals().channelAutoPlay;
+    appGlobals().channelAutoPlay = true;
+    m_reload = true;
+    if (index == m_selectedChannel && channel == m_current) {
+        if (!autoPlayWasOn)
+            makeChannelPlayer();
+        enterFullScreen();
+        addToRecent();
+    } else {
+        if (!autoPlayWasOn) {
+            m_current = channel;
+            makeChannelPlayer();
+            emit currentChanged();
+        } else {
+            setCurrent(channel);
+        }
+        m_guide->setRecords({});
+        m_currentProgram.reset();
+        m_programsLoaded = false;
+        loadGuide();
+        m_context.contentBloc->selectChannel(false, index);
+        if (m_reload)
+            recompute();
+    }
+    emit channelChosen(index);
+}
+
+void ChannelsScreenModel::clickPreview() {
+    if (m_fullScreen || !appGlobals().channelAutoPlay || !m_current)
+        return;
+    enterFullScreen();
+    addToRecent();
+}
+
+void ChannelsScreenModel::enterFullScreen() {
+    m_fullScreen = true;
+    makeChannelPlayer();
+    emit fullScreenChanged();
+}
+
+void ChannelsScreenModel::leaveFullScreen() {
+    if (!m_fullScreen)
+        return;
+    m_fullScreen = false;
+    m_reload = true;
+    makeChannelPlayer();
+    emit fullScreenChanged();
+    recompute();
+    // The guide stored in the channel, from the programme on air on.
+    if (m_current && !m_current->programs.isEmpty()) {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const ProgramList& programs = m_current->programs;
+        for (qsizetype i = 0; i < programs.size(); ++i) {
+            if (programs[i]->startTime < now && now < programs[i]->stopTime) {
+                m_currentProgram = programs[i];
+                m_guide->setRecords(programs.mid(i, GUIDE_SHOWN));
+                break;
+            }
+        }
+    }
+}
+
+void ChannelsScreenModel::onSkip(bool next) {
+    if (!m_context.contentBloc)
+        return;
+    int i = m_context.contentBloc->state().selectedChannelIndex;
+    // The channel the page opened on is current without a selection in the state: zap from it
+    // when the list shows it.
+    if (i < 0 && m_current)
+        i = m_channels->rowOf(m_current.get());
+    if (next) {
+        if (i + 1 >= m_channels->count())
+            return;
+        ++i;
+    } else {
+        if (i <= 0)
+            return;
+        --i;
+    }
+    const auto channel = m_channels->recordAt(i);
+    if (!channel)
+        return;
+    setCurrent(channel);
+    m_selectedChannel = i;
+    m_guide->setRecords({});
+    m_currentProgram.reset();
+    m_programsLoaded = false;
+    loadGuide();
+    m_context.contentBloc->selectChannel(false, i);
+    // Skipping records the channel whatever its name.
+    m_context.contentBloc->watched(ContentsType::channel, channel->id);
+    emit selectionChanged();
+}
+
+void ChannelsScreenModel::addToRecent() {
+    if (!m_current || !m_context.contentBloc)
+        return;
+    const auto own = std::find_if(m_shown.cbegin(), m_shown.cend(),
+                                  [this](const auto& c) { return c->id == m_current->categoryId; });
+    if (own == m_shown.cend())
+        return;
+    if ((m_category && UtilRepository::isAdult(m_category->title)) ||
+        UtilRepository::isAdult((*own)->title) || UtilRepository::isAdult(m_current->title))
+        return;
+    m_context.contentBloc->watched(ContentsType::channel, m_current->id);
+}
+
+void ChannelsScreenModel::toggleFavorite() {
+    if (!m_current || !m_context.contentBloc)
+        return;
+    m_context.contentBloc->liked(ContentsType::channel, m_current->id, !m_current->liked);
+    m_reload = true;
+}
+
+void ChannelsScreenModel::openCatchUp() {
+    if (!m_current)
+        return;
+    setPreviewAllowed(false);
+    if (m_openCatchUp)
+        m_openCatchUp(m_current);
+}
+
+void ChannelsScreenModel::openReplyScreen(const std::shared_ptr<ChannelModel>& channel) {
+    // The preview plays again once the catch-up screen has closed.
+    const bool opened = m_catchUpGuard->open([this, channel] {
+        ReplyScreenModel::prepare(channel);
+        m_context.navigator->push(QStringLiteral("ReplyScreen"),
+                                  {{QStringLiteral("channelMode"), true}});
+    });
+    if (!opened || m_catchUpGuard->canNavigate())
+        setPreviewAllowed(true);
+}
+
+void ChannelsScreenModel::setPreviewAllowed(bool allowed) {
+    if (allowed == m_previewAllowed)
+        return;
+    m_previewAllowed = allowed;
+    if (m_channelPlayer) {
+        m_channelPlayer->setCanPlay(allowed);
+        m_channelPlayer->build();
+    }
+    emit playerChanged();
+}
+
+void ChannelsScreenModel::setCurrent(std::shared_ptr<ChannelModel> channel) {
+    if (channel == m_current)
+        return;
+    m_current = std::move(channel);
+    // Another channel starts with fresh retry and stall counts; the player opens its stream.
+    if (m_channelPlayer) {
+        if (PlayerControlBarModel* bar = m_channelPlayer->controlBar())
+            bar->watchdog().resetCounters();
+        m_channelPlayer->setChannel(m_current);
+        m_channelPlayer->build();
+    }
+    emit currentChanged();
+}
+
+void ChannelsScreenModel::makeChannelPlayer() {
+    QPointer<ChannelsScreenModel> self(this);
+    ChannelPlayerModel::Params params;
+    params.player = m_player;
+    params.contentType = ContentsType::channel;
+    params.channel = m_current;
+    params.canPlay = m_previewAllowed;
+    params.isPreview = !m_fullScreen;
+    params.autoPlay = appGlobals().channelAutoPlay;
+    params.onSkip = [self](bool next) {
+        if (self)
+            self->onSkip(next);
+    };
+    params.onRetry = [self] {
+        if (self && self->m_channelPlayer)
+            self->m_channelPlayer->build();
+    };
+    if (m_fullScreen) {
+        params.onBack = [self] {
+            if (self)
+                self->leaveFullScreen();
+        };
+        params.onPictureMode = [self](bool) {
+            if (self && self->m_channelPlayer)
+                self->m_channelPlayer->build();
+        };
+    }
+    ChannelPlayerModel* old = m_channelPlayer;
+    m_channelPlayer = new ChannelPlayerModel(std::move(params), m_context, m_services, this);
+    if (m_current)
+        m_channelPlayer->build();
+    emit playerChanged();
+    if (old)
+        old->deleteLater();
+}
+
+void ChannelsScreenModel::setGuide(const ProgramList& programs,
+                                   std::shared_ptr<ProgramModel> current) {
+    m_currentProgram = std::move(current);
+    m_guide->setRecords(programs);
+}
+
+QCoro::Task<void> ChannelsScreenModel::loadGuide() {
+    if (m_programsLoaded || !m_current || !m_fetchGuide)
+        co_return;
+    QPointer<ChannelsScreenModel> self(this);
+    // The answer belongs to the channel it was asked for, whichever is current when it comes.
+    const std::shared_ptr<ChannelModel> channel = m_current;
+    QCoro::Task<std::optional<xtream_records::ProgramGuide>> request = m_fetchGuide(channel->id);
+    const std::optional<xtream_records::ProgramGuide> answer = co_await request;
+    if (!self)
+        co_return;
+    ProgramList excerpt;
+    std::shared_ptr<ProgramModel> onAir;
+    if (answer && answer->currentProgram) {
+        const qsizetype at = answer->programs.indexOf(answer->currentProgram);
+        if (at >= 0) {
+            onAir = answer->currentProgram;
+            excerpt = answer->programs.mid(at, GUIDE_LENGTH);
+            channel->programs = excerpt;
+            channel->currentProgram = onAir;
+        }
+    }
+    if (channel != self->m_current)
+        co_return;
+    self->setGuide(excerpt, onAir);
+    self->m_programsLoaded = true;
+    if (self->m_channelPlayer)
+        self->m_channelPlayer->build();
+}
+
+bool ChannelsScreenModel::isMovable(int index) const {
+    return index >= FIRST_MOVABLE && index < m_shown.size();
+}
+
+void ChannelsScreenModel::moveCategory(int from, int to) {
+    if (!isMovable(from) || !isMovable(to) || from == to)
+        return;
+    // The moved id takes the place the target's id held before the move.
+    const QString moved = m_shown[from]->id;
+    const qsizetype at = m_categoryOrder.indexOf(m_shown[to]->id);
+    if (at < 0 || !m_categoryOrder.removeOne(moved))
+        return;
+    m_categoryOrder.insert(std::min(at, m_categoryOrder.size()), moved);
+    m_storage.saveListData(kOrderKey, m_categoryOrder);
+    m_reload = true;
+    recompute();
+    selectCategory(to);
+}

@@ -1,0 +1,312 @@
+#include "media/mpv_player.h"
+#include "media/mpv_video_item.h"
+#include "platform/network_image_provider.h"
+#include "platform/window_controller.h"
+#include "shared/app_globals.h"
+#include "shared/config_file.h"
+#include "shared/dialog_service.h"
+#include "shared/navigator.h"
+#include "support/app_fixture.h"
+#include "support/image_checks.h"
+#include "support/test_support.h"
+#include "views/channels/channels_screen_model.h"
+#include "views/reply/reply_screen_model.h"
+
+#include <QProcess>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <clocale>
+
+using test_support::click;
+using test_support::findItem;
+using test_support::measure;
+
+namespace {
+
+// The program's services with the real mpv (no sound).
+class MpvFixture : public test_support::AppFixture {
+protected:
+    MediaPlayer* makePlayer(QObject* parent) override {
+        MpvPlayer::Options options;
+        options.audioOutput = QStringLiteral("null");
+        return new MpvPlayer(options, parent);
+    }
+};
+
+} // namespace
+
+// Live TV and catch-up in the real main frame under Xvfb against the development services'
+// demo panel with the real mpv, driven by keys and clicks: the preview with its guide, full
+// screen, zapping, back, a favourite, the PIN of the adult category, and a past programme
+// played through the timeshift address. Keeps screenshots of both screens at two window sizes
+// (build/tests/live_*.png).
+class TestLiveTv : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QProcess m_services;
+    QString m_base;
+    std::unique_ptr<MpvFixture> m_fx;
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    Navigator& m_navigator = Navigator::instance();
+
+    QQuickItem* root() const { return m_window->contentItem(); }
+    QQuickItem* item(const char* name) const { return findItem(root(), name); }
+    QQuickItem* item(const QString& name) const { return findItem(root(), name); }
+    void key(Qt::Key k) { QTest::keyClick(m_window.get(), k); }
+    bool settled() const {
+        QQuickItem* pages = item("pages");
+        return pages && !pages->property("busy").toBool();
+    }
+    ChannelsScreenModel* channels() const {
+        QQuickItem* page = item("channelsScreen");
+        return page ? qobject_cast<ChannelsScreenModel*>(page->property("model").value<QObject*>())
+                    : nullptr;
+    }
+    MpvVideoItem* video() const { return qobject_cast<MpvVideoItem*>(item("video")); }
+    bool showHome() {
+        m_navigator.replaceAll("HomeScreen");
+        return QTest::qWaitFor([this] { return item("homeScreen") && settled(); });
+    }
+    // The player shows a picture (the test sources' colours) playing `address`.
+    bool showsPicture(const QString& addressPart, const QString& saveAs) {
+        MpvVideoItem* v = video();
+        if (!v || !v->player())
+            return false;
+        if (!QTest::qWaitFor(
+                [v, addressPart] {
+                    return v->player()->isPlaying() &&
+                           v->player()->currentUrl().contains(addressPart);
+                },
+                90000)) {
+            qWarning() << "not playing" << addressPart << v->player()->currentUrl();
+            return false;
+        }
+        QTest::qWait(1500);
+        const QImage image = m_window->grabWindow();
+        image.save(QDir::current().filePath(saveAs));
+        const QRectF r = v->mapRectToScene(QRectF(0, 0, v->width(), v->height()));
+        const auto seen = measure(image, r.toRect().intersected(image.rect()));
+        qInfo() << saveAs << "lit" << seen.litShare << "hues" << seen.hues;
+        return seen.litShare > 0.3 && seen.hues >= 3;
+    }
+    void saveShot(const QString& name) {
+        QTest::qWait(700);
+        m_window->grabWindow().save(QDir::current().filePath("live_" + name + ".png"));
+    }
+    bool openLiveTv() {
+        click(item("menuEntry1"));
+        return QTest::qWaitFor([this] { return channels() && item("channel0") && settled(); },
+                               10000);
+    }
+
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        std::setlocale(LC_NUMERIC, "C");
+        test_support::installEnglishCatalogue();
+        const QString config = m_dir.filePath("velmora.env");
+        m_services.start(
+            VELMORA_DEV_SERVICES,
+            {"--port", "0", "--data-dir", m_dir.filePath("services"), "--write-config", config});
+        QVERIFY(m_services.waitForStarted());
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += m_services.readAllStandardOutput()).contains("web:"),
+                                 20000);
+        const auto match =
+            QRegularExpression(R"(xtream: (http://[^/\s]+))").match(QString::fromUtf8(out));
+        QVERIFY(match.hasMatch());
+        m_base = match.captured(1);
+
+        m_fx = std::make_unique<MpvFixture>();
+        QString error;
+        const auto values = config_file::load(config, &error);
+        QVERIFY2(values, qPrintable(error));
+        config_file::apply(*values);
+        test_support::updateSession([this](PlaylistSession& s) {
+            s.xtreamServer = m_base;
+            s.xtreamUsername = "demo";
+            s.xtreamPassword = "demo";
+            s.xtreamLoginUrl = m_base + "/player_api.php?username=demo&password=demo";
+        });
+        m_fx->content->loadContents();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_fx->content->loading() && !m_fx->content->state().channels.isEmpty(), 30000);
+
+        test_support::prepareEngine(m_engine);
+        m_engine.addImageProvider(
+            "net", new NetworkImageProvider(m_dir.filePath("imageCache"), 50LL * 1024 * 1024));
+        m_window = test_support::showMainFrameWindow(m_engine);
+        QVERIFY(m_window);
+        WindowController::instance().setUp(m_window.get());
+    }
+
+    void cleanupTestCase() {
+        m_navigator.reset();
+        m_window.reset();
+        WindowController::instance().setUp(nullptr);
+        m_fx.reset();
+        m_services.terminate();
+        m_services.waitForFinished(10000);
+    }
+
+    void init() {
+        m_window->resize(1300, 800);
+        QVERIFY(showHome());
+    }
+    void cleanup() { test_support::closeAllDialogs(); }
+
+    // Live TV opens on "All" with its first channel in the preview and the guide beside it;
+    // the arrows and Enter choose the second channel, Enter again plays it full screen,
+    // channel up zaps to the third, Escape comes back to the page; the favourite button puts
+    // the channel under "Favorite".
+    void previewFullScreenZapAndBack() {
+        QVERIFY(openLiveTv());
+        ChannelsScreenModel* vm = channels();
+        QCOMPARE(vm->selectedCategoryIndex(), 1);
+        QCOMPARE(vm->currentChannel()->id, QString("101"));
+        QVERIFY(showsPicture("/101.", "live_preview.png"));
+        QTRY_VERIFY_WITH_TIMEOUT(item("guideLine0"), 15000);
+        QVERIFY(!item("guideLine0")->property("title").toString().isEmpty());
+
+        key(Qt::Key_Right); // from the column to the list
+        QTRY_VERIFY(findItem(item("channelsScreen"), "channelList")->hasActiveFocus());
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(vm->currentChannel()->id, QString("102"));
+        QVERIFY(!vm->fullScreen());
+        QVERIFY(showsPicture("/102.", "live_second.png"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(vm->fullScreen());
+        // The player fills the page and the home menu is gone.
+        QTRY_VERIFY(!item("homeMenu"));
+        QTRY_VERIFY(video()->width() > m_window->width() * 0.9);
+        QVERIFY(showsPicture("/102.", "live_fullscreen.png"));
+        QTRY_VERIFY(m_fx->storage->getWatchedContents(ContentsType::channel).contains("102"));
+
+        key(Qt::Key_PageUp);
+        QTRY_COMPARE(vm->currentChannel()->id, QString("103"));
+        QVERIFY(showsPicture("/103.", "live_zapped.png"));
+        QCOMPARE(m_fx->content->state().selectedChannelIndex, 2);
+
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!vm->fullScreen());
+        QTRY_VERIFY(item("homeMenu"));
+        QTRY_VERIFY(findItem(item("channelsScreen"), "channelList")->hasActiveFocus());
+        QVERIFY(item("channel2")->property("selected").toBool());
+
+        // Right to the guide button, Right to the favourite button, Enter.
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        QTRY_VERIFY(item("favoriteButton")->hasActiveFocus());
+        key(Qt::Key_Return);
+        QTRY_VERIFY(vm->channelLiked());
+        QTRY_COMPARE(item("favoriteButton")->property("text").toString(),
+                     QString("Remove from Favorite"));
+        click(item("category2"));
+        QTRY_COMPARE(vm->selectedCategoryIndex(), 2);
+        QTRY_COMPARE(vm->channels()->count(), 1);
+        QCOMPARE(item("channel0")->property("title").toString(), QString("Sports Arena HD"));
+        // Escape from the column goes back to the home entry.
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(item("homeContentPage") && !item("channelsScreen"));
+    }
+
+    // The adult category asks for the PIN before it shows its channels.
+    void adultCategoryAsksForThePin() {
+        QVERIFY(openLiveTv());
+        ChannelsScreenModel* vm = channels();
+        const int adult = int(vm->shownCategoryIds().indexOf("5"));
+        QVERIFY(adult > 2);
+        click(item(QString("category%1").arg(adult)));
+        QTRY_VERIFY(DialogService::instance().openCount() > 0);
+        QVERIFY(vm->selectedCategoryIndex() != adult);
+        test_support::closeAllDialogs();
+    }
+
+    // Catch-up: the News category and its first archive channel open with today's
+    // programmes; a card with an archive plays full window through the timeshift address,
+    // and Escape and Yes come back to the catch-up page.
+    void catchUpPlaysAProgramme() {
+        click(item("menuEntry2"));
+        QTRY_VERIFY_WITH_TIMEOUT(item("replyScreen") && item("programCard0") && settled(), 20000);
+        auto* vm = qobject_cast<ReplyScreenModel*>(
+            item("replyScreen")->property("model").value<QObject*>());
+        QVERIFY(vm);
+        QCOMPARE(vm->channelTitle(), QString("Velmora News 24"));
+        QVERIFY(vm->days().size() >= 2);
+        click(item(QString("day%1").arg(0)));
+        QTRY_COMPARE(vm->selectedDayIndex(), 0);
+        QTRY_VERIFY(item("programCard0"));
+        click(item("programCard0"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_navigator.currentScreen() == "ChannelPlayerScreen", 5000);
+        QVERIFY(showsPicture("timeshift", "live_catchup_playing.png"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(item("yesButton"));
+        click(item("yesButton"));
+        QTRY_VERIFY(m_navigator.currentScreen() == "HomeScreen" && item("replyScreen") &&
+                    settled());
+    }
+
+    // The guide button opens the channel's catch-up panel over the page; Back returns and
+    // the preview plays again.
+    void guideButtonOpensChannelMode() {
+        QVERIFY(openLiveTv());
+        ChannelsScreenModel* vm = channels();
+        QVERIFY(showsPicture("/101.", "live_before_guide.png"));
+        click(item("guideButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_navigator.currentScreen() == "ReplyScreen" && settled() &&
+                                     item("programCard0"),
+                                 20000);
+        QVERIFY(!vm->previewAllowed());
+        QCOMPARE(findItem(item("programPanel"), "panelChannel")->property("text").toString(),
+                 QString("Velmora News 24"));
+        saveShot("catchup_channel_mode");
+        click(item("replyBack"));
+        QTRY_VERIFY(m_navigator.currentScreen() == "HomeScreen" && settled());
+        QTRY_VERIFY(vm->previewAllowed());
+        QVERIFY(showsPicture("/101.", "live_after_guide.png"));
+    }
+
+    // One screenshot of each screen at both window sizes, in English and in Arabic.
+    void screenshots_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("en 1300x800") << "en" << QSize(1300, 800);
+        QTest::newRow("en 1920x1080") << "en" << QSize(1920, 1080);
+        QTest::newRow("ar 1300x800") << "ar" << QSize(1300, 800);
+    }
+    void screenshots() {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const test_support::InterfaceLanguage texts(m_engine, language);
+        QVERIFY(texts.loaded());
+        const bool rtl = texts.rightToLeft();
+        m_window->setProperty("rightToLeft", rtl);
+        auto restore = qScopeGuard([&] { m_window->setProperty("rightToLeft", false); });
+        m_window->resize(size);
+        QTRY_COMPARE(m_window->size(), size);
+        const QString tag = QString("%1_%2x%3").arg(language).arg(size.width()).arg(size.height());
+
+        QVERIFY(openLiveTv());
+        QTRY_VERIFY_WITH_TIMEOUT(item("guideLine0"), 15000);
+        QVERIFY(showsPicture("/", "live_channels_" + tag + ".png"));
+        // The preview stands at the end edge: the left one in Arabic.
+        QQuickItem* frame = item("previewFrame");
+        const QRectF r = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+        QCOMPARE(rtl, r.center().x() < size.width() / 2.0);
+        QVERIFY(QRectF(0, 0, size.width(), size.height()).contains(r));
+
+        click(item("menuEntry2"));
+        QTRY_VERIFY_WITH_TIMEOUT(item("replyScreen") && item("programCard0") && settled(), 20000);
+        saveShot("catchup_" + tag);
+    }
+};
+
+QTEST_MAIN(TestLiveTv)
+#include "tst_live_tv.moc"
