@@ -35,6 +35,7 @@ FocusScope {
         target: content.item
         ignoreUnknownSignals: true
         function onLeaveRequested() { vm.onClick(0) }
+        function onOpenPageRequested(name) { vm.openPage(name) }
     }
 
     Loader {

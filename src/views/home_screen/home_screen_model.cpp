@@ -92,9 +92,19 @@ void HomeScreenModel::onClick(int index) {
 void HomeScreenModel::showContent(int index) {
     // Screens still to come show a plain page with what the playlist holds.
     const bool browser = index == MOVIES_INDEX || index == SERIES_INDEX;
-    m_contentUrl = screen_table::urlOf(browser ? QStringLiteral("ContentsScreen")
-                                               : QStringLiteral("HomeContentPage"));
+    m_contentUrl =
+        screen_table::urlOf(browser                   ? QStringLiteral("ContentsScreen")
+                            : index == SETTINGS_INDEX ? QStringLiteral("SettingScreen")
+                                                      : QStringLiteral("HomeContentPage"));
     m_contentIndex = index;
+    emit contentChanged();
+}
+
+void HomeScreenModel::openPage(const QString& name) {
+    const QUrl url = screen_table::urlOf(name);
+    if (url.isEmpty())
+        return;
+    m_contentUrl = url;
     emit contentChanged();
 }
 
