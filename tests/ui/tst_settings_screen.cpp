@@ -1,6 +1,7 @@
 #include "blocs/playlist/play_list_bloc.h"
 #include "platform/window_controller.h"
 #include "shared/app_globals.h"
+#include "shared/config_file.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "support/app_fixture.h"
@@ -84,6 +85,7 @@ private slots:
         test_support::installEnglishCatalogue();
         m_fx = std::make_unique<test_support::AppFixture>();
         m_service = std::make_unique<test_support::DeviceServiceStub>();
+        config_file::apply({}); // the shipped settings: default PIN, website address
         DeviceInfo& device = appGlobals().device;
         device.apiUrl = m_service->apiUrl();
         device.deviceId = "device-1";

@@ -312,5 +312,5 @@ int SettingScreenModel::openSubtitles() {
 
 int SettingScreenModel::openLock() {
     auto* model = new SettingLockModel(m_services.util, m_services.flow, m_context);
-    return showFrame(QStringLiteral("SettingLockWidget"), model, text("parent_control"), 460, 500);
+    return showFrame(QStringLiteral("SettingLockWidget"), model, text("parent_control"), 460, 430);
 }
