@@ -1,4 +1,5 @@
 #include "blocs/playlist/play_list_bloc.h"
+#include "platform/network_image_provider.h"
 #include "platform/window_controller.h"
 #include "shared/app_globals.h"
 #include "shared/config_file.h"
@@ -7,6 +8,7 @@
 #include "support/app_fixture.h"
 #include "support/dev_services_process.h"
 #include "support/test_support.h"
+#include "views/settings/setting_screen_model.h"
 
 #include <QAbstractItemModel>
 #include <QQmlEngine>
@@ -66,8 +68,16 @@ class TestSettingsFlow : public QObject {
     }
     // A new settings page: its first button holds the highlight and the keyboard.
     bool openSettings() {
-        return openEntry(0, "homeContentPage") && openEntry(5, "settingScreen") &&
-               QTest::qWaitFor([this] { return item("settingButton0")->hasActiveFocus(); });
+        const bool shown =
+            openEntry(0, "homeContentPage") && openEntry(5, "settingScreen") &&
+            QTest::qWaitFor([this] { return item("settingButton0")->hasActiveFocus(); });
+        if (!shown) {
+            QQuickItem* focus = m_window->activeFocusItem();
+            qWarning() << "settings page not ready; keyboard at" << focus
+                       << (focus ? focus->objectName() : QString()) << "page"
+                       << item("settingScreen");
+        }
+        return shown;
     }
     bool dialogOpen(const char* content) {
         return QTest::qWaitFor([this, content] { return inDialog(content) != nullptr; }, 5000);
@@ -98,20 +108,32 @@ class TestSettingsFlow : public QObject {
         QTest::qWait(500);
         m_window->grabWindow().save(QDir::current().filePath("settings_flow_" + name + ".png"));
     }
+    // By keys alone: the cursor moved to the language, Space checks it, Tab and Enter are OK.
     bool chooseLanguage(const QString& name) {
         if (!openSettings())
             return false;
-        click(item("settingButton2"));
+        key(Qt::Key_Right);
+        key(Qt::Key_Right); // 0 is outside the chain: still 0
+        key(Qt::Key_Down);
+        key(Qt::Key_Right);
+        key(Qt::Key_Right); // 1, 7, 2
+        key(Qt::Key_Return);
         if (!dialogOpen("checkListWidget"))
             return false;
-        QQuickItem* row = nullptr;
-        if (!QTest::qWaitFor([&] { return (row = rowNamed(name)) != nullptr; }))
+        QObject* list = inDialog("checkListWidget")->property("dialogModel").value<QObject*>();
+        int target = -1;
+        const auto& languages = SettingScreenModel::languages();
+        for (int i = 0; i < languages.size(); ++i)
+            if (languages.at(i).name == name)
+                target = i;
+        if (!list || target < 0 ||
+            !QTest::qWaitFor([this] { return inDialog("checkListWidget")->hasActiveFocus(); }))
             return false;
-        // The list may still be scrolling to the checked entry.
-        QTest::qWait(400);
-        row = rowNamed(name);
-        click(row);
-        click(inDialog("okButton"));
+        for (int guard = 0; guard < 30 && list->property("cursor").toInt() != target; ++guard)
+            key(list->property("cursor").toInt() < target ? Qt::Key_Down : Qt::Key_Up);
+        key(Qt::Key_Space);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Return);
         return dialogClosed();
     }
 
@@ -138,6 +160,8 @@ private slots:
         });
 
         test_support::prepareEngine(m_engine);
+        m_engine.addImageProvider(
+            "net", new NetworkImageProvider(m_dir.filePath("imageCache"), 50LL * 1024 * 1024));
         m_window = test_support::showMainFrameWindow(m_engine);
         QVERIFY(m_window);
         WindowController::instance().setUp(m_window.get());
@@ -281,9 +305,11 @@ private slots:
 
         click(item("playlistCard2"));
         QVERIFY(dialogOpen("playlistActionMenu"));
+        QObject* screen = item("playlistScreen")->property("model").value<QObject*>();
         click(inDialog("connectButton"));
+        // The spinner shows until the selection has finished (the unit test times it).
         QTRY_VERIFY_WITH_TIMEOUT(m_fx->playLists->selectedPlaylistId() == added &&
-                                     !item("playlistBusy")->isVisible(),
+                                     !screen->property("busy").toBool() && !item("playlistBusy"),
                                  30000);
         QTRY_VERIFY_WITH_TIMEOUT(
             !m_fx->content->loading() && !m_fx->content->state().channels.isEmpty(), 30000);

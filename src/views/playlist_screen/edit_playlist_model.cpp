@@ -63,15 +63,16 @@ QCoro::Task<bool> EditPlaylistModel::save(QString name, QString url) {
     const bool saved = co_await std::move(saving);
     context.dialogs.close(progress);
     util.showToast(context, outcomeText(saved, adding));
-    if (saved && demoCurrent && context.navigator) {
-        // The device's data is loaded anew from the start.
-        context.navigator->replaceAll(QStringLiteral("SplashScreen"));
-    }
+    // The form closes first, so that the keyboard goes back before any screen changes.
     if (self) {
         self->m_busy = false;
         emit self->busyChanged();
         if (saved)
             emit self->finished();
+    }
+    if (saved && demoCurrent && context.navigator) {
+        // The device's data is loaded anew from the start.
+        context.navigator->replaceAll(QStringLiteral("SplashScreen"));
     }
     co_return saved;
 }
