@@ -314,6 +314,7 @@ set(VELMORA_QML
     src/views/playlist_screen/PlaylistItem.qml
     src/views/playlist_screen/PlaylistScreen.qml
     src/views/settings/CheckListWidget.qml
+    src/views/settings/ColorWheel.qml
     src/views/settings/ColorWheelPicker.qml
     src/views/settings/LockCategoryListWidget.qml
     src/views/settings/SettingBtn.qml
