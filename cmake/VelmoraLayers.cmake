@@ -242,6 +242,20 @@ set(VELMORA_UI_SOURCES
     src/views/player/subtitle_style.h
     src/views/reply/reply_screen_model.cpp
     src/views/reply/reply_screen_model.h
+    src/views/playlist_screen/edit_playlist_model.cpp
+    src/views/playlist_screen/edit_playlist_model.h
+    src/views/playlist_screen/playlist_card_list_model.cpp
+    src/views/playlist_screen/playlist_card_list_model.h
+    src/views/playlist_screen/playlist_screen_model.cpp
+    src/views/playlist_screen/playlist_screen_model.h
+    src/views/settings/check_list_model.cpp
+    src/views/settings/check_list_model.h
+    src/views/settings/setting_lock_model.cpp
+    src/views/settings/setting_lock_model.h
+    src/views/settings/setting_screen_model.cpp
+    src/views/settings/setting_screen_model.h
+    src/views/settings/subtitle_settings_model.cpp
+    src/views/settings/subtitle_settings_model.h
     src/views/splash_screen/splash_screen_model.cpp
     src/views/splash_screen/splash_screen_model.h
     src/views/widgets/app_util.cpp
@@ -309,6 +323,19 @@ set(VELMORA_QML
     src/views/reply/ProgramPanel.qml
     src/views/reply/ReplyProgramItem.qml
     src/views/reply/ReplyScreen.qml
+    src/views/playlist_screen/DeviceFactRow.qml
+    src/views/playlist_screen/EditPlaylistWidget.qml
+    src/views/playlist_screen/PlaylistActionMenu.qml
+    src/views/playlist_screen/PlaylistItem.qml
+    src/views/playlist_screen/PlaylistScreen.qml
+    src/views/settings/CheckListWidget.qml
+    src/views/settings/ColorWheel.qml
+    src/views/settings/ColorWheelPicker.qml
+    src/views/settings/LockCategoryListWidget.qml
+    src/views/settings/SettingBtn.qml
+    src/views/settings/SettingLockWidget.qml
+    src/views/settings/SettingScreen.qml
+    src/views/settings/SubtitleSettingsWidget.qml
     src/views/splash_screen/NoConnectView.qml
     src/views/splash_screen/SplashScreen.qml
     src/views/widgets/CategoryColumn.qml

@@ -323,6 +323,10 @@
         <source>Playlist Name</source>
         <translation>اسم قائمة التشغيل</translation>
     </message>
+    <message id="playlist_name_required">
+        <source>Please enter a playlist name</source>
+        <translation>يرجى إدخال اسم قائمة التشغيل</translation>
+    </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
         <translation>يعمل قائمة التشغيل كالمعتاد، لكن المفضلة والسجل ومواضع الاستئناف تُحفظ فقط حتى إغلاق Velmora.</translation>

@@ -323,6 +323,10 @@
         <source>Playlist Name</source>
         <translation>Name der Playlist</translation>
     </message>
+    <message id="playlist_name_required">
+        <source>Please enter a playlist name</source>
+        <translation>Bitte geben Sie einen Playlist-Namen ein</translation>
+    </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
         <translation>Die Playlist spielt wie gewohnt, aber Favoriten, Verlauf und Fortsetzungspositionen bleiben nur erhalten, bis Velmora geschlossen wird.</translation>

@@ -323,6 +323,10 @@
         <source>Playlist Name</source>
         <translation>Nombre de la lista de reproducción</translation>
     </message>
+    <message id="playlist_name_required">
+        <source>Please enter a playlist name</source>
+        <translation>Please enter a playlist name</translation>
+    </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
         <translation>La lista se reproduce con normalidad, pero sus favoritos, historial y posiciones de reanudación solo se conservan hasta que se cierre Velmora.</translation>

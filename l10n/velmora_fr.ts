@@ -323,6 +323,10 @@
         <source>Playlist Name</source>
         <translation>Nom de la playlist</translation>
     </message>
+    <message id="playlist_name_required">
+        <source>Please enter a playlist name</source>
+        <translation>Please enter a playlist name</translation>
+    </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
         <translation>La playlist fonctionne normalement, mais ses favoris, son historique et ses positions de reprise ne sont conservés que jusqu’à la fermeture de Velmora.</translation>

@@ -323,6 +323,10 @@
         <source>Playlist Name</source>
         <translation>प्लेलिस्ट का नाम</translation>
     </message>
+    <message id="playlist_name_required">
+        <source>Please enter a playlist name</source>
+        <translation>Please enter a playlist name</translation>
+    </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
         <translation>प्लेलिस्ट सामान्य रूप से चलती है, लेकिन इसके पसंदीदा, इतिहास और फिर से शुरू करने की स्थितियाँ केवल Velmora बंद होने तक रखी जाती हैं।</translation>

@@ -323,6 +323,10 @@
         <source>Playlist Name</source>
         <translation>Nama Playlist</translation>
     </message>
+    <message id="playlist_name_required">
+        <source>Please enter a playlist name</source>
+        <translation>Please enter a playlist name</translation>
+    </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
         <translation>Playlist diputar seperti biasa, tetapi favorit, riwayat, dan posisi lanjutannya hanya disimpan sampai Velmora ditutup.</translation>

@@ -91,6 +91,10 @@
         <source>Password does not match</source>
         <translation>As senhas não coincidem</translation>
     </message>
+    <message id="playlist_name_required">
+        <source>Please enter a playlist name</source>
+        <translation>Please enter a playlist name</translation>
+    </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
         <translation>A playlist toca normalmente, mas os favoritos, o histórico e as posições de retomada só são mantidos até o Velmora ser fechado.</translation>

@@ -323,6 +323,10 @@
         <source>Playlist Name</source>
         <translation>Название плейлиста</translation>
     </message>
+    <message id="playlist_name_required">
+        <source>Please enter a playlist name</source>
+        <translation>Please enter a playlist name</translation>
+    </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
         <translation>Плейлист воспроизводится как обычно, но избранное, история и позиции продолжения хранятся только до закрытия Velmora.</translation>

@@ -323,6 +323,10 @@
         <source>Playlist Name</source>
         <translation>Názov playlistu</translation>
     </message>
+    <message id="playlist_name_required">
+        <source>Please enter a playlist name</source>
+        <translation>Please enter a playlist name</translation>
+    </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
         <translation>Playlist hrá ako zvyčajne, ale obľúbené, história a pozície pokračovania sa uchovajú len do zatvorenia Velmora.</translation>

@@ -323,6 +323,10 @@
         <source>Playlist Name</source>
         <translation>Назив плејлисте</translation>
     </message>
+    <message id="playlist_name_required">
+        <source>Please enter a playlist name</source>
+        <translation>Please enter a playlist name</translation>
+    </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
         <translation>Плејлиста се репродукује као и обично, али омиљени, историја и позиције наставка чувају се само док се Velmora не затвори.</translation>

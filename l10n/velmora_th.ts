@@ -323,6 +323,10 @@
         <source>Playlist Name</source>
         <translation>ชื่อเพลย์ลิสต์</translation>
     </message>
+    <message id="playlist_name_required">
+        <source>Please enter a playlist name</source>
+        <translation>Please enter a playlist name</translation>
+    </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
         <translation>เพลย์ลิสต์เล่นได้ตามปกติ แต่รายการโปรด ประวัติ และตำแหน่งที่ดูค้างไว้จะถูกเก็บไว้จนกว่าจะปิด Velmora เท่านั้น</translation>

@@ -323,6 +323,10 @@
         <source>Playlist Name</source>
         <translation>播放列表名称</translation>
     </message>
+    <message id="playlist_name_required">
+        <source>Please enter a playlist name</source>
+        <translation>Please enter a playlist name</translation>
+    </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
         <translation>播放列表照常播放，但其收藏、历史记录和续播位置只保留到 Velmora 关闭为止。</translation>

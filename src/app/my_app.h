@@ -52,7 +52,7 @@ public:
     bool rightToLeft() const;
     QStringList supportedLanguageCodes() const;
 
-    LocalizationBloc* localizationBloc();
+    LocalizationBloc* localizationBloc() override;
     // Created on first use from the registry's services; they live for the whole run.
     ContentBloc* contentBloc();
     EpisodsBloc* episodsBloc();

@@ -42,6 +42,13 @@
 #include "views/player/player_screen_model.h"
 #include "views/player/player_settings_model.h"
 #include "views/reply/reply_screen_model.h"
+#include "views/playlist_screen/edit_playlist_model.h"
+#include "views/playlist_screen/playlist_card_list_model.h"
+#include "views/playlist_screen/playlist_screen_model.h"
+#include "views/settings/check_list_model.h"
+#include "views/settings/setting_lock_model.h"
+#include "views/settings/setting_screen_model.h"
+#include "views/settings/subtitle_settings_model.h"
 #include "views/splash_screen/splash_screen_model.h"
 #include "views/widgets/app_util.h"
 #include "views/widgets/set_subtitle_model.h"
@@ -323,4 +330,51 @@ struct SeasonListModelForeign {
     Q_GADGET
     QML_FOREIGN(SeasonListModel)
     QML_NAMED_ELEMENT(SeasonListModel)
+};
+
+struct SettingScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(SettingScreenModel)
+    QML_NAMED_ELEMENT(SettingScreenModel)
+};
+
+struct CheckListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(CheckListModel)
+    QML_NAMED_ELEMENT(CheckListModel)
+    QML_UNCREATABLE("made by the settings screen for its dialogs")
+};
+
+struct SettingLockModelForeign {
+    Q_GADGET
+    QML_FOREIGN(SettingLockModel)
+    QML_NAMED_ELEMENT(SettingLockModel)
+    QML_UNCREATABLE("made by the settings screen")
+};
+
+struct SubtitleSettingsModelForeign {
+    Q_GADGET
+    QML_FOREIGN(SubtitleSettingsModel)
+    QML_NAMED_ELEMENT(SubtitleSettingsModel)
+    QML_UNCREATABLE("made by the settings screen")
+};
+
+struct PlaylistScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(PlaylistScreenModel)
+    QML_NAMED_ELEMENT(PlaylistScreenModel)
+};
+
+struct PlaylistCardListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(PlaylistCardListModel)
+    QML_NAMED_ELEMENT(PlaylistCardListModel)
+    QML_UNCREATABLE("owned by the playlist screen")
+};
+
+struct EditPlaylistModelForeign {
+    Q_GADGET
+    QML_FOREIGN(EditPlaylistModel)
+    QML_NAMED_ELEMENT(EditPlaylistModel)
+    QML_UNCREATABLE("made by the playlist screen")
 };

@@ -75,14 +75,14 @@ QString PlaylistRepository::appDeviceId() const {
     return QString::fromLatin1(appGlobals().device.deviceId.toUtf8().toBase64());
 }
 
-QCoro::Task<JsonDocument> PlaylistRepository::send(QString path,
-                                                   QList<std::pair<QString, QString>> payload) {
+QCoro::Task<std::optional<QByteArray>>
+PlaylistRepository::post(QString path, QList<std::pair<QString, QString>> payload) {
     if (!m_encoder)
-        co_return JsonDocument();
+        co_return std::nullopt;
     const std::optional<QString> scrambled =
         m_encoder->customEncode(QString::fromUtf8(orderedObject(payload)));
     if (!scrambled)
-        co_return JsonDocument();
+        co_return std::nullopt;
     const QByteArray body = orderedObject({{QStringLiteral("data"), *scrambled}});
     http_fetch::Limits limits;
     limits.maxBytes = kServiceMaxBytes;
@@ -92,9 +92,18 @@ QCoro::Task<JsonDocument> PlaylistRepository::send(QString path,
         co_await http_fetch::post(*m_http, url, body, "application/json", limits);
     if (!answer.ok) {
         qCInfo(lcPlaylist).noquote() << "device service" << path << "failed:" << answer.error;
-        co_return JsonDocument();
+        co_return std::nullopt;
     }
-    co_return JsonDocument::parse(answer.body);
+    co_return answer.body;
+}
+
+QCoro::Task<JsonDocument> PlaylistRepository::send(QString path,
+                                                   QList<std::pair<QString, QString>> payload) {
+    auto posting = post(std::move(path), std::move(payload));
+    const std::optional<QByteArray> body = co_await std::move(posting);
+    if (!body)
+        co_return JsonDocument();
+    co_return JsonDocument::parse(*body);
 }
 
 QCoro::Task<PlaylistRepository::Registration> PlaylistRepository::authenticate() {
@@ -218,14 +227,15 @@ QCoro::Task<std::optional<qint64>> PlaylistRepository::signIn(QString loginUrl) 
 
 QCoro::Task<bool> PlaylistRepository::updatePin(QString pin) {
     const DeviceInfo& g = appGlobals().device;
-    auto sending = send(QStringLiteral("parent-control/update"),
+    auto posting = post(QStringLiteral("parent-control/update"),
                         {{QStringLiteral("mac_address"), g.macAddress},
                          {QStringLiteral("parent_control"), pin},
                          {QStringLiteral("app_type"), g.appType},
                          {QStringLiteral("version"), g.appVersion}});
-    const JsonDocument answer = co_await std::move(sending);
-    // Only the request's success counts; the answer is not read.
-    co_return answer.isValid();
+    // A completed request is the acceptance; the answer's body is not read (it need not be
+    // JSON).
+    const std::optional<QByteArray> answer = co_await std::move(posting);
+    co_return answer.has_value();
 }
 
 QString PlaylistRepository::XtreamAccount::loginUrl() const {

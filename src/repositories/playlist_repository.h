@@ -33,6 +33,7 @@ public:
         JsonDocument data;
     };
     QCoro::Task<Registration> authenticate();
+    // True when the service took the request (any 2xx answer).
     QCoro::Task<bool> updatePin(QString pin);
     // True once the service confirmed; the playlist's store is then closed.
     QCoro::Task<bool> deletePlaylist(QString playlistId);
@@ -56,7 +57,11 @@ public:
     HttpClient& http() const { return *m_http; }
 
 private:
-    // POSTs {"data": scrambled payload}; the answer as JSON, invalid on any failure.
+    // POSTs {"data": scrambled payload}; the answer's body, none on any failure (a status
+    // outside 2xx included).
+    QCoro::Task<std::optional<QByteArray>> post(QString path,
+                                                QList<std::pair<QString, QString>> payload);
+    // The same, with the answer read as JSON: invalid on any failure.
     QCoro::Task<JsonDocument> send(QString path, QList<std::pair<QString, QString>> payload);
     QString appDeviceId() const;
 

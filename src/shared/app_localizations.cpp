@@ -84,6 +84,7 @@ const QStringList& AppLocalizations::keys() {
         QStringLiteral("playback_description"),
         QStringLiteral("playlist"),
         QStringLiteral("playlist_name"),
+        QStringLiteral("playlist_name_required"),
         QStringLiteral("playlist_store_not_kept"),
         QStringLiteral("playlist_store_problem"),
         QStringLiteral("recently_viewed"),

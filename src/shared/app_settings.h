@@ -9,6 +9,8 @@
 struct AppSettings {
     QString defaultPin;
     QString storeUrl;
+    // The maker's page where the device's playlists are managed.
+    QString websiteUrl;
     QString tmdbApiUrl;
     QString tmdbImageUrl;
     // The video site whose watch page plays trailers (scheme, host and "/").

@@ -65,6 +65,7 @@ void apply(const QHash<QString, QString>& values) {
     AppSettings& s = appSettings();
     s.defaultPin = settings.value(QStringLiteral("DEFAULT_PIN"));
     s.storeUrl = settings.value(QStringLiteral("STORE_URL"));
+    s.websiteUrl = settings.value(QStringLiteral("WEBSITE_URL"));
     s.tmdbApiUrl = settings.value(QStringLiteral("TMDB_API_URL"));
     s.tmdbImageUrl = settings.value(QStringLiteral("TMDB_IMAGE_URL"));
     s.videoSiteUrl = settings.value(QStringLiteral("VIDEO_SITE_URL"));

@@ -27,11 +27,19 @@ const QList<Entry>& entries() {
         entry("content_screen", "ContentsScreen"),
         entry("channels", "ChannelsScreen"),
         entry("reply", "ReplyScreen"),
+        entry("settings", "SettingScreen"),
+        entry("playlist_screen", "PlaylistScreen"),
         // Dialogs and whole-window views.
         entry("splash_screen", "NoConnectView"),
         entry("widgets", "PinCodeWidget"),
         entry("widgets", "MessageWidget"),
         entry("widgets", "SetSubtitleWidget"),
+        entry("settings", "CheckListWidget"),
+        entry("settings", "LockCategoryListWidget"),
+        entry("settings", "SettingLockWidget"),
+        entry("settings", "SubtitleSettingsWidget"),
+        entry("playlist_screen", "PlaylistActionMenu"),
+        entry("playlist_screen", "EditPlaylistWidget"),
     };
     return table;
 }

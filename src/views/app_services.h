@@ -12,6 +12,7 @@
 class ContentModel;
 class ContentOpener;
 class ContentRepository;
+class LocalizationBloc;
 class MediaPlayer;
 class PlayerRepository;
 class PlaylistFlow;
@@ -36,6 +37,8 @@ public:
     virtual PlaylistFlow& playlistFlow() = 0;
     // Dialogs, navigation, the window and the state containers of the running program.
     virtual ScreenContext screenContext() = 0;
+    // The interface language's state container; none where nothing switches languages.
+    virtual LocalizationBloc* localizationBloc() { return nullptr; }
     // A media player with the default settings, owned by `parent`.
     virtual MediaPlayer* makePlayer(QObject* parent) = 0;
     // What the browser calls to open an item: by default the detail screens' opener.

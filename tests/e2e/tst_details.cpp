@@ -7,16 +7,15 @@
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "support/app_fixture.h"
+#include "support/dev_services_process.h"
 #include "support/image_checks.h"
 #include "support/test_support.h"
 #include "views/details/content_opener.h"
 
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <clocale>
@@ -49,7 +48,7 @@ class TestDetails : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QProcess m_services;
+    test_support::DevServicesProcess m_services;
     QString m_base;
     std::unique_ptr<MpvFixture> m_fx;
     QQmlEngine m_engine;
@@ -142,18 +141,9 @@ private slots:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
         std::setlocale(LC_NUMERIC, "C");
         test_support::installEnglishCatalogue();
-        const QString config = m_dir.filePath("velmora.env");
-        m_services.start(
-            VELMORA_DEV_SERVICES,
-            {"--port", "0", "--data-dir", m_dir.filePath("services"), "--write-config", config});
-        QVERIFY(m_services.waitForStarted());
-        QByteArray out;
-        QTRY_VERIFY_WITH_TIMEOUT((out += m_services.readAllStandardOutput()).contains("web:"),
-                                 20000);
-        const auto match =
-            QRegularExpression(R"(xtream: (http://[^/\s]+))").match(QString::fromUtf8(out));
-        QVERIFY(match.hasMatch());
-        m_base = match.captured(1);
+        QVERIFY(m_services.start(VELMORA_DEV_SERVICES, m_dir.path()));
+        m_base = m_services.base();
+        const QString config = m_services.configPath();
 
         m_fx = std::make_unique<MpvFixture>();
         QString error;
@@ -187,8 +177,6 @@ private slots:
         m_window.reset();
         WindowController::instance().setUp(nullptr);
         m_fx.reset();
-        m_services.terminate();
-        m_services.waitForFinished(10000);
     }
 
     void init() {

@@ -54,6 +54,7 @@ AppFixture::AppFixture(const QString& playlistStore) {
     content = std::make_unique<ContentBloc>(*playerRepository, *storage, *contentRepository);
     episods = std::make_unique<EpisodsBloc>(*playerRepository, *storage);
     playLists = std::make_unique<PlayListBloc>(playlistFlow->selector());
+    localization = std::make_unique<LocalizationBloc>(*storage);
     appServices = std::make_unique<Services>(*this);
 }
 

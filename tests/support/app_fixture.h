@@ -2,6 +2,7 @@
 
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
+#include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
 #include "blocs/playlist/playlist_flow.h"
 #include "repositories/content_repository.h"
@@ -37,6 +38,7 @@ public:
         PlayerRepository& player() override { return *m_fx.playerRepository; }
         PlaylistFlow& playlistFlow() override { return *m_fx.playlistFlow; }
         ScreenContext screenContext() override { return m_fx.context(); }
+        LocalizationBloc* localizationBloc() override { return m_fx.localization.get(); }
         MediaPlayer* makePlayer(QObject* parent) override { return m_fx.makePlayer(parent); }
         // Forwards to the fixture's `opener`, which a test may set at any time.
         OpenContent contentOpener() override;
@@ -66,6 +68,8 @@ public:
     std::unique_ptr<ContentBloc> content;
     std::unique_ptr<EpisodsBloc> episods;
     std::unique_ptr<PlayListBloc> playLists;
+    // Stores the language choice; nothing follows it unless a test connects to it.
+    std::unique_ptr<LocalizationBloc> localization;
     // What the browser's opening of an item calls; nothing when unset.
     OpenContent opener;
     // Last, so that it goes first.

@@ -2,7 +2,9 @@
 # Included from tests/CMakeLists.txt, so paths are relative to tests/.
 target_sources(velmora_test_support PRIVATE
     support/test_http_server.h support/test_http_server.cpp
-    support/fake_peers.h support/fake_peers.cpp)
+    support/fake_peers.h support/fake_peers.cpp
+    support/device_service_stub.h support/device_service_stub.cpp
+    support/dev_services_process.h support/dev_services_process.cpp)
 set_property(SOURCE support/fake_peers.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     VELMORA_PEER_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/support/fixtures")
 

@@ -141,6 +141,27 @@ std::unique_ptr<QQuickWindow> showMainFrameWindow(QQmlEngine& engine) {
                       QUrl("qrc:/tests/MainFrameWindow.qml"));
 }
 
+ToastLog::ToastLog() {
+    // Toasts shown before (still on screen for their second) are not this log's.
+    for (const QVariant& toast : DialogService::instance().toasts())
+        m_seen << toast.toMap().value(QStringLiteral("id")).toInt();
+    m_connection =
+        QObject::connect(&DialogService::instance(), &DialogService::toastsChanged, [this] {
+            for (const QVariant& toast : DialogService::instance().toasts()) {
+                const QVariantMap shown = toast.toMap();
+                const int id = shown.value(QStringLiteral("id")).toInt();
+                if (m_seen.contains(id))
+                    continue;
+                m_seen << id;
+                m_texts << shown.value(QStringLiteral("text")).toString();
+            }
+        });
+}
+
+ToastLog::~ToastLog() {
+    QObject::disconnect(m_connection);
+}
+
 void closeAllDialogs() {
     DialogService& dialogs = DialogService::instance();
     while (dialogs.openCount() > 0)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <qcoro/qcorotask.h>
 
@@ -77,6 +79,25 @@ std::unique_ptr<QQuickWindow> showDialogHostWindow(QQmlEngine& engine);
 // A shown 1300 x 800 window holding the main frame with an empty page stack (the navigator
 // fills it) and a `rightToLeft` property; null (with a warning) on failure.
 std::unique_ptr<QQuickWindow> showMainFrameWindow(QQmlEngine& engine);
+// The texts of the toasts shown while it lives, in order (a toast stays one second, so tests
+// read them here rather than on the screen).
+class ToastLog {
+public:
+    ToastLog();
+    ~ToastLog();
+    ToastLog(const ToastLog&) = delete;
+    ToastLog& operator=(const ToastLog&) = delete;
+    QStringList texts() const { return m_texts; }
+    bool contains(const QString& text) const { return m_texts.contains(text); }
+    QString first() const { return m_texts.value(0); }
+    void clear() { m_texts.clear(); }
+
+private:
+    QStringList m_texts;
+    QList<int> m_seen; // toasts already there or already read
+    QMetaObject::Connection m_connection;
+};
+
 // Closes every dialog the dialog service holds open, newest first.
 void closeAllDialogs();
 

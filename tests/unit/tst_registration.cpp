@@ -12,6 +12,7 @@
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "support/app_fixture.h"
+#include "support/device_service_stub.h"
 #include "support/test_http_server.h"
 #include "support/test_support.h"
 
@@ -24,58 +25,6 @@ using test_support::await;
 using test_support::TestHttpServer;
 
 namespace {
-
-// The device service's side of the exchange, with the program's own scrambler.
-class DeviceService {
-public:
-    DeviceService() {
-        m_server.setHandler([this](const TestHttpServer::Request& r) { return handle(r); });
-    }
-    QString apiUrl() const { return m_server.baseUrl() + "/api/"; }
-
-    QJsonObject answer;       // the unscrambled authenticate answer
-    bool deleteStatus = true; // "status" of playlists/delete
-    int failStatus = 0;       // answer every request with this status when set
-    QList<std::pair<QString, QJsonObject>> received; // path, unscrambled payload
-
-    int count(const QString& path) const {
-        return int(std::count_if(received.begin(), received.end(),
-                                 [&](const auto& r) { return r.first == path; }));
-    }
-
-private:
-    TestHttpServer::Response handle(const TestHttpServer::Request& request) {
-        const QString path = QString::fromUtf8(request.path).mid(5); // after "/api/"
-        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
-        const JsonDocument payload = m_encoder.customDecode(body.value("data").toString());
-        received.append({path, payload.isValid()
-                                   ? QJsonDocument::fromJson(QByteArray::fromStdString(
-                                                                 simdjson::minify(payload.root())))
-                                         .object()
-                                   : QJsonObject()});
-        if (failStatus)
-            return {failStatus, "text/plain", "down", {}, {}};
-        QJsonObject out;
-        if (path == "authenticate") {
-            const auto scrambled = m_encoder.customEncode(
-                QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
-            out.insert("data", *scrambled);
-        } else if (path == "playlists/delete") {
-            out.insert("status", deleteStatus);
-        } else if (path == "playlists") {
-            const QJsonObject p = received.last().second;
-            out = {{"id",
-                    p.value("playlist_id").toString().isEmpty() ? "new" : p.value("playlist_id")},
-                   {"name", p.value("playlist_name")},
-                   {"url", p.value("playlist_url")},
-                   {"is_protected", 0}};
-        }
-        return {200, "application/json", QJsonDocument(out).toJson(QJsonDocument::Compact), {}, {}};
-    }
-
-    TestHttpServer m_server;
-    DataEncodeRepository m_encoder;
-};
 
 QString deadUrl() {
     TestHttpServer gone;
@@ -99,7 +48,7 @@ class TestRegistration : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test_support::AppFixture> m_app;
-    std::unique_ptr<DeviceService> m_service;
+    std::unique_ptr<test_support::DeviceServiceStub> m_service;
 
     ScreenContext context() { return m_app->context(); }
     int openViews() const {
@@ -117,7 +66,7 @@ private slots:
         device.appType = "Windows";
         device.appVersion = "0.1.0";
         device.tmdbKey = "from-config";
-        m_service = std::make_unique<DeviceService>();
+        m_service = std::make_unique<test_support::DeviceServiceStub>();
         appGlobals().device.apiUrl = m_service->apiUrl();
         m_service->answer = {{"device_key", 123456},
                              {"mac_address", "0a:1b:2c:3d:4e:5f"},

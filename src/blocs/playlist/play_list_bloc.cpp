@@ -13,6 +13,11 @@ void PlayListBloc::selectPlayList(const ScreenContext& context, const QString& p
     add(SelectPlayList{context, playlistId, skip});
 }
 
+QCoro::Task<void> PlayListBloc::selectAndWait(const ScreenContext& context,
+                                              const QString& playlistId) {
+    return onSelect(SelectPlayList{context, playlistId, false});
+}
+
 void PlayListBloc::add(UpdatePlayLists event) {
     emitState(state().copyWith(PlayListProcessStatus::UPDATED, std::move(event.playlists)));
 }

@@ -25,6 +25,9 @@ public:
     void updatePlayLists(const QList<PlayListModel>& playlists);
     void selectPlayList(const ScreenContext& context, const QString& playlistId, bool skip);
 
+    // The full selection of a playlist (no navigation), finished when the task is.
+    QCoro::Task<void> selectAndWait(const ScreenContext& context, const QString& playlistId);
+
     void add(UpdatePlayLists event);
     void add(SelectPlayList event);
 

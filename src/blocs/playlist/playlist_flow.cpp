@@ -167,6 +167,14 @@ QCoro::Task<bool> PlaylistFlow::editPlaylist(ScreenContext context, QString play
     co_return true;
 }
 
+QCoro::Task<bool> PlaylistFlow::changePin(QString pin) {
+    auto reporting = m_playlists.updatePin(pin);
+    if (!co_await std::move(reporting))
+        co_return false;
+    m_storage.saveCoreData(QStringLiteral("lock-code"), pin);
+    co_return true;
+}
+
 int PlaylistFlow::showNoConnectAlert(ScreenContext context, std::function<void()> retry) {
     return context.dialogs.showView(
         screen_table::urlOf(QStringLiteral("NoConnectView")), {},

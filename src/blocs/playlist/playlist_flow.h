@@ -34,6 +34,9 @@ public:
     // An empty id adds a playlist.
     QCoro::Task<bool> editPlaylist(ScreenContext context, QString playlistId, QString name,
                                    QString url);
+    // Reports a new parental PIN to the device service and keeps it only when the service
+    // took it; otherwise the PIN in force stays.
+    QCoro::Task<bool> changePin(QString pin);
     int showNoConnectAlert(ScreenContext context, std::function<void()> retry);
     // Tells that the playlist's store could not be used (naming the file and why) and that
     // its favourites and history are kept for this run only.

@@ -38,6 +38,7 @@ FocusScope {
         ignoreUnknownSignals: true
         function onLeaveRequested() { vm.onClick(0) }
         function onMenuShownRequested(shown) { vm.menuShown = shown }
+        function onOpenPageRequested(name) { vm.openPage(name) }
     }
 
     Loader {

@@ -96,8 +96,17 @@ void HomeScreenModel::showContent(int index) {
         screen_table::urlOf(browser                   ? QStringLiteral("ContentsScreen")
                             : index == LIVE_INDEX     ? QStringLiteral("ChannelsScreen")
                             : index == CATCH_UP_INDEX ? QStringLiteral("ReplyScreen")
+                            : index == SETTINGS_INDEX ? QStringLiteral("SettingScreen")
                                                       : QStringLiteral("HomeContentPage"));
     m_contentIndex = index;
+    emit contentChanged();
+}
+
+void HomeScreenModel::openPage(const QString& name) {
+    const QUrl url = screen_table::urlOf(name);
+    if (url.isEmpty())
+        return;
+    m_contentUrl = url;
     emit contentChanged();
 }
 

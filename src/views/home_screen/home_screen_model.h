@@ -29,6 +29,7 @@ public:
     static constexpr int CATCH_UP_INDEX = 2;
     static constexpr int MOVIES_INDEX = 3;
     static constexpr int SERIES_INDEX = 4;
+    static constexpr int SETTINGS_INDEX = 5;
     static constexpr int RELOAD_INDEX = 6;
 
     explicit HomeScreenModel(QObject* parent = nullptr);
@@ -39,6 +40,8 @@ public:
     Q_INVOKABLE void start();
     Q_INVOKABLE void onClick(int index);
     Q_INVOKABLE void onExit();
+    // A page asks to be replaced by another (a screen table name) in the content area.
+    Q_INVOKABLE void openPage(const QString& name);
     // The reload entry: the cached lists go and the start-up runs again.
     Q_INVOKABLE void reload() { onClick(RELOAD_INDEX); }
 

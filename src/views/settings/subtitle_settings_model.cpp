@@ -1,0 +1,66 @@
+#include "subtitle_settings_model.h"
+
+#include "repositories/player_repository.h"
+#include "repositories/storage_repository.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+QString argbText(const QColor& color) {
+    return QString::number(quint32(color.rgba()));
+}
+} // namespace
+
+SubtitleSettingsModel::SubtitleSettingsModel(StorageRepository& storage,
+                                             const PlayerRepository& player, QObject* parent)
+    : QObject(parent)
+    , m_storage(storage)
+    , m_enabled(player.getSubtitleEnabled())
+    , m_size(snapSize(player.getSubtitleSize()))
+    , m_color(player.getSubtitleColor(false))
+    , m_background(player.getSubtitleColor(true)) {}
+
+double SubtitleSettingsModel::snapSize(double size) {
+    if (!std::isfinite(size))
+        return MIN_SIZE;
+    const double clamped = std::clamp(size, MIN_SIZE, MAX_SIZE);
+    return MIN_SIZE + std::round((clamped - MIN_SIZE) / SIZE_STEP) * SIZE_STEP;
+}
+
+void SubtitleSettingsModel::setEnabled(bool on) {
+    if (m_enabled == on)
+        return;
+    m_enabled = on;
+    emit changed();
+}
+
+void SubtitleSettingsModel::setSize(double size) {
+    const double snapped = snapSize(size);
+    if (m_size == snapped)
+        return;
+    m_size = snapped;
+    emit changed();
+}
+
+void SubtitleSettingsModel::setColor(const QColor& color) {
+    if (m_color == color)
+        return;
+    m_color = color;
+    emit changed();
+}
+
+void SubtitleSettingsModel::setBackground(const QColor& color) {
+    if (m_background == color)
+        return;
+    m_background = color;
+    emit changed();
+}
+
+void SubtitleSettingsModel::accept() {
+    m_storage.saveCoreData(QStringLiteral("subtitle-background-color"), argbText(m_background));
+    m_storage.saveCoreData(QStringLiteral("subtitle-color"), argbText(m_color));
+    m_storage.saveCoreData(QStringLiteral("subtitle-enabled"),
+                           m_enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    m_storage.saveCoreData(QStringLiteral("subtitle-size"), QString::number(m_size, 'f', 1));
+}

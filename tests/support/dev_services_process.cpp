@@ -1,0 +1,38 @@
+#include "dev_services_process.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace test_support {
+
+DevServicesProcess::~DevServicesProcess() {
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    m_process.waitForFinished(10000);
+}
+
+bool DevServicesProcess::start(const QString& binary, const QString& dir) {
+    m_config = QDir(dir).filePath("velmora.env");
+    m_process.start(binary, {"--port", "0", "--data-dir", QDir(dir).filePath("services"),
+                             "--write-config", m_config});
+    if (!m_process.waitForStarted()) {
+        qWarning() << "development services did not start:" << m_process.errorString();
+        return false;
+    }
+    QByteArray out;
+    if (!QTest::qWaitFor(
+            [&] { return (out += m_process.readAllStandardOutput()).contains("web:"); }, 20000)) {
+        qWarning() << "development services did not announce their addresses";
+        return false;
+    }
+    const auto match =
+        QRegularExpression(R"(xtream: (http://[^/\s]+))").match(QString::fromUtf8(out));
+    if (!match.hasMatch())
+        return false;
+    m_base = match.captured(1);
+    return true;
+}
+
+} // namespace test_support
