@@ -240,14 +240,14 @@ set(VELMORA_UI_SOURCES
     src/views/player/player_settings_model.h
     src/views/player/subtitle_style.cpp
     src/views/player/subtitle_style.h
-    src/views/reply/reply_screen_model.cpp
-    src/views/reply/reply_screen_model.h
     src/views/playlist_screen/edit_playlist_model.cpp
     src/views/playlist_screen/edit_playlist_model.h
     src/views/playlist_screen/playlist_card_list_model.cpp
     src/views/playlist_screen/playlist_card_list_model.h
     src/views/playlist_screen/playlist_screen_model.cpp
     src/views/playlist_screen/playlist_screen_model.h
+    src/views/reply/reply_screen_model.cpp
+    src/views/reply/reply_screen_model.h
     src/views/settings/check_list_model.cpp
     src/views/settings/check_list_model.h
     src/views/settings/setting_lock_model.cpp
@@ -320,14 +320,14 @@ set(VELMORA_QML
     src/views/player/PlayerEpisodList.qml
     src/views/player/PlayerScreen.qml
     src/views/player/PlayerSettingsPanel.qml
-    src/views/reply/ProgramPanel.qml
-    src/views/reply/ReplyProgramItem.qml
-    src/views/reply/ReplyScreen.qml
     src/views/playlist_screen/DeviceFactRow.qml
     src/views/playlist_screen/EditPlaylistWidget.qml
     src/views/playlist_screen/PlaylistActionMenu.qml
     src/views/playlist_screen/PlaylistItem.qml
     src/views/playlist_screen/PlaylistScreen.qml
+    src/views/reply/ProgramPanel.qml
+    src/views/reply/ReplyProgramItem.qml
+    src/views/reply/ReplyScreen.qml
     src/views/settings/CheckListWidget.qml
     src/views/settings/ColorWheel.qml
     src/views/settings/ColorWheelPicker.qml
