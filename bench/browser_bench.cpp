@@ -9,6 +9,7 @@
 #include "platform/network_image_provider.h"
 #include "process_memory.h"
 #include "shared/screen_table.h"
+#include "stall_meter.h"
 #include "support/app_fixture.h"
 #include "views/content_screen/content_screen_model.h"
 
@@ -32,32 +33,7 @@
 namespace {
 
 using bench::residentKiB;
-
-// The longest gap between ticks of a 5 ms timer while `action` runs from the event loop and
-// for `settleMs` after it (the frames it causes included).
-class StallMeter {
-public:
-    StallMeter() {
-        m_ticker.setInterval(5);
-        QObject::connect(&m_ticker, &QTimer::timeout,
-                         [this] { m_worst = std::max(m_worst, m_since.restart()); });
-    }
-    qint64 measure(const std::function<void()>& action, int settleMs = 400) {
-        QTest::qWait(100);
-        m_worst = 0;
-        m_since.start();
-        m_ticker.start();
-        QTimer::singleShot(20, action);
-        QTest::qWait(20 + settleMs);
-        m_ticker.stop();
-        return m_worst;
-    }
-
-private:
-    QTimer m_ticker;
-    QElapsedTimer m_since;
-    qint64 m_worst = 0;
-};
+using bench::StallMeter;
 
 QQuickItem* find(QQuickItem* root, const char* name) {
     return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;

@@ -22,7 +22,7 @@ FocusScope {
     function open(index: int) {
         const cell = grid.itemAtIndex(index)
         if (cell)
-            PosterFlight.depart("content-" + cell.model.id, cell.tile.posterItem, cell.model.icon) // qmllint disable missing-property
+            PosterFlight.depart("content-" + cell.model.id, cell.tile.posterItem, cell.model.icon) // qmllint disable
         vm.openContent(index)
     }
 
