@@ -56,10 +56,13 @@ class TestSettingsScreen : public QObject {
             return false;
         click(item("menuEntry5"));
         // After the first layout button 0 takes the highlight and the keyboard.
-        return QTest::qWaitFor([this] {
-            QQuickItem* first = item("settingButton0");
-            return first && highlighted() == 0 && first->hasActiveFocus();
-        });
+        // A loaded machine can take a while to lay the page out.
+        return QTest::qWaitFor(
+            [this] {
+                QQuickItem* first = item("settingButton0");
+                return first && highlighted() == 0 && first->hasActiveFocus();
+            },
+            15000);
     }
     bool dialogOpen(const char* content) {
         return QTest::qWaitFor([this, content] { return inDialog(content) != nullptr; });
