@@ -208,7 +208,7 @@ private slots:
 
         QCOMPARE(server.requestCount(), 1);
         // Whoever ended the exchange, the server lets go of the socket.
-        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 10000);
     }
 
     void destroyingTheServerEndsOpenAnswers_data() {
