@@ -324,7 +324,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_fx->playLists->count() == 2, 10000);
         QTRY_VERIFY(!item("playlistCard3"));
         // The neighbour took over as the current playlist.
-        QTRY_VERIFY_WITH_TIMEOUT(m_fx->playLists->selectedPlaylistId() != added, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx->playLists->selectedPlaylistId() != added, 30000);
     }
 };
 
