@@ -92,8 +92,27 @@ int main(int argc, char* argv[]) {
         "net", new NetworkImageProvider(fx.dir.path() + "/images", 64 * 1024 * 1024));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1920, 1080);
-    view.setInitialProperties({{"entryIndex", 3}});
+    // The page is opened the way the home screen opens it: its types read on the loader thread
+    // beforehand, then made by an asynchronous loader.
+    const QString hostFile = fx.dir.path() + "/host.qml";
+    {
+        QFile host(hostFile);
+        if (!host.open(QIODevice::WriteOnly))
+            return 1;
+        host.write(R"(import QtQuick
+Item {
+    property var preloaded: null
+    readonly property bool preloading: preloaded !== null && preloaded.status === Component.Loading
+    readonly property bool ready: content.status === Loader.Ready
+    function preload(url) { preloaded = Qt.createComponent(url, Component.Asynchronous) }
+    function open(url) { content.setSource(url, { entryIndex: 3 }) }
+    Loader { id: content; anchors.fill: parent; asynchronous: true; focus: true }
+}
+)");
+    }
+    view.setSource(QUrl::fromLocalFile(hostFile));
     view.show();
+    QQuickItem* root = view.rootObject();
     const qint64 idle = meter.measure([] {});
 
     // Plain references: the titles lower-cased and searched with QString::contains, and the
@@ -114,16 +133,38 @@ int main(int argc, char* argv[]) {
 
     std::printf("longest UI-thread stall (budget 50 ms, goal 16 ms), 1920x1080, software "
                 "drawing:\n");
+    const QUrl pageUrl = screen_table::urlOf(QStringLiteral("ContentsScreen"));
+    QElapsedTimer clock;
+    qint64 preloadMs = 0;
+    const qint64 preloading = meter.measure(
+        [&] {
+            clock.start();
+            QMetaObject::invokeMethod(root, "preload", Q_ARG(QVariant, pageUrl));
+        },
+        400,
+        [&] {
+            const bool done = !root->property("preloading").toBool();
+            if (done && !preloadMs)
+                preloadMs = clock.elapsed();
+            return done;
+        });
+    row(qPrintable(QStringLiteral("read the page's types beforehand (%1 ms)").arg(preloadMs)),
+        preloading, "nothing but the timer and frames", idle);
     qint64 created = 0;
-    const qint64 opening = meter.measure([&] {
-        QElapsedTimer open;
-        open.start();
-        view.setSource(screen_table::urlOf(QStringLiteral("ContentsScreen")));
-        created = open.elapsed();
-    });
-    row(qPrintable(QStringLiteral("open the Movies page (%1 ms to create)").arg(created)), opening,
+    const qint64 opening = meter.measure(
+        [&] {
+            clock.start();
+            QMetaObject::invokeMethod(root, "open", Q_ARG(QVariant, pageUrl));
+        },
+        400,
+        [&] {
+            const bool ready = root->property("ready").toBool();
+            if (ready && !created)
+                created = clock.elapsed();
+            return ready;
+        });
+    row(qPrintable(QStringLiteral("open the Movies page (ready in %1 ms)").arg(created)), opening,
         "nothing but the timer and frames", idle);
-    QQuickItem* root = view.rootObject();
     QQuickItem* page = find(root, "contentScreen");
     auto* vm = page ? qobject_cast<ContentScreenModel*>(page->property("model").value<QObject*>())
                     : nullptr;

@@ -280,6 +280,7 @@ private slots:
         QTest::newRow("en 1300x800") << "en" << QSize(1300, 800);
         QTest::newRow("en 1920x1080") << "en" << QSize(1920, 1080);
         QTest::newRow("ar 1300x800") << "ar" << QSize(1300, 800);
+        QTest::newRow("ar 1920x1080") << "ar" << QSize(1920, 1080);
     }
     void screenshots() {
         QFETCH(QString, language);

@@ -212,6 +212,43 @@ private slots:
         QCOMPARE(item("orderLabel")->property("text").toString(), QString("Order by A-Z"));
     }
 
+    // Tab steps through the page's five focus positions, from 4 back to 0, and Enter on
+    // position 0 leaves the page; elsewhere Enter keeps its own meaning. Series start on the
+    // grid, and a click moves the position along.
+    void tabStepsThroughTheFocusPositions() {
+        QVERIFY(openEntry(3));
+        const auto position = [this] {
+            return item("contentsScreen")->property("focusPosition").toInt();
+        };
+        QTRY_VERIFY(keyboardIn("categoryList"));
+        QCOMPARE(position(), 2);
+        const QList<std::pair<int, const char*>> steps = {{3, "contentGrid"},  {4, "orderButton"},
+                                                          {0, "contentTitle"}, {1, "contentSearch"},
+                                                          {2, "categoryList"}, {3, "contentGrid"}};
+        for (const auto& [expected, part] : steps) {
+            key(Qt::Key_Tab);
+            QCOMPARE(position(), expected);
+            QVERIFY2(keyboardIn(part), part);
+        }
+        key(Qt::Key_Return);
+        QTRY_COMPARE(m_opened.size(), 1);
+        Navigator::instance().pop();
+        QVERIFY(settled());
+
+        click(item("searchField"));
+        QTRY_COMPARE(position(), 1);
+        QTest::keyClick(m_window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(position(), 0);
+        QVERIFY(keyboardIn("contentTitle"));
+        QVERIFY(item("contentTitle")->property("text").toString().endsWith("Movies"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!item("contentScreen"));
+
+        QVERIFY(openEntry(4));
+        QTRY_VERIFY(keyboardIn("contentGrid"));
+        QCOMPARE(position(), 3);
+    }
+
     // Series replaces movies in the same page: the search starts empty and the page opens on
     // "all". Screenshots of both kinds in both sizes and directions go to the build folder.
     void seriesInTheSamePageAndScreenshots() {

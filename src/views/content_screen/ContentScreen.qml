@@ -18,6 +18,18 @@ FocusScope {
     readonly property int towardsColumn: mirrored ? Qt.Key_Right : Qt.Key_Left
     readonly property int towardsGrid: mirrored ? Qt.Key_Left : Qt.Key_Right
 
+    // Which of the title (0), search field, column, grid and sort button (4) has the keyboard;
+    // -1 while none does.
+    readonly property int focusedPart: title.activeFocus ? 0
+                                       : search.activeFocus ? 1
+                                       : categoryList.activeFocus ? 2
+                                       : grid.activeFocus ? 3
+                                       : order.activeFocus ? 4 : -1
+    function focusPart(part: int) {
+        const parts = [title, search, categoryList, grid, order]
+        parts[part].forceActiveFocus()
+    }
+
     // Opens the tile at `index`; its poster flies to the detail screen.
     function open(index: int) {
         const cell = grid.itemAtIndex(index)
@@ -69,9 +81,13 @@ FocusScope {
             // Beside the home screen's logo, which reaches into the content area.
             anchors.leftMargin: 40
             anchors.verticalCenter: search.verticalCenter
-            text: qsTrId(vm.series ? "series" : "movies")
-            color: AppColors.text
+            // With the keyboard it reads as the way back: Enter leaves the page.
+            text: (activeFocus ? (page.mirrored ? "\u203A " : "\u2039 ") : "")
+                  + qsTrId(vm.series ? "series" : "movies")
+            color: activeFocus ? AppColors.accent : AppColors.text
             font: AppFonts.headlineLarge
+            Keys.onEscapePressed: categoryList.forceActiveFocus()
+            Keys.onDownPressed: categoryList.forceActiveFocus()
         }
         SearchView {
             id: search
@@ -82,7 +98,6 @@ FocusScope {
             width: 300
             hint: qsTrId("search_movies")
             text: vm.searchText
-            activeFocusOnTab: true
             onEdited: text => vm.setSearchText(text)
             onFinished: grid.forceActiveFocus()
             Keys.onDownPressed: categoryList.forceActiveFocus()
@@ -95,6 +110,7 @@ FocusScope {
             anchors.rightMargin: 20
             anchors.verticalCenter: search.verticalCenter
             currentIndex: vm.sortOrder
+            activeFocusOnTab: false
             onChosen: index => vm.sortOrder = index
             Keys.onDownPressed: grid.forceActiveFocus()
             Keys.onEscapePressed: grid.forceActiveFocus()
@@ -110,7 +126,6 @@ FocusScope {
             width: parent.width / 5
             clip: true
             focus: true
-            activeFocusOnTab: true
             model: vm.categories
             currentIndex: vm.selectedCategoryIndex
             highlightFollowsCurrentItem: false
@@ -212,7 +227,6 @@ FocusScope {
             anchors.top: categoryList.top
             anchors.bottom: parent.bottom
             clip: true
-            activeFocusOnTab: true
             model: vm.contents
             // Only tiles on screen ask for their pictures; a tile scrolled away is reused,
             // which cancels its picture's request.

@@ -14,7 +14,18 @@ FocusScope {
     Component.onCompleted: {
         vm.start()
         showContent()
+        // The first page comes with the screen; the others are made over several frames, so
+        // that a page over 100k items never stalls the window.
+        content.asynchronous = true
+        // Their types are read and compiled now, on the engine's loader thread, rather than
+        // when the user first opens them.
+        const urls = vm.pageUrls
+        const made = []
+        for (let i = 0; i < urls.length; ++i)
+            made.push(Qt.createComponent(urls[i], Component.Asynchronous))
+        preloaded = made
     }
+    property var preloaded: []
     Keys.onEscapePressed: vm.onExit()
 
     function showContent() {
@@ -48,6 +59,12 @@ FocusScope {
         anchors.fill: parent
         anchors.leftMargin: vm.menuShown ? 90 : 0
         anchors.rightMargin: vm.menuShown ? 30 : 0
+    }
+    LoadingWidget {
+        objectName: "homeContentLoading"
+        anchors.centerIn: content
+        size: 80
+        visible: content.status === Loader.Loading
     }
     // A press in the content area folds the menu and still reaches the content.
     MouseArea {

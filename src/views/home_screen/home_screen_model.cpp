@@ -89,15 +89,28 @@ void HomeScreenModel::onClick(int index) {
         showContent(index);
 }
 
-void HomeScreenModel::showContent(int index) {
+namespace {
+QString pageOf(int index) {
     // Screens still to come show a plain page with what the playlist holds.
-    const bool browser = index == MOVIES_INDEX || index == SERIES_INDEX;
-    m_contentUrl =
-        screen_table::urlOf(browser                   ? QStringLiteral("ContentsScreen")
-                            : index == LIVE_INDEX     ? QStringLiteral("ChannelsScreen")
-                            : index == CATCH_UP_INDEX ? QStringLiteral("ReplyScreen")
-                            : index == SETTINGS_INDEX ? QStringLiteral("SettingScreen")
-                                                      : QStringLiteral("HomeContentPage"));
+    const bool browser =
+        index == HomeScreenModel::MOVIES_INDEX || index == HomeScreenModel::SERIES_INDEX;
+    return browser                                    ? QStringLiteral("ContentsScreen")
+           : index == HomeScreenModel::LIVE_INDEX     ? QStringLiteral("ChannelsScreen")
+           : index == HomeScreenModel::CATCH_UP_INDEX ? QStringLiteral("ReplyScreen")
+           : index == HomeScreenModel::SETTINGS_INDEX ? QStringLiteral("SettingScreen")
+                                                      : QStringLiteral("HomeContentPage");
+}
+} // namespace
+
+QList<QUrl> HomeScreenModel::pageUrls() {
+    QList<QUrl> urls;
+    for (int index : {MOVIES_INDEX, LIVE_INDEX, CATCH_UP_INDEX, SETTINGS_INDEX})
+        urls.append(screen_table::urlOf(pageOf(index)));
+    return urls;
+}
+
+void HomeScreenModel::showContent(int index) {
+    m_contentUrl = screen_table::urlOf(pageOf(index));
     m_contentIndex = index;
     emit contentChanged();
 }

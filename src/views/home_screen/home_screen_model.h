@@ -22,6 +22,7 @@ class HomeScreenModel : public QObject {
     Q_PROPERTY(bool menuShown READ menuShown WRITE setMenuShown NOTIFY menuShownChanged)
     Q_PROPERTY(QUrl contentUrl READ contentUrl NOTIFY contentChanged)
     Q_PROPERTY(int contentIndex READ contentIndex NOTIFY contentChanged)
+    Q_PROPERTY(QList<QUrl> pageUrls READ pageUrls CONSTANT)
     Q_PROPERTY(ContentBloc* contentBloc READ contentBloc CONSTANT)
     Q_PROPERTY(QString loadProblemKey READ loadProblemKey NOTIFY loadProblemChanged)
 public:
@@ -53,6 +54,8 @@ public:
     bool menuShown() const { return m_menuShown; }
     void setMenuShown(bool shown);
     QUrl contentUrl() const { return m_contentUrl; }
+    // Every page the menu can show.
+    static QList<QUrl> pageUrls();
     // The entry whose screen fills the content area.
     int contentIndex() const { return m_contentIndex; }
     // What the content pages show of the current playlist.
