@@ -6,6 +6,7 @@
 // same timer with nothing to do but draw, and plain loops doing the filter and the sort.
 //   browser_bench [CORPUS_DIR]   (QT_QPA_PLATFORM=offscreen works)
 #include "bench_corpus.h"
+#include "page_host.h"
 #include "platform/network_image_provider.h"
 #include "process_memory.h"
 #include "shared/screen_table.h"
@@ -92,27 +93,10 @@ int main(int argc, char* argv[]) {
         "net", new NetworkImageProvider(fx.dir.path() + "/images", 64 * 1024 * 1024));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1920, 1080);
-    // The page is opened the way the home screen opens it: its types read on the loader thread
-    // beforehand, then made by an asynchronous loader.
-    const QString hostFile = fx.dir.path() + "/host.qml";
-    {
-        QFile host(hostFile);
-        if (!host.open(QIODevice::WriteOnly))
-            return 1;
-        host.write(R"(import QtQuick
-Item {
-    property var preloaded: null
-    readonly property bool preloading: preloaded !== null && preloaded.status === Component.Loading
-    readonly property bool ready: content.status === Loader.Ready
-    function preload(url) { preloaded = Qt.createComponent(url, Component.Asynchronous) }
-    function open(url) { content.setSource(url, { entryIndex: 3 }) }
-    Loader { id: content; anchors.fill: parent; asynchronous: true; focus: true }
-}
-)");
-    }
-    view.setSource(QUrl::fromLocalFile(hostFile));
-    view.show();
-    QQuickItem* root = view.rootObject();
+    bench::PageHost host;
+    if (!host.show(view, fx.dir.path()))
+        return 1;
+    QQuickItem* root = host.root();
     const qint64 idle = meter.measure([] {});
 
     // Plain references: the titles lower-cased and searched with QString::contains, and the
@@ -133,36 +117,15 @@ Item {
 
     std::printf("longest UI-thread stall (budget 50 ms, goal 16 ms), 1920x1080, software "
                 "drawing:\n");
+    // As the home screen does: the page's types are read once it is shown, then the page is
+    // made when its entry is chosen.
     const QUrl pageUrl = screen_table::urlOf(QStringLiteral("ContentsScreen"));
-    QElapsedTimer clock;
     qint64 preloadMs = 0;
-    const qint64 preloading = meter.measure(
-        [&] {
-            clock.start();
-            QMetaObject::invokeMethod(root, "preload", Q_ARG(QVariant, pageUrl));
-        },
-        400,
-        [&] {
-            const bool done = !root->property("preloading").toBool();
-            if (done && !preloadMs)
-                preloadMs = clock.elapsed();
-            return done;
-        });
+    const qint64 preloading = host.preload(meter, pageUrl, preloadMs);
     row(qPrintable(QStringLiteral("read the page's types beforehand (%1 ms)").arg(preloadMs)),
         preloading, "nothing but the timer and frames", idle);
     qint64 created = 0;
-    const qint64 opening = meter.measure(
-        [&] {
-            clock.start();
-            QMetaObject::invokeMethod(root, "open", Q_ARG(QVariant, pageUrl));
-        },
-        400,
-        [&] {
-            const bool ready = root->property("ready").toBool();
-            if (ready && !created)
-                created = clock.elapsed();
-            return ready;
-        });
+    const qint64 opening = host.open(meter, pageUrl, {{"entryIndex", 3}}, created);
     row(qPrintable(QStringLiteral("open the Movies page (ready in %1 ms)").arg(created)), opening,
         "nothing but the timer and frames", idle);
     QQuickItem* page = find(root, "contentScreen");

@@ -6,6 +6,7 @@
 // do but draw, and plain loops doing the filter and the sort.
 //   channels_bench [CORPUS_DIR]   (QT_QPA_PLATFORM=offscreen works)
 #include "bench_corpus.h"
+#include "page_host.h"
 #include "platform/network_image_provider.h"
 #include "shared/screen_table.h"
 #include "stall_meter.h"
@@ -25,8 +26,16 @@
 
 namespace {
 
+// Through the visual tree: a list's entries need not be QObject children of the page.
 QQuickItem* find(QQuickItem* root, const QString& name) {
-    return root ? root->findChild<QQuickItem*>(name) : nullptr;
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = find(child, name))
+            return found;
+    return nullptr;
 }
 
 // The most frequent five-letter word of the channel names: a search a user would type.
@@ -84,7 +93,9 @@ int main(int argc, char* argv[]) {
         "net", new NetworkImageProvider(fx.dir.path() + "/images", 64 * 1024 * 1024));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1920, 1080);
-    view.show();
+    bench::PageHost host;
+    if (!host.show(view, fx.dir.path()))
+        return 1;
     const qint64 idle = meter.measure([] {});
 
     // Plain references: the names lower-cased and searched with QString::contains, and sorted
@@ -105,12 +116,19 @@ int main(int argc, char* argv[]) {
 
     std::printf("longest UI-thread stall (budget 50 ms, goal 16 ms), 1920x1080, software "
                 "drawing:\n");
-    row("open the Live TV page (50k in \"all\")", meter.measure([&] {
-        view.setSource(screen_table::urlOf(QStringLiteral("ChannelsScreen")));
-    }),
+    // As the home screen does: the page's types are read once it is shown, then the page is
+    // made when its entry is chosen.
+    const QUrl pageUrl = screen_table::urlOf(QStringLiteral("ChannelsScreen"));
+    qint64 took = 0;
+    const qint64 preloading = host.preload(meter, pageUrl, took);
+    row(QStringLiteral("read the page's types beforehand (%1 ms)").arg(took), preloading,
         "nothing but the timer and frames", idle);
-    QQuickItem* root = view.rootObject();
-    auto* vm = root ? qobject_cast<ChannelsScreenModel*>(root->property("model").value<QObject*>())
+    const qint64 opening = host.open(meter, pageUrl, {}, took);
+    row(QStringLiteral("open the Live TV page, 50k in \"all\" (ready in %1 ms)").arg(took), opening,
+        "nothing but the timer and frames", idle);
+    QQuickItem* root = host.root();
+    QQuickItem* page = find(root, QStringLiteral("channelsScreen"));
+    auto* vm = page ? qobject_cast<ChannelsScreenModel*>(page->property("model").value<QObject*>())
                     : nullptr;
     if (!vm || vm->channels()->count() < 50000) {
         std::fprintf(stderr, "channels_bench: the page did not show the channels\n");
@@ -118,12 +136,17 @@ int main(int argc, char* argv[]) {
     }
     auto clickCategory = [&](int index) {
         QQuickItem* entry = find(root, QStringLiteral("category%1").arg(index));
-        if (!entry)
+        if (!entry) {
+            std::fprintf(stderr, "channels_bench: no category %d to click\n", index);
             return;
+        }
         const QPointF at = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
         QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, at.toPoint());
     };
     const qint64 category = meter.measure([&] { clickCategory(5); });
+    if (vm->selectedCategoryIndex() != 5)
+        std::fprintf(stderr, "channels_bench: category %d is chosen, not 5\n",
+                     vm->selectedCategoryIndex());
     row(QStringLiteral("choose a category (%1 channels)").arg(vm->channels()->count()), category,
         "plain contains() over 50k names", plainSearch);
     row("choose \"all\" again (50k)", meter.measure([&] { clickCategory(1); }),

@@ -39,4 +39,11 @@ ListKeys::Source source(const ContentList& list) {
             [at](int i) { return added(at(i)); }, [at](int i) { return rating(at(i)); }};
 }
 
+ListKeys::Source source(const ChannelList& list) {
+    auto at = [&list](int i) { return list[i].get(); };
+    return {int(list.size()), at,
+            [at](int i) { return at(i) ? at(i)->title.toString() : QString(); },
+            [](int) { return qint64(0); }, [](int) { return 0.0; }};
+}
+
 } // namespace content_keys

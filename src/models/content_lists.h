@@ -26,6 +26,7 @@ struct ContentLists {
     // Made with the lists on the loader's worker thread, for the screens that show them whole.
     std::shared_ptr<const ListKeys> movieKeys;
     std::shared_ptr<const ListKeys> seriesKeys;
+    std::shared_ptr<const ListKeys> channelKeys;
 };
 
 // Why a load came back short. Its lists are then empty (or some of them are), as after a
@@ -52,6 +53,8 @@ qint64 added(const ContentModel* item);
 double rating(const ContentModel* item);
 // `list` read as the keys of its screens' orders.
 ListKeys::Source source(const ContentList& list);
+// Channels are ordered by their titles or kept in the list's order.
+ListKeys::Source source(const ChannelList& list);
 } // namespace content_keys
 
 namespace special_categories {

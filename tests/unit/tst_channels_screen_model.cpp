@@ -283,6 +283,10 @@ private slots:
         if (search.isEmpty())
             QCOMPARE(vm->categories()->countOf("all"), 9);
         QCOMPARE(vm->categories()->countOf(selected), list.size());
+        // "all" is made with the keys that came with the loaded list, the same rows as without.
+        const ContentState& state = m_fx->content->state();
+        QVERIFY(state.channelKeys && state.channelKeys->count() == 9);
+        QCOMPARE(vm->channels()->usesKeys(state.channelKeys.get()), selected == "all");
     }
 
     // "Recently Viewed" follows the stored history and is never sorted; favourites follow the

@@ -51,6 +51,7 @@ ContentLists withUsedCategories(ContentLists lists) {
     // them on the UI thread.
     lists.movieKeys = ListKeys::complete(content_keys::source(lists.movies));
     lists.seriesKeys = ListKeys::complete(content_keys::source(lists.series));
+    lists.channelKeys = ListKeys::complete(content_keys::source(lists.channels));
     return lists;
 }
 
@@ -167,7 +168,8 @@ ContentChanges ContentBloc::emptyLists() const {
             .series = ContentList(),
             .channels = ChannelList(),
             .movieKeys = std::shared_ptr<const ListKeys>(),
-            .seriesKeys = std::shared_ptr<const ListKeys>()};
+            .seriesKeys = std::shared_ptr<const ListKeys>(),
+            .channelKeys = std::shared_ptr<const ListKeys>()};
 }
 
 void ContentBloc::setProgress(const LoadProgress& progress) {
@@ -255,6 +257,7 @@ QCoro::Task<void> ContentBloc::onLoadContents(LoadContents event) {
                                      .channels = std::move(loaded->channels),
                                      .movieKeys = std::move(loaded->movieKeys),
                                      .seriesKeys = std::move(loaded->seriesKeys),
+                                     .channelKeys = std::move(loaded->channelKeys),
                                      .loadProblem = m_content.loadProblem()}));
 }
 

@@ -53,6 +53,7 @@ struct ContentChanges {
     std::optional<ChannelList> channels;
     std::optional<std::shared_ptr<const ListKeys>> movieKeys;
     std::optional<std::shared_ptr<const ListKeys>> seriesKeys;
+    std::optional<std::shared_ptr<const ListKeys>> channelKeys;
     std::optional<QString> secondSearchTitle;
     std::optional<int> selectedChannelCategoryIndex;
     std::optional<int> selectedChannelIndex;
@@ -69,10 +70,11 @@ struct ContentState {
     ContentList movies;
     ContentList series;
     ChannelList channels;
-    // The keys of `movies` and `series` made with them, which a screen takes only while they
-    // belong to the list it shows. Not compared: they follow from the lists.
+    // The keys of `movies`, `series` and `channels` made with them, which a screen takes only while
+    // they belong to the list it shows. Not compared: they follow from the lists.
     std::shared_ptr<const ListKeys> movieKeys;
     std::shared_ptr<const ListKeys> seriesKeys;
+    std::shared_ptr<const ListKeys> channelKeys;
     QString secondSearchTitle;
     int selectedChannelCategoryIndex = -1;
     int selectedChannelIndex = -1;
@@ -94,6 +96,7 @@ struct ContentState {
         apply(next.channels, changes.channels);
         apply(next.movieKeys, changes.movieKeys);
         apply(next.seriesKeys, changes.seriesKeys);
+        apply(next.channelKeys, changes.channelKeys);
         apply(next.secondSearchTitle, changes.secondSearchTitle);
         apply(next.selectedChannelCategoryIndex, changes.selectedChannelCategoryIndex);
         apply(next.selectedChannelIndex, changes.selectedChannelIndex);

@@ -177,7 +177,7 @@ bool ChannelsScreenModel::recompute() {
         shown = ordered;
     } else {
         if (newChannels || m_matches->records() != channels)
-            m_matches->setRecords(channels);
+            m_matches->setRecords(channels, state.channelKeys);
         m_matches->setFilterText(m_search);
         QSet<QString> kept;
         for (const auto& category : std::as_const(ordered)) {
@@ -272,8 +272,11 @@ void ChannelsScreenModel::showChannels() {
     m_channels->setSortType(id == special_category::RECENT ? QStringLiteral("default")
                                                            : m_sortType);
     m_channels->setFilterText(filter);
+    // The whole list comes with its keys, made while it was loaded.
     if (id != m_listCategoryId || m_channels->records() != source)
-        m_channels->setRecords(source);
+        m_channels->setRecords(source, id == special_category::ALL
+                                           ? m_context.contentBloc->state().channelKeys
+                                           : std::shared_ptr<const ListKeys>());
     m_listCategoryId = id;
 }
 
