@@ -90,14 +90,12 @@ void HomeScreenModel::onClick(int index) {
 }
 
 void HomeScreenModel::showContent(int index) {
-    // Screens still to come show a plain page with what the playlist holds.
     const bool browser = index == MOVIES_INDEX || index == SERIES_INDEX;
-    m_contentUrl =
-        screen_table::urlOf(browser                   ? QStringLiteral("ContentsScreen")
-                            : index == LIVE_INDEX     ? QStringLiteral("ChannelsScreen")
-                            : index == CATCH_UP_INDEX ? QStringLiteral("ReplyScreen")
-                            : index == SETTINGS_INDEX ? QStringLiteral("SettingScreen")
-                                                      : QStringLiteral("HomeContentPage"));
+    m_contentUrl = screen_table::urlOf(browser                   ? QStringLiteral("ContentsScreen")
+                                       : index == LIVE_INDEX     ? QStringLiteral("ChannelsScreen")
+                                       : index == CATCH_UP_INDEX ? QStringLiteral("ReplyScreen")
+                                       : index == SETTINGS_INDEX ? QStringLiteral("SettingScreen")
+                                                                 : QStringLiteral("SearchScreen"));
     m_contentIndex = index;
     emit contentChanged();
 }
