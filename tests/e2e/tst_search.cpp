@@ -63,6 +63,10 @@ class TestSearch : public QObject {
         return s ? findItem(s, name) : nullptr;
     }
     void key(Qt::Key k) { QTest::keyClick(m_window.get(), k); }
+    void type(const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(m_window.get(), *c);
+    }
     bool settled() const {
         QQuickItem* pages = item("pages");
         return pages && !pages->property("busy").toBool();
@@ -141,7 +145,11 @@ private slots:
         m_fx.reset();
     }
 
-    void init() { m_window->resize(1300, 800); }
+    void init() {
+        m_window->resize(1300, 800);
+        // The keys drive these cases: the mouse rests on the title bar, not over a tile.
+        QTest::mouseMove(m_window.get(), QPoint(m_window->width() / 2, 20));
+    }
     void cleanup() { test_support::closeAllDialogs(); }
 
     // The home screen opens on search while the playlist loads and shows the overview of
@@ -161,7 +169,7 @@ private slots:
         QVERIFY(!item("backButton"));
         saveShot("home");
 
-        QTest::keyClicks(m_window.get(), "PATH");
+        type("PATH");
         QTRY_COMPARE(rows(), (QList<int>{-1, 1, -1}));
         QCOMPARE(text(itemIn("movieTile0", "title")), QString("The Signal Path (2021)"));
         key(Qt::Key_Down);
@@ -208,7 +216,7 @@ private slots:
     // the movie opens its details, Back closes the page.
     void findMovieOpensThePageForm() {
         QVERIFY(showHome());
-        QTest::keyClicks(m_window.get(), "path");
+        type("path");
         QTRY_COMPARE(rows(), (QList<int>{-1, 1, -1}));
         key(Qt::Key_Down);
         key(Qt::Key_Return);

@@ -261,7 +261,8 @@ private slots:
         // A reload with one movie fewer: the rows wait for its end, the text too.
         m_panel->setList("get_vod_streams", list({movie(101, "Matrix", "10", "1700000003", "7"),
                                                   movie(104, "Cars", "11", "2", "1.5")}));
-        m_fx->storage->saveCoreData("saved-content-update-date", "");
+        // A cache from long ago: every list is fetched again.
+        m_fx->storage->saveCoreData("saved-content-update-date", "2000-01-01 00");
         m_fx->content->loadContents();
         QTRY_VERIFY(vm->loading());
         vm->setSearchText("mat");

@@ -10,7 +10,8 @@ Item {
     property string icon
     property bool liked: false
     property bool selected: false
-    signal hovered()
+    // The mouse entered the tile, at this point of the window.
+    signal hovered(point at)
     signal clicked()
 
     readonly property bool large: AppUtil.isFullScreen(Window.width, Window.height)
@@ -80,7 +81,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onContainsMouseChanged: if (containsMouse) root.hovered()
+        onContainsMouseChanged: if (containsMouse) root.hovered(mapToItem(null, mouseX, mouseY))
         onClicked: root.clicked()
     }
 }

@@ -11,7 +11,8 @@ Item {
     property bool selected: false
     // The picture a detail screen's poster flies from.
     readonly property Item posterItem: poster
-    signal hovered()
+    // The mouse entered the tile, at this point of the window.
+    signal hovered(point at)
     signal clicked()
 
     readonly property bool large: AppUtil.isFullScreen(Window.width, Window.height)
@@ -71,7 +72,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onContainsMouseChanged: if (containsMouse) root.hovered()
+        onContainsMouseChanged: if (containsMouse) root.hovered(mapToItem(null, mouseX, mouseY))
         onClicked: root.clicked()
     }
 }

@@ -25,6 +25,11 @@ FocusScope {
         onOpenPageRequested: name => screen.openPageRequested(name)
         onSearchFieldRequested: search.forceActiveFocus()
         onOrderApplied: screen.scrollRowsTo(0, 300)
+        // Another set of rows starts from the top.
+        onRowsChanged: {
+            rowScroll.stop()
+            rows.contentY = 0
+        }
         onItemSelected: (kind, index, scroll) => screen.showItem(kind, index, scroll)
     }
 
@@ -48,21 +53,36 @@ FocusScope {
         return kind === SearchScreenModel.Channel ? liveRow
              : kind === SearchScreenModel.Movie ? movieRow : seriesRow
     }
+    // Where the mouse last entered a tile. Tiles moving under a resting mouse (a row scrolled
+    // by the keys, new matches) report an enter at the same place: that is no choice of the
+    // user's and leaves the selection to the keys.
+    property point lastHover: Qt.point(-1, -1)
+    function hoverTile(kind: int, index: int, at: point) {
+        if (at.x === lastHover.x && at.y === lastHover.y)
+            return
+        lastHover = at
+        vm.selectItem(kind, index, false)
+    }
     function scrollRowsTo(y: real, duration: int) {
+        // Rows shown or hidden just now are placed on the next polish: place them first.
+        rowColumn.forceLayout()
         rowScroll.duration = duration
         rowScroll.to = Math.max(0, Math.min(y, rows.contentHeight - rows.height))
         rowScroll.restart()
     }
     // A tile chosen by the keyboard: its row scrolls it into view (and the row list to the
-    // row for a row's first tile), then it takes the keyboard.
+    // row for a row's first tile), then it takes the keyboard. A tile the mouse passes over is
+    // only selected: tiles moving under a resting mouse while the user types must not take
+    // the keyboard from the search field.
     function showItem(kind: int, index: int, scroll: bool) {
         const strip = stripOf(kind)
-        if (scroll) {
-            strip.positionViewAtIndex(index, ListView.Contain)
-            if (index === 0)
-                scrollRowsTo(rowOf(kind).y, 200)
-        }
+        rowColumn.forceLayout()
         strip.currentIndex = index
+        if (!scroll)
+            return
+        strip.positionViewAtIndex(index, ListView.Contain)
+        if (index === 0)
+            scrollRowsTo(rowOf(kind).y, 200)
         strip.forceActiveFocus()
     }
 
@@ -106,13 +126,15 @@ FocusScope {
         focus: true
         onEdited: text => vm.setSearchText(text)
         // Up and Down always lead to the tiles; Left and Right only while there is no text to
-        // move the cursor in.
+        // move the cursor in. They start from the field, whatever tile the mouse selected.
         Keys.priority: Keys.BeforeItem
         Keys.onPressed: event => {
             const arrows = event.key === Qt.Key_Up || event.key === Qt.Key_Down
             const sideways = event.key === Qt.Key_Left || event.key === Qt.Key_Right
-            if (arrows || (sideways && search.field.text === ""))
+            if (arrows || (sideways && search.field.text === "")) {
+                vm.selectItem(SearchScreenModel.None, -1, false)
                 event.accepted = vm.handleKey(event.key)
+            }
         }
     }
     OrderByBtn {
@@ -208,7 +230,7 @@ FocusScope {
                         liked: model.liked
                         // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
                         selected: vm.selectedKind === SearchScreenModel.Channel && vm.selectedIndex === index // qmllint disable unqualified
-                        onHovered: vm.selectItem(SearchScreenModel.Channel, index, false) // qmllint disable unqualified
+                        onHovered: at => screen.hoverTile(SearchScreenModel.Channel, index, at) // qmllint disable unqualified
                         onClicked: vm.clickItem(SearchScreenModel.Channel, index) // qmllint disable unqualified
                     }
                 }
@@ -240,7 +262,7 @@ FocusScope {
                         title: model.title
                         icon: model.icon
                         selected: vm.selectedKind === SearchScreenModel.Movie && vm.selectedIndex === index // qmllint disable unqualified
-                        onHovered: vm.selectItem(SearchScreenModel.Movie, index, false) // qmllint disable unqualified
+                        onHovered: at => screen.hoverTile(SearchScreenModel.Movie, index, at) // qmllint disable unqualified
                         onClicked: {
                             PosterFlight.depart("content-" + movieTile.model.id, movieTile.posterItem,
                                                 movieTile.model.icon)
@@ -276,7 +298,7 @@ FocusScope {
                         title: model.title
                         icon: model.icon
                         selected: vm.selectedKind === SearchScreenModel.Series && vm.selectedIndex === index // qmllint disable unqualified
-                        onHovered: vm.selectItem(SearchScreenModel.Series, index, false) // qmllint disable unqualified
+                        onHovered: at => screen.hoverTile(SearchScreenModel.Series, index, at) // qmllint disable unqualified
                         onClicked: {
                             PosterFlight.depart("content-" + seriesTile.model.id, seriesTile.posterItem,
                                                 seriesTile.model.icon)
