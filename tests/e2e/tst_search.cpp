@@ -169,11 +169,18 @@ private slots:
         QVERIFY(!item("backButton"));
         saveShot("home");
 
+        // The mouse rests over a tile while the user types and the rows change under it.
+        QQuickItem* resting = item("movieTile2");
+        QTest::mouseMove(m_window.get(), resting->mapToScene(QPointF(100, 100)).toPoint());
+        QTRY_COMPARE(search()->selectedKind(), int(SearchScreenModel::Movie));
         type("PATH");
         QTRY_COMPARE(rows(), (QList<int>{-1, 1, -1}));
+        QCOMPARE(search()->searchText(), QString("PATH"));
         QCOMPARE(text(itemIn("movieTile0", "title")), QString("The Signal Path (2021)"));
         key(Qt::Key_Down);
         QTRY_VERIFY(item("movieTile0")->property("selected").toBool());
+        // The Live row has gone: the Movies row is at the top, in view.
+        QTRY_COMPARE(item("searchRows")->property("contentY").toReal(), 0.0);
         saveShot("typed");
         key(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(item("contentDetailScreen") && settled(), 10000);

@@ -31,6 +31,8 @@ FocusScope {
             rows.contentY = 0
         }
         onItemSelected: (kind, index, scroll) => screen.showItem(kind, index, scroll)
+        // New matches show from their first tile.
+        onRowReplaced: kind => screen.stripOf(kind).positionViewAtBeginning()
     }
 
     Component.onCompleted: search.forceActiveFocus()
@@ -84,20 +86,6 @@ FocusScope {
         if (index === 0)
             scrollRowsTo(rowOf(kind).y, 200)
         strip.forceActiveFocus()
-    }
-
-    // New matches show from their first tile.
-    Connections {
-        target: vm.channels
-        function onRowsReplaced() { liveStrip.positionViewAtBeginning() }
-    }
-    Connections {
-        target: vm.movies
-        function onRowsReplaced() { movieStrip.positionViewAtBeginning() }
-    }
-    Connections {
-        target: vm.series
-        function onRowsReplaced() { seriesStrip.positionViewAtBeginning() }
     }
 
     Item {

@@ -62,6 +62,9 @@ SearchScreenModel::SearchScreenModel(StorageRepository& storage, UtilRepository&
     , m_search(text) {
     m_movies->setSortOrder(m_sortOrder);
     m_series->setSortOrder(m_sortOrder);
+    for (int kind : {Channel, Movie, Series})
+        connect(row(kind), &RecordListModel::rowsReplaced, this,
+                [this, kind] { emit rowReplaced(kind); });
     if (m_context.contentBloc) {
         m_channels->follow(m_context.contentBloc);
         m_movies->follow(m_context.contentBloc);

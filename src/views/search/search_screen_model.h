@@ -84,6 +84,8 @@ signals:
     void orderApplied();
     // A tile was selected by the keyboard: the view scrolls it into view and gives it the keys.
     void itemSelected(int kind, int index, bool scroll);
+    // The row of `kind` shows other tiles now (a search, an order, other lists).
+    void rowReplaced(int kind);
     // The keyboard goes back to the search field.
     void searchFieldRequested();
     // The home form hands its place to another page (a screen table name).
