@@ -248,6 +248,8 @@ set(VELMORA_UI_SOURCES
     src/views/playlist_screen/playlist_screen_model.h
     src/views/reply/reply_screen_model.cpp
     src/views/reply/reply_screen_model.h
+    src/views/search/search_screen_model.cpp
+    src/views/search/search_screen_model.h
     src/views/settings/check_list_model.cpp
     src/views/settings/check_list_model.h
     src/views/settings/setting_lock_model.cpp
@@ -307,7 +309,6 @@ set(VELMORA_QML
     src/views/details/EpisodItem.qml
     src/views/details/RoundedPicture.qml
     src/views/details/SeriesDetailScreen.qml
-    src/views/home_screen/HomeContentPage.qml
     src/views/home_screen/HomeMenuBtn.qml
     src/views/home_screen/HomeMenuView.qml
     src/views/home_screen/HomeScreen.qml
@@ -328,6 +329,10 @@ set(VELMORA_QML
     src/views/reply/ProgramPanel.qml
     src/views/reply/ReplyProgramItem.qml
     src/views/reply/ReplyScreen.qml
+    src/views/search/SearchChannelItem.qml
+    src/views/search/SearchItem.qml
+    src/views/search/SearchRow.qml
+    src/views/search/SearchScreen.qml
     src/views/settings/CheckListWidget.qml
     src/views/settings/ColorWheel.qml
     src/views/settings/ColorWheelPicker.qml

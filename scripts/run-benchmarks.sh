@@ -8,7 +8,7 @@ for bench in "$build"/bench/*_bench; do
     case "$(basename "$bench")" in
     # A real window beside the mpv command-line player, on a private X display.
     first_frame_bench) bash "$(dirname "$0")/../tests/support/with-xvfb.sh" "$bench" ;;
-    browser_bench | channels_bench) QT_QPA_PLATFORM=offscreen "$bench" "$build/bench-corpus" ;;
+    browser_bench | channels_bench | search_bench) QT_QPA_PLATFORM=offscreen "$bench" "$build/bench-corpus" ;;
     *) "$bench" ;;
     esac
 done

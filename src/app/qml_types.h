@@ -45,6 +45,7 @@
 #include "views/playlist_screen/playlist_card_list_model.h"
 #include "views/playlist_screen/playlist_screen_model.h"
 #include "views/reply/reply_screen_model.h"
+#include "views/search/search_screen_model.h"
 #include "views/settings/check_list_model.h"
 #include "views/settings/setting_lock_model.h"
 #include "views/settings/setting_screen_model.h"
@@ -172,6 +173,12 @@ struct HomeScreenModelForeign {
     Q_GADGET
     QML_FOREIGN(HomeScreenModel)
     QML_NAMED_ELEMENT(HomeScreenModel)
+};
+
+struct SearchScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(SearchScreenModel)
+    QML_NAMED_ELEMENT(SearchScreenModel)
 };
 
 struct ContentScreenModelForeign {

@@ -22,8 +22,8 @@ const QList<Entry>& entries() {
         entry("details", "ContentDetailScreen"),
         entry("details", "SeriesDetailScreen"),
         entry("details", "CastMoviesScreen"),
-        // The home screen's content pages.
-        entry("home_screen", "HomeContentPage"),
+        // The home screen's content pages; the search screen is also a page of its own.
+        entry("search", "SearchScreen"),
         entry("content_screen", "ContentsScreen"),
         entry("channels", "ChannelsScreen"),
         entry("reply", "ReplyScreen"),

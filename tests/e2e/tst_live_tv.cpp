@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(item("channel0")->property("title").toString(), QString("Sports Arena HD"));
         // Escape from the column goes back to the home entry.
         key(Qt::Key_Escape);
-        QTRY_VERIFY(item("homeContentPage") && !item("channelsScreen"));
+        QTRY_VERIFY(item("searchScreen") && !item("channelsScreen"));
     }
 
     // The adult category asks for the PIN before it shows its channels.

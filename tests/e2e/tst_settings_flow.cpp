@@ -69,7 +69,7 @@ class TestSettingsFlow : public QObject {
     // A new settings page: its first button holds the highlight and the keyboard.
     bool openSettings() {
         const bool shown =
-            openEntry(0, "homeContentPage") && openEntry(5, "settingScreen") &&
+            openEntry(0, "searchScreen") && openEntry(5, "settingScreen") &&
             QTest::qWaitFor([this] { return item("settingButton0")->hasActiveFocus(); });
         if (!shown) {
             QQuickItem* focus = m_window->activeFocusItem();

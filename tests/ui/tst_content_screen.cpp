@@ -88,7 +88,7 @@ private slots:
         // The detail screen stands for whatever the composition opens: a page on the stack.
         m_fx->opener = [this](ContentsType kind, const std::shared_ptr<ContentModel>& record) {
             m_opened << contents_type::name(kind) + ":" + record->id;
-            Navigator::instance().push("HomeContentPage");
+            Navigator::instance().push("SearchScreen");
         };
 
         test_support::prepareEngine(m_engine);

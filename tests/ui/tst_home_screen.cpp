@@ -45,6 +45,16 @@ class TestHomeScreen : public QObject {
         return view;
     }
 
+    // The tiles of the search rows (Live, Movies, Series); -1 for a row not shown.
+    static QList<int> shownRows(QQuickItem* root) {
+        QList<int> out;
+        for (const char* name : {"liveStrip", "movieStrip", "seriesStrip"}) {
+            QQuickItem* strip = findItem(root, name);
+            out << (strip ? strip->property("count").toInt() : -1);
+        }
+        return out;
+    }
+
 private slots:
     void initTestCase() { test_support::installEnglishCatalogue(); }
     void init() {
@@ -65,13 +75,13 @@ private slots:
 
     // The lists stay empty as before, but the screen says why and offers Reload, which starts
     // over from the splash screen; while the panel is awaited the screen shows progress, not
-    // counts of nothing.
+    // rows of nothing.
     void aFailedLoadSaysWhyAndOffersReload_data() {
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QList<int>>("rows");
         const QString unreachable = "The playlist's server could not be reached.";
-        const QString nothing = "Live TV: 0    Movies: 0    Series: 0";
+        const QList<int> nothing = {-1, -1, -1};
         QTest::newRow("refused") << "refused" << unreachable << nothing;
         QTest::newRow("no answer in time") << "silent" << unreachable << nothing;
         QTest::newRow("an HTML page")
@@ -80,13 +90,12 @@ private slots:
         // One list too large: the others load, and the message still says what is missing.
         QTest::newRow("movies too large")
             << "oversize"
-            << "The playlist's server sent more data than can be loaded."
-            << "Live TV: 10    Movies: 0    Series: 9";
+            << "The playlist's server sent more data than can be loaded." << QList<int>{10, -1, 9};
     }
     void aFailedLoadSaysWhyAndOffersReload() {
         QFETCH(QString, panel);
         QFETCH(QString, message);
-        QFETCH(QString, counts);
+        QFETCH(QList<int>, rows);
         XtreamPanel xtream;
         QString base = xtream.baseUrl();
         if (panel == "refused") {
@@ -110,7 +119,7 @@ private slots:
         m_fx->content->loadContents(QString(), m_session);
         QVERIFY(findItem(root, "loadingText"));
         QVERIFY(findItem(root, "loadProgress"));
-        QVERIFY(!findItem(root, "contentCounts"));
+        QVERIFY(!findItem(root, "searchRows"));
         QVERIFY(!findItem(root, "loadProblem"));
         if (panel == "silent") {
             QTest::qWait(300);
@@ -122,7 +131,8 @@ private slots:
         QCOMPARE(findItem(root, "loadProblemText")->property("text").toString(), message);
         QVERIFY(!message.contains("alice") && !message.contains("127.0.0.1"));
         QVERIFY(!findItem(root, "loadingText"));
-        QCOMPARE(findItem(root, "contentCounts")->property("text").toString(), counts);
+        QVERIFY(findItem(root, "searchRows"));
+        QCOMPARE(shownRows(root), rows);
         view->grabWindow().save(
             QDir::current().filePath(QString("home_load_problem_%1.png").arg(panel)));
 
@@ -143,8 +153,7 @@ private slots:
         m_fx->content->loadContents(QString(), m_session);
         QTRY_VERIFY_WITH_TIMEOUT(!m_fx->content->loading(), 10000);
         QQuickItem* root = view->rootObject();
-        QTRY_COMPARE(findItem(root, "contentCounts")->property("text").toString(),
-                     QString("Live TV: 10    Movies: 10    Series: 9"));
+        QTRY_COMPARE(shownRows(root), (QList<int>{10, 10, 9}));
         QVERIFY(!findItem(root, "loadProblem"));
     }
 };

@@ -57,7 +57,7 @@ private slots:
         QTest::addColumn<QString>("name");
         for (const char* name :
              {"SplashScreen", "HomeScreen", "PlayerScreen", "ChannelPlayerScreen", "Main",
-              "HomeContentPage", "ContentsScreen", "ChannelsScreen", "ReplyScreen", "NoConnectView",
+              "SearchScreen", "ContentsScreen", "ChannelsScreen", "ReplyScreen", "NoConnectView",
               "PinCodeWidget", "SetSubtitleWidget", "ContentDetailScreen", "SeriesDetailScreen",
               "CastMoviesScreen"})
             QTest::newRow(name) << QString::fromLatin1(name);

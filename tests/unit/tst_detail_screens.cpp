@@ -10,6 +10,7 @@
 #include "views/details/series_detail_screen_model.h"
 #include "views/details/trailer_link.h"
 #include "views/player/player_screen_model.h"
+#include "views/search/search_screen_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QDesktopServices>
@@ -531,7 +532,8 @@ private slots:
     }
 
     // The filmography: the first film highlighted, the arrows move within the list, Enter
-    // says search is not there yet, the trailer only for a film with a video key.
+    // opens one search page with the film's title, the trailer only for a film with a video
+    // key.
     void filmography() {
         ToastLog toasts;
         OpenedPages pages;
@@ -568,8 +570,24 @@ private slots:
         screen.handleKey(Qt::Key_Right);
         QCOMPARE(screen.selectedIndex(), 2);
         QCOMPARE(screen.selectedVote(), QString("0.0"));
+        const qsizetype depth = Navigator::instance().screens().size();
         screen.handleKey(Qt::Key_Return);
-        QCOMPARE(toasts.texts, QStringList{"Search is not available yet"});
+        screen.handleKey(Qt::Key_Return);
+        QCOMPARE(Navigator::instance().screens().size(), depth + 1);
+        QCOMPARE(Navigator::instance().currentScreen(), QString("SearchScreen"));
+        {
+            // The page QML makes takes the title as its text.
+            SearchScreenModel page;
+            QVERIFY(page.pageForm());
+            QCOMPARE(page.searchText(), QString("Third"));
+        }
+        QVERIFY(toasts.texts.isEmpty());
+        Navigator::instance().pop();
+        // Closed, the page may be opened again.
+        screen.findMovie(0);
+        QCOMPARE(Navigator::instance().screens().size(), depth + 1);
+        QCOMPARE(screen.selectedIndex(), 0);
+        Navigator::instance().pop();
         QVERIFY(screen.handleKey(Qt::Key_Escape));
 
         // Nobody known: an empty page where only Escape acts.
@@ -581,7 +599,7 @@ private slots:
         QCOMPARE(empty.selectedIndex(), -1);
         for (int key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Return})
             QVERIFY(!empty.handleKey(key));
-        QCOMPARE(toasts.texts.size(), 1);
+        QVERIFY(toasts.texts.isEmpty());
         QVERIFY(empty.handleKey(Qt::Key_Escape));
     }
 

@@ -90,6 +90,44 @@ ChannelsScreenModel::FetchGuide ChannelsScreenModel::guideFrom(ContentRepository
     return [&content](QString channelId) { return content.getPrograms(std::move(channelId)); };
 }
 
+std::pair<int, int> ChannelsScreenModel::placeOf(const StorageRepository& storage,
+                                                 const ContentState& state,
+                                                 const std::shared_ptr<ChannelModel>& channel) {
+    if (!channel)
+        return {-1, -1};
+    // The column as recompute() makes it without a search.
+    QStringList order;
+    CategoryList shown =
+        category_order::apply(state.channelCategories, storage.getListData(kOrderKey), &order);
+    const QStringList locked = storage.getLockedCategories(ContentsType::channel);
+    if (!locked.isEmpty())
+        shown.removeIf([&locked](const auto& c) { return locked.contains(c->id); });
+    auto position = [&shown](const QString& id) {
+        for (int i = 0; i < shown.size(); ++i)
+            if (shown[i]->id == id)
+                return i;
+        return -1;
+    };
+    const QString categoryId = channel->categoryId;
+    int category = position(categoryId);
+    ChannelList source;
+    if (category >= 0) {
+        for (const auto& c : state.channels)
+            if (c->categoryId == categoryId)
+                source.append(c);
+    } else {
+        category = position(special_category::ALL);
+        source = state.channels;
+    }
+    if (category < 0)
+        return {-1, -1};
+    ChannelListModel rows;
+    rows.setSortType(validSort(storage.getCoreData(kSortKey)));
+    rows.setRecords(std::move(source));
+    const int row = rows.rowOf(channel.get());
+    return row < 0 ? std::pair(-1, -1) : std::pair(category, row);
+}
+
 QString ChannelsScreenModel::channelTitle() const {
     return m_current ? m_current->title.toString() : QString();
 }

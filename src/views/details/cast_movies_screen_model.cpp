@@ -1,12 +1,13 @@
 #include "cast_movies_screen_model.h"
 
+#include "navigation_guard.h"
 #include "pending_screen_args.h"
 #include "repositories/content_repository.h"
 #include "repositories/util_repository.h"
-#include "shared/app_localizations.h"
 #include "shared/navigator.h"
 #include "trailer_link.h"
 #include "views/app_services.h"
+#include "views/search/search_screen_model.h"
 
 #include <QPointer>
 
@@ -27,7 +28,8 @@ CastMoviesScreenModel::CastMoviesScreenModel(std::shared_ptr<CastModel> member,
     , m_member(member ? std::move(member) : std::make_shared<CastModel>())
     , m_context(context)
     , m_services(services)
-    , m_entries(new CastMovieListModel(this)) {}
+    , m_entries(new CastMovieListModel(this))
+    , m_searchGuard(new NavigationGuard(m_context.navigator, this)) {}
 
 void CastMoviesScreenModel::prepare(std::shared_ptr<CastModel> member) {
     PendingScreenArgs<MemberArgs>::put({std::move(member)});
@@ -98,10 +100,13 @@ void CastMoviesScreenModel::select(int index) {
 void CastMoviesScreenModel::findMovie(int index) {
     if (index >= 0)
         select(index);
-    if (!selected())
+    const auto entry = selected();
+    if (!entry || !m_context.navigator)
         return;
-    // The search page is not part of the program yet.
-    m_services.util.showToast(m_context, AppLocalizations::text("search_not_available"), 50);
+    m_searchGuard->open([&] {
+        SearchScreenModel::preparePage(entry->title);
+        m_context.navigator->push(QStringLiteral("SearchScreen"));
+    });
 }
 
 void CastMoviesScreenModel::openTrailer() {

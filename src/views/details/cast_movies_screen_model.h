@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class NavigationGuard;
+
 // A cast member's filmography as TMDB lists it: a row of posters and, for the highlighted
 // entry, its poster, title, release date, vote average and overview, with Find Movie and the
 // trailer when the entry names a video.
@@ -41,8 +43,8 @@ public:
     // Loads the filmography (once).
     Q_INVOKABLE void start();
     Q_INVOKABLE void select(int index);
-    // Looks the highlighted entry (or the one at `index`, selected first) up among the
-    // playlist's movies.
+    // Opens the search page with the highlighted entry's title (the entry at `index` is
+    // selected first); one page at a time.
     Q_INVOKABLE void findMovie(int index = -1);
     Q_INVOKABLE void openTrailer();
     Q_INVOKABLE void back();
@@ -72,6 +74,8 @@ private:
     ScreenContext m_context;
     Services m_services;
     CastMovieListModel* m_entries;
+    // Find Movie opens nothing more while the search page it opened is shown.
+    NavigationGuard* m_searchGuard;
     bool m_loading = true;
     int m_selected = -1;
     bool m_started = false;

@@ -91,14 +91,14 @@ void HomeScreenModel::onClick(int index) {
 
 namespace {
 QString pageOf(int index) {
-    // Screens still to come show a plain page with what the playlist holds.
+    // The search overview is the first entry's page.
     const bool browser =
         index == HomeScreenModel::MOVIES_INDEX || index == HomeScreenModel::SERIES_INDEX;
     return browser                                    ? QStringLiteral("ContentsScreen")
            : index == HomeScreenModel::LIVE_INDEX     ? QStringLiteral("ChannelsScreen")
            : index == HomeScreenModel::CATCH_UP_INDEX ? QStringLiteral("ReplyScreen")
            : index == HomeScreenModel::SETTINGS_INDEX ? QStringLiteral("SettingScreen")
-                                                      : QStringLiteral("HomeContentPage");
+                                                      : QStringLiteral("SearchScreen");
 }
 } // namespace
 

@@ -1,0 +1,271 @@
+#include "media/mpv_player.h"
+#include "media/mpv_video_item.h"
+#include "platform/network_image_provider.h"
+#include "platform/window_controller.h"
+#include "shared/app_globals.h"
+#include "shared/config_file.h"
+#include "shared/dialog_service.h"
+#include "shared/navigator.h"
+#include "support/app_fixture.h"
+#include "support/dev_services_process.h"
+#include "support/image_checks.h"
+#include "support/test_support.h"
+#include "views/channels/channels_screen_model.h"
+#include "views/details/content_opener.h"
+#include "views/search/search_screen_model.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <clocale>
+
+using test_support::click;
+using test_support::findItem;
+using test_support::measure;
+
+namespace {
+
+// The program's services with the real mpv (no sound).
+class MpvFixture : public test_support::AppFixture {
+protected:
+    MediaPlayer* makePlayer(QObject* parent) override {
+        MpvPlayer::Options options;
+        options.audioOutput = QStringLiteral("null");
+        return new MpvPlayer(options, parent);
+    }
+};
+
+} // namespace
+
+// Search in the real main frame under Xvfb against the development services' demo panel and
+// TMDB stand-in, driven by key presses: the overview on the home screen, a typed search that
+// leaves one movie and opens its details, a channel opened in Live TV and played, and the
+// page form that the filmography's Find Movie opens. Keeps a screenshot of each form
+// (build/tests/search_*.png).
+class TestSearch : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    test_support::DevServicesProcess m_services;
+    QString m_base;
+    std::unique_ptr<MpvFixture> m_fx;
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<ContentOpener> m_opener;
+    Navigator& m_navigator = Navigator::instance();
+
+    QQuickItem* root() const { return m_window->contentItem(); }
+    QQuickItem* item(const char* name) const { return findItem(root(), name); }
+    QQuickItem* itemIn(const char* screen, const char* name) const {
+        QQuickItem* s = item(screen);
+        return s ? findItem(s, name) : nullptr;
+    }
+    void key(Qt::Key k) { QTest::keyClick(m_window.get(), k); }
+    void type(const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(m_window.get(), *c);
+    }
+    bool settled() const {
+        QQuickItem* pages = item("pages");
+        return pages && !pages->property("busy").toBool();
+    }
+    QString text(QQuickItem* i) const { return i ? i->property("text").toString() : QString(); }
+    // Tiles in the search rows of `screen` (Live, Movies, Series); -1 for a row not shown.
+    QList<int> rows(const char* screen = "searchScreen") const {
+        QList<int> out;
+        for (const char* name : {"liveStrip", "movieStrip", "seriesStrip"}) {
+            QQuickItem* strip = itemIn(screen, name);
+            out << (strip ? strip->property("count").toInt() : -1);
+        }
+        return out;
+    }
+    SearchScreenModel* search(const char* screen = "searchScreen") const {
+        QQuickItem* page = item(screen);
+        return page ? qobject_cast<SearchScreenModel*>(page->property("model").value<QObject*>())
+                    : nullptr;
+    }
+    ChannelsScreenModel* channels() const {
+        QQuickItem* page = item("channelsScreen");
+        return page ? qobject_cast<ChannelsScreenModel*>(page->property("model").value<QObject*>())
+                    : nullptr;
+    }
+    bool showHome() {
+        m_navigator.replaceAll("HomeScreen");
+        return QTest::qWaitFor([this] {
+            QQuickItem* field = itemIn("searchScreen", "searchField");
+            return field && field->hasActiveFocus() && settled();
+        });
+    }
+    void saveShot(const QString& name) {
+        QTest::qWait(700); // pictures from the services
+        m_window->grabWindow().save(QDir::current().filePath("search_" + name + ".png"));
+    }
+
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        std::setlocale(LC_NUMERIC, "C");
+        test_support::installEnglishCatalogue();
+        QVERIFY(m_services.start(VELMORA_DEV_SERVICES, m_dir.path()));
+        m_base = m_services.base();
+        const QString config = m_services.configPath();
+
+        m_fx = std::make_unique<MpvFixture>();
+        QString error;
+        const auto values = config_file::load(config, &error);
+        QVERIFY2(values, qPrintable(error));
+        config_file::apply(*values);
+        test_support::updateSession([this](PlaylistSession& s) {
+            s.xtreamServer = m_base;
+            s.xtreamUsername = "demo";
+            s.xtreamPassword = "demo";
+            s.xtreamLoginUrl = m_base + "/player_api.php?username=demo&password=demo";
+        });
+        test_support::prepareEngine(m_engine);
+        m_engine.addImageProvider(
+            "net", new NetworkImageProvider(m_dir.filePath("imageCache"), 50LL * 1024 * 1024));
+        m_window = test_support::showMainFrameWindow(m_engine);
+        QVERIFY(m_window);
+        WindowController::instance().setUp(m_window.get());
+        // Items open through the detail screens' opener, as in the program.
+        m_opener = std::make_unique<ContentOpener>(m_fx->context());
+        m_fx->opener = [this](ContentsType kind, const std::shared_ptr<ContentModel>& item) {
+            m_opener->open(kind, item);
+        };
+    }
+
+    void cleanupTestCase() {
+        m_fx->opener = nullptr;
+        m_opener.reset();
+        m_navigator.reset();
+        m_window.reset();
+        WindowController::instance().setUp(nullptr);
+        m_fx.reset();
+    }
+
+    void init() {
+        m_window->resize(1300, 800);
+        // The keys drive these cases: the mouse rests on the title bar, not over a tile.
+        QTest::mouseMove(m_window.get(), QPoint(m_window->width() / 2, 20));
+    }
+    void cleanup() { test_support::closeAllDialogs(); }
+
+    // The home screen opens on search while the playlist loads and shows the overview of
+    // everything once it is there; typing part of a title leaves one movie, Down and Enter
+    // open its details.
+    void overviewThenTypedSearch() {
+        // The home screen is up before the content, as after the splash screen.
+        QVERIFY(showHome());
+        m_fx->content->loadContents();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_fx->content->loading() && !m_fx->content->state().movies.isEmpty(), 30000);
+        const ContentState& state = m_fx->content->state();
+        QTRY_COMPARE(rows(), (QList<int>{int(state.channels.size()), int(state.movies.size()),
+                                         int(state.series.size())}));
+        QCOMPARE(text(itemIn("liveRow", "rowTitle")), QString("Live"));
+        QCOMPARE(text(itemIn("movieRow", "rowTitle")), QString("Movies"));
+        QVERIFY(!item("backButton"));
+        saveShot("home");
+
+        // The mouse rests over a tile while the user types and the rows change under it.
+        QQuickItem* resting = item("movieTile2");
+        QTest::mouseMove(m_window.get(), resting->mapToScene(QPointF(100, 100)).toPoint());
+        QTRY_COMPARE(search()->selectedKind(), int(SearchScreenModel::Movie));
+        type("PATH");
+        QTRY_COMPARE(rows(), (QList<int>{-1, 1, -1}));
+        QCOMPARE(search()->searchText(), QString("PATH"));
+        QCOMPARE(text(itemIn("movieTile0", "title")), QString("The Signal Path (2021)"));
+        key(Qt::Key_Down);
+        QTRY_VERIFY(item("movieTile0")->property("selected").toBool());
+        // The Live row has gone: the Movies row is at the top, in view.
+        QTRY_COMPARE(item("searchRows")->property("contentY").toReal(), 0.0);
+        saveShot("typed");
+        key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(item("contentDetailScreen") && settled(), 10000);
+        QTRY_COMPARE(text(itemIn("contentDetailScreen", "detailTitle")),
+                     QString("The Signal Path (2021)"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item("contentDetailScreen") && settled());
+        // Back on the search as it was.
+        QCOMPARE(search()->searchText(), QString("PATH"));
+    }
+
+    // Down, Right and Enter on the second channel hand the home screen Live TV on it, playing.
+    void channelOpensLiveTv() {
+        QVERIFY(showHome());
+        QTRY_VERIFY(rows().first() > 1);
+        key(Qt::Key_Down);
+        key(Qt::Key_Right);
+        QTRY_VERIFY(item("channelTile1")->property("selected").toBool());
+        const QString name = search()->channels()->recordAt(1)->title;
+        key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(channels() && !item("searchScreen"), 5000);
+        ChannelsScreenModel* live = channels();
+        QTRY_VERIFY(live->currentChannel());
+        QCOMPARE(live->channelTitle(), name);
+        auto* video = qobject_cast<MpvVideoItem*>(item("video"));
+        QVERIFY(video && video->player());
+        const QString id = live->currentChannel()->id;
+        QTRY_VERIFY_WITH_TIMEOUT(video->player()->isPlaying() &&
+                                     video->player()->currentUrl().contains("/" + id + "."),
+                                 90000);
+        QTest::qWait(1500);
+        const QImage image = m_window->grabWindow();
+        const QRectF r = video->mapRectToScene(QRectF(0, 0, video->width(), video->height()));
+        const auto seen = measure(image, r.toRect().intersected(image.rect()));
+        QVERIFY2(seen.litShare > 0.3 && seen.hues >= 3, "the preview shows no picture");
+    }
+
+    // The filmography's Find Movie opens the page form with the film's title: Back, the title,
+    // the Movies and Series rows (the playlist's movie of that title), no Live row; Enter on
+    // the movie opens its details, Back closes the page.
+    void findMovieOpensThePageForm() {
+        QVERIFY(showHome());
+        type("path");
+        QTRY_COMPARE(rows(), (QList<int>{-1, 1, -1}));
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(itemIn("contentDetailScreen", "castItem") && settled(), 15000);
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(itemIn("castMoviesScreen", "castMovieItem") && settled(), 15000);
+        const QString film = text(itemIn("castMoviesScreen", "selectedTitle"));
+        QVERIFY(!film.isEmpty());
+        key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_navigator.currentScreen() == "SearchScreen" && settled(), 10000);
+        // The page form is the newest search screen on the stack.
+        QList<QQuickItem*> screens = test_support::findItems(root(), "searchScreen");
+        QVERIFY(!screens.isEmpty());
+        QQuickItem* form = screens.last();
+        auto* page = qobject_cast<SearchScreenModel*>(form->property("model").value<QObject*>());
+        QVERIFY(page && page->pageForm());
+        QCOMPARE(page->searchText(), film);
+        QCOMPARE(findItem(form, "searchField")->property("text").toString(), film);
+        QCOMPARE(text(findItem(form, "heading")), QString("Search"));
+        QVERIFY(findItem(form, "backButton"));
+        QVERIFY(!findItem(form, "liveStrip"));
+        QVERIFY(findItem(form, "movieStrip") && findItem(form, "seriesStrip"));
+        QCOMPARE(findItem(form, "movieStrip")->property("count").toInt(),
+                 int(page->movies()->count()));
+        QVERIFY(page->movies()->count() >= 1);
+        saveShot("page");
+
+        key(Qt::Key_Down);
+        QTRY_COMPARE(page->selectedKind(), int(SearchScreenModel::Movie));
+        key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_navigator.currentScreen() == "ContentDetailScreen" && settled(),
+                                 10000);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(m_navigator.currentScreen() == "SearchScreen" && settled());
+        click(findItem(form, "backButton"));
+        QTRY_VERIFY(m_navigator.currentScreen() == "CastMoviesScreen" && settled());
+        // The filmography may open the page again.
+        key(Qt::Key_Return);
+        QTRY_VERIFY(m_navigator.currentScreen() == "SearchScreen");
+    }
+};
+
+QTEST_MAIN(TestSearch)
+#include "tst_search.moc"
