@@ -65,7 +65,7 @@ QCoro::Task<bool> LocalDeviceService::deletePlaylist(QString playlistId) {
 
 QCoro::Task<std::optional<PlayListModel>>
 LocalDeviceService::editPlaylist(QString playlistId, QString name, QString url) {
-    const QUrl address(url.trimmed(), QUrl::StrictMode);
+    const QUrl address(url.trimmed(), QUrl::TolerantMode);
     const QString scheme = address.scheme().toLower();
     if (name.trimmed().isEmpty() || !address.isValid() || address.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
