@@ -71,7 +71,7 @@ int EditPlaylistModel::open(UtilRepository& util, PlaylistFlow& flow, ScreenCont
     frame.properties = {{QStringLiteral("dialogModel"), QVariant::fromValue<QObject*>(form)}};
     frame.title = AppLocalizations::text(adding ? "add_playlist" : "str_edit_playlist");
     frame.width = 500;
-    frame.height = 520;
+    frame.height = 560;
     frame.padding = QMarginsF(30, 10, 30, 10);
     frame.titleRole = QStringLiteral("headlineMedium");
     return context.dialogs.showFrame(frame, [form](DialogAnswer) { form->deleteLater(); });
