@@ -45,8 +45,10 @@ FocusScope {
             id: modes
             spacing: 10
             readonly property real buttonWidth: (parent.width - spacing) / 2 - 10
+            // Tab goes from the name straight to the address, as it always has.
             NormalBtn {
                 objectName: "addressModeButton"
+                activeFocusOnTab: false
                 text: qsTrId("playlist_address")
                 btnWidth: modes.buttonWidth
                 btnHeight: 30
@@ -55,6 +57,7 @@ FocusScope {
             }
             NormalBtn {
                 objectName: "loginModeButton"
+                activeFocusOnTab: false
                 text: qsTrId("xtream_login")
                 btnWidth: modes.buttonWidth
                 btnHeight: 30
