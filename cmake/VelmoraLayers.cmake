@@ -77,8 +77,14 @@ set(VELMORA_DATA_SOURCES
     src/repositories/content_repository.h
     src/repositories/data_encode_repository.cpp
     src/repositories/data_encode_repository.h
+    src/repositories/device_service.cpp
+    src/repositories/device_service.h
+    src/repositories/http_device_service.cpp
+    src/repositories/http_device_service.h
     src/repositories/key_value_store.cpp
     src/repositories/key_value_store.h
+    src/repositories/local_device_service.cpp
+    src/repositories/local_device_service.h
     src/repositories/pin_code_checker.cpp
     src/repositories/pin_code_checker.h
     src/repositories/player_repository.cpp

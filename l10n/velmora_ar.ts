@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>إخفاء</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>إخفاء فئات المسلسلات</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>لا توجد مسارات صوتية أو لم يكتمل تحميلها بعد</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>لا توجد قائمة تشغيل بعد. أضف عنوان قائمة التشغيل أو بيانات دخول Xtream للبدء بالمشاهدة.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>عنوان قائمة التشغيل</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>اسم قائمة التشغيل</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>الإعدادات</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>إظهار</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>الترتيب من أ إلى ي</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>مشاهدة الموسم</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>دخول Xtream</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>يرجى إدخال الخادم واسم المستخدم وكلمة المرور</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>الخادم</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>اسم المستخدم</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

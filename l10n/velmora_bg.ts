@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Скрий</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>Скриване на категориите сериали</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Няма аудиопътечки или още не са заредени</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Все още няма плейлист. Добавете адреса на своя плейлист или своя вход за Xtream, за да започнете.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Адрес на плейлиста</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Име на плейлиста</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Покажи</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>Подреждане от А до Я</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Гледане на сезона</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Вход за Xtream</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Моля, въведете сървър, потребителско име и парола</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Сървър</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Потребителско име</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

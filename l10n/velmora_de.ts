@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Verbergen</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>Serienkategorien ausblenden</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Keine Audiospuren vorhanden oder noch nicht geladen</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Noch keine Playlist. Fügen Sie die Adresse Ihrer Playlist oder Ihre Xtream-Anmeldung hinzu, um loszulegen.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Playlist-Adresse</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Name der Playlist</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>Von A bis Z sortieren</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Staffel ansehen</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Xtream-Anmeldung</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Bitte geben Sie Server, Benutzername und Passwort ein</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Benutzername</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

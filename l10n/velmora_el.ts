@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Απόκρυψη</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>Απόκρυψη κατηγοριών σειρών</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Δεν υπάρχουν κομμάτια ήχου ή δεν έχουν φορτωθεί ακόμη</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Δεν υπάρχει ακόμη λίστα αναπαραγωγής. Προσθέστε τη διεύθυνση της λίστας σας ή τα στοιχεία σύνδεσης Xtream για να ξεκινήσετε.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Διεύθυνση λίστας</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Όνομα λίστας αναπαραγωγής</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>Ρυθμίσεις</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Εμφάνιση</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>Ταξινόμηση Α-Ω</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Παρακολούθηση σεζόν</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Σύνδεση Xtream</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Εισαγάγετε διακομιστή, όνομα χρήστη και κωδικό πρόσβασης</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Διακομιστής</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Όνομα χρήστη</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

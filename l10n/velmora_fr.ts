@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>Masquer les catégories de séries</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Aucune piste audio ou chargement en cours</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Aucune playlist pour l’instant. Ajoutez l’adresse de votre playlist ou votre identifiant Xtream pour commencer.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Adresse de la playlist</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Nom de la playlist</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>Trier de A à Z</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Regarder la saison</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Identifiant Xtream</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Veuillez saisir le serveur, le nom d’utilisateur et le mot de passe</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Nom d’utilisateur</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

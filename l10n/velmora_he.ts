@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>הסתר</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>הסתרת קטגוריות של סדרות</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>אין רצועות שמע או שהן עדיין לא נטענו</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>עדיין אין רשימת השמעה. הוסיפו את כתובת רשימת ההשמעה או את פרטי הכניסה ל-Xtream כדי להתחיל לצפות.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>כתובת רשימת ההשמעה</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>שם הפלייליסט</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>הגדרות</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>הצג</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>מיון מא׳ עד ת׳</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>צפייה בעונה</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>כניסה ל-Xtream</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>נא להזין שרת, שם משתמש וסיסמה</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>שרת</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>שם משתמש</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>छिपाएँ</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>सीरीज़ श्रेणियां छिपाएं</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>कोई ऑडियो ट्रैक नहीं है या अभी लोड नहीं हुआ है</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>अभी कोई प्लेलिस्ट नहीं है। देखना शुरू करने के लिए अपनी प्लेलिस्ट का पता या अपना Xtream लॉगिन जोड़ें।</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>प्लेलिस्ट का पता</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>प्लेलिस्ट का नाम</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>सेटिंग्स</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>दिखाएँ</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>A-Z क्रम में लगाएं</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>सीज़न देखें</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Xtream लॉगिन</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>कृपया सर्वर, उपयोगकर्ता नाम और पासवर्ड दर्ज करें</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>सर्वर</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>उपयोगकर्ता नाम</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

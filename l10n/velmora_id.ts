@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Sembunyikan</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>Sembunyikan Kategori Serial</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Tidak ada trek audio atau belum dimuat</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Belum ada playlist. Tambahkan alamat playlist atau login Xtream Anda untuk mulai menonton.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Alamat playlist</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Nama Playlist</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>Pengaturan</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Tampilkan</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>Urutkan A-Z</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Tonton Musim</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Login Xtream</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Masukkan server, nama pengguna, dan kata sandi</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Nama pengguna</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

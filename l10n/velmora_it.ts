@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>Nascondi categorie serie</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Nessuna traccia audio o non ancora caricata</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Ancora nessuna playlist. Aggiungi l’indirizzo della tua playlist o il tuo accesso Xtream per iniziare a guardare.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Indirizzo della playlist</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Nome playlist</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>Ordina dalla A alla Z</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Guarda stagione</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Accesso Xtream</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Inserisci server, nome utente e password</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Nome utente</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

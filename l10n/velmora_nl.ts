@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Verbergen</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>Seriecategorieën verbergen</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Geen audiosporen of nog niet geladen</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Nog geen afspeellijst. Voeg het adres van je afspeellijst of je Xtream-login toe om te beginnen met kijken.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Adres van de afspeellijst</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Naam afspeellijst</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>Sorteren van A-Z</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Seizoen bekijken</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Xtream-login</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Vul de server, gebruikersnaam en het wachtwoord in</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

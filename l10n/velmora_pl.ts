@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Ukryj</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>Ukryj kategorie seriali</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Brak ścieżek dźwiękowych lub nie zostały jeszcze wczytane</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Nie ma jeszcze playlisty. Dodaj adres swojej playlisty lub dane logowania Xtream, aby zacząć oglądać.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Adres playlisty</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Nazwa playlisty</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>Sortuj od A do Z</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Oglądaj sezon</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Logowanie Xtream</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Wpisz serwer, nazwę użytkownika i hasło</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Serwer</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

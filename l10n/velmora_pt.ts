@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>Ocultar categorias de séries</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Sem faixas de áudio ou ainda não carregadas</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Ainda não há lista de reprodução. Adicione o endereço da sua lista ou o seu acesso Xtream para começar a ver.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Endereço da lista</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Nome da lista de reprodução</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>Definições</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>Ordenar de A a Z</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Ver temporada</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Acesso Xtream</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Introduza o servidor, o nome de utilizador e a palavra-passe</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Nome de utilizador</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

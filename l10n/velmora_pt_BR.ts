@@ -47,6 +47,10 @@
         <source>Hide Live Categories</source>
         <translation>Ocultar categorias de canais ao vivo</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
     <message id="live_tv">
         <source>Live TV</source>
         <translation>TV ao vivo</translation>
@@ -58,6 +62,10 @@
     <message id="new_password_is_required">
         <source>Please enter a new password</source>
         <translation>Digite uma nova senha</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Ainda não há playlist. Adicione o endereço da sua playlist ou o seu login Xtream para começar a assistir.</translation>
     </message>
     <message id="notification_body">
         <source>Velmora is General Media Player and it doesnt include any content or playlists.</source>
@@ -91,6 +99,10 @@
         <source>Password does not match</source>
         <translation>As senhas não coincidem</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Endereço da playlist</translation>
+    </message>
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>Please enter a playlist name</translation>
@@ -115,6 +127,10 @@
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>Padrão</translation>
@@ -130,6 +146,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Assistir temporada</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Login Xtream</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Digite o servidor, o nome de usuário e a senha</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Nome de usuário</translation>
     </message>
 </context>
 </TS>

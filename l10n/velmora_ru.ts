@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>Скрыть категории сериалов</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Нет звуковых дорожек или они ещё не загружены</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Плейлистов пока нет. Добавьте адрес своего плейлиста или данные входа Xtream, чтобы начать просмотр.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Адрес плейлиста</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Название плейлиста</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>Сортировать от А до Я</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Смотреть сезон</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Вход Xtream</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Введите сервер, имя пользователя и пароль</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

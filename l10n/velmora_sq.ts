@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Fshih</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>Fshih kategoritë e serialeve</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Nuk ka pista audio ose ende nuk janë ngarkuar</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Ende nuk ka listë luajtjeje. Shtoni adresën e listës suaj ose hyrjen tuaj Xtream për të filluar shikimin.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Adresa e listës</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Emri i listës së luajtjes</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>Cilësimet</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Shfaq</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>Rendit nga A në Z</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Shiko sezonin</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Hyrje Xtream</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Ju lutemi shkruani serverin, emrin e përdoruesit dhe fjalëkalimin</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Serveri</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Emri i përdoruesit</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

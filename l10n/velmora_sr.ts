@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Сакриј</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>Сакриј категорије серија</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Нема аудио нумера или још нису учитане</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Још нема плејлисте. Додајте адресу своје плејлисте или своју Xtream пријаву да бисте почели да гледате.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Адреса плејлисте</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Назив плејлисте</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>Подешавања</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Прикажи</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>Поређај од А до Ш</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Гледај сезону</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Xtream пријава</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Унесите сервер, корисничко име и лозинку</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Корисничко име</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

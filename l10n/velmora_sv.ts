@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Dölj</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>Dölj seriekategorier</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Inga ljudspår eller inte inlästa ännu</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Ingen spellista ännu. Lägg till din spellistas adress eller din Xtream-inloggning för att börja titta.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Spellistans adress</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Spellistans namn</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>Inställningar</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Visa</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>Sortera A-Ö</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Se säsong</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Xtream-inloggning</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Ange server, användarnamn och lösenord</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Användarnamn</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>ซ่อน</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>ซ่อนหมวดหมู่ซีรีส์</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>ไม่มีแทร็กเสียงหรือยังโหลดไม่เสร็จ</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>ยังไม่มีเพลย์ลิสต์ เพิ่มที่อยู่เพลย์ลิสต์หรือข้อมูลเข้าสู่ระบบ Xtream ของคุณเพื่อเริ่มรับชม</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>ที่อยู่เพลย์ลิสต์</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>ชื่อเพลย์ลิสต์</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>การตั้งค่า</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>แสดง</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>เรียงจาก A-Z</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>ดูซีซันนี้</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>เข้าสู่ระบบ Xtream</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>โปรดป้อนเซิร์ฟเวอร์ ชื่อผู้ใช้ และรหัสผ่าน</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>เซิร์ฟเวอร์</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Gizle</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>Dizi Kategorilerini Gizle</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Ses parçası yok veya henüz yüklenmedi</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Henüz çalma listesi yok. İzlemeye başlamak için çalma listenizin adresini veya Xtream girişinizi ekleyin.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Çalma listesi adresi</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Oynatma Listesi Adı</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>Ayarlar</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Göster</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>A'dan Z'ye sırala</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Sezonu İzle</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Xtream girişi</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Lütfen sunucuyu, kullanıcı adını ve şifreyi girin</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Sunucu</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Kullanıcı adı</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>Приховати</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>Приховати категорії серіалів</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Немає звукових доріжок або вони ще не завантажені</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>Плейлистів ще немає. Додайте адресу свого плейлиста або дані входу Xtream, щоб почати перегляд.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>Адреса плейлиста</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Назва плейлиста</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>Показати</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>Сортувати від А до Я</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>Дивитися сезон</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Вхід Xtream</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>Введіть сервер, ім’я користувача та пароль</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>Ім’я користувача</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

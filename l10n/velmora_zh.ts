@@ -147,6 +147,10 @@
         <source>Hide Movie Categories</source>
         <translation>Hide Movie Categories</translation>
     </message>
+    <message id="hide_password">
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
         <translation>隐藏剧集分类</translation>
@@ -222,6 +226,10 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>没有音轨或尚未加载</translation>
+    </message>
+    <message id="no_playlist_yet">
+        <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
+        <translation>还没有播放列表。添加您的播放列表地址或 Xtream 登录信息即可开始观看。</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -319,6 +327,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_address">
+        <source>Playlist address</source>
+        <translation>播放列表地址</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>播放列表名称</translation>
@@ -395,6 +407,10 @@
         <source>Settings</source>
         <translation>设置</translation>
     </message>
+    <message id="show_password">
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
         <translation>按 A-Z 排序</translation>
@@ -466,6 +482,22 @@
     <message id="watch_season">
         <source>Watch Season</source>
         <translation>观看本季</translation>
+    </message>
+    <message id="xtream_login">
+        <source>Xtream login</source>
+        <translation>Xtream 登录</translation>
+    </message>
+    <message id="xtream_login_required">
+        <source>Please enter the server, user name and password</source>
+        <translation>请输入服务器、用户名和密码</translation>
+    </message>
+    <message id="xtream_server">
+        <source>Server</source>
+        <translation>服务器</translation>
+    </message>
+    <message id="xtream_username">
+        <source>User name</source>
+        <translation>用户名</translation>
     </message>
     <message id="yes">
         <source>Yes</source>

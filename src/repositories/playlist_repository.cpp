@@ -1,6 +1,6 @@
 #include "playlist_repository.h"
 
-#include "data_encode_repository.h"
+#include "http_device_service.h"
 #include "models/json_document.h"
 #include "platform/http_client.h"
 #include "platform/http_fetch.h"
@@ -24,24 +24,6 @@ using namespace std::chrono_literals;
 
 namespace {
 constexpr qint64 kLoginMaxBytes = 4 * 1024 * 1024;
-constexpr qint64 kServiceMaxBytes = 8 * 1024 * 1024;
-
-// A JSON text of one string, quoted and escaped.
-QByteArray quoted(const QString& text) {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
-}
-
-// A JSON object of text fields in the given order (the service reads them in that order).
-QByteArray orderedObject(const QList<std::pair<QString, QString>>& fields) {
-    QByteArray out = "{";
-    for (const auto& [name, value] : fields) {
-        if (out.size() > 1)
-            out += ',';
-        out += quoted(name) + ':' + quoted(value);
-    }
-    return out + '}';
-}
 
 // A query component as a form value: "+" is a space, then percent-decoding.
 QString formDecoded(QString component) {
@@ -55,141 +37,39 @@ QString credentialText(const QString& value) {
     return QString::fromLatin1(QUrl::toPercentEncoding(value, "!$'()*,;:@"));
 }
 
-// Text of a member; empty when absent or null.
-QString textOrEmpty(simdjson::dom::object object, const char* key) {
-    const JsonField field = JsonMap(object).get(key);
-    if (field.kind == JsonField::Kind::Absent || field.kind == JsonField::Kind::Null)
-        return QString();
-    return json_read::render(field);
-}
 } // namespace
 
-PlaylistRepository::PlaylistRepository(StorageRepository& storage, DataEncodeRepository* encoder)
+PlaylistRepository::PlaylistRepository(StorageRepository& storage,
+                                       std::unique_ptr<DeviceService> service)
     : m_storage(storage)
-    , m_encoder(encoder)
+    , m_service(std::move(service))
     , m_http(MyHttpOverrides::createHttpClient(std::chrono::seconds(60))) {}
+
+PlaylistRepository::PlaylistRepository(StorageRepository& storage, DataEncodeRepository* encoder)
+    : PlaylistRepository(storage, std::make_unique<HttpDeviceService>(encoder)) {}
 
 PlaylistRepository::~PlaylistRepository() = default;
 
-QString PlaylistRepository::appDeviceId() const {
-    return QString::fromLatin1(appGlobals().device.deviceId.toUtf8().toBase64());
+QCoro::Task<DeviceService::Registration> PlaylistRepository::authenticate() {
+    return m_service->authenticate();
 }
 
-QCoro::Task<std::optional<QByteArray>>
-PlaylistRepository::post(QString path, QList<std::pair<QString, QString>> payload) {
-    if (!m_encoder)
-        co_return std::nullopt;
-    const std::optional<QString> scrambled =
-        m_encoder->customEncode(QString::fromUtf8(orderedObject(payload)));
-    if (!scrambled)
-        co_return std::nullopt;
-    const QByteArray body = orderedObject({{QStringLiteral("data"), *scrambled}});
-    http_fetch::Limits limits;
-    limits.maxBytes = kServiceMaxBytes;
-    limits.deadline = 120s;
-    const QUrl url(appGlobals().device.apiUrl + path);
-    const http_fetch::Result answer =
-        co_await http_fetch::post(*m_http, url, body, "application/json", limits);
-    if (!answer.ok) {
-        qCInfo(lcPlaylist).noquote() << "device service" << path << "failed:" << answer.error;
-        co_return std::nullopt;
-    }
-    co_return answer.body;
-}
-
-QCoro::Task<JsonDocument> PlaylistRepository::send(QString path,
-                                                   QList<std::pair<QString, QString>> payload) {
-    auto posting = post(std::move(path), std::move(payload));
-    const std::optional<QByteArray> body = co_await std::move(posting);
-    if (!body)
-        co_return JsonDocument();
-    co_return JsonDocument::parse(*body);
-}
-
-QCoro::Task<PlaylistRepository::Registration> PlaylistRepository::authenticate() {
-    const DeviceInfo& g = appGlobals().device;
-    Registration result;
-    try {
-        auto sending =
-            send(QStringLiteral("authenticate"), {{QStringLiteral("app_device_id"), appDeviceId()},
-                                                  {QStringLiteral("app_type"), g.appType},
-                                                  {QStringLiteral("version"), g.appVersion}});
-        const JsonDocument answer = co_await std::move(sending);
-        simdjson::dom::object root, windows;
-        std::string_view scrambled;
-        if (answer.isObject() && answer.root().get_object().get(root) == simdjson::SUCCESS &&
-            root.at_key("data").get_string().get(scrambled) == simdjson::SUCCESS && m_encoder) {
-            result.data = m_encoder->customDecode(
-                QString::fromUtf8(scrambled.data(), qsizetype(scrambled.size())));
-        }
-        simdjson::dom::object object;
-        if (result.data.isObject() &&
-            result.data.root().get_object().get(object) == simdjson::SUCCESS) {
-            result.answered = true;
-            result.deviceKey = textOrEmpty(object, "device_key");
-            result.macAddress = textOrEmpty(object, "mac_address");
-            if (object.at_key("windows").get_object().get(windows) == simdjson::SUCCESS) {
-                result.latestVersion = json_read::text(JsonMap(windows), "version", QString());
-                const JsonField tmdbKey = JsonMap(object).get("tmdbKey");
-                if (tmdbKey.kind != JsonField::Kind::Absent &&
-                    tmdbKey.kind != JsonField::Kind::Null)
-                    result.tmdbKey = json_read::render(tmdbKey);
-                result.registered = true;
-                result.parentSynced =
-                    json_read::textOf(JsonMap(object), "parent_synced") == QLatin1String("1");
-            }
-        }
-    } catch (const std::exception& error) {
-        qCInfo(lcPlaylist) << "registration answer unreadable:" << error.what();
-        result.registered = false;
-    }
-    co_return result;
+QCoro::Task<bool> PlaylistRepository::updatePin(QString pin) {
+    return m_service->updatePin(std::move(pin));
 }
 
 QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId) {
-    try {
-        const DeviceInfo& g = appGlobals().device;
-        auto sending = send(QStringLiteral("playlists/delete"),
-                            {{QStringLiteral("app_device_id"), appDeviceId()},
-                             {QStringLiteral("app_type"), g.appType},
-                             {QStringLiteral("version"), g.appVersion},
-                             {QStringLiteral("mac_address"), g.macAddress},
-                             {QStringLiteral("playlist_id"), playlistId}});
-        const JsonDocument answer = co_await std::move(sending);
-        simdjson::dom::object root;
-        bool status = false;
-        if (!answer.isObject() || answer.root().get_object().get(root) != simdjson::SUCCESS ||
-            root.at_key("status").get_bool().get(status) != simdjson::SUCCESS || !status)
-            co_return false;
-        // The playlist's store is let go; its file stays on disk.
-        m_storage.closeDataStorage(playlistId);
-        co_return true;
-    } catch (const std::exception&) {
+    auto deleting = m_service->deletePlaylist(playlistId);
+    if (!co_await std::move(deleting))
         co_return false;
-    }
+    // The playlist's store is let go; its file stays on disk.
+    m_storage.closeDataStorage(playlistId);
+    co_return true;
 }
 
 QCoro::Task<std::optional<PlayListModel>>
 PlaylistRepository::editPlaylist(QString playlistId, QString name, QString url) {
-    try {
-        const DeviceInfo& g = appGlobals().device;
-        auto sending = send(QStringLiteral("playlists"),
-                            {{QStringLiteral("app_device_id"), appDeviceId()},
-                             {QStringLiteral("playlist_id"), playlistId},
-                             {QStringLiteral("playlist_name"), name},
-                             {QStringLiteral("playlist_url"), url},
-                             {QStringLiteral("playlist_type"), QStringLiteral("general")},
-                             {QStringLiteral("app_type"), g.appType},
-                             {QStringLiteral("version"), g.appVersion},
-                             {QStringLiteral("mac_address"), g.macAddress}});
-        const JsonDocument answer = co_await std::move(sending);
-        simdjson::dom::object root;
-        if (!answer.isObject() || answer.root().get_object().get(root) != simdjson::SUCCESS)
-            co_return std::nullopt;
-        co_return PlayListModel::fromJson(JsonMap(root));
-    } catch (const std::exception&) {
-        co_return std::nullopt;
-    }
+    return m_service->editPlaylist(std::move(playlistId), std::move(name), std::move(url));
 }
 
 QCoro::Task<std::optional<qint64>> PlaylistRepository::signIn(QString loginUrl) {
@@ -223,19 +103,6 @@ QCoro::Task<std::optional<qint64>> PlaylistRepository::signIn(QString loginUrl) 
     if (!ok)
         co_return std::nullopt;
     co_return timestamp - local.toSecsSinceEpoch();
-}
-
-QCoro::Task<bool> PlaylistRepository::updatePin(QString pin) {
-    const DeviceInfo& g = appGlobals().device;
-    auto posting = post(QStringLiteral("parent-control/update"),
-                        {{QStringLiteral("mac_address"), g.macAddress},
-                         {QStringLiteral("parent_control"), pin},
-                         {QStringLiteral("app_type"), g.appType},
-                         {QStringLiteral("version"), g.appVersion}});
-    // A completed request is the acceptance; the answer's body is not read (it need not be
-    // JSON).
-    const std::optional<QByteArray> answer = co_await std::move(posting);
-    co_return answer.has_value();
 }
 
 QString PlaylistRepository::XtreamAccount::loginUrl() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/json_document.h"
+#include "device_service.h"
 #include "models/play_list_model.h"
 
 #include <qcoro/qcorotask.h>
@@ -12,28 +12,19 @@ class StorageRepository;
 class DataEncodeRepository;
 class HttpClient;
 
-// The device service's requests (registration, PIN report, playlist changes) and the Xtream
-// panel's sign-in. Only I/O: what follows from an answer is the playlist flow's business.
+// The device service's requests (registration, PIN report, playlist changes), through the
+// service chosen at start-up, and the Xtream panel's sign-in. Only I/O: what follows from an
+// answer is the playlist flow's business.
 class PlaylistRepository {
 public:
+    PlaylistRepository(StorageRepository& storage, std::unique_ptr<DeviceService> service);
+    // With the device service on the web.
     PlaylistRepository(StorageRepository& storage, DataEncodeRepository* encoder);
     ~PlaylistRepository();
 
-    // What the registration answer says; `registered` is false on any failure, `answered`
-    // when a readable answer came (it may still lack the registration).
-    struct Registration {
-        bool answered = false;
-        bool registered = false;
-        QString deviceKey;
-        QString macAddress;
-        QString latestVersion;
-        std::optional<QString> tmdbKey;
-        bool parentSynced = false;
-        // The decoded answer, with the device's playlists under "urls".
-        JsonDocument data;
-    };
+    using Registration = DeviceService::Registration;
     QCoro::Task<Registration> authenticate();
-    // True when the service took the request (any 2xx answer).
+    // True when the service took the PIN.
     QCoro::Task<bool> updatePin(QString pin);
     // True once the service confirmed; the playlist's store is then closed.
     QCoro::Task<bool> deletePlaylist(QString playlistId);
@@ -57,15 +48,7 @@ public:
     HttpClient& http() const { return *m_http; }
 
 private:
-    // POSTs {"data": scrambled payload}; the answer's body, none on any failure (a status
-    // outside 2xx included).
-    QCoro::Task<std::optional<QByteArray>> post(QString path,
-                                                QList<std::pair<QString, QString>> payload);
-    // The same, with the answer read as JSON: invalid on any failure.
-    QCoro::Task<JsonDocument> send(QString path, QList<std::pair<QString, QString>> payload);
-    QString appDeviceId() const;
-
     StorageRepository& m_storage;
-    DataEncodeRepository* m_encoder;
+    std::unique_ptr<DeviceService> m_service;
     std::unique_ptr<HttpClient> m_http;
 };

@@ -14,4 +14,11 @@ struct DeviceInfo {
     QString deviceId;
     QString macAddress;
     QString deviceKey;
+
+    // The configuration names no device service on the web ("local:" or nothing): the
+    // program answers the device service's requests itself from its store.
+    bool builtInDeviceService() const {
+        const QString url = apiUrl.trimmed();
+        return url.isEmpty() || url == QLatin1String("local:");
+    }
 };

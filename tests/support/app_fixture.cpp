@@ -70,6 +70,14 @@ AppFixture::~AppFixture() {
     resetProcessState();
 }
 
+void AppFixture::useDeviceService(std::unique_ptr<DeviceService> service) {
+    playLists.reset();
+    playlistFlow.reset();
+    playlistRepository = std::make_unique<PlaylistRepository>(*storage, std::move(service));
+    playlistFlow = std::make_unique<PlaylistFlow>(*playlistRepository, *storage, util.get());
+    playLists = std::make_unique<PlayListBloc>(playlistFlow->selector());
+}
+
 ScreenContext AppFixture::context() {
     return ScreenContext{
         DialogService::instance(), &Navigator::instance(),       content.get(), episods.get(),

@@ -54,6 +54,9 @@ public:
     AppFixture& operator=(const AppFixture&) = delete;
 
     ScreenContext context();
+    // Puts this device service behind the playlist service; the playlist flow and state are
+    // built anew around it.
+    void useDeviceService(std::unique_ptr<DeviceService> service);
     // Loads outlive the requests that started them; the services must outlive the loads.
     void waitForLoads();
 

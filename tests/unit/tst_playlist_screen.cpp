@@ -1,4 +1,5 @@
 #include "blocs/playlist/play_list_bloc.h"
+#include "repositories/playlist_repository.h"
 #include "shared/app_globals.h"
 #include "shared/app_localizations.h"
 #include "shared/dialog_service.h"
@@ -184,6 +185,124 @@ private slots:
         EditPlaylistModel add(*m_fx->util, *m_fx->playlistFlow, m_fx->context(), std::nullopt);
         QVERIFY(await(add.save("Mine", "http://127.0.0.1:9/m.m3u")));
         QCOMPARE(Navigator::instance().currentScreen(), QString("SplashScreen"));
+    }
+
+    // The first playlist of a device (none current yet, as on the splash screen) starts over
+    // at the splash screen too, which then goes on to the home screen with it.
+    void savingTheFirstPlaylistRestarts() {
+        m_fx->playLists->updatePlayLists({});
+        Navigator::instance().replaceAll("SplashScreen");
+        EditPlaylistModel add(*m_fx->util, *m_fx->playlistFlow, m_fx->context(), std::nullopt);
+        QSignalSpy replaced(&Navigator::instance(), &Navigator::stackChanged);
+        QVERIFY(await(add.save("Mine", "http://127.0.0.1:9/m.m3u")));
+        QCOMPARE(ids(), QStringList{"new"});
+        QVERIFY(replaced.size() > 0);
+        QCOMPARE(Navigator::instance().currentScreen(), QString("SplashScreen"));
+        // The flow chose it as well; its selection runs to its load before the services go.
+        QTRY_COMPARE(m_fx->playLists->selectedPlaylistId(), QString("new"));
+        QTRY_COMPARE_WITH_TIMEOUT(appGlobals().session().xtreamServer,
+                                  QString("http://127.0.0.1:9/m.m3u"), 30000);
+        m_fx->waitForLoads();
+    }
+
+    // An Xtream login makes the panel's playlist address, which the selection reads back as
+    // the same account; the form opens an address holding a login on the login fields.
+    void xtreamLogin_data() {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("accountServer");
+        QTest::newRow("plain") << "http://panel.example:8080"
+                               << "alice"
+                               << "pw"
+                               << "http://panel.example:8080/get.php?username=alice&password=pw"
+                                  "&type=m3u_plus"
+                               << "http://panel.example:8080";
+        QTest::newRow("no scheme, trailing slash, spaces")
+            << "  panel.example/ "
+            << "bob"
+            << "x"
+            << "http://panel.example/get.php?username=bob&password=x&type=m3u_plus"
+            << "http://panel.example";
+        QTest::newRow("password with form characters")
+            << "https://panel.example"
+            << "al ice"
+            << "s3cr3t+&/pw #?"
+            << "https://panel.example/get.php?username=al%20ice&password=s3cr3t%2B%26%2Fpw%20%23%3F"
+               "&type=m3u_plus"
+            << "https://panel.example";
+        QTest::newRow("user name missing") << "http://panel.example"
+                                           << ""
+                                           << "pw"
+                                           << ""
+                                           << "";
+        QTest::newRow("password missing") << "http://panel.example"
+                                          << "alice"
+                                          << ""
+                                          << ""
+                                          << "";
+        QTest::newRow("server missing") << " / "
+                                        << "alice"
+                                        << "pw"
+                                        << ""
+                                        << "";
+    }
+    void xtreamLogin() {
+        QFETCH(QString, server);
+        QFETCH(QString, username);
+        QFETCH(QString, password);
+        QFETCH(QString, address);
+        QFETCH(QString, accountServer);
+        const QString made = EditPlaylistModel::xtreamAddress({server, username, password});
+        QCOMPARE(made, address);
+        if (address.isEmpty()) {
+            // Nothing goes out; the login fields are marked.
+            showList({"a"}, "a");
+            EditPlaylistModel form(*m_fx->util, *m_fx->playlistFlow, m_fx->context(), std::nullopt);
+            QVERIFY(!await(form.saveXtream("Mine", {server, username, password})));
+            QVERIFY(!form.loginValid());
+            QCOMPARE(form.message(), AppLocalizations::text("xtream_login_required"));
+            QCOMPARE(m_service->received.size(), 0);
+            return;
+        }
+        const auto account = PlaylistRepository::xtreamAccountOf(made);
+        QVERIFY(account);
+        QCOMPARE(account->server, accountServer);
+        QCOMPARE(QUrl::fromPercentEncoding(account->username.toUtf8()), username);
+        QCOMPARE(QUrl::fromPercentEncoding(account->password.toUtf8()), password);
+
+        showList({"a"}, "a");
+        EditPlaylistModel add(*m_fx->util, *m_fx->playlistFlow, m_fx->context(), std::nullopt);
+        QVERIFY(await(add.saveXtream(" Panel ", {server, username, password})));
+        QCOMPARE(m_service->last("playlists").value("playlist_url").toString(), address);
+
+        PlayListModel saved;
+        saved.id = "p";
+        saved.name = "Panel";
+        saved.url = made;
+        const EditPlaylistModel edit(*m_fx->util, *m_fx->playlistFlow, m_fx->context(), saved);
+        QVERIFY(edit.xtreamLogin());
+        QCOMPARE(edit.xtreamServer(), accountServer);
+        QCOMPARE(edit.xtreamUsername(), username);
+        QCOMPARE(edit.xtreamPassword(), password);
+    }
+
+    // A playlist file's address stays on the address field.
+    void plainAddressIsNoLogin_data() {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("file") << "http://h.example/list.m3u";
+        QTest::newRow("user name only") << "http://h.example/get.php?username=a";
+        QTest::newRow("empty password") << "http://h.example/get.php?username=a&password=";
+    }
+    void plainAddressIsNoLogin() {
+        QFETCH(QString, url);
+        PlayListModel playlist;
+        playlist.id = "p";
+        playlist.url = url;
+        const EditPlaylistModel edit(*m_fx->util, *m_fx->playlistFlow, m_fx->context(), playlist);
+        QVERIFY(!edit.xtreamLogin());
+        QCOMPARE(edit.url(), url);
     }
 
     // The demo playlist cannot be edited or deleted; a protected one can be deleted only.

@@ -8,6 +8,7 @@
 #include "repositories/playlist_repository.h"
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
+#include "shared/app_globals.h"
 #include "support/test_support.h"
 
 #include <QtTest>
@@ -34,7 +35,10 @@ class TestServiceRegistry : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { ServiceRegistry::instance().reset(); }
+    void cleanup() {
+        ServiceRegistry::instance().reset();
+        appGlobals().reset();
+    }
 
     void lazyEntriesAreMadeOnceOnFirstLookup() {
         auto& r = ServiceRegistry::instance();
@@ -70,7 +74,17 @@ private slots:
             std::logic_error, r.registerLazy<Counted>([] { return std::make_unique<Counted>(); }));
     }
 
+    void programServicesResolveTheirDependencies_data() {
+        QTest::addColumn<QString>("apiUrl");
+        QTest::addColumn<bool>("onTheWeb");
+        QTest::newRow("device service on the web") << "http://127.0.0.1:9/api/" << true;
+        QTest::newRow("built-in") << "local:" << false;
+        QTest::newRow("no address") << " " << false;
+    }
     void programServicesResolveTheirDependencies() {
+        QFETCH(QString, apiUrl);
+        QFETCH(bool, onTheWeb);
+        appGlobals().device.apiUrl = apiUrl;
         await(setUpRegistry());
         auto& r = ServiceRegistry::instance();
         QVERIFY(r.isCreated<AppConfig>());
@@ -78,13 +92,13 @@ private slots:
                              r.isCreated<StorageRepository>(), r.isCreated<PlayerRepository>(),
                              r.isCreated<ContentRepository>(), r.isCreated<DataEncodeRepository>()})
             QVERIFY(!created);
-        // The playlist flow is built from the playlist service (storage and the scrambler) and
-        // the utilities; nothing else is created.
+        // The playlist flow is built from the playlist service (storage, and the scrambler
+        // when the device service is on the web) and the utilities; nothing else is created.
         r.get<PlaylistFlow>();
         auto& playlists = r.get<PlaylistRepository>();
         QVERIFY(r.isCreated<StorageRepository>());
         QVERIFY(r.isCreated<UtilRepository>());
-        QVERIFY(r.isCreated<DataEncodeRepository>());
+        QCOMPARE(r.isCreated<DataEncodeRepository>(), onTheWeb);
         QVERIFY(!r.isCreated<ContentRepository>());
         QVERIFY(!r.isCreated<PlayerRepository>());
         QCOMPARE(playlists.http().transferTimeout(), 60000);

@@ -1,16 +1,24 @@
 import QtQuick
 import Velmora
 
-// The add/edit form of a playlist: its name and address, OK and CANCEL. A field that failed
-// its check is red and the message shows below the fields.
+// The add/edit form of a playlist: its name and either its address or an Xtream login (server,
+// user name, masked password), OK and CANCEL. A field that failed its check is red and the
+// message shows below the fields.
 FocusScope {
     id: root
     objectName: "editPlaylistWidget"
     property EditPlaylistModel dialogModel
     property int dialogId: 0
+    // The login fields rather than the address.
+    property bool loginMode: root.dialogModel !== null && root.dialogModel.xtreamLogin
 
     function accept() {
-        if (root.dialogModel)
+        if (!root.dialogModel)
+            return
+        if (root.loginMode)
+            root.dialogModel.editXtreamPlaylist(nameField.text, serverField.text,
+                                                userField.text, passwordField.text)
+        else
             root.dialogModel.editPlaylist(nameField.text, urlField.text)
     }
 
@@ -33,24 +41,94 @@ FocusScope {
             text: root.dialogModel ? root.dialogModel.name : ""
             invalid: root.dialogModel !== null && !root.dialogModel.nameValid
         }
+        Row {
+            id: modes
+            spacing: 10
+            readonly property real buttonWidth: (parent.width - spacing) / 2 - 10
+            // Tab goes from the name straight to the address, as it always has.
+            NormalBtn {
+                objectName: "addressModeButton"
+                activeFocusOnTab: false
+                text: qsTrId("playlist_address")
+                btnWidth: modes.buttonWidth
+                btnHeight: 30
+                borderColor: root.loginMode ? AppColors.faintBorder : AppColors.accent
+                onClicked: root.loginMode = false
+            }
+            NormalBtn {
+                objectName: "loginModeButton"
+                activeFocusOnTab: false
+                text: qsTrId("xtream_login")
+                btnWidth: modes.buttonWidth
+                btnHeight: 30
+                borderColor: root.loginMode ? AppColors.accent : AppColors.faintBorder
+                onClicked: root.loginMode = true
+            }
+        }
         NormalInputWidget {
             id: urlField
             objectName: "playlistUrlField"
+            visible: !root.loginMode
             width: parent.width
             label: qsTrId("enter_m3u")
             hint: "http://server_domain:8080"
-            text: root.dialogModel ? root.dialogModel.url : ""
+            text: root.dialogModel && !root.dialogModel.xtreamLogin ? root.dialogModel.url : ""
             invalid: root.dialogModel !== null && !root.dialogModel.urlValid
             field.height: 100
             field.wrapMode: TextInput.WrapAnywhere
             field.verticalAlignment: TextInput.AlignTop
             field.topPadding: 10
         }
+        NormalInputWidget {
+            id: serverField
+            objectName: "xtreamServerField"
+            visible: root.loginMode
+            width: parent.width
+            label: qsTrId("xtream_server")
+            hint: "http://server_domain:8080"
+            text: root.dialogModel ? root.dialogModel.xtreamServer : ""
+            invalid: root.dialogModel !== null && !root.dialogModel.loginValid && serverField.text.trim() === ""
+        }
+        NormalInputWidget {
+            id: userField
+            objectName: "xtreamUserField"
+            visible: root.loginMode
+            width: parent.width
+            label: qsTrId("xtream_username")
+            text: root.dialogModel ? root.dialogModel.xtreamUsername : ""
+            invalid: root.dialogModel !== null && !root.dialogModel.loginValid && userField.text === ""
+        }
+        Item {
+            visible: root.loginMode
+            width: parent.width
+            height: passwordField.height
+            NormalInputWidget {
+                id: passwordField
+                objectName: "xtreamPasswordField"
+                anchors { left: parent.left; right: showPassword.left; rightMargin: 10 }
+                label: qsTrId("password")
+                text: root.dialogModel ? root.dialogModel.xtreamPassword : ""
+                echoMode: showPassword.shown ? TextInput.Normal : TextInput.Password
+                invalid: root.dialogModel !== null && !root.dialogModel.loginValid && passwordField.text === ""
+            }
+            NormalBtn {
+                id: showPassword
+                objectName: "showPasswordButton"
+                property bool shown: false
+                anchors { right: parent.right; bottom: parent.bottom }
+                text: shown ? qsTrId("hide_password") : qsTrId("show_password")
+                btnWidth: 80
+                btnHeight: 38
+                borderColor: AppColors.faintBorder
+                onClicked: shown = !shown
+            }
+        }
         Text {
             objectName: "formMessage"
             width: parent.width
             horizontalAlignment: Text.AlignLeft
-            visible: root.dialogModel !== null && (!root.dialogModel.nameValid || !root.dialogModel.urlValid)
+            visible: root.dialogModel !== null
+                     && (!root.dialogModel.nameValid || !root.dialogModel.urlValid || !root.dialogModel.loginValid)
             text: root.dialogModel ? root.dialogModel.message : ""
             color: AppColors.error
             font: AppFonts.bodyMedium

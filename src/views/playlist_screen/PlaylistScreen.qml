@@ -93,6 +93,8 @@ FocusScope {
     Column {
         id: info
         objectName: "playlistInfo"
+        // Only a device service on the web has a website to manage playlists on.
+        visible: !vm.builtInService
         anchors { top: parent.top; left: listColumn.right; right: parent.right; topMargin: page.large ? 200 : 150; leftMargin: 50; rightMargin: 50 }
         spacing: 10
 

@@ -1,12 +1,15 @@
 #include "edit_playlist_model.h"
 
 #include "blocs/playlist/playlist_flow.h"
+#include "repositories/playlist_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/app_localizations.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
+#include "shared/screen_table.h"
 
 #include <QPointer>
+#include <QUrl>
 
 namespace {
 // Kept out of the coroutine: GCC 12 mishandles conditional class temporaries there.
@@ -24,9 +27,58 @@ EditPlaylistModel::EditPlaylistModel(UtilRepository& util, PlaylistFlow& flow,
     , m_util(util)
     , m_flow(flow)
     , m_context(context)
-    , m_editing(std::move(editing)) {}
+    , m_editing(std::move(editing)) {
+    if (m_editing)
+        m_login = xtreamLoginOf(m_editing->url);
+}
+
+QString EditPlaylistModel::xtreamAddress(const XtreamLogin& login) {
+    QString server = login.server.trimmed();
+    while (server.endsWith(QLatin1Char('/')))
+        server.chop(1);
+    if (server.isEmpty() || login.username.isEmpty() || login.password.isEmpty())
+        return QString();
+    if (!server.contains(QLatin1String("://")))
+        server.prepend(QStringLiteral("http://"));
+    return server + QStringLiteral("/get.php?username=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(login.username)) +
+           QStringLiteral("&password=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(login.password)) +
+           QStringLiteral("&type=m3u_plus");
+}
+
+std::optional<EditPlaylistModel::XtreamLogin> EditPlaylistModel::xtreamLoginOf(const QString& url) {
+    if (!url.contains(QLatin1String("username=")) || !url.contains(QLatin1String("password=")))
+        return std::nullopt;
+    const auto account = PlaylistRepository::xtreamAccountOf(url);
+    if (!account || account->username.isEmpty() || account->password.isEmpty())
+        return std::nullopt;
+    XtreamLogin login;
+    login.server = account->server;
+    while (login.server.endsWith(QLatin1Char('/')))
+        login.server.chop(1);
+    login.username = QUrl::fromPercentEncoding(account->username.toUtf8());
+    login.password = QUrl::fromPercentEncoding(account->password.toUtf8());
+    return login;
+}
+
+int EditPlaylistModel::open(UtilRepository& util, PlaylistFlow& flow, ScreenContext context,
+                            std::optional<PlayListModel> editing) {
+    const bool adding = !editing;
+    auto* form = new EditPlaylistModel(util, flow, context, std::move(editing), &context.dialogs);
+    DialogService::Frame frame;
+    frame.content = screen_table::urlOf(QStringLiteral("EditPlaylistWidget"));
+    frame.properties = {{QStringLiteral("dialogModel"), QVariant::fromValue<QObject*>(form)}};
+    frame.title = AppLocalizations::text(adding ? "add_playlist" : "str_edit_playlist");
+    frame.width = 500;
+    frame.height = 560;
+    frame.padding = QMarginsF(30, 10, 30, 10);
+    frame.titleRole = QStringLiteral("headlineMedium");
+    return context.dialogs.showFrame(frame, [form](DialogAnswer) { form->deleteLater(); });
+}
 
 bool EditPlaylistModel::validate(const QString& name, const QString& url) {
+    m_loginValid = true;
     m_nameValid = !name.trimmed().isEmpty();
     m_urlValid = UtilRepository::isValidURL(url);
     if (!m_urlValid)
@@ -39,6 +91,28 @@ bool EditPlaylistModel::validate(const QString& name, const QString& url) {
 
 void EditPlaylistModel::editPlaylist(const QString& name, const QString& url) {
     save(name, url);
+}
+
+void EditPlaylistModel::editXtreamPlaylist(const QString& name, const QString& server,
+                                           const QString& username, const QString& password) {
+    saveXtream(name, XtreamLogin{server, username, password});
+}
+
+QCoro::Task<bool> EditPlaylistModel::saveXtream(QString name, XtreamLogin login) {
+    const QString url = xtreamAddress(login);
+    if (m_busy)
+        co_return false;
+    if (url.isEmpty() || !UtilRepository::isValidURL(url)) {
+        m_nameValid = !name.trimmed().isEmpty();
+        m_urlValid = true;
+        m_loginValid = false;
+        m_message = AppLocalizations::text("xtream_login_required");
+        emit validityChanged();
+        m_util.showToast(m_context, m_message, 30, 400);
+        co_return false;
+    }
+    auto saving = save(std::move(name), url);
+    co_return co_await std::move(saving);
 }
 
 QCoro::Task<bool> EditPlaylistModel::save(QString name, QString url) {
@@ -54,9 +128,10 @@ QCoro::Task<bool> EditPlaylistModel::save(QString name, QString url) {
     UtilRepository& util = m_util;
     const bool adding = !m_editing;
     const QString id = m_editing ? m_editing->id : QString();
-    // Whether the demo playlist is current decides, before the list changes, what follows.
+    // Whether the demo playlist is current decides, before the list changes, what follows; so
+    // does having none (the first playlist, added from the splash screen).
     const std::optional<PlayListModel> current = m_flow.getCurrentPlaylst(context);
-    const bool demoCurrent = current && current->isDemo;
+    const bool startAgain = !current || current->isDemo;
     const int progress = util.showProgressing(context);
     QPointer self(this);
     auto saving = m_flow.editPlaylist(context, id, name.trimmed(), url.trimmed());
@@ -70,7 +145,7 @@ QCoro::Task<bool> EditPlaylistModel::save(QString name, QString url) {
         if (saved)
             emit self->finished();
     }
-    if (saved && demoCurrent && context.navigator) {
+    if (saved && startAgain && context.navigator) {
         // The device's data is loaded anew from the start.
         context.navigator->replaceAll(QStringLiteral("SplashScreen"));
     }

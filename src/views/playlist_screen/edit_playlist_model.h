@@ -12,7 +12,8 @@ class PlaylistFlow;
 class UtilRepository;
 
 // The add/edit form of a playlist: its checks, the device service request and the outcome's
-// toast. The form stays open on a failed check or request.
+// toast. The form stays open on a failed check or request. An Xtream login (server, user name,
+// password) is taken as well and turned into the panel's playlist address.
 class EditPlaylistModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString name READ name CONSTANT)
@@ -21,6 +22,13 @@ class EditPlaylistModel : public QObject {
     Q_PROPERTY(bool urlValid READ urlValid NOTIFY validityChanged)
     Q_PROPERTY(QString message READ message NOTIFY validityChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // Editing a playlist that is an Xtream login: the form opens on the login fields, so the
+    // password is masked rather than shown inside the address.
+    Q_PROPERTY(bool xtreamLogin READ xtreamLogin CONSTANT)
+    Q_PROPERTY(QString xtreamServer READ xtreamServer CONSTANT)
+    Q_PROPERTY(QString xtreamUsername READ xtreamUsername CONSTANT)
+    Q_PROPERTY(QString xtreamPassword READ xtreamPassword CONSTANT)
+    Q_PROPERTY(bool loginValid READ loginValid NOTIFY validityChanged)
 public:
     // `editing`: the playlist to edit; none adds one.
     EditPlaylistModel(UtilRepository& util, PlaylistFlow& flow, ScreenContext context,
@@ -32,6 +40,27 @@ public:
     bool urlValid() const { return m_urlValid; }
     QString message() const { return m_message; }
     bool busy() const { return m_busy; }
+    bool xtreamLogin() const { return m_login.has_value(); }
+    QString xtreamServer() const { return m_login ? m_login->server : QString(); }
+    QString xtreamUsername() const { return m_login ? m_login->username : QString(); }
+    QString xtreamPassword() const { return m_login ? m_login->password : QString(); }
+    bool loginValid() const { return m_loginValid; }
+
+    // An Xtream login as it was typed (user name and password unencoded).
+    struct XtreamLogin {
+        QString server;
+        QString username;
+        QString password;
+    };
+    // The panel's playlist address of a login: the server (http:// when no scheme is given)
+    // with get.php, the user name and password percent-encoded; empty when any part is missing.
+    static QString xtreamAddress(const XtreamLogin& login);
+    // The login a playlist address holds; none for an address without both credentials.
+    static std::optional<XtreamLogin> xtreamLoginOf(const QString& url);
+
+    // Opens the form in a framed dialog (`editing` none: a new playlist); the dialog's id.
+    static int open(UtilRepository& util, PlaylistFlow& flow, ScreenContext context,
+                    std::optional<PlayListModel> editing);
 
     // Marks the fields; true when both pass. The URL is checked as typed (untrimmed).
     bool validate(const QString& name, const QString& url);
@@ -39,6 +68,11 @@ public:
     Q_INVOKABLE void editPlaylist(const QString& name, const QString& url);
     // The whole step; true when the service saved the playlist.
     QCoro::Task<bool> save(QString name, QString url);
+    // OK on the login fields: the name and the three fields are checked, then the address
+    // they make is saved as above.
+    Q_INVOKABLE void editXtreamPlaylist(const QString& name, const QString& server,
+                                        const QString& username, const QString& password);
+    QCoro::Task<bool> saveXtream(QString name, XtreamLogin login);
 
 signals:
     void validityChanged();
@@ -52,6 +86,8 @@ private:
     std::optional<PlayListModel> m_editing;
     bool m_nameValid = true;
     bool m_urlValid = true;
+    bool m_loginValid = true;
+    std::optional<XtreamLogin> m_login;
     QString m_message;
     bool m_busy = false;
 };

@@ -67,6 +67,10 @@ QString PlaylistScreenModel::websiteUrl() const {
     return appSettings().websiteUrl;
 }
 
+bool PlaylistScreenModel::builtInService() const {
+    return appGlobals().device.builtInDeviceService();
+}
+
 void PlaylistScreenModel::setBusy(bool busy) {
     if (m_busy == busy)
         return;
@@ -155,16 +159,7 @@ void PlaylistScreenModel::goToEdit() {
         m_util.showToast(m_context, QStringLiteral("Disabled to edit playlist"));
         return;
     }
-    auto* form = new EditPlaylistModel(m_util, m_flow, m_context, playlist, &m_context.dialogs);
-    DialogService::Frame frame;
-    frame.content = screen_table::urlOf(QStringLiteral("EditPlaylistWidget"));
-    frame.properties = {{QStringLiteral("dialogModel"), QVariant::fromValue<QObject*>(form)}};
-    frame.title = AppLocalizations::text(playlist ? "str_edit_playlist" : "add_playlist");
-    frame.width = 500;
-    frame.height = 450;
-    frame.padding = QMarginsF(30, 10, 30, 10);
-    frame.titleRole = QStringLiteral("headlineMedium");
-    m_dialog = m_context.dialogs.showFrame(frame, [form](DialogAnswer) { form->deleteLater(); });
+    m_dialog = EditPlaylistModel::open(m_util, m_flow, m_context, playlist);
 }
 
 void PlaylistScreenModel::showDeleteAlert() {

@@ -22,6 +22,9 @@ class PlaylistScreenModel : public QObject {
     Q_PROPERTY(QString macAddress READ macAddress CONSTANT)
     Q_PROPERTY(QString deviceKey READ deviceKey CONSTANT)
     Q_PROPERTY(QString websiteUrl READ websiteUrl CONSTANT)
+    // The program answers the device service itself: there is no website, MAC address or
+    // device key to show.
+    Q_PROPERTY(bool builtInService READ builtInService CONSTANT)
 public:
     explicit PlaylistScreenModel(QObject* parent = nullptr);
     PlaylistScreenModel(UtilRepository& util, PlaylistFlow& flow, ScreenContext context,
@@ -33,6 +36,7 @@ public:
     QString macAddress() const;
     QString deviceKey() const;
     QString websiteUrl() const;
+    bool builtInService() const;
 
     // Highlights a card (the add card is the last); out of range is ignored.
     Q_INVOKABLE void selectItem(int position);

@@ -37,15 +37,31 @@ Item {
         visible: !vm.noPlaylists
     }
 
-    Text {
-        objectName: "noPlaylistsMessage"
-        visible: vm.noPlaylists
+    Column {
         anchors.centerIn: parent
-        width: Math.min(parent.width - 80, 700)
-        text: qsTrId("to_add_manage")
-        color: AppColors.text
-        font: AppFonts.headlineMedium
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
+        visible: vm.noPlaylists
+        spacing: 30
+
+        Text {
+            objectName: "noPlaylistsMessage"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(splash.width - 80, 700)
+            // Without a device service on the web the playlist is added right here.
+            text: vm.builtInService ? qsTrId("no_playlist_yet") : qsTrId("to_add_manage")
+            color: AppColors.text
+            font: AppFonts.headlineMedium
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+        NormalBtn {
+            objectName: "addPlaylistButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: vm.builtInService
+            btnWidth: 260
+            btnHeight: 44
+            background: AppColors.accent
+            text: qsTrId("add_playlist")
+            onClicked: vm.addPlaylist()
+        }
     }
 }

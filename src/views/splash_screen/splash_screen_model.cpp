@@ -7,6 +7,7 @@
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
 #include "views/app_services.h"
+#include "views/playlist_screen/edit_playlist_model.h"
 
 #include <QPointer>
 
@@ -66,6 +67,14 @@ QCoro::Task<void> SplashScreenModel::initInfo() {
         co_return;
     // Registration goes on by itself; the selection replaces this screen when it is done.
     m_playlists.load(m_context);
+}
+
+bool SplashScreenModel::builtInService() const {
+    return appGlobals().device.builtInDeviceService();
+}
+
+void SplashScreenModel::addPlaylist() {
+    EditPlaylistModel::open(m_util, m_playlists, m_context, std::nullopt);
 }
 
 void SplashScreenModel::onExit() {

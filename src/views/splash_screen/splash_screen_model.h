@@ -20,6 +20,9 @@ class SplashScreenModel : public QObject {
     Q_PROPERTY(QString deviceKey READ deviceKey CONSTANT)
     Q_PROPERTY(bool showIdentity READ showIdentity CONSTANT)
     Q_PROPERTY(bool noPlaylists READ noPlaylists NOTIFY noPlaylistsChanged)
+    // The program answers the device service itself: playlists are added here, not on a
+    // website.
+    Q_PROPERTY(bool builtInService READ builtInService CONSTANT)
 public:
     explicit SplashScreenModel(QObject* parent = nullptr);
     // Tests hand in their own services and context.
@@ -29,12 +32,15 @@ public:
     // Reads the stored identity, installs the close guard and starts registration.
     Q_INVOKABLE void start();
     Q_INVOKABLE void onExit();
+    // Opens the playlist form; a playlist saved there starts the program's flow again.
+    Q_INVOKABLE void addPlaylist();
 
     QString macAddress() const { return m_macAddress; }
     QString deviceKey() const { return m_deviceKey; }
     bool showIdentity() const { return !m_macAddress.isEmpty() && !m_deviceKey.isEmpty(); }
     // The device has no playlist: the screen says where to add one instead of waiting.
     bool noPlaylists() const { return m_noPlaylists; }
+    bool builtInService() const;
 
 signals:
     void noPlaylistsChanged();

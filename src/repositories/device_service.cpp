@@ -1,0 +1,3 @@
+#include "device_service.h"
+
+DeviceService::~DeviceService() = default;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "device_service.h"
+
+#include <QList>
+
+#include <memory>
+#include <utility>
+
+class DataEncodeRepository;
+class HttpClient;
+
+// The device service on the web at the configured base address: every request a POST of
+// {"data": scrambled payload}, the registration answer scrambled too.
+class HttpDeviceService : public DeviceService {
+public:
+    explicit HttpDeviceService(DataEncodeRepository* encoder);
+    ~HttpDeviceService() override;
+
+    QCoro::Task<Registration> authenticate() override;
+    QCoro::Task<bool> updatePin(QString pin) override;
+    QCoro::Task<bool> deletePlaylist(QString playlistId) override;
+    QCoro::Task<std::optional<PlayListModel>> editPlaylist(QString playlistId, QString name,
+                                                           QString url) override;
+
+private:
+    // POSTs {"data": scrambled payload}; the answer's body, none on any failure (a status
+    // outside 2xx included).
+    QCoro::Task<std::optional<QByteArray>> post(QString path,
+                                                QList<std::pair<QString, QString>> payload);
+    // The same, with the answer read as JSON: invalid on any failure.
+    QCoro::Task<JsonDocument> send(QString path, QList<std::pair<QString, QString>> payload);
+    QString appDeviceId() const;
+
+    DataEncodeRepository* m_encoder;
+    std::unique_ptr<HttpClient> m_http;
+};
