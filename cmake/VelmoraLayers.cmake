@@ -442,4 +442,3 @@ target_link_libraries(velmora_ui PUBLIC
 
 qt_add_executable(velmora src/main.cpp)
 target_link_libraries(velmora PRIVATE velmora_ui velmora_uiplugin)
-install(TARGETS velmora)

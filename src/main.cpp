@@ -1,4 +1,5 @@
 #include "app/app_startup.h"
+#include "shared/app_constants.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -82,6 +83,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    // Ties the window to the menu entry and its icon (the Wayland app id).
+    QGuiApplication::setDesktopFileName(AppConstants::DESKTOP_ENTRY);
     QGuiApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     // libmpv parses numbers with the C locale.
     std::setlocale(LC_NUMERIC, "C");
