@@ -171,6 +171,8 @@ set(VELMORA_UI_SOURCES
     src/app/service_registry.cpp
     src/app/service_registry.h
     src/app/setup_registry.cpp
+    src/app/startup_open.cpp
+    src/app/startup_open.h
     src/app/startup_playback.cpp
     src/app/startup_playback.h
     src/views/app_services.cpp

@@ -49,6 +49,12 @@ struct CommandLine {
         parser.addOption(gallery);
         parser.addOption(play);
         parser.addOption(playChannel);
+        parser.addPositionalArgument(
+            QStringLiteral("playlist"),
+            QStringLiteral("An http or https playlist address to add to the device's playlists "
+                           "(played when the device service does not take it), or an M3U file "
+                           "whose first stream is played."),
+            QStringLiteral("[playlist]"));
     }
 };
 
@@ -103,8 +109,14 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
+    const QStringList positional = cli.parser.positionalArguments();
+    if (positional.size() > 1) {
+        std::fputs("velmora: give one playlist address or file\n", stderr);
+        return 1;
+    }
     AppStartup startup({cli.parser.value(cli.dataDir), cli.parser.value(cli.config),
-                        cli.parser.isSet(cli.gallery), cli.parser.value(cli.play), channel});
+                        cli.parser.isSet(cli.gallery), cli.parser.value(cli.play), channel,
+                        positional.value(0)});
     QCoro::Task<void> running;
     // Started inside the event loop so that a failing step can end it with its status.
     QTimer::singleShot(0, &app, [&] { running = startup.run(); });
