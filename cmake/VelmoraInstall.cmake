@@ -18,13 +18,15 @@ foreach(size ${VELMORA_ICON_SIZES})
 endforeach()
 install(FILES ${VELMORA_LINUX_DIR}/${VELMORA_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-# The fonts built into the program come under their own licence.
+# The fonts built into the program come under their own licence. The folder is the package's
+# name (CMAKE_INSTALL_DOCDIR would take the project's, "Velmora").
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/assets/fonts/LICENSE-Roboto.txt
               ${CMAKE_CURRENT_SOURCE_DIR}/README.md
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora)
 
 # Debian package. The run-time packages are named by hand: dpkg-shlibdeps finds the shared
-# libraries but not the QML modules the interface imports at run time.
+# libraries but not the QML modules the interface imports at run time, nor Qt SVG, whose
+# image plugin draws the SVG pictures while the executable need not link the library.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VENDOR Velmora)
@@ -43,6 +45,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, \
 qml6-module-qtquick-window, qml6-module-qtqml, qml6-module-qtqml-models, \
 qml6-module-qtqml-workerscript, qml6-module-qt5compat-graphicaleffects, qt6-qpa-plugins, \
+libqt6svg6, \
 qt6-translations-l10n, libgl1-mesa-dri")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, dbus-user-session")
 set(CPACK_STRIP_FILES ON)

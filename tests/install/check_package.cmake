@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Builds the Debian package from the built tree (no rebuild) and checks its control fields and
 # contents: the shared libraries' packages found by dpkg-shlibdeps, the QML modules named by
 # hand, and the desktop files in place.
