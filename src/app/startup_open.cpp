@@ -2,7 +2,6 @@
 
 #include "blocs/playlist/play_list_bloc.h"
 #include "blocs/playlist/playlist_flow.h"
-#include "models/m3u_parser.h"
 #include "shared/navigator.h"
 
 #include <QDir>
@@ -51,18 +50,27 @@ StartupOpen::Target StartupOpen::classify(const QString& argument) {
 }
 
 std::optional<StartupOpen::Stream> StartupOpen::firstStream(const QByteArray& text) {
-    const ContentLists lists = parseM3uText(text, ContentMarks{});
-    for (const auto& channel : lists.channels)
-        if (isWebAddress(channel->m3uUrl))
-            return Stream{channel->title, channel->m3uUrl};
-    for (const auto& movie : lists.movies)
-        if (isWebAddress(movie->m3uUrl))
-            return Stream{movie->title, movie->m3uUrl};
-    // A bare list of addresses, as stream files usually are.
+    // An entry is an optional "#EXTINF:<duration> <attributes>,<title>" line and the address
+    // after it; a bare list of addresses is a playlist too.
+    QString title;
     for (const QByteArray& raw : text.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
-        if (isWebAddress(line))
-            return Stream{QString(), line};
+        if (line.startsWith(QLatin1String("#EXTINF:"), Qt::CaseInsensitive)) {
+            // The title follows the first comma outside the attributes' quotes.
+            bool quoted = false;
+            qsizetype comma = -1;
+            for (qsizetype i = 0; i < line.size() && comma < 0; ++i) {
+                if (line[i] == QLatin1Char('"'))
+                    quoted = !quoted;
+                else if (line[i] == QLatin1Char(',') && !quoted)
+                    comma = i;
+            }
+            title = comma >= 0 ? line.mid(comma + 1).trimmed() : QString();
+        } else if (isWebAddress(line)) {
+            return Stream{title, line};
+        } else if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
+            title.clear(); // an entry this program does not play
+        }
     }
     return std::nullopt;
 }

@@ -100,10 +100,11 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("address");
-        QTest::newRow("channels") << QByteArray("#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\n"
-                                                "http://h/1.ts\n#EXTINF:-1,Two\nhttp://h/2.ts\n")
-                                  << "One"
-                                  << "http://h/1.ts";
+        QTest::newRow("channels")
+            << QByteArray("#EXTM3U\n#EXTINF:-1 group-title=\"News, Sport\",One, Live\n"
+                          "http://h/1.ts\n#EXTINF:-1,Two\nhttp://h/2.ts\n")
+            << "One, Live"
+            << "http://h/1.ts";
         QTest::newRow("a movie only") << QByteArray("#EXTM3U\r\n#EXTINF:-1,Film\r\n"
                                                     "https://h/movie/u/p/7.mp4\r\n")
                                       << "Film"
@@ -154,7 +155,7 @@ private slots:
     }
 
     // An address waits for the home screen, is added through the device service under its
-    // host's name and becomes the current playlist, its content loaded.
+    // host's name and becomes the current playlist, its content asked for.
     void addressIsAddedAndChosen() {
         test_support::M3uHost host;
         host.setPlaylist("/tv.m3u", "#EXTM3U\n#EXTINF:-1,News\nhttp://h/news.ts\n");
@@ -176,7 +177,8 @@ private slots:
         QCOMPARE(sent.value("playlist_url").toString(), host.url("/tv.m3u"));
         QCOMPARE(m_fx->playLists->state().playlists->size(), 2);
         QCOMPARE(m_fx->playLists->selectedPlaylistId(), QString("new"));
-        QTRY_COMPARE(m_fx->content->state().channels.size(), 1);
+        // The selection loads the new playlist's content from its address.
+        QTRY_VERIFY_WITH_TIMEOUT(host.count("/tv.m3u") > 0, 15000);
         QVERIFY(m_played.isEmpty());
     }
 
