@@ -21,6 +21,8 @@
 #include <clocale>
 #include <memory>
 
+using test_support::TestHttpServer;
+
 namespace {
 
 const QString SERVICE = QStringLiteral("org.mpris.MediaPlayer2.velmora");
@@ -175,6 +177,8 @@ private slots:
 
     void init() {
         m_fx = std::make_unique<test_support::PlayerFixture>();
+        // Channels play their playlist's own addresses.
+        test_support::updateSession([](PlaylistSession& s) { s.isM3uPlaylist = true; });
         m_fx->loadPlaylist("#EXTM3U\n"
                            "#EXTINF:-1 tvg-logo=\"http://logos.example/first.png\" "
                            "group-title=\"News\",First\n" +
@@ -214,6 +218,7 @@ private slots:
         const QString firstTrack = BusClient::trackId(metadata);
         QVERIFY(firstTrack.startsWith("/app/velmora/track/"));
 
+        m_desktop->statusChanges.clear();
         m_desktop->call(PLAYER, "PlayPause");
         QTRY_VERIFY(player->isPaused());
         QVERIFY(screen->channelPlayer()->controlBar()->pausedMark());
@@ -255,12 +260,13 @@ private slots:
         QCOMPARE(m_desktop->get("CanSeek").toBool(), true);
         const QString track = BusClient::trackId(metadata);
 
+        // Another item's id: nothing moves (a last report may still land after the pause).
         const double before = player->position();
+        const qlonglong far = before < 2.0 ? 3'500'000 : 500'000;
         m_desktop->call(PLAYER, "SetPosition",
-                        {QVariant::fromValue(QDBusObjectPath("/app/velmora/track/999999")),
-                         qlonglong(3'000'000)});
+                        {QVariant::fromValue(QDBusObjectPath("/app/velmora/track/999999")), far});
         QTest::qWait(300);
-        QCOMPARE(player->position(), before);
+        QVERIFY(std::abs(player->position() - before) < 0.5);
         m_desktop->call(PLAYER, "SetPosition",
                         {QVariant::fromValue(QDBusObjectPath(track)), qlonglong(3'000'000)});
         QTRY_VERIFY(std::abs(player->position() - 3.0) < 0.2);
