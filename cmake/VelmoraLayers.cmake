@@ -57,6 +57,10 @@ set(VELMORA_DATA_SOURCES
     src/platform/http_client.h
     src/platform/http_fetch.cpp
     src/platform/http_fetch.h
+    src/platform/mpris_player_adaptor.cpp
+    src/platform/mpris_player_adaptor.h
+    src/platform/mpris_root_adaptor.cpp
+    src/platform/mpris_root_adaptor.h
     src/platform/my_http_overrides.cpp
     src/platform/my_http_overrides.h
     src/platform/network_image_provider.cpp
@@ -69,6 +73,8 @@ set(VELMORA_DATA_SOURCES
     src/platform/screen_saver_inhibitor.h
     src/platform/system_language.cpp
     src/platform/system_language.h
+    src/platform/system_media_controls.cpp
+    src/platform/system_media_controls.h
     src/platform/url_launcher.cpp
     src/platform/url_launcher.h
     src/platform/window_controller.cpp
@@ -171,6 +177,8 @@ set(VELMORA_UI_SOURCES
     src/app/service_registry.cpp
     src/app/service_registry.h
     src/app/setup_registry.cpp
+    src/app/startup_open.cpp
+    src/app/startup_open.h
     src/app/startup_playback.cpp
     src/app/startup_playback.h
     src/views/app_services.cpp
@@ -238,6 +246,8 @@ set(VELMORA_UI_SOURCES
     src/views/player/player_controls.h
     src/views/player/player_episod_list_model.cpp
     src/views/player/player_episod_list_model.h
+    src/views/player/player_media_session.cpp
+    src/views/player/player_media_session.h
     src/views/player/player_screen_model.cpp
     src/views/player/player_screen_model.h
     src/views/player/player_services.cpp
@@ -453,4 +463,3 @@ target_link_libraries(velmora_ui PUBLIC
 
 qt_add_executable(velmora src/main.cpp)
 target_link_libraries(velmora PRIVATE velmora_ui velmora_uiplugin)
-install(TARGETS velmora)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the PNG artwork in assets/images from the SVG originals in assets/images/source,
-# copies automatic.svg (used by the app as SVG) and builds the loading.gif spinner.
+# copies automatic.svg (used by the app as SVG), builds the loading.gif spinner and renders the
+# desktop icon sizes in assets/linux/icons.
 # Needs ffmpeg built with librsvg (Debian's ffmpeg is). Usage: scripts/render-artwork.sh
 set -euo pipefail
 
@@ -143,4 +144,15 @@ ffmpeg -loglevel error -y -framerate 20 -i "$work/frame_%02d.png" \
   -gifflags -offsetting-transdiff -loop 0 "$images/loading.gif"
 [[ "$(png_size "$images/loading.gif")" == "${size}x${size}" ]] || { echo "render-artwork: loading.gif has the wrong size" >&2; exit 1; }
 
-echo "render-artwork: rendered ${#artwork[@]} PNGs, automatic.svg and loading.gif into $images"
+# The program's icon for desktops: the hicolor theme's sizes from assets/linux's SVG (which
+# is installed as the scalable one).
+linux="$root/assets/linux"
+for size in 16 22 24 32 48 64 128 256 512; do
+  sed -E "1s/ width=\"[^\"]*\"/ width=\"$size\"/; 1s/ height=\"[^\"]*\"/ height=\"$size\"/" \
+    "$linux/app.velmora.Velmora.svg" >"$work/icon.svg"
+  mkdir -p "$linux/icons/${size}x${size}"
+  ffmpeg -loglevel error -y -i "$work/icon.svg" -frames:v 1 -pix_fmt rgba -pred mixed \
+    "$linux/icons/${size}x${size}/app.velmora.Velmora.png"
+done
+
+echo "render-artwork: rendered ${#artwork[@]} PNGs, automatic.svg loading.gif into $images and the desktop icons"

@@ -1,4 +1,5 @@
 #include "app/app_startup.h"
+#include "shared/app_constants.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -48,6 +49,12 @@ struct CommandLine {
         parser.addOption(gallery);
         parser.addOption(play);
         parser.addOption(playChannel);
+        parser.addPositionalArgument(
+            QStringLiteral("playlist"),
+            QStringLiteral("An http or https playlist address to add to the device's playlists "
+                           "(played when the device service does not take it), or an M3U file "
+                           "whose first stream is played."),
+            QStringLiteral("[playlist]"));
     }
 };
 
@@ -82,6 +89,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    // Ties the window to the menu entry and its icon (the Wayland app id).
+    QGuiApplication::setDesktopFileName(AppConstants::DESKTOP_ENTRY);
     QGuiApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     // libmpv parses numbers with the C locale.
     std::setlocale(LC_NUMERIC, "C");
@@ -100,8 +109,14 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
+    const QStringList positional = cli.parser.positionalArguments();
+    if (positional.size() > 1) {
+        std::fputs("velmora: give one playlist address or file\n", stderr);
+        return 1;
+    }
     AppStartup startup({cli.parser.value(cli.dataDir), cli.parser.value(cli.config),
-                        cli.parser.isSet(cli.gallery), cli.parser.value(cli.play), channel});
+                        cli.parser.isSet(cli.gallery), cli.parser.value(cli.play), channel,
+                        positional.value(0)});
     QCoro::Task<void> running;
     // Started inside the event loop so that a failing step can end it with its status.
     QTimer::singleShot(0, &app, [&] { running = startup.run(); });

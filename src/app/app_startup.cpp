@@ -1,7 +1,9 @@
 #include "app_startup.h"
 
+#include "startup_open.h"
 #include "startup_playback.h"
 
+#include "blocs/playlist/playlist_flow.h"
 #include "my_app.h"
 #include "platform/my_http_overrides.h"
 #include "platform/private_files.h"
@@ -114,4 +116,12 @@ void AppStartup::startApplication(StorageRepository& storage) {
     if (!m_options.playUrl.isEmpty() || m_options.playChannel > 0)
         m_playback = std::make_unique<StartupPlayback>(m_options.playUrl, m_options.playChannel,
                                                        m_app->contentBloc());
+    if (!m_options.open.isEmpty()) {
+        auto play = [this](const QString& address, const QString& title) {
+            m_playback = std::make_unique<StartupPlayback>(address, 0, m_app->contentBloc(), title);
+        };
+        m_open = std::make_unique<StartupOpen>(StartupOpen::classify(m_options.open),
+                                               ServiceRegistry::instance().get<PlaylistFlow>(),
+                                               m_app->screenContext(), std::move(play));
+    }
 }

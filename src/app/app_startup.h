@@ -8,6 +8,7 @@
 class QQmlApplicationEngine;
 class MyApp;
 class StorageRepository;
+class StartupOpen;
 class StartupPlayback;
 
 struct StartupOptions {
@@ -16,6 +17,7 @@ struct StartupOptions {
     bool gallery = false; // shows the page of shared controls
     QString playUrl;      // played as a movie once the home screen shows
     int playChannel = 0;  // live channel (from 1) played once the playlist has loaded
+    QString open;         // a playlist address or M3U file to add or play (the argument)
 };
 
 // Runs the start-up steps in order. A step that cannot continue prints one line on standard
@@ -40,4 +42,5 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<MyApp> m_app;
     std::unique_ptr<StartupPlayback> m_playback;
+    std::unique_ptr<StartupOpen> m_open;
 };

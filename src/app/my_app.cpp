@@ -14,6 +14,7 @@
 #include "repositories/player_repository.h"
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
+#include "shared/app_constants.h"
 #include "shared/app_globals.h"
 #include "shared/app_localizations.h"
 #include "shared/dialog_service.h"
@@ -204,5 +205,15 @@ bool MyApp::start() {
     QJSEngine::setObjectOwnership(root, QJSEngine::CppOwnership);
     root->setParent(this);
     WindowController::instance().setUp(m_window);
+    m_mediaControls = std::make_unique<SystemMediaControls>(
+        AppConstants::MEDIA_CONTROLS_NAME, AppConstants::APP_TITLE, AppConstants::DESKTOP_ENTRY);
+    connect(m_mediaControls.get(), &SystemMediaControls::raiseRequested, this, [this] {
+        if (!m_window)
+            return;
+        if (m_window->windowStates() & Qt::WindowMinimized)
+            m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+        m_window->raise();
+        m_window->requestActivate();
+    });
     return true;
 }

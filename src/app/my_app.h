@@ -4,6 +4,7 @@
 #include "blocs/episods/episods_bloc.h"
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
+#include "platform/system_media_controls.h"
 #include "shared/screen_context.h"
 #include "views/app_services.h"
 
@@ -67,6 +68,7 @@ public:
     PlayerRepository& player() override;
     PlaylistFlow& playlistFlow() override;
     MediaPlayer* makePlayer(QObject* parent) override;
+    SystemMediaControls* mediaControls() override { return m_mediaControls.get(); }
 
     // Loads the root window and hands it to the window controller. False when QML failed.
     bool start();
@@ -94,5 +96,6 @@ private:
     std::unique_ptr<PlayListBloc> m_playListBloc;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
     QPointer<QQuickWindow> m_window;
+    std::unique_ptr<SystemMediaControls> m_mediaControls;
     bool m_galleryMode = false;
 };

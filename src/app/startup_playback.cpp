@@ -12,12 +12,15 @@
 Q_LOGGING_CATEGORY(lcStartupPlayback, "velmora.player")
 
 StartupPlayback::StartupPlayback(QString url, int channelNumber, ContentBloc* contentBloc,
-                                 QObject* parent)
+                                 QString title, QObject* parent)
     : QObject(parent)
     , m_url(std::move(url))
+    , m_title(std::move(title))
     , m_channelNumber(channelNumber)
     , m_contentBloc(contentBloc) {
     connect(&Navigator::instance(), &Navigator::stackChanged, this, &StartupPlayback::onScreens);
+    // Asked for while the home screen already shows (a playlist the device service refused).
+    QMetaObject::invokeMethod(this, &StartupPlayback::onScreens, Qt::QueuedConnection);
     if (m_contentBloc)
         connect(m_contentBloc, &ContentBloc::stateChanged, this, &StartupPlayback::tryChannel);
 }
@@ -29,7 +32,7 @@ void StartupPlayback::onScreens() {
     if (!m_url.isEmpty()) {
         m_done = true;
         auto movie = std::make_shared<ContentModel>();
-        movie->title = QFileInfo(QUrl(m_url).path()).fileName();
+        movie->title = m_title.isEmpty() ? QFileInfo(QUrl(m_url).path()).fileName() : m_title;
         PlayRequest request;
         request.kind = ContentsType::movie;
         request.item.movie = movie;

@@ -12,14 +12,16 @@ class ContentBloc;
 class StartupPlayback : public QObject {
     Q_OBJECT
 public:
+    // `title`: what the player shows; the address's file name when empty.
     StartupPlayback(QString url, int channelNumber, ContentBloc* contentBloc,
-                    QObject* parent = nullptr);
+                    QString title = QString(), QObject* parent = nullptr);
 
 private:
     void onScreens();
     void tryChannel();
 
     QString m_url;
+    QString m_title;
     int m_channelNumber;
     QPointer<ContentBloc> m_contentBloc;
     bool m_home = false;

@@ -17,6 +17,7 @@ class MediaPlayer;
 class PlayerRepository;
 class PlaylistFlow;
 class StorageRepository;
+class SystemMediaControls;
 class UtilRepository;
 
 // Opens the detail screen of a movie or series the user chose (after any PIN).
@@ -41,6 +42,8 @@ public:
     virtual LocalizationBloc* localizationBloc() { return nullptr; }
     // A media player with the default settings, owned by `parent`.
     virtual MediaPlayer* makePlayer(QObject* parent) = 0;
+    // The desktop's media controls the full players answer; none where there are none.
+    virtual SystemMediaControls* mediaControls() { return nullptr; }
     // What the browser calls to open an item: by default the detail screens' opener.
     virtual OpenContent contentOpener();
 

@@ -1,6 +1,7 @@
 #include "player_control_bar_model.h"
 
 #include "player_controls.h"
+#include "player_media_session.h"
 
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
@@ -68,9 +69,14 @@ PlayerControlBarModel::PlayerControlBarModel(MediaPlayer* player, ContentsType t
     updateDurationText();
     m_watchdog->start();
     redraw();
+    if (!m_isPreview && m_services.mediaControls)
+        m_mediaSession =
+            new PlayerMediaSession(*this, *m_services.mediaControls, bool(m_callbacks.onSkip));
 }
 
 PlayerControlBarModel::~PlayerControlBarModel() {
+    // The session reads this bar; it goes before anything else does.
+    delete m_mediaSession;
     m_watchdog->stop();
     m_services.timers.cancel(m_hideTimer);
 }

@@ -15,7 +15,9 @@
 #include <optional>
 
 #include "media/media_player.h"
+class PlayerMediaSession;
 class PlayerRepository;
+class SystemMediaControls;
 class WindowController;
 class StorageRepository;
 class TimerSource;
@@ -70,6 +72,8 @@ public:
         StorageRepository& storage;
         TimerSource& timers;
         WindowController& window;
+        // The desktop's media controls, which a full player (not a preview) answers.
+        SystemMediaControls* mediaControls = nullptr;
     };
 
     // Marks the item watched, reads the stored settings and starts the watchdog.
@@ -175,6 +179,7 @@ private:
     std::function<qint64()> m_now;
     PlaybackWatchdog* m_watchdog = nullptr;
     PlayerSettingsModel* m_settings = nullptr;
+    PlayerMediaSession* m_mediaSession = nullptr;
 
     bool m_pausedMark = false;
     bool m_repeat = false;

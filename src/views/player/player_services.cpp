@@ -7,6 +7,7 @@ PlayerServices PlayerServices::fromApp() {
     AppServices& app = AppServices::current();
     const ScreenContext context = app.screenContext();
     return PlayerServices{PlayerControlBarModel::Services{app.player(), app.util(), app.storage(),
-                                                          TimerSource::system(), *context.window},
+                                                          TimerSource::system(), *context.window,
+                                                          app.mediaControls()},
                           [&app](QObject* parent) { return app.makePlayer(parent); }};
 }

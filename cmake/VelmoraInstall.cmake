@@ -1,0 +1,52 @@
+# What `cmake --install` puts on a Linux desktop, and the Debian package made from it
+# (`make package`). The interface texts, pictures and fonts are resources inside the
+# executable; Qt's own translations come from the Qt packages the program depends on.
+include(GNUInstallDirs)
+
+set(VELMORA_APP_ID app.velmora.Velmora)
+set(VELMORA_LINUX_DIR ${CMAKE_CURRENT_SOURCE_DIR}/assets/linux)
+set(VELMORA_ICON_SIZES 16 22 24 32 48 64 128 256 512)
+
+install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${VELMORA_LINUX_DIR}/${VELMORA_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${VELMORA_LINUX_DIR}/${VELMORA_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size ${VELMORA_ICON_SIZES})
+    install(FILES ${VELMORA_LINUX_DIR}/icons/${size}x${size}/${VELMORA_APP_ID}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${VELMORA_LINUX_DIR}/${VELMORA_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The fonts built into the program come under their own licence. The folder is the package's
+# name (CMAKE_INSTALL_DOCDIR would take the project's, "Velmora").
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/assets/fonts/LICENSE-Roboto.txt
+              ${CMAKE_CURRENT_SOURCE_DIR}/README.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora)
+
+# Debian package. The run-time packages are named by hand: dpkg-shlibdeps finds the shared
+# libraries but not the QML modules the interface imports at run time, nor Qt SVG, whose
+# image plugin draws the SVG pictures while the executable need not link the library.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME velmora)
+set(CPACK_PACKAGE_VENDOR Velmora)
+set(CPACK_PACKAGE_CONTACT "Velmora <support@velmora.app>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "IPTV player for live TV, catch-up, movies and series")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "IPTV player for live TV, catch-up, movies and series\n\
+ Velmora plays Xtream Codes panels and M3U playlist addresses: live channels\n\
+ with a programme guide, catch-up, movies and series with resume, favourites,\n\
+ search and a parental PIN.")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://velmora.app/)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION video)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, \
+qml6-module-qtquick-window, qml6-module-qtqml, qml6-module-qtqml-models, \
+qml6-module-qtqml-workerscript, qml6-module-qt5compat-graphicaleffects, qt6-qpa-plugins, \
+libqt6svg6, \
+qt6-translations-l10n, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, dbus-user-session")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
