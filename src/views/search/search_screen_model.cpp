@@ -100,7 +100,9 @@ bool SearchScreenModel::recompute() {
     // The page form lists no channels.
     const ChannelList& channels = m_pageForm ? ChannelList() : state.channels;
     if (m_channels->records() != channels)
-        m_channels->setRecords(channels, {}, m_search, nullptr);
+        m_channels->setRecords(channels,
+                               m_pageForm ? std::shared_ptr<const ListKeys>() : state.channelKeys,
+                               m_search, nullptr);
     else
         m_channels->setFilterText(m_search);
     if (m_movies->records() != state.movies)
