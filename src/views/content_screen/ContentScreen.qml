@@ -97,6 +97,7 @@ FocusScope {
             anchors.top: parent.top
             width: 300
             hint: qsTrId("search_movies")
+            tabStop: false
             text: vm.searchText
             onEdited: text => vm.setSearchText(text)
             onFinished: grid.forceActiveFocus()

@@ -27,7 +27,7 @@ Item {
 
         RoundedPicture {
             id: logo
-            objectName: "logo"
+            objectName: "channelLogo"
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: name.top }
             anchors.leftMargin: 20
             anchors.rightMargin: 20

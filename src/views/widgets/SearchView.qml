@@ -14,6 +14,8 @@ FocusScope {
     property alias field: input
     signal edited(string text)
     signal finished()
+    // Whether Tab moves the keyboard on from the field; off where the screen steps itself.
+    property bool tabStop: true
 
     implicitWidth: 300
     implicitHeight: 50
@@ -69,6 +71,7 @@ FocusScope {
         id: input
         objectName: "searchField"
         focus: true
+        activeFocusOnTab: root.tabStop
         anchors.left: root.iconOnLeft ? searchIcon.right : clear.right
         anchors.right: root.iconOnLeft ? clear.left : searchIcon.left
         anchors.leftMargin: 8
