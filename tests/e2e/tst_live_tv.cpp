@@ -8,6 +8,7 @@
 #include "shared/navigator.h"
 #include "support/app_fixture.h"
 #include "support/image_checks.h"
+#include "support/mpv_app_fixture.h"
 #include "support/test_support.h"
 #include "views/channels/channels_screen_model.h"
 #include "views/reply/reply_screen_model.h"
@@ -25,20 +26,6 @@ using test_support::click;
 using test_support::findItem;
 using test_support::measure;
 
-namespace {
-
-// The program's services with the real mpv (no sound).
-class MpvFixture : public test_support::AppFixture {
-protected:
-    MediaPlayer* makePlayer(QObject* parent) override {
-        MpvPlayer::Options options;
-        options.audioOutput = QStringLiteral("null");
-        return new MpvPlayer(options, parent);
-    }
-};
-
-} // namespace
-
 // Live TV and catch-up in the real main frame under Xvfb against the development services'
 // demo panel with the real mpv, driven by keys and clicks: the preview with its guide, full
 // screen, zapping, back, a favourite, the PIN of the adult category, and a past programme
@@ -50,7 +37,7 @@ class TestLiveTv : public QObject {
     QTemporaryDir m_dir;
     QProcess m_services;
     QString m_base;
-    std::unique_ptr<MpvFixture> m_fx;
+    std::unique_ptr<test_support::MpvAppFixture> m_fx;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     Navigator& m_navigator = Navigator::instance();
@@ -123,7 +110,7 @@ private slots:
         QVERIFY(match.hasMatch());
         m_base = match.captured(1);
 
-        m_fx = std::make_unique<MpvFixture>();
+        m_fx = std::make_unique<test_support::MpvAppFixture>();
         QString error;
         const auto values = config_file::load(config, &error);
         QVERIFY2(values, qPrintable(error));

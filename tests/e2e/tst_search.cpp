@@ -9,6 +9,7 @@
 #include "support/app_fixture.h"
 #include "support/dev_services_process.h"
 #include "support/image_checks.h"
+#include "support/mpv_app_fixture.h"
 #include "support/test_support.h"
 #include "views/channels/channels_screen_model.h"
 #include "views/details/content_opener.h"
@@ -25,20 +26,6 @@ using test_support::click;
 using test_support::findItem;
 using test_support::measure;
 
-namespace {
-
-// The program's services with the real mpv (no sound).
-class MpvFixture : public test_support::AppFixture {
-protected:
-    MediaPlayer* makePlayer(QObject* parent) override {
-        MpvPlayer::Options options;
-        options.audioOutput = QStringLiteral("null");
-        return new MpvPlayer(options, parent);
-    }
-};
-
-} // namespace
-
 // Search in the real main frame under Xvfb against the development services' demo panel and
 // TMDB stand-in, driven by key presses: the overview on the home screen, a typed search that
 // leaves one movie and opens its details, a channel opened in Live TV and played, and the
@@ -50,7 +37,7 @@ class TestSearch : public QObject {
     QTemporaryDir m_dir;
     test_support::DevServicesProcess m_services;
     QString m_base;
-    std::unique_ptr<MpvFixture> m_fx;
+    std::unique_ptr<test_support::MpvAppFixture> m_fx;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<ContentOpener> m_opener;
@@ -112,7 +99,7 @@ private slots:
         m_base = m_services.base();
         const QString config = m_services.configPath();
 
-        m_fx = std::make_unique<MpvFixture>();
+        m_fx = std::make_unique<test_support::MpvAppFixture>();
         QString error;
         const auto values = config_file::load(config, &error);
         QVERIFY2(values, qPrintable(error));

@@ -373,6 +373,27 @@ private slots:
         QCOMPARE(m_screen->cards()->rowCount(), int(ids().size()) + 1);
     }
 
+    // The menu's actions act on the card it was opened for, even when the mouse passes over
+    // another card on the way to its buttons and the confirmation.
+    void actionsKeepTheirCard() {
+        showList({"a", "b", "c"}, "a");
+        m_screen->selectItem(2);
+        m_screen->onClick();
+        QTRY_COMPARE(m_screen->openDialog() >= 0, true);
+        m_screen->selectItem(1);
+        m_screen->showDeleteAlert();
+        QCOMPARE(await(m_screen->remove()), true);
+        QCOMPARE(m_service->last("playlists/delete").value("playlist_id").toString(), QString("c"));
+        QCOMPARE(ids(), (QStringList{"a", "b"}));
+
+        m_screen->selectItem(1);
+        m_screen->onClick();
+        m_screen->selectItem(0);
+        m_screen->connectHighlighted();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->busy(), 10000);
+        QCOMPARE(m_fx->playLists->selectedPlaylistId(), QString("b"));
+    }
+
     // Connect: nothing for the current playlist; another one shows the spinner until its
     // selection has finished.
     void connectShowsTheSpinnerWhileSelecting() {

@@ -111,9 +111,14 @@ std::optional<PlayListModel> PlaylistScreenModel::highlighted() const {
     return playlists.at(m_highlighted);
 }
 
+std::optional<PlayListModel> PlaylistScreenModel::target() const {
+    return m_menuFor ? m_menuFor : highlighted();
+}
+
 void PlaylistScreenModel::onClick() {
     if (m_highlighted < 0 || m_busy)
         return;
+    m_menuFor.reset();
     if (highlighted())
         selectAction();
     else
@@ -121,6 +126,7 @@ void PlaylistScreenModel::onClick() {
 }
 
 void PlaylistScreenModel::selectAction() {
+    m_menuFor = highlighted();
     DialogService::Frame frame;
     frame.content = screen_table::urlOf(QStringLiteral("PlaylistActionMenu"));
     frame.properties = {{QStringLiteral("screen"), QVariant::fromValue<QObject*>(this)}};
@@ -132,7 +138,8 @@ void PlaylistScreenModel::selectAction() {
 
 void PlaylistScreenModel::connectHighlighted() {
     m_context.dialogs.close(m_dialog);
-    const std::optional<PlayListModel> playlist = highlighted();
+    const std::optional<PlayListModel> playlist = target();
+    m_menuFor.reset();
     if (playlist)
         changePlaylist(playlist->id == m_cards->currentId(), playlist->id);
 }
@@ -150,7 +157,8 @@ QCoro::Task<void> PlaylistScreenModel::changePlaylist(bool isCurrent, QString pl
 
 void PlaylistScreenModel::goToEdit() {
     m_context.dialogs.close(m_dialog);
-    const std::optional<PlayListModel> playlist = highlighted();
+    const std::optional<PlayListModel> playlist = target();
+    m_menuFor.reset();
     if (playlist && playlist->isDemo) {
         m_util.showToast(m_context, AppLocalizations::text("cant_edit_demo"));
         return;
@@ -175,7 +183,8 @@ void PlaylistScreenModel::showDeleteAlert() {
 }
 
 QCoro::Task<bool> PlaylistScreenModel::remove() {
-    const std::optional<PlayListModel> playlist = highlighted();
+    const std::optional<PlayListModel> playlist = target();
+    m_menuFor.reset();
     if (!playlist)
         co_return false;
     ScreenContext context = m_context;

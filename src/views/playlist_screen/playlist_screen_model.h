@@ -65,6 +65,9 @@ signals:
 
 private:
     std::optional<PlayListModel> highlighted() const;
+    // What Connect, Edit and Delete act on: the card the action menu was opened for, else the
+    // highlighted one.
+    std::optional<PlayListModel> target() const;
     void refresh();
     void setBusy(bool busy);
 
@@ -73,6 +76,9 @@ private:
     ScreenContext m_context;
     PlaylistCardListModel* m_cards;
     int m_highlighted = -1;
+    // The highlight follows the mouse, which passes over other cards on its way to the menu's
+    // buttons and the confirmation; the menu's card is kept here.
+    std::optional<PlayListModel> m_menuFor;
     bool m_busy = false;
     int m_dialog = -1;
 };
