@@ -381,12 +381,16 @@ private slots:
         const QString name = QString("program_%1.png").arg(QTest::currentDataTag()).remove("--");
         test_support::Colourfulness seen;
         // Splash, home, then the player: the middle of the window turns to the test pattern.
+        // The home screen's posters are colourful too, but leave dark gaps between the tiles:
+        // the pattern fills the middle. Each picture is judged once, as it is grabbed.
         const QRect middle = QRect(centre - QPoint(200, 150), QSize(400, 300));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (seen = measure(test_support::grabScreen(QDir::current().filePath(name)), middle))
-                        .hues >= 4 &&
-                seen.litShare > 0.5,
-            60000);
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                seen = measure(test_support::grabScreen(QDir::current().filePath(name)), middle);
+                return seen.hues >= 4 && seen.litShare > 0.95;
+            },
+            120000);
+        QVERIFY2(shown, qPrintable(QString("hues %1, lit %2").arg(seen.hues).arg(seen.litShare)));
         ::kill(pid_t(app.processId()), SIGTERM);
         QVERIFY(app.waitForFinished(15000));
         QCOMPARE(app.exitCode(), 0);

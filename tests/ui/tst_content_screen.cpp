@@ -283,6 +283,18 @@ private slots:
                                              .arg(size.height())
                                              .arg(rtl ? "ar" : "en");
                     QVERIFY(m_window->grabWindow().save(QDir::current().filePath(name)));
+                    if (entry != 3)
+                        continue;
+                    // The title as the way back (position 0), then Tab on to the column again.
+                    QTRY_VERIFY(keyboardIn("categoryList"));
+                    for (int i = 0; i < 3; ++i)
+                        key(Qt::Key_Tab);
+                    QTRY_VERIFY(keyboardIn("contentTitle"));
+                    QVERIFY(m_window->grabWindow().save(
+                        QDir::current().filePath(QString(name).replace("_movies_", "_back_"))));
+                    key(Qt::Key_Tab);
+                    key(Qt::Key_Tab);
+                    QTRY_VERIFY(keyboardIn("categoryList"));
                 }
             }
         }
