@@ -4,17 +4,20 @@
 // starts a private Xvfb) and the `mpv` command for the reference.
 //   first_frame_bench [RUNS]   (default 5, plus one warm-up run per side that is not counted)
 //
-// Both sides fetch a 5 s 1080p H.264 + AAC MP4 made by ffmpeg from a 127.0.0.1 HTTP server
-// running on its own thread, and draw into a 1920x1080 window with OpenGL.
+// Both sides fetch a 5 s 1080p H.264 + AAC stream made by ffmpeg, served as live channels are
+// (HLS, 1 s MPEG-TS segments), from a 127.0.0.1 HTTP server running on its own thread, and
+// draw into a 1920x1080 window with OpenGL.
 //
 // Ours: a new player and a new window are made and shown, and the player is asked to open at
 // once, as a player screen does (the player holds the request until the item has a render
 // context). The clock starts at open() and stops at the buffer swap of the first frame whose
 // centre row shows the picture, read back with glReadPixels right after the scene graph drew it.
 // ours_reopen: the same player and window then stop and open a second address, a plain red
-// clip of the same kind; the clock stops at the first red frame.
-// ours_zap: the same player then opens the first clip again without a stop, as the channels
-// page switches channels; the clock stops at the first frame of the pattern.
+// stream of the same kind; the clock stops at the first red frame.
+// ours_zap: Page Up, the channel key of a full-screen channel, is pressed in the window while
+// a stream plays; its handler opens the other stream on the same player without a stop, as a
+// channel switch does. The clock starts as the key is sent and stops at the first frame of
+// the other stream. Two zaps per run, to the pattern and back to red.
 // mpv command line: the clock starts when the process is started and stops when mpv logs
 // "first video frame after restart shown" (verbose level), which mpv writes after waiting for
 // the video output to show the frame.
@@ -25,11 +28,13 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -171,10 +176,26 @@ private:
     std::atomic<int> m_framesBefore{0};
 };
 
+// The channel key of a full-screen channel player.
+class ChannelKeys : public QQuickItem {
+public:
+    using QQuickItem::QQuickItem;
+    std::function<void()> onChannelUp;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_PageUp && onChannelUp) {
+            onChannelUp();
+            return;
+        }
+        QQuickItem::keyPressEvent(event);
+    }
+};
+
 struct OursResult {
     double firstFrameMs = -1;
     double reopenMs = -1;
-    double zapMs = -1;
+    std::vector<double> zapMs;
     int framesBefore = -1; // window frames drawn before the first picture
 };
 
@@ -192,6 +213,7 @@ OursResult runOurs(const QString& url, const QString& secondUrl) {
     auto* video = new MpvVideoItem(window->contentItem());
     video->setSize(QSizeF(WIDTH, HEIGHT));
     video->setPlayer(player.get());
+    auto* keys = new ChannelKeys(window->contentItem());
     window->show();
     const double openAt = double(clock.nsecsElapsed()) / 1e6;
     player->open(url);
@@ -200,7 +222,7 @@ OursResult runOurs(const QString& url, const QString& secondUrl) {
         result.framesBefore = watch.framesBefore();
     }
 
-    // A channel switch.
+    // A stop and a new open.
     player->stop();
     watch.await(FrameWatch::Picture::Red);
     const double reopenAt = double(clock.nsecsElapsed()) / 1e6;
@@ -208,12 +230,20 @@ OursResult runOurs(const QString& url, const QString& secondUrl) {
     if (waitFor([&] { return watch.shown(); }))
         result.reopenMs = watch.shownMs() - reopenAt;
 
-    // A zap: open() on the playing player without a stop, as the channels page does.
-    watch.await(FrameWatch::Picture::Pattern);
-    const double zapAt = double(clock.nsecsElapsed()) / 1e6;
-    player->open(url);
-    if (waitFor([&] { return watch.shown(); }))
-        result.zapMs = watch.shownMs() - zapAt;
+    // Zaps by key, while the red stream plays and then the pattern.
+    window->requestActivate();
+    waitFor([&] { return window->isActive(); }, 2000);
+    keys->forceActiveFocus();
+    bool toPattern = true;
+    keys->onChannelUp = [&] { player->open(toPattern ? url : secondUrl); };
+    for (int zap = 0; zap < 2; ++zap, toPattern = !toPattern) {
+        waitFor([] { return false; }, 300); // playing for a moment, as before a zap
+        watch.await(toPattern ? FrameWatch::Picture::Pattern : FrameWatch::Picture::Red);
+        const double zapAt = double(clock.nsecsElapsed()) / 1e6;
+        QTest::keyClick(window.get(), Qt::Key_PageUp);
+        if (waitFor([&] { return watch.shown(); }))
+            result.zapMs.push_back(watch.shownMs() - zapAt);
+    }
     player.reset();
     window.reset();
     // Let the handle be destroyed before the next run, as between screens.
@@ -285,14 +315,14 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     TestMedia media;
-    if (!media.isValid() || !media.makeFullHdClip() ||
-        !media.makeFullHdClip(TestMedia::Picture::Red)) {
+    if (!media.isValid() || !media.makeFullHdStream() ||
+        !media.makeFullHdStream(TestMedia::Picture::Red)) {
         std::fprintf(stderr, "first_frame_bench: %s\n", qPrintable(media.errorString()));
         return 1;
     }
     ServerThread server(media.folder());
-    const QString url = server.baseUrl() + QLatin1Char('/') + TestMedia::FULL_HD_CLIP;
-    const QString redUrl = server.baseUrl() + QLatin1Char('/') + TestMedia::FULL_HD_RED_CLIP;
+    const QString url = server.baseUrl() + QLatin1Char('/') + TestMedia::FULL_HD_STREAM;
+    const QString redUrl = server.baseUrl() + QLatin1Char('/') + TestMedia::FULL_HD_RED_STREAM;
 
     // The sides take turns, so that both meet the same load on the machine.
     const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
@@ -310,15 +340,15 @@ int main(int argc, char* argv[]) {
         }
         if (r.reopenMs >= 0)
             reopen.push_back(r.reopenMs);
-        if (r.zapMs >= 0)
-            zap.push_back(r.zapMs);
+        zap.insert(zap.end(), r.zapMs.begin(), r.zapMs.end());
         if (c) {
             cli.push_back(c->firstFrameMs);
             cliOwnClock.push_back(c->mpvClockMs);
         }
     }
 
-    std::printf("clip: 1920x1080 H.264 + AAC MP4, %g s, over http://127.0.0.1\n",
+    std::printf("stream: 1920x1080 H.264 + AAC, HLS with 1 s segments, %g s, over "
+                "http://127.0.0.1\n",
                 TestMedia::FULL_HD_SECONDS);
     std::printf("runs: %d per side, taking turns (after one warm-up run each), medians below\n",
                 runs);
@@ -331,9 +361,9 @@ int main(int argc, char* argv[]) {
     std::printf("ours_reopen_ms: %.1f (stop, then open() of the red clip on the same player and "
                 "window, to its first red frame)\n",
                 median(reopen));
-    std::printf("ours_zap_ms: %.1f (open() of the first clip on the same playing player, without "
-                "a stop, as a channel switch does, to its first frame)\n",
-                median(zap));
+    std::printf("ours_zap_ms: %.1f (Page Up pressed while a stream plays, its handler opening the "
+                "other stream on the same player without a stop, to its first frame; %zu zaps)\n",
+                median(zap), zap.size());
     if (cliFailed || cli.empty()) {
         std::printf("mpv_cli_ms: unavailable (%s)\n", mpv.isEmpty()
                                                           ? "no mpv command: apt-get install mpv"
@@ -350,5 +380,8 @@ int main(int argc, char* argv[]) {
     std::printf("ratio: %.2f (ours_ms / mpv_cli_ms; target <= 1.2)\n", median(ours) / reference);
     std::printf("zap_ratio: %.2f (ours_zap_ms / mpv_cli_ms; budget 0.8, goal 0.6)\n",
                 median(zap) / reference);
+    std::printf("zap_vs_fresh: %.2f (ours_zap_ms / ours_ms; a zap should be no slower than a "
+                "fresh open)\n",
+                median(zap) / median(ours));
     return 0;
 }

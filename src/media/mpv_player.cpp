@@ -50,6 +50,10 @@ constexpr const char* BEHAVIOUR[][2] = {
     // Decoding is in software (mpv's default); without this mpv still probes every hardware
     // interop (CUDA, VA-API, ...) each time a render context is created.
     {"gpu-hwdec-interop", "no"},
+    // mpv hands a frame over at its display time rather than 50 ms early, so drawing it never
+    // waits inside mpv (see MpvVideoRenderer::draw) and the window stays free for the rest of
+    // the interface and for the next channel's first frame.
+    {"video-timing-offset", "0"},
 };
 
 QByteArray colourText(const QColor& colour) {

@@ -163,7 +163,9 @@ TestHttpServer::Handler TestHttpServer::serveFiles(const QString& folder) {
         response.status = 200;
         response.contentType = path.endsWith(QLatin1String(".mkv"))  ? "video/x-matroska"
                                : path.endsWith(QLatin1String(".ts")) ? "video/mp2t"
-                                                                     : "application/octet-stream";
+                               : path.endsWith(QLatin1String(".m3u8"))
+                                   ? "application/vnd.apple.mpegurl"
+                                   : "application/octet-stream";
         response.body = file.readAll();
         response.ranges = true;
         return response;

@@ -81,18 +81,23 @@ bool TestMedia::makeMixedTracksClip() {
     // clang-format on
 }
 
-bool TestMedia::makeFullHdClip(Picture picture) {
+bool TestMedia::makeFullHdStream(Picture picture) {
     const bool red = picture == Picture::Red;
     const QString seconds = QString::number(FULL_HD_SECONDS);
     const QString source = red ? QStringLiteral("color=c=red:") : QStringLiteral("testsrc2=");
+    const QString playlist = red ? FULL_HD_RED_STREAM : FULL_HD_STREAM;
+    const QString stem = playlist.chopped(5); // without ".m3u8"
     // clang-format off
     return runFfmpeg({
         "-v", "error", "-y", "-nostdin",
         "-f", "lavfi", "-i", source + "size=1920x1080:rate=25:duration=" + seconds,
         "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=" + seconds,
-        "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-g", "50",
-        "-c:a", "aac", "-b:a", "128k", "-movflags", "+faststart",
-        m_dir.filePath(red ? FULL_HD_RED_CLIP : FULL_HD_CLIP)});
+        "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p",
+        "-g", "25", "-keyint_min", "25", "-sc_threshold", "0",
+        "-c:a", "aac", "-b:a", "128k",
+        "-f", "hls", "-hls_time", "1", "-hls_playlist_type", "vod",
+        "-hls_segment_filename", m_dir.filePath(stem + "-%03d.ts"),
+        m_dir.filePath(playlist)});
     // clang-format on
 }
 

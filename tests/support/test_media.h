@@ -21,13 +21,14 @@ public:
     // titled "Forced" only, "fra" only, and one with neither.
     static inline const QString MIXED_TRACKS_CLIP = QStringLiteral("mixed-tracks.mkv");
     bool makeMixedTracksClip();
-    // 5 s of 1920x1080 at 25 fps, H.264 with AAC sound, an MP4 whose index comes first (as
-    // streaming servers publish them): the testsrc2 pattern, or plain red under its own name.
-    static inline const QString FULL_HD_CLIP = QStringLiteral("full-hd.mp4");
-    static inline const QString FULL_HD_RED_CLIP = QStringLiteral("full-hd-red.mp4");
+    // 5 s of 1920x1080 at 25 fps, H.264 with AAC sound, as a live channel is served: an HLS
+    // playlist of 1 s MPEG-TS segments, each starting on a key frame ("<name>-000.ts", ...
+    // beside the playlist). The testsrc2 pattern, or plain red under its own name.
+    static inline const QString FULL_HD_STREAM = QStringLiteral("full-hd.m3u8");
+    static inline const QString FULL_HD_RED_STREAM = QStringLiteral("full-hd-red.m3u8");
     static constexpr double FULL_HD_SECONDS = 5;
     enum class Picture { Pattern, Red };
-    bool makeFullHdClip(Picture picture = Picture::Pattern);
+    bool makeFullHdStream(Picture picture = Picture::Pattern);
 
     TestMedia();
 
