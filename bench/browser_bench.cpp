@@ -1,28 +1,36 @@
 // The movies browser over the generated 100k-movie corpus, in a 1920x1080 window drawn by the
 // software renderer: the longest UI-thread stall (a 5 ms timer on the UI thread, the longest
 // gap between its ticks) while the page opens, a category is chosen, each key of a 5-letter
-// search is typed and each sort order is chosen; then the grid scrolled from top to bottom
-// with the longest frame and the memory before and after. Beside them, in the same run: the
-// same timer with nothing to do but draw, and plain loops doing the filter and the sort.
+// search is typed and each sort order is chosen. Then the grid is scrolled, with the posters
+// served from 127.0.0.1: from top to bottom 20 screens a frame (the scroll bar dragged), and
+// a screen a frame over the first 300 screens (a fast scroll whose pictures arrive), each with
+// the scene graph's own frame timings and the resident memory before and after. Beside them,
+// in the same run: the same timer with nothing to do but draw, and plain loops doing the
+// filter and the sort.
 //   browser_bench [CORPUS_DIR]   (QT_QPA_PLATFORM=offscreen works)
 #include "bench_corpus.h"
 #include "page_host.h"
 #include "platform/network_image_provider.h"
 #include "process_memory.h"
+#include "server_thread.h"
 #include "shared/screen_table.h"
 #include "stall_meter.h"
 #include "support/app_fixture.h"
 #include "views/content_screen/content_screen_model.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
+#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +38,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -51,6 +60,73 @@ QString commonWord(const ContentList& movies) {
     auto best = std::max_element(counts.begin(), counts.end(),
                                  [](const auto& a, const auto& b) { return a.second < b.second; });
     return best == counts.end() ? QStringLiteral("story") : best->first;
+}
+
+// Every address under /p/ answers with the same 300x450 JPEG poster, so each tile still
+// fetches, caches and decodes a picture of its own.
+test_support::TestHttpServer::Handler posterServer() {
+    QImage image(300, 450, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 300, 450);
+    gradient.setColorAt(0, QColor(0x2b, 0x58, 0x76));
+    gradient.setColorAt(1, QColor(0x4e, 0x43, 0x76));
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(Qt::white);
+    painter.drawEllipse(QPoint(150, 180), 90, 90);
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 85);
+    return [jpeg](const test_support::HttpRequest& request) {
+        test_support::HttpResponse response{404, "text/plain", "Not Found"};
+        if (request.method == "GET" && request.path.startsWith("/p/")) {
+            response.status = 200;
+            response.contentType = "image/jpeg";
+            response.body = jpeg;
+        }
+        return response;
+    };
+}
+
+// The scene graph's own timing of each frame, from its render loop's log: "Frame rendered
+// with 'software' renderloop in 12ms, polish=.., sync=.., render=.., swap=..".
+class FrameTimings {
+public:
+    FrameTimings() {
+        s_current = this;
+        s_previous = qInstallMessageHandler(&FrameTimings::handle);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.scenegraph.time.renderloop=true"));
+    }
+    ~FrameTimings() {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(s_previous);
+        s_current = nullptr;
+    }
+    std::vector<int> frames; // milliseconds
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        static const QRegularExpression frame(QStringLiteral("renderloop in (\\d+)ms"));
+        if (s_current && context.category &&
+            qstrcmp(context.category, "qt.scenegraph.time.renderloop") == 0) {
+            const QRegularExpressionMatch match = frame.match(text);
+            if (match.hasMatch())
+                s_current->frames.push_back(match.captured(1).toInt());
+            return;
+        }
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline FrameTimings* s_current = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+int percentile(std::vector<int> values, double share) {
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
 }
 
 void row(const char* what, qint64 ours, const char* reference, qint64 ref) {
@@ -77,6 +153,13 @@ int main(int argc, char* argv[]) {
                                       {"category_name", QStringLiteral("Group %1").arg(id)},
                                       {"parent_id", 0}});
     bench_corpus::putInCache(*fx.storage, dir, QJsonDocument(categories).toJson());
+    bench::ServerThread posters(posterServer());
+    QByteArray movieAnswer = bench_corpus::read(dir, bench_corpus::VOD);
+    const QByteArray local = (posters.baseUrl() + QStringLiteral("/p/")).toUtf8();
+    movieAnswer.replace("https://image.tmdb.org/t/p/w600_and_h900_bestv2/", local)
+        .replace("https://img.provider-cdn.net/", local);
+    fx.storage->saveBytesData("saved-movies", movieAnswer);
+    fx.storage->flush();
     const qint64 loadMs = bench_corpus::load(*fx.content);
     const ContentList movies = fx.content->state().movies;
     std::printf("browser_bench: %lld movies in %lld categories, loaded in %lld ms\n",
@@ -181,32 +264,47 @@ int main(int argc, char* argv[]) {
         row(orders[order == 0 ? 4 : order - 1], meter.measure([&] { vm->setSortOrder(order); }),
             "plain sort of 100k `added` numbers", plainSort);
 
-    // Scrolling the grid from top to bottom, 20 screens at a time (a frame each).
+    // Scrolling: contentY is set once per frame, as a scroll bar drag or a fast scroll does.
     QQuickItem* grid = find(root, "contentGrid");
     if (!grid)
         return 1;
-    const long before = residentKiB();
     const qreal height = grid->height();
-    qint64 worstFrame = 0;
-    int frames = 0;
-    QElapsedTimer frame;
-    QObject::connect(&view, &QQuickWindow::frameSwapped, [&] {
-        worstFrame = std::max(worstFrame, frame.elapsed());
-        ++frames;
-    });
     const qreal end = grid->property("contentHeight").toReal() - height;
-    QElapsedTimer whole;
-    whole.start();
-    for (qreal y = 0; y <= end; y += 20 * height) {
-        frame.start();
-        grid->setProperty("contentY", y);
-        const int seen = frames;
-        QTest::qWaitFor([&] { return frames > seen; }, 1000);
-    }
-    const long after = residentKiB();
-    std::printf("scrolling the 100k grid 20 screens at a time: %d frames in %lld ms, longest frame "
-                "%lld ms; resident memory %ld MiB before, %ld MiB after\n",
-                frames, static_cast<long long>(whole.elapsed()), static_cast<long long>(worstFrame),
-                before / 1024, after / 1024);
+    int swapped = 0;
+    QObject::connect(&view, &QQuickWindow::frameSwapped, [&] { ++swapped; });
+    auto scroll = [&](const char* what, qreal from, qreal to, qreal step) {
+        grid->setProperty("contentY", from);
+        QTest::qWait(500); // the pictures of the first screen
+        const long before = residentKiB();
+        FrameTimings timings;
+        QElapsedTimer whole, frame;
+        whole.start();
+        qint64 worstStep = 0; // the view's own refill at the move, then the frame drawn
+        for (qreal y = from; y <= to; y += step) {
+            frame.start();
+            grid->setProperty("contentY", y);
+            const int seen = swapped;
+            (void)QTest::qWaitFor([&] { return swapped > seen; }, 1000);
+            worstStep = std::max(worstStep, frame.elapsed());
+        }
+        QTest::qWait(500); // the last screen's pictures arrive and are drawn
+        const long after = residentKiB();
+        std::printf("  %s: %zu frames in %lld ms; scene graph frame time: longest %d ms (budget "
+                    "50 ms), 99th percentile %d ms, median %d ms; resident "
+                    "memory %ld MiB before, %ld MiB after; longest step from the move to its frame "
+                    "on screen (the view's refill included) %lld ms\n",
+                    what, timings.frames.size(), static_cast<long long>(whole.elapsed()),
+                    percentile(timings.frames, 1.0), percentile(timings.frames, 0.99),
+                    percentile(timings.frames, 0.5), before / 1024, after / 1024,
+                    static_cast<long long>(worstStep));
+    };
+    std::printf("scrolling the 100k grid (%d rows), posters from 127.0.0.1:\n",
+                int(std::ceil(grid->property("contentHeight").toReal() /
+                              grid->property("cellHeight").toReal())));
+    scroll("top to bottom, 20 screens a frame", 0, end, 20 * height);
+    scroll("the first 300 screens, a screen a frame", 0, std::min(end, 300 * height), height);
+    for (int pass = 2; pass <= 3; ++pass)
+        scroll(qPrintable(QStringLiteral("the same 300 screens, pass %1").arg(pass)), 0,
+               std::min(end, 300 * height), height);
     return 0;
 }

@@ -23,7 +23,7 @@
 // the video output to show the frame.
 #include "media/mpv_player.h"
 #include "media/mpv_video_item.h"
-#include "support/test_http_server.h"
+#include "server_thread.h"
 #include "support/test_media.h"
 
 #include <QElapsedTimer>
@@ -75,35 +75,6 @@ double median(std::vector<double> values) {
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
-
-// The HTTP server on a thread of its own, so that neither side's GUI thread delays it.
-class ServerThread {
-public:
-    explicit ServerThread(const QString& folder) {
-        m_thread.start();
-        m_context.moveToThread(&m_thread);
-        QMetaObject::invokeMethod(
-            &m_context,
-            [this, folder] {
-                m_server = new TestHttpServer(TestHttpServer::serveFiles(folder));
-                m_base = m_server->baseUrl();
-            },
-            Qt::BlockingQueuedConnection);
-    }
-    ~ServerThread() {
-        QMetaObject::invokeMethod(
-            &m_context, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-    QString baseUrl() const { return m_base; }
-
-private:
-    QThread m_thread;
-    QObject m_context;
-    TestHttpServer* m_server = nullptr;
-    QString m_base;
-};
 
 // Watches what the window shows: after each frame is drawn, reads the centre row back and
 // notes whether the awaited picture is there (testsrc2 is bright across the middle, where the
@@ -320,7 +291,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "first_frame_bench: %s\n", qPrintable(media.errorString()));
         return 1;
     }
-    ServerThread server(media.folder());
+    bench::ServerThread server(TestHttpServer::serveFiles(media.folder()));
     const QString url = server.baseUrl() + QLatin1Char('/') + TestMedia::FULL_HD_STREAM;
     const QString redUrl = server.baseUrl() + QLatin1Char('/') + TestMedia::FULL_HD_RED_STREAM;
 

@@ -60,8 +60,11 @@ public:
 
 private:
     void start(HttpClient* client, const QUrl& address) {
-        if (m_cancelled)
+        // The picture reader deletes a response only once it has finished, cancelled or not.
+        if (m_cancelled) {
+            fail(QStringLiteral("picture request cancelled"));
             return;
+        }
         QNetworkRequest request(address);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                              QNetworkRequest::PreferCache);
@@ -114,7 +117,15 @@ private:
             self->m_image = image;
             if (!error.isEmpty())
                 self->m_error = error;
-            emit self->finished();
+            // Emitted on the response's own thread: the reader deletes the response as soon as
+            // the signal reaches it, which must not happen while this thread is still emitting.
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self] {
+                    if (self)
+                        emit self->finished();
+                },
+                Qt::QueuedConnection);
         });
     }
 

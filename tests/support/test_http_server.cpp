@@ -325,7 +325,8 @@ void TestHttpServer::readFrom(Connection& connection) {
     request.rawQuery = question < 0 ? QByteArray() : target.mid(question + 1);
     request.query = QUrlQuery(request.url);
 
-    m_requests.append(request);
+    if (m_keepRequests)
+        m_requests.append(request);
     emit requestReceived();
     answer(connection, request);
 }

@@ -88,6 +88,8 @@ public:
     QList<Request> requests() const { return m_requests; }
     int requestCount() const { return int(m_requests.size()); }
     void clearRequests() { m_requests.clear(); }
+    // Off for long runs (benchmarks) that would otherwise keep every request they serve.
+    void setKeepRequests(bool keep) { m_keepRequests = keep; }
 
     // Connections still open (e.g. held by NeverAnswer or SlowDrip).
     int openConnections() const { return int(m_connections.size()); }
@@ -113,6 +115,7 @@ private:
     Handler m_handler;
     QHash<QString, Fault> m_faults;
     QList<Request> m_requests;
+    bool m_keepRequests = true;
     std::map<QTcpSocket*, std::unique_ptr<Connection>> m_connections;
     qint64 m_endlessBytes = 0;
 };

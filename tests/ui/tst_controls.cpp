@@ -13,6 +13,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <atomic>
+
 // Shared controls whose behaviour goes beyond their looks.
 class TestControls : public QObject {
     Q_OBJECT
@@ -154,6 +156,62 @@ private slots:
         reused->setProperty("url", url("/poster.png"));
         QTRY_COMPARE_WITH_TIMEOUT(closed, 2, 5000);
         QTRY_COMPARE(reused->property("status").toInt(), 1 /* Image.Ready */);
+    }
+
+    // The picture reader deletes a response only once it has finished, and as soon as the
+    // signal reaches it: every response must finish once, cancelled or not, and on its own
+    // thread. A response cancelled before its request started used to stay forever (a fast
+    // scroll left thousands), and a decoded one finished on the decoding thread.
+    void everyResponseFinishesOnItsThread_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("cancelAtOnce");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("decoded") << "/poster.png" << false << true;
+        QTest::newRow("cancelled before its request") << "/poster.png" << true << false;
+        QTest::newRow("not found") << "/missing.png" << false << false;
+    }
+    void everyResponseFinishesOnItsThread() {
+        QFETCH(QString, path);
+        QFETCH(bool, cancelAtOnce);
+        QFETCH(bool, picture);
+        NetworkImageProvider provider(QString(), 0);
+        const QString source = NetworkImageProvider::sourceFor(url(path));
+        QVERIFY(source.startsWith("image://net/"));
+        // As the picture reader does: the response is asked for, and cancelled, on a thread of
+        // its own, while the request is made on the UI thread.
+        QThread reader;
+        reader.start();
+        QObject context;
+        context.moveToThread(&reader);
+        std::unique_ptr<QQuickImageResponse> response;
+        std::atomic<int> finished = 0;
+        std::atomic<QThread*> finishedOn = nullptr;
+        const auto stopReader = qScopeGuard([&] {
+            reader.quit();
+            reader.wait();
+        });
+        QMetaObject::invokeMethod(
+            &context,
+            [&] {
+                response.reset(provider.requestImageResponse(source.mid(12), QSize(40, 60)));
+                connect(
+                    response.get(), &QQuickImageResponse::finished, response.get(),
+                    [&] {
+                        ++finished;
+                        finishedOn = QThread::currentThread();
+                    },
+                    Qt::DirectConnection);
+                if (cancelAtOnce)
+                    response->cancel();
+            },
+            Qt::BlockingQueuedConnection);
+        QTRY_COMPARE(finished.load(), 1);
+        QCOMPARE(finishedOn.load(), &reader);
+        QTest::qWait(50);
+        QCOMPARE(finished.load(), 1);
+        QCOMPARE(response->errorString().isEmpty(), picture);
+        std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
+        QCOMPARE(texture && !texture->image().isNull(), picture);
     }
 };
 
