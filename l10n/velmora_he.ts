@@ -337,7 +337,7 @@
     </message>
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
-        <translation>Please enter a playlist name</translation>
+        <translation>נא להזין שם לרשימת ההשמעה</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

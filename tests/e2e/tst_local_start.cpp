@@ -181,6 +181,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_fx->content->loading() && !channelNames().isEmpty(), 30000);
         QVERIFY(channelNames().contains("BBC One HD"));
         QVERIFY(appGlobals().session().isM3uPlaylist);
+        // Selected once: the start over, not also the saving, downloads the playlist.
+        QTest::qWait(500);
+        QCOMPARE(m_m3u.count("/playlist.m3u"), 1);
         // Live TV lists the playlist's channels.
         click(item("menuEntry1"));
         QTRY_VERIFY_WITH_TIMEOUT(item("channelsScreen"), 10000);

@@ -188,7 +188,8 @@ private slots:
     }
 
     // The first playlist of a device (none current yet, as on the splash screen) starts over
-    // at the splash screen too, which then goes on to the home screen with it.
+    // at the splash screen too, which then selects it and goes on to the home screen with it.
+    // The saving itself selects nothing: that would download the playlist a second time.
     void savingTheFirstPlaylistRestarts() {
         m_fx->playLists->updatePlayLists({});
         Navigator::instance().replaceAll("SplashScreen");
@@ -198,11 +199,8 @@ private slots:
         QCOMPARE(ids(), QStringList{"new"});
         QVERIFY(replaced.size() > 0);
         QCOMPARE(Navigator::instance().currentScreen(), QString("SplashScreen"));
-        // The flow chose it as well; its selection runs to its load before the services go.
-        QTRY_COMPARE(m_fx->playLists->selectedPlaylistId(), QString("new"));
-        QTRY_COMPARE_WITH_TIMEOUT(appGlobals().session().xtreamServer,
-                                  QString("http://127.0.0.1:9/m.m3u"), 30000);
-        m_fx->waitForLoads();
+        QTest::qWait(200);
+        QCOMPARE(m_fx->playLists->selectedPlaylistId(), QString());
     }
 
     // An Xtream login makes the panel's playlist address, which the selection reads back as

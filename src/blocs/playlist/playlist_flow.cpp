@@ -141,7 +141,7 @@ QCoro::Task<bool> PlaylistFlow::deletePlaylist(ScreenContext context, QString pl
 }
 
 QCoro::Task<bool> PlaylistFlow::editPlaylist(ScreenContext context, QString playlistId,
-                                             QString name, QString url) {
+                                             QString name, QString url, bool selectFirst) {
     auto editing = m_playlists.editPlaylist(playlistId, name, url);
     const std::optional<PlayListModel> saved = co_await std::move(editing);
     if (!saved)
@@ -161,7 +161,7 @@ QCoro::Task<bool> PlaylistFlow::editPlaylist(ScreenContext context, QString play
     } else {
         playlists.append(*saved);
         context.playListBloc->updatePlayLists(playlists);
-        if (playlists.size() == 1)
+        if (playlists.size() == 1 && selectFirst)
             context.playListBloc->selectPlayList(context, saved->id, false);
     }
     co_return true;

@@ -31,9 +31,10 @@ public:
     // start-up selection.
     QCoro::Task<void> loadData(ScreenContext context, bool isFromLocal, JsonDocument data);
     QCoro::Task<bool> deletePlaylist(ScreenContext context, QString playlistId);
-    // An empty id adds a playlist.
+    // An empty id adds a playlist; an added playlist that is the only one is selected, unless
+    // the caller starts the program's flow over, which selects it (and would download it again).
     QCoro::Task<bool> editPlaylist(ScreenContext context, QString playlistId, QString name,
-                                   QString url);
+                                   QString url, bool selectFirst = true);
     // Reports a new parental PIN to the device service and keeps it only when the service
     // took it; otherwise the PIN in force stays.
     QCoro::Task<bool> changePin(QString pin);

@@ -134,7 +134,8 @@ QCoro::Task<bool> EditPlaylistModel::save(QString name, QString url) {
     const bool startAgain = !current || current->isDemo;
     const int progress = util.showProgressing(context);
     QPointer self(this);
-    auto saving = m_flow.editPlaylist(context, id, name.trimmed(), url.trimmed());
+    const bool startsOver = startAgain && context.navigator;
+    auto saving = m_flow.editPlaylist(context, id, name.trimmed(), url.trimmed(), !startsOver);
     const bool saved = co_await std::move(saving);
     context.dialogs.close(progress);
     util.showToast(context, outcomeText(saved, adding));
@@ -145,7 +146,7 @@ QCoro::Task<bool> EditPlaylistModel::save(QString name, QString url) {
         if (saved)
             emit self->finished();
     }
-    if (saved && startAgain && context.navigator) {
+    if (saved && startsOver) {
         // The device's data is loaded anew from the start.
         context.navigator->replaceAll(QStringLiteral("SplashScreen"));
     }
