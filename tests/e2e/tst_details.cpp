@@ -130,31 +130,15 @@ private slots:
         test_support::installEnglishCatalogue();
         QVERIFY(m_services.start(VELMORA_DEV_SERVICES, m_dir.path()));
         m_base = m_services.base();
-        const QString config = m_services.configPath();
-
         m_fx = std::make_unique<test_support::MpvAppFixture>();
-        QString error;
-        const auto values = config_file::load(config, &error);
-        QVERIFY2(values, qPrintable(error));
-        config_file::apply(*values);
-        // The demo panel's account, as the playlist selection would set it.
-        test_support::updateSession([this](PlaylistSession& s) {
-            s.xtreamServer = m_base;
-            s.xtreamUsername = "demo";
-            s.xtreamPassword = "demo";
-            s.xtreamLoginUrl = m_base + "/player_api.php?username=demo&password=demo";
-        });
+        QVERIFY(m_services.signInToDemoPanel());
         m_fx->content->loadContents();
         QTRY_VERIFY_WITH_TIMEOUT(
             !m_fx->content->loading() && !m_fx->content->state().movies.isEmpty(), 30000);
 
         test_support::prepareEngine(m_engine);
-        // Pictures come through the program's own provider, as in the running program.
-        m_engine.addImageProvider(
-            "net", new NetworkImageProvider(m_dir.filePath("imageCache"), 50LL * 1024 * 1024));
-        m_window = test_support::showMainFrameWindow(m_engine);
+        m_window = test_support::showProgramWindow(m_engine, m_dir.filePath("imageCache"));
         QVERIFY(m_window);
-        WindowController::instance().setUp(m_window.get());
         m_opener = std::make_unique<ContentOpener>(m_fx->context());
     }
 

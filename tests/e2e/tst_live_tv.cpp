@@ -7,6 +7,7 @@
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "support/app_fixture.h"
+#include "support/dev_services_process.h"
 #include "support/image_checks.h"
 #include "support/mpv_app_fixture.h"
 #include "support/test_support.h"
@@ -35,7 +36,7 @@ class TestLiveTv : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QProcess m_services;
+    test_support::DevServicesProcess m_services;
     QString m_base;
     std::unique_ptr<test_support::MpvAppFixture> m_fx;
     QQmlEngine m_engine;
@@ -97,40 +98,17 @@ private slots:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
         std::setlocale(LC_NUMERIC, "C");
         test_support::installEnglishCatalogue();
-        const QString config = m_dir.filePath("velmora.env");
-        m_services.start(
-            VELMORA_DEV_SERVICES,
-            {"--port", "0", "--data-dir", m_dir.filePath("services"), "--write-config", config});
-        QVERIFY(m_services.waitForStarted());
-        QByteArray out;
-        QTRY_VERIFY_WITH_TIMEOUT((out += m_services.readAllStandardOutput()).contains("web:"),
-                                 20000);
-        const auto match =
-            QRegularExpression(R"(xtream: (http://[^/\s]+))").match(QString::fromUtf8(out));
-        QVERIFY(match.hasMatch());
-        m_base = match.captured(1);
-
+        QVERIFY(m_services.start(VELMORA_DEV_SERVICES, m_dir.path()));
+        m_base = m_services.base();
         m_fx = std::make_unique<test_support::MpvAppFixture>();
-        QString error;
-        const auto values = config_file::load(config, &error);
-        QVERIFY2(values, qPrintable(error));
-        config_file::apply(*values);
-        test_support::updateSession([this](PlaylistSession& s) {
-            s.xtreamServer = m_base;
-            s.xtreamUsername = "demo";
-            s.xtreamPassword = "demo";
-            s.xtreamLoginUrl = m_base + "/player_api.php?username=demo&password=demo";
-        });
+        QVERIFY(m_services.signInToDemoPanel());
         m_fx->content->loadContents();
         QTRY_VERIFY_WITH_TIMEOUT(
             !m_fx->content->loading() && !m_fx->content->state().channels.isEmpty(), 30000);
 
         test_support::prepareEngine(m_engine);
-        m_engine.addImageProvider(
-            "net", new NetworkImageProvider(m_dir.filePath("imageCache"), 50LL * 1024 * 1024));
-        m_window = test_support::showMainFrameWindow(m_engine);
+        m_window = test_support::showProgramWindow(m_engine, m_dir.filePath("imageCache"));
         QVERIFY(m_window);
-        WindowController::instance().setUp(m_window.get());
     }
 
     void cleanupTestCase() {
@@ -138,8 +116,6 @@ private slots:
         m_window.reset();
         WindowController::instance().setUp(nullptr);
         m_fx.reset();
-        m_services.terminate();
-        m_services.waitForFinished(10000);
     }
 
     void init() {

@@ -1,5 +1,9 @@
 #include "dev_services_process.h"
 
+#include "shared/app_globals.h"
+#include "shared/config_file.h"
+#include "test_support.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QTest>
@@ -32,6 +36,24 @@ bool DevServicesProcess::start(const QString& binary, const QString& dir) {
     if (!match.hasMatch())
         return false;
     m_base = match.captured(1);
+    return true;
+}
+
+bool DevServicesProcess::signInToDemoPanel() const {
+    QString error;
+    const auto values = config_file::load(m_config, &error);
+    if (!values) {
+        qWarning().noquote() << "the development services' configuration:" << error;
+        return false;
+    }
+    config_file::apply(*values);
+    const QString base = m_base;
+    updateSession([&base](PlaylistSession& s) {
+        s.xtreamServer = base;
+        s.xtreamUsername = "demo";
+        s.xtreamPassword = "demo";
+        s.xtreamLoginUrl = base + "/player_api.php?username=demo&password=demo";
+    });
     return true;
 }
 

@@ -19,6 +19,10 @@ public:
     bool start(const QString& binary, const QString& dir);
     QString base() const { return m_base; }
     QString configPath() const { return m_config; }
+    // Applies the configuration they wrote and signs the session in to the demo panel's
+    // "demo" account, as the playlist selection would; false (with a warning) when the
+    // configuration cannot be read.
+    bool signInToDemoPanel() const;
 
 private:
     QProcess m_process;

@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include "platform/network_image_provider.h"
+#include "platform/window_controller.h"
 #include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
 #include "shared/dialog_service.h"
@@ -139,6 +141,15 @@ std::unique_ptr<QQuickWindow> showMainFrameWindow(QQmlEngine& engine) {
                       "    MainFrame { id: frame; anchors.fill: parent; firstScreen: \"\" }\n"
                       "}\n",
                       QUrl("qrc:/tests/MainFrameWindow.qml"));
+}
+
+std::unique_ptr<QQuickWindow> showProgramWindow(QQmlEngine& engine, const QString& imageCache) {
+    engine.addImageProvider(QStringLiteral("net"),
+                            new NetworkImageProvider(imageCache, 50LL * 1024 * 1024));
+    std::unique_ptr<QQuickWindow> window = showMainFrameWindow(engine);
+    if (window)
+        WindowController::instance().setUp(window.get());
+    return window;
 }
 
 ToastLog::ToastLog() {

@@ -79,6 +79,9 @@ std::unique_ptr<QQuickWindow> showDialogHostWindow(QQmlEngine& engine);
 // A shown 1300 x 800 window holding the main frame with an empty page stack (the navigator
 // fills it) and a `rightToLeft` property; null (with a warning) on failure.
 std::unique_ptr<QQuickWindow> showMainFrameWindow(QQmlEngine& engine);
+// The main frame's window as the program shows it: the program's picture provider (its disk
+// cache in `imageCache`) added to `engine` first, and the window controller set up on it.
+std::unique_ptr<QQuickWindow> showProgramWindow(QQmlEngine& engine, const QString& imageCache);
 // The texts of the toasts shown while it lives, in order (a toast stays one second, so tests
 // read them here rather than on the screen).
 class ToastLog {

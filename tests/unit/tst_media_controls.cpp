@@ -57,7 +57,7 @@ public:
         QDBusMessage message = QDBusMessage::createMethodCall(SERVICE, PATH, interface, method);
         message.setArguments(arguments);
         QDBusPendingCall pending = m_bus.asyncCall(message);
-        QTest::qWaitFor([&] { return pending.isFinished(); }, 5000);
+        (void)QTest::qWaitFor([&] { return pending.isFinished(); }, 5000);
         return pending.reply();
     }
     QVariant get(const QString& property) {
