@@ -1,7 +1,8 @@
-// The movies browser over the generated 100k-movie corpus, in a 1920x1080 window drawn by the
-// software renderer: the longest UI-thread stall (a 5 ms timer on the UI thread, the longest
-// gap between its ticks) while the page opens, a category is chosen, each key of a 5-letter
-// search is typed and each sort order is chosen. Then the grid is scrolled, with the posters
+// The movies and series browser over the generated 100k-movie and 20k-series corpora, in a
+// 1920x1080 window drawn by the software renderer: the longest UI-thread stall (a 5 ms timer on
+// the UI thread, the longest gap between its ticks) while each page opens, a category is
+// chosen, each key of a 5-letter search is typed and each sort order is chosen. Then the movie
+// grid is scrolled, with the posters
 // served from 127.0.0.1: from top to bottom 20 screens a frame (the scroll bar dragged), and
 // a screen a frame over the first 300 screens (a fast scroll whose pictures arrive), each with
 // the scene graph's own frame timings and the resident memory before and after. Beside them,
@@ -153,6 +154,13 @@ int main(int argc, char* argv[]) {
                                       {"category_name", QStringLiteral("Group %1").arg(id)},
                                       {"parent_id", 0}});
     bench_corpus::putInCache(*fx.storage, dir, QJsonDocument(categories).toJson());
+    // The corpus's series fall into categories 401 to 460.
+    QJsonArray seriesCategories;
+    for (int id = 401; id <= 460; ++id)
+        seriesCategories.append(QJsonObject{{"category_id", QString::number(id)},
+                                            {"category_name", QStringLiteral("Shows %1").arg(id)},
+                                            {"parent_id", 0}});
+    fx.storage->saveBytesData("saved-series-categories", QJsonDocument(seriesCategories).toJson());
     bench::ServerThread posters(posterServer());
     QByteArray movieAnswer = bench_corpus::read(dir, bench_corpus::VOD);
     const QByteArray local = (posters.baseUrl() + QStringLiteral("/p/")).toUtf8();
@@ -162,11 +170,14 @@ int main(int argc, char* argv[]) {
     fx.storage->flush();
     const qint64 loadMs = bench_corpus::load(*fx.content);
     const ContentList movies = fx.content->state().movies;
-    std::printf("browser_bench: %lld movies in %lld categories, loaded in %lld ms\n",
+    std::printf("browser_bench: %lld movies in %lld categories and %lld series in %lld "
+                "categories, loaded in %lld ms\n",
                 static_cast<long long>(movies.size()),
                 static_cast<long long>(fx.content->state().movieCategories.size()),
+                static_cast<long long>(fx.content->state().series.size()),
+                static_cast<long long>(fx.content->state().seriesCategories.size()),
                 static_cast<long long>(loadMs));
-    if (movies.size() < 100000)
+    if (movies.size() < 100000 || fx.content->state().series.size() < 20000)
         return 1;
 
     StallMeter meter;
@@ -182,22 +193,6 @@ int main(int argc, char* argv[]) {
     QQuickItem* root = host.root();
     const qint64 idle = meter.measure([] {});
 
-    // Plain references: the titles lower-cased and searched with QString::contains, and the
-    // `added` numbers sorted, as a naive recompute would do at each key or order.
-    QElapsedTimer plain;
-    plain.start();
-    int hits = 0;
-    for (const auto& m : movies)
-        hits += m->title.toString().toLower().contains(QLatin1String("a"));
-    const qint64 plainSearch = plain.restart();
-    std::vector<std::pair<qint64, int>> keys;
-    keys.reserve(std::size_t(movies.size()));
-    for (int i = 0; i < movies.size(); ++i)
-        keys.emplace_back(movies[i]->added.toString().toLongLong(), i);
-    std::sort(keys.begin(), keys.end(), std::greater<>());
-    const qint64 plainSort = plain.elapsed();
-    std::printf("browser_bench: %d titles hold \"a\"\n", hits);
-
     std::printf("longest UI-thread stall (budget 50 ms, goal 16 ms), 1920x1080, software "
                 "drawing:\n");
     // As the home screen does: the page's types are read once it is shown, then the page is
@@ -207,17 +202,7 @@ int main(int argc, char* argv[]) {
     const qint64 preloading = host.preload(meter, pageUrl, preloadMs);
     row(qPrintable(QStringLiteral("read the page's types beforehand (%1 ms)").arg(preloadMs)),
         preloading, "nothing but the timer and frames", idle);
-    qint64 created = 0;
-    const qint64 opening = host.open(meter, pageUrl, {{"entryIndex", 3}}, created);
-    row(qPrintable(QStringLiteral("open the Movies page (ready in %1 ms)").arg(created)), opening,
-        "nothing but the timer and frames", idle);
-    QQuickItem* page = find(root, "contentScreen");
-    auto* vm = page ? qobject_cast<ContentScreenModel*>(page->property("model").value<QObject*>())
-                    : nullptr;
-    if (!vm || vm->contents()->count() < 100000) {
-        std::fprintf(stderr, "browser_bench: the page did not show the movies\n");
-        return 1;
-    }
+
     auto clickCategory = [&](int index) {
         QQuickItem* entry = find(root, qPrintable(QStringLiteral("category%1").arg(index)));
         if (!entry)
@@ -225,44 +210,84 @@ int main(int argc, char* argv[]) {
         const QPointF at = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
         QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, at.toPoint());
     };
-    row("choose a category (about 1k movies)", meter.measure([&] { clickCategory(5); }),
-        "plain contains() over 100k titles", plainSearch);
-    row("choose \"all\" again (100k)", meter.measure([&] { clickCategory(1); }),
-        "plain sort of 100k `added` numbers", plainSort);
+    // The page of one kind: opened, a category and "all" chosen, a word typed, each order.
+    auto browse = [&](const QString& kind, int entryIndex,
+                      const ContentList& items) -> ContentScreenModel* {
+        const QString count = QString::number(items.size() / 1000) + QStringLiteral("k");
+        // Plain references: the titles lower-cased and searched with QString::contains, and
+        // the `added` numbers sorted, as a naive recompute would do at each key or order.
+        QElapsedTimer plain;
+        plain.start();
+        int hits = 0;
+        for (const auto& item : items)
+            hits += item->title.toString().toLower().contains(QLatin1String("a"));
+        const qint64 plainSearch = plain.restart();
+        std::vector<std::pair<qint64, int>> keys;
+        keys.reserve(std::size_t(items.size()));
+        for (int i = 0; i < items.size(); ++i)
+            keys.emplace_back(items[i]->added.toString().toLongLong(), i);
+        std::sort(keys.begin(), keys.end(), std::greater<>());
+        const qint64 plainSort = plain.elapsed();
+        const QString searchRef = QStringLiteral("plain contains() over %1 titles").arg(count);
+        const QString sortRef = QStringLiteral("plain sort of %1 `added` numbers").arg(count);
+        std::printf(" %s (%d titles hold \"a\"):\n", qPrintable(kind), hits);
 
-    const QString word = commonWord(movies);
-    QQuickItem* field = find(root, "searchField");
-    if (field)
-        field->forceActiveFocus();
-    for (int i = 0; i < word.size(); ++i) {
-        // Of the stall, the part spent before the event loop runs again (the lists and the
-        // delegates' bindings); the rest is layout and drawing.
-        qint64 handled = 0;
-        const qint64 stall = meter.measure([&] {
-            QElapsedTimer key;
-            key.start();
-            QTest::keyClick(&view, word[i].toLatin1());
-            handled = key.elapsed();
-        });
-        const QString shown = QStringLiteral("key %1 of \"%2\": %3 tiles (%4 ms in the key)")
-                                  .arg(i + 1)
-                                  .arg(word)
-                                  .arg(vm->contents()->count())
-                                  .arg(handled);
-        row(qPrintable(shown), stall, "plain contains() over 100k titles", plainSearch);
-    }
-    if (vm->searchText() != word)
-        std::fprintf(stderr, "browser_bench: the search field holds \"%s\"\n",
-                     qPrintable(vm->searchText()));
-    // The orders over all 100k movies.
-    vm->setSearchText(QString());
-    clickCategory(1);
-    QTest::qWait(300);
-    const char* orders[] = {"order by number", "order by rating", "order A-Z", "order Z-A",
-                            "order by added"};
-    for (int order : {1, 2, 3, 4, 0})
-        row(orders[order == 0 ? 4 : order - 1], meter.measure([&] { vm->setSortOrder(order); }),
-            "plain sort of 100k `added` numbers", plainSort);
+        qint64 created = 0;
+        const qint64 opening = host.open(meter, pageUrl, {{"entryIndex", entryIndex}}, created);
+        row(qPrintable(QStringLiteral("open the %1 page (ready in %2 ms)").arg(kind).arg(created)),
+            opening, "nothing but the timer and frames", idle);
+        QQuickItem* page = find(root, "contentScreen");
+        auto* vm =
+            page ? qobject_cast<ContentScreenModel*>(page->property("model").value<QObject*>())
+                 : nullptr;
+        if (!vm || vm->contents()->count() < items.size()) {
+            std::fprintf(stderr, "browser_bench: the page did not show the %s\n", qPrintable(kind));
+            return nullptr;
+        }
+        row("choose a category", meter.measure([&] { clickCategory(5); }), qPrintable(searchRef),
+            plainSearch);
+        row(qPrintable(QStringLiteral("choose \"all\" again (%1)").arg(count)),
+            meter.measure([&] { clickCategory(1); }), qPrintable(sortRef), plainSort);
+
+        const QString word = commonWord(items);
+        QQuickItem* field = find(root, "searchField");
+        if (field)
+            field->forceActiveFocus();
+        for (int i = 0; i < word.size(); ++i) {
+            // Of the stall, the part spent before the event loop runs again (the lists and the
+            // delegates' bindings); the rest is layout and drawing.
+            qint64 handled = 0;
+            const qint64 stall = meter.measure([&] {
+                QElapsedTimer key;
+                key.start();
+                QTest::keyClick(&view, word[i].toLatin1());
+                handled = key.elapsed();
+            });
+            const QString shown = QStringLiteral("key %1 of \"%2\": %3 tiles (%4 ms in the key)")
+                                      .arg(i + 1)
+                                      .arg(word)
+                                      .arg(vm->contents()->count())
+                                      .arg(handled);
+            row(qPrintable(shown), stall, qPrintable(searchRef), plainSearch);
+        }
+        if (vm->searchText() != word)
+            std::fprintf(stderr, "browser_bench: the search field holds \"%s\"\n",
+                         qPrintable(vm->searchText()));
+        // The orders over the whole list.
+        vm->setSearchText(QString());
+        clickCategory(1);
+        QTest::qWait(300);
+        const char* orders[] = {"order by number", "order by rating", "order A-Z", "order Z-A",
+                                "order by added"};
+        for (int order : {1, 2, 3, 4, 0})
+            row(orders[order == 0 ? 4 : order - 1], meter.measure([&] { vm->setSortOrder(order); }),
+                qPrintable(sortRef), plainSort);
+        return vm;
+    };
+    if (!browse(QStringLiteral("Series"), 4, fx.content->state().series))
+        return 1;
+    if (!browse(QStringLiteral("Movies"), 3, movies))
+        return 1;
 
     // Scrolling: contentY is set once per frame, as a scroll bar drag or a fast scroll does.
     QQuickItem* grid = find(root, "contentGrid");
