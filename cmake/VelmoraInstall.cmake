@@ -47,6 +47,9 @@ qml6-module-qtquick-window, qml6-module-qtqml, qml6-module-qtqml-models, \
 qml6-module-qtqml-workerscript, qml6-module-qt5compat-graphicaleffects, qt6-qpa-plugins, \
 libqt6svg6, \
 qt6-translations-l10n, libgl1-mesa-dri")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, dbus-user-session")
+# The interface languages written in Thai, Devanagari, Hebrew and Chinese need fonts the
+# bundled Roboto lacks.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, dbus-user-session, fonts-noto-core, fonts-noto-cjk")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
