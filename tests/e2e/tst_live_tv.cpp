@@ -7,7 +7,7 @@
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "support/app_fixture.h"
-#include "support/dev_services_process.h"
+#include "support/demo_panel_test.h"
 #include "support/image_checks.h"
 #include "support/mpv_app_fixture.h"
 #include "support/test_support.h"
@@ -32,21 +32,9 @@ using test_support::measure;
 // screen, zapping, back, a favourite, the PIN of the adult category, and a past programme
 // played through the timeshift address. Keeps screenshots of both screens at two window sizes
 // (build/tests/live_*.png).
-class TestLiveTv : public QObject {
+class TestLiveTv : public test_support::DemoPanelTest {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    test_support::DevServicesProcess m_services;
-    QString m_base;
-    std::unique_ptr<test_support::MpvAppFixture> m_fx;
-    QQmlEngine m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    Navigator& m_navigator = Navigator::instance();
-
-    QQuickItem* root() const { return m_window->contentItem(); }
-    QQuickItem* item(const char* name) const { return findItem(root(), name); }
-    QQuickItem* item(const QString& name) const { return findItem(root(), name); }
-    void key(Qt::Key k) { QTest::keyClick(m_window.get(), k); }
     bool settled() const {
         QQuickItem* pages = item("pages");
         return pages && !pages->property("busy").toBool();
@@ -95,20 +83,11 @@ class TestLiveTv : public QObject {
 
 private slots:
     void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-        std::setlocale(LC_NUMERIC, "C");
-        test_support::installEnglishCatalogue();
-        QVERIFY(m_services.start(VELMORA_DEV_SERVICES, m_dir.path()));
-        m_base = m_services.base();
-        m_fx = std::make_unique<test_support::MpvAppFixture>();
-        QVERIFY(m_services.signInToDemoPanel());
+        QVERIFY(startDemoPanel(VELMORA_DEV_SERVICES));
         m_fx->content->loadContents();
         QTRY_VERIFY_WITH_TIMEOUT(
             !m_fx->content->loading() && !m_fx->content->state().channels.isEmpty(), 30000);
-
-        test_support::prepareEngine(m_engine);
-        m_window = test_support::showProgramWindow(m_engine, m_dir.filePath("imageCache"));
-        QVERIFY(m_window);
+        QVERIFY(showWindow());
     }
 
     void cleanupTestCase() {

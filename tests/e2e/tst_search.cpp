@@ -7,7 +7,7 @@
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "support/app_fixture.h"
-#include "support/dev_services_process.h"
+#include "support/demo_panel_test.h"
 #include "support/image_checks.h"
 #include "support/mpv_app_fixture.h"
 #include "support/test_support.h"
@@ -31,25 +31,11 @@ using test_support::measure;
 // leaves one movie and opens its details, a channel opened in Live TV and played, and the
 // page form that the filmography's Find Movie opens. Keeps a screenshot of each form
 // (build/tests/search_*.png).
-class TestSearch : public QObject {
+class TestSearch : public test_support::DemoPanelTest {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    test_support::DevServicesProcess m_services;
-    QString m_base;
-    std::unique_ptr<test_support::MpvAppFixture> m_fx;
-    QQmlEngine m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<ContentOpener> m_opener;
-    Navigator& m_navigator = Navigator::instance();
 
-    QQuickItem* root() const { return m_window->contentItem(); }
-    QQuickItem* item(const char* name) const { return findItem(root(), name); }
-    QQuickItem* itemIn(const char* screen, const char* name) const {
-        QQuickItem* s = item(screen);
-        return s ? findItem(s, name) : nullptr;
-    }
-    void key(Qt::Key k) { QTest::keyClick(m_window.get(), k); }
     void type(const char* text) {
         for (const char* c = text; *c; ++c)
             QTest::keyClick(m_window.get(), *c);
@@ -92,16 +78,8 @@ class TestSearch : public QObject {
 
 private slots:
     void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-        std::setlocale(LC_NUMERIC, "C");
-        test_support::installEnglishCatalogue();
-        QVERIFY(m_services.start(VELMORA_DEV_SERVICES, m_dir.path()));
-        m_base = m_services.base();
-        m_fx = std::make_unique<test_support::MpvAppFixture>();
-        QVERIFY(m_services.signInToDemoPanel());
-        test_support::prepareEngine(m_engine);
-        m_window = test_support::showProgramWindow(m_engine, m_dir.filePath("imageCache"));
-        QVERIFY(m_window);
+        QVERIFY(startDemoPanel(VELMORA_DEV_SERVICES));
+        QVERIFY(showWindow());
         // Items open through the detail screens' opener, as in the program.
         m_opener = std::make_unique<ContentOpener>(m_fx->context());
         m_fx->opener = [this](ContentsType kind, const std::shared_ptr<ContentModel>& item) {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shared/navigator.h"
+#include "support/dev_services_process.h"
+#include "support/mpv_app_fixture.h"
+#include "support/test_support.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace test_support {
+
+// The base of the end-to-end tests that drive the main frame against the development
+// services' demo panel with the real mpv: the services, the program's services signed in to
+// the demo account, the engine and the main frame's window, and helpers to find items and press
+// keys there.
+class DemoPanelTest : public QObject {
+protected:
+    // From initTestCase: the OpenGL scene graph, the C numeric locale for mpv, the English
+    // catalogue, the services started from `servicesBinary` and the session signed in to their
+    // demo account. False (with a warning) when the services did not start.
+    bool startDemoPanel(const QString& servicesBinary);
+    // Then the main frame's window, as the program shows it.
+    bool showWindow();
+
+    QQuickItem* root() const { return m_window->contentItem(); }
+    QQuickItem* item(const QString& name) const { return findItem(root(), name); }
+    QQuickItem* itemIn(const QString& screen, const QString& name) const {
+        QQuickItem* s = item(screen);
+        return s ? findItem(s, name) : nullptr;
+    }
+    void key(Qt::Key k) { QTest::keyClick(m_window.get(), k); }
+
+    QTemporaryDir m_dir;
+    DevServicesProcess m_services;
+    QString m_base;
+    std::unique_ptr<MpvAppFixture> m_fx;
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    Navigator& m_navigator = Navigator::instance();
+};
+
+} // namespace test_support
