@@ -10,6 +10,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <cstdio>
@@ -18,6 +21,16 @@ namespace bench_corpus {
 
 namespace {
 const char* const kFiles[] = {"xtream_live.json", "xtream_vod.json", "xtream_series.json"};
+
+// A panel's category answer for the ids first to last.
+QByteArray categories(int first, int last) {
+    QJsonArray list;
+    for (int id = first; id <= last; ++id)
+        list.append(QJsonObject{{"category_id", QString::number(id)},
+                                {"category_name", QStringLiteral("Group %1").arg(id)},
+                                {"parent_id", 0}});
+    return QJsonDocument(list).toJson(QJsonDocument::Compact);
+}
 } // namespace
 
 QString folder(const QString& given) {
@@ -45,14 +58,13 @@ QByteArray read(const QString& folder, File file) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void putInCache(StorageRepository& storage, const QString& folder,
-                const QByteArray& movieCategories) {
+void putInCache(StorageRepository& storage, const QString& folder) {
     storage.saveBytesData("saved-channels", read(folder, LIVE));
     storage.saveBytesData("saved-movies", read(folder, VOD));
     storage.saveBytesData("saved-series", read(folder, SERIES));
-    storage.saveBytesData("saved-movie-categories", movieCategories);
-    for (const char* key : {"saved-series-categories", "saved-channel-categories"})
-        storage.saveBytesData(key, "[]");
+    storage.saveBytesData("saved-channel-categories", categories(1, 300));
+    storage.saveBytesData("saved-movie-categories", categories(301, 400));
+    storage.saveBytesData("saved-series-categories", categories(401, 460));
     storage.saveCoreData("saved-content-update-date",
                          QDateTime::currentDateTime().toString("yyyy-MM-dd HH"));
     storage.flush();

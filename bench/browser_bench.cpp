@@ -10,8 +10,8 @@
 // filter and the sort.
 //   browser_bench [CORPUS_DIR]   (QT_QPA_PLATFORM=offscreen works)
 #include "bench_corpus.h"
+#include "bench_view.h"
 #include "page_host.h"
-#include "platform/network_image_provider.h"
 #include "process_memory.h"
 #include "server_thread.h"
 #include "shared/screen_table.h"
@@ -23,9 +23,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QQmlEngine>
@@ -147,20 +144,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     test_support::AppFixture fx;
-    // The corpus's movies fall into categories 301 to 400.
-    QJsonArray categories;
-    for (int id = 301; id <= 400; ++id)
-        categories.append(QJsonObject{{"category_id", QString::number(id)},
-                                      {"category_name", QStringLiteral("Group %1").arg(id)},
-                                      {"parent_id", 0}});
-    bench_corpus::putInCache(*fx.storage, dir, QJsonDocument(categories).toJson());
-    // The corpus's series fall into categories 401 to 460.
-    QJsonArray seriesCategories;
-    for (int id = 401; id <= 460; ++id)
-        seriesCategories.append(QJsonObject{{"category_id", QString::number(id)},
-                                            {"category_name", QStringLiteral("Shows %1").arg(id)},
-                                            {"parent_id", 0}});
-    fx.storage->saveBytesData("saved-series-categories", QJsonDocument(seriesCategories).toJson());
+    bench_corpus::putInCache(*fx.storage, dir);
     bench::ServerThread posters(posterServer());
     QByteArray movieAnswer = bench_corpus::read(dir, bench_corpus::VOD);
     const QByteArray local = (posters.baseUrl() + QStringLiteral("/p/")).toUtf8();
@@ -182,11 +166,7 @@ int main(int argc, char* argv[]) {
 
     StallMeter meter;
     QQuickView view;
-    test_support::prepareEngine(*view.engine());
-    view.engine()->addImageProvider(
-        "net", new NetworkImageProvider(fx.dir.path() + "/images", 64 * 1024 * 1024));
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1920, 1080);
+    bench::prepareView(view, fx.dir.path());
     bench::PageHost host;
     if (!host.show(view, fx.dir.path()))
         return 1;

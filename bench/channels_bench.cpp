@@ -6,17 +6,14 @@
 // do but draw, and plain loops doing the filter and the sort.
 //   channels_bench [CORPUS_DIR]   (QT_QPA_PLATFORM=offscreen works)
 #include "bench_corpus.h"
+#include "bench_view.h"
 #include "page_host.h"
-#include "platform/network_image_provider.h"
 #include "shared/screen_table.h"
 #include "stall_meter.h"
 #include "support/app_fixture.h"
 #include "views/channels/channels_screen_model.h"
 
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -69,13 +66,6 @@ int main(int argc, char* argv[]) {
     }
     test_support::AppFixture fx;
     bench_corpus::putInCache(*fx.storage, dir);
-    // The corpus's channels fall into categories 1 to 300.
-    QJsonArray categories;
-    for (int id = 1; id <= 300; ++id)
-        categories.append(QJsonObject{{"category_id", QString::number(id)},
-                                      {"category_name", QStringLiteral("Group %1").arg(id)},
-                                      {"parent_id", 0}});
-    fx.storage->saveBytesData("saved-channel-categories", QJsonDocument(categories).toJson());
     fx.storage->flush();
     const qint64 loadMs = bench_corpus::load(*fx.content);
     const ChannelList channels = fx.content->state().channels;
@@ -88,11 +78,7 @@ int main(int argc, char* argv[]) {
 
     bench::StallMeter meter;
     QQuickView view;
-    test_support::prepareEngine(*view.engine());
-    view.engine()->addImageProvider(
-        "net", new NetworkImageProvider(fx.dir.path() + "/images", 64 * 1024 * 1024));
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1920, 1080);
+    bench::prepareView(view, fx.dir.path());
     bench::PageHost host;
     if (!host.show(view, fx.dir.path()))
         return 1;

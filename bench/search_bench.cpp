@@ -7,7 +7,7 @@
 // that lower-cases every title and looks for the text typed so far.
 //   search_bench [CORPUS_DIR] [ROUNDS]   (QT_QPA_PLATFORM=offscreen works)
 #include "bench_corpus.h"
-#include "platform/network_image_provider.h"
+#include "bench_view.h"
 #include "shared/screen_table.h"
 #include "stall_meter.h"
 #include "support/app_fixture.h"
@@ -84,11 +84,7 @@ int main(int argc, char* argv[]) {
 
     bench::StallMeter meter;
     QQuickView view;
-    test_support::prepareEngine(*view.engine());
-    view.engine()->addImageProvider(
-        "net", new NetworkImageProvider(fx.dir.path() + "/images", 64 * 1024 * 1024));
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1920, 1080);
+    bench::prepareView(view, fx.dir.path());
     view.show();
     const qint64 idle = meter.measure([] {});
     const qint64 open =
