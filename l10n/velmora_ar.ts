@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>البحث في الأفلام</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>البحث غير متاح بعد</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>الموسم</translation>

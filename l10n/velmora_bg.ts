@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Търсене на филми</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>Търсенето все още не е налично</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Сезон</translation>

@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Søg efter film</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>Søgning er ikke tilgængelig endnu</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Sæson</translation>

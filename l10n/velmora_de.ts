@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Filme suchen</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>Die Suche ist noch nicht verfügbar</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Staffel</translation>

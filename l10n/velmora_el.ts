@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Αναζήτηση ταινιών</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>Η αναζήτηση δεν είναι ακόμη διαθέσιμη</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Σεζόν</translation>

@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Search Movies</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>Search is not available yet</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Season</translation>

@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Buscar películas</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>La búsqueda aún no está disponible</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Temporada</translation>

@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Rechercher des films</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>La recherche n'est pas encore disponible</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Saison</translation>

@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>חיפוש סרטים</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>החיפוש עדיין אינו זמין</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>עונה</translation>

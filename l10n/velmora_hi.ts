@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>फ़िल्में खोजें</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>खोज अभी उपलब्ध नहीं है</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>सीज़न</translation>

@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Cari Film</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>Pencarian belum tersedia</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Musim</translation>

@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Cerca film</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>La ricerca non è ancora disponibile</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Stagione</translation>

@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Films zoeken</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>Zoeken is nog niet beschikbaar</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Seizoen</translation>

@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Szukaj filmów</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>Wyszukiwanie nie jest jeszcze dostępne</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Sezon</translation>

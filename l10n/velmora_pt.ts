@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Pesquisar filmes</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>A pesquisa ainda não está disponível</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Temporada</translation>

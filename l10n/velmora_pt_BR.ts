@@ -119,10 +119,6 @@
         <source>Resume to Watch</source>
         <translation>Continuar assistindo</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>A busca ainda não está disponível</translation>
-    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Configurações</translation>

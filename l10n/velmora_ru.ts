@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Поиск фильмов</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>Поиск пока недоступен</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Сезон</translation>

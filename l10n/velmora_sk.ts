@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Hľadať filmy</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>Vyhľadávanie zatiaľ nie je k dispozícii</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Séria</translation>

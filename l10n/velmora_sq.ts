@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Kërko filma</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>Kërkimi nuk është ende i disponueshëm</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Sezoni</translation>

@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Претражи филмове</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>Претрага још није доступна</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Сезона</translation>

@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Sök filmer</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>Sökning är inte tillgänglig än</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Säsong</translation>

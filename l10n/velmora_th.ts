@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>ค้นหาภาพยนตร์</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>การค้นหายังไม่พร้อมใช้งาน</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>ซีซัน</translation>

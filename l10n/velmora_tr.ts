@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>Film Ara</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>Arama henüz kullanılamıyor</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>Sezon</translation>

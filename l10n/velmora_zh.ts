@@ -383,10 +383,6 @@
         <source>Search Movies</source>
         <translation>搜索电影</translation>
     </message>
-    <message id="search_not_available">
-        <source>Search is not available yet</source>
-        <translation>搜索功能暂不可用</translation>
-    </message>
     <message id="season">
         <source>Season</source>
         <translation>季</translation>

@@ -99,7 +99,6 @@ const QStringList& AppLocalizations::keys() {
         QStringLiteral("search"),
         QStringLiteral("search_channels"),
         QStringLiteral("search_movies"),
-        QStringLiteral("search_not_available"),
         QStringLiteral("season"),
         QStringLiteral("select_background_color"),
         QStringLiteral("select_subtitle_color"),

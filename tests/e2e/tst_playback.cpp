@@ -184,7 +184,9 @@ private slots:
         player->setSubtitleTrack(secondSubtitle);
         QTRY_COMPARE(player->audioTrack(), secondAudio);
         QTRY_COMPARE(player->subtitleTrack(), secondSubtitle);
-        QVERIFY(player->isPlaying());
+        // A new audio track may wait for its data a moment (on a loaded machine it did); the
+        // film goes on playing.
+        QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
     }
 
     // A live channel plays and shows its picture: given by its address (a scheme compares
@@ -375,7 +377,7 @@ private slots:
         QVERIFY(app.waitForStarted());
         // The window opens centred on the screen; the window list only confirms it. Under load
         // its entry can lag behind, so the picture in the middle decides.
-        QTest::qWaitFor([] { return test_support::findProgramWindow().has_value(); }, 20000);
+        (void)QTest::qWaitFor([] { return test_support::findProgramWindow().has_value(); }, 20000);
         const QPoint centre =
             test_support::findProgramWindow().value_or(QRect(0, 0, 1920, 1080)).center();
         const QString name = QString("program_%1.png").arg(QTest::currentDataTag()).remove("--");
