@@ -216,6 +216,55 @@ private slots:
         key(Qt::Key_Return);
         QTRY_VERIFY(m_navigator.currentScreen() == "SearchScreen");
     }
+
+    // The overview at both window sizes in English and in Arabic, where the rows start at the
+    // right edge; after a dialog has come and gone the keys still move along a row.
+    void screenshots_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("en 1300x800") << "en" << QSize(1300, 800);
+        QTest::newRow("en 1920x1080") << "en" << QSize(1920, 1080);
+        QTest::newRow("ar 1300x800") << "ar" << QSize(1300, 800);
+        QTest::newRow("ar 1920x1080") << "ar" << QSize(1920, 1080);
+    }
+    void screenshots() {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const test_support::InterfaceLanguage texts(m_engine, language);
+        QVERIFY(texts.loaded());
+        const bool rtl = texts.rightToLeft();
+        m_window->setProperty("rightToLeft", rtl);
+        auto restore = qScopeGuard([&] { m_window->setProperty("rightToLeft", false); });
+        m_window->resize(size);
+        QTRY_COMPARE(m_window->size(), size);
+        if (m_fx->content->state().movies.isEmpty()) // run on its own
+            m_fx->content->loadContents();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_fx->content->loading() && !m_fx->content->state().movies.isEmpty(), 30000);
+        QVERIFY(showHome());
+        QTRY_VERIFY(item("movieTile1") && item("channelTile0"));
+        // The first tile of a row stands at the start edge: the right one in Arabic.
+        QQuickItem* first = item("movieTile0");
+        QQuickItem* second = item("movieTile1");
+        const qreal firstX = first->mapToScene(QPointF(first->width() / 2, 0)).x();
+        const qreal secondX = second->mapToScene(QPointF(second->width() / 2, 0)).x();
+        QCOMPARE(rtl, firstX > secondX);
+        saveShot(QString("overview_%1_%2x%3").arg(language).arg(size.width()).arg(size.height()));
+
+        // A dialog over the overview, closed with Escape: the field has the keyboard again, and
+        // Down goes on to the rows.
+        ScreenContext context = m_fx->context();
+        m_fx->util->showExitConfirmation(context);
+        QTRY_COMPARE(DialogService::instance().openCount(), 1);
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(DialogService::instance().openCount(), 0);
+        QQuickItem* field = itemIn("searchScreen", "searchField");
+        QTRY_VERIFY(field->hasActiveFocus());
+        key(Qt::Key_Down);
+        QTRY_VERIFY(!field->hasActiveFocus());
+        QTRY_VERIFY(item("channelTile0")->property("selected").toBool());
+        QCOMPARE(search()->selectedKind(), int(SearchScreenModel::Channel));
+    }
 };
 
 QTEST_MAIN(TestSearch)
