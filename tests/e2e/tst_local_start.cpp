@@ -207,9 +207,10 @@ private slots:
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.start(VELMORA_BINARY, {"--data-dir", copy.path()});
         QVERIFY(app.waitForStarted());
-        std::optional<QRect> window;
-        QTRY_VERIFY_WITH_TIMEOUT((window = test_support::findProgramWindow()).has_value(), 60000);
-        const QRect menu(window->x() + 10, window->y() + 100, 80, window->height() - 200);
+        const auto window = test_support::waitForProgramWindow(60000);
+        QVERIFY(window.has_value());
+        const QRect g = window->geometry;
+        const QRect menu(g.x() + 10, g.y() + 100, 80, g.height() - 200);
         // The menu's selected entry is drawn only on the home screen.
         QTRY_VERIFY_WITH_TIMEOUT(countPixels(test_support::grabScreen(QDir::current().filePath(
                                                  "local_start_restart.png")),

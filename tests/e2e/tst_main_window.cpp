@@ -9,23 +9,6 @@
 
 namespace {
 
-struct WindowInfo {
-    QString id;
-    QRect geometry;
-};
-
-// The program's top-level window as the X server lists it.
-std::optional<WindowInfo> findWindow() {
-    static const QRegularExpression line(
-        R"((0x[0-9a-f]+) "Velmora": \("velmora" "Velmora"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
-    const auto match = line.match(test_support::runTool("xwininfo", {"-root", "-tree"}));
-    if (!match.hasMatch())
-        return std::nullopt;
-    return WindowInfo{match.captured(1),
-                      QRect(match.captured(4).toInt(), match.captured(5).toInt(),
-                            match.captured(2).toInt(), match.captured(3).toInt())};
-}
-
 bool near(QRgb pixel, QRgb expected, int tolerance) {
     return std::abs(qRed(pixel) - qRed(expected)) <= tolerance &&
            std::abs(qGreen(pixel) - qGreen(expected)) <= tolerance &&
@@ -56,8 +39,8 @@ private slots:
         app.start(VELMORA_BINARY, {"--data-dir", dir.filePath("data"), "--config", config});
         QVERIFY(app.waitForStarted());
 
-        std::optional<WindowInfo> window;
-        QTRY_VERIFY_WITH_TIMEOUT((window = findWindow()).has_value(), 20000);
+        const auto window = test_support::waitForProgramWindow(20000);
+        QVERIFY(window.has_value());
         QVERIFY2(
             window->geometry.width() >= 1300 && window->geometry.height() >= 800,
             qPrintable(
@@ -112,8 +95,8 @@ private slots:
         app.start(VELMORA_BINARY,
                   {"--data-dir", dir.filePath("data"), "--config", writeConfig(dir), "--gallery"});
         QVERIFY(app.waitForStarted());
-        std::optional<WindowInfo> window;
-        QTRY_VERIFY_WITH_TIMEOUT((window = findWindow()).has_value(), 20000);
+        const auto window = test_support::waitForProgramWindow(20000);
+        QVERIFY(window.has_value());
         const QRect g = window->geometry;
         const QString shotPath = QDir::current().filePath("gallery.png");
         // The highlighted button and the active icon button are accent orange; the heading of

@@ -377,9 +377,8 @@ private slots:
         QVERIFY(app.waitForStarted());
         // The window opens centred on the screen; the window list only confirms it. Under load
         // its entry can lag behind, so the picture in the middle decides.
-        (void)QTest::qWaitFor([] { return test_support::findProgramWindow().has_value(); }, 20000);
-        const QPoint centre =
-            test_support::findProgramWindow().value_or(QRect(0, 0, 1920, 1080)).center();
+        const auto window = test_support::waitForProgramWindow(20000);
+        const QPoint centre = window ? window->geometry.center() : QPoint(960, 540);
         const QString name = QString("program_%1.png").arg(QTest::currentDataTag()).remove("--");
         test_support::Colourfulness seen;
         // Splash, home, then the player: the middle of the window turns to the test pattern.

@@ -73,10 +73,10 @@ class TestStartToHome : public QObject {
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.start(VELMORA_BINARY, {"--data-dir", m_dir.filePath("data"), "--config", m_config});
         QVERIFY(app.waitForStarted());
-        std::optional<QRect> window;
         // A loaded machine can take long to show the first window.
-        QTRY_VERIFY_WITH_TIMEOUT((window = test_support::findProgramWindow()).has_value(), 60000);
-        const QRect g = *window;
+        const auto window = test_support::waitForProgramWindow(60000);
+        QVERIFY(window.has_value());
+        const QRect g = window->geometry;
         // Where the identity lines go, and where the menu's selected entry is drawn, at the
         // start edge and mirrored at the end edge.
         const QRect identityAtLeft(g.x() + 20, g.y() + 60, 380, 50);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <optional>
 
@@ -28,15 +30,46 @@ inline QImage grabScreen(const QString& path) {
     return QImage(path);
 }
 
-// Where the program's main window is on the screen, once it is mapped.
-inline std::optional<QRect> findProgramWindow() {
+// The program's main window as the X server lists it.
+struct ProgramWindow {
+    QString id;
+    QRect geometry;
+};
+
+// Where the program's main window is on the screen, once it is mapped. xwininfo stops with an
+// X error when a window it walks past is destroyed meanwhile (start-up creates and drops a few),
+// so a listing that ended badly is asked for again.
+inline std::optional<ProgramWindow> findProgramWindow() {
     static const QRegularExpression line(
-        R"(0x[0-9a-f]+ "Velmora": \("velmora" "Velmora"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
-    const auto match = line.match(runTool("xwininfo", {"-root", "-tree"}));
-    if (!match.hasMatch())
-        return std::nullopt;
-    return QRect(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
-                 match.captured(2).toInt());
+        R"((0x[0-9a-f]+) "Velmora": \("velmora" "Velmora"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QProcess p;
+        p.start("xwininfo", {"-root", "-tree"});
+        if (!p.waitForFinished(20000))
+            continue;
+        const auto match = line.match(QString::fromLocal8Bit(p.readAllStandardOutput()));
+        if (match.hasMatch())
+            return ProgramWindow{match.captured(1),
+                                 QRect(match.captured(4).toInt(), match.captured(5).toInt(),
+                                       match.captured(2).toInt(), match.captured(3).toInt())};
+        if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+            break;
+    }
+    return std::nullopt;
+}
+
+// Waits up to `timeoutMs` for the main window and gives it as first seen. Each look lists the
+// windows once: QTRY over the lookup would list them again after a hit, and fail when that
+// later listing missed the window.
+inline std::optional<ProgramWindow> waitForProgramWindow(int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        if (auto window = findProgramWindow())
+            return window;
+        if (deadline.hasExpired())
+            return std::nullopt;
+        QTest::qWait(50);
+    }
 }
 
 } // namespace test_support
