@@ -207,7 +207,7 @@ private slots:
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.start(VELMORA_BINARY, {"--data-dir", copy.path()});
         QVERIFY(app.waitForStarted());
-        const auto window = test_support::waitForProgramWindow(60000);
+        const auto window = test_support::waitForProgramWindow(app.processId(), 60000);
         QVERIFY(window.has_value());
         const QRect g = window->geometry;
         const QRect menu(g.x() + 10, g.y() + 100, 80, g.height() - 200);

@@ -39,7 +39,7 @@ private slots:
         app.start(VELMORA_BINARY, {"--data-dir", dir.filePath("data"), "--config", config});
         QVERIFY(app.waitForStarted());
 
-        const auto window = test_support::waitForProgramWindow(20000);
+        const auto window = test_support::waitForProgramWindow(app.processId(), 20000);
         QVERIFY(window.has_value());
         QVERIFY2(
             window->geometry.width() >= 1300 && window->geometry.height() >= 800,
@@ -95,7 +95,7 @@ private slots:
         app.start(VELMORA_BINARY,
                   {"--data-dir", dir.filePath("data"), "--config", writeConfig(dir), "--gallery"});
         QVERIFY(app.waitForStarted());
-        const auto window = test_support::waitForProgramWindow(20000);
+        const auto window = test_support::waitForProgramWindow(app.processId(), 20000);
         QVERIFY(window.has_value());
         const QRect g = window->geometry;
         const QString shotPath = QDir::current().filePath("gallery.png");

@@ -377,7 +377,7 @@ private slots:
         QVERIFY(app.waitForStarted());
         // The window opens centred on the screen; the window list only confirms it. Under load
         // its entry can lag behind, so the picture in the middle decides.
-        const auto window = test_support::waitForProgramWindow(20000);
+        const auto window = test_support::waitForProgramWindow(app.processId(), 20000);
         const QPoint centre = window ? window->geometry.center() : QPoint(960, 540);
         const QString name = QString("program_%1.png").arg(QTest::currentDataTag()).remove("--");
         test_support::Colourfulness seen;

@@ -74,7 +74,7 @@ class TestStartToHome : public QObject {
         app.start(VELMORA_BINARY, {"--data-dir", m_dir.filePath("data"), "--config", m_config});
         QVERIFY(app.waitForStarted());
         // A loaded machine can take long to show the first window.
-        const auto window = test_support::waitForProgramWindow(60000);
+        const auto window = test_support::waitForProgramWindow(app.processId(), 60000);
         QVERIFY(window.has_value());
         const QRect g = window->geometry;
         // Where the identity lines go, and where the menu's selected entry is drawn, at the

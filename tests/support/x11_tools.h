@@ -36,35 +36,43 @@ struct ProgramWindow {
     QRect geometry;
 };
 
-// Where the program's main window is on the screen, once it is mapped. xwininfo stops with an
-// X error when a window it walks past is destroyed meanwhile (start-up creates and drops a few),
-// so a listing that ended badly is asked for again.
-inline std::optional<ProgramWindow> findProgramWindow() {
+// Where the main window of the program running as `pid` is on the screen, once it is mapped.
+// The pid tells it from the window of a run that has just ended: the X server drops a client's
+// windows only when it gets round to its closed connection, which on a loaded machine can be
+// after the next run has started. xwininfo stops with an X error when a window it walks past is
+// destroyed meanwhile, so a listing that ended badly is asked for again.
+inline std::optional<ProgramWindow> findProgramWindow(qint64 pid) {
     static const QRegularExpression line(
         R"((0x[0-9a-f]+) "Velmora": \("velmora" "Velmora"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
+    static const QRegularExpression pidLine(R"(_NET_WM_PID\(CARDINAL\) = (\d+))");
     for (int attempt = 0; attempt < 3; ++attempt) {
         QProcess p;
         p.start("xwininfo", {"-root", "-tree"});
         if (!p.waitForFinished(20000))
             continue;
-        const auto match = line.match(QString::fromLocal8Bit(p.readAllStandardOutput()));
-        if (match.hasMatch())
-            return ProgramWindow{match.captured(1),
-                                 QRect(match.captured(4).toInt(), match.captured(5).toInt(),
-                                       match.captured(2).toInt(), match.captured(3).toInt())};
+        auto matches = line.globalMatch(QString::fromLocal8Bit(p.readAllStandardOutput()));
+        while (matches.hasNext()) {
+            const auto match = matches.next();
+            const auto owner =
+                pidLine.match(runTool("xprop", {"-id", match.captured(1), "_NET_WM_PID"}));
+            if (owner.hasMatch() && owner.captured(1).toLongLong() == pid)
+                return ProgramWindow{match.captured(1),
+                                     QRect(match.captured(4).toInt(), match.captured(5).toInt(),
+                                           match.captured(2).toInt(), match.captured(3).toInt())};
+        }
         if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
             break;
     }
     return std::nullopt;
 }
 
-// Waits up to `timeoutMs` for the main window and gives it as first seen. Each look lists the
-// windows once: QTRY over the lookup would list them again after a hit, and fail when that
+// Waits up to `timeoutMs` for the main window of the program running as `pid`. Each look lists
+// the windows once: QTRY over the lookup would list them again after a hit, and fail when that
 // later listing missed the window.
-inline std::optional<ProgramWindow> waitForProgramWindow(int timeoutMs) {
+inline std::optional<ProgramWindow> waitForProgramWindow(qint64 pid, int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
-        if (auto window = findProgramWindow())
+        if (auto window = findProgramWindow(pid))
             return window;
         if (deadline.hasExpired())
             return std::nullopt;
