@@ -17,6 +17,9 @@ namespace {
 constexpr qsizetype kMaxHeaderBytes = 64 * 1024;
 constexpr qsizetype kOversizeChunk = 256 * 1024;
 constexpr qint64 kOversizeBacklog = 1024 * 1024;
+// An endless body comes at most this much per tick: 256 MiB a second.
+constexpr qsizetype kEndlessChunk = 256 * 1024;
+constexpr int kEndlessIntervalMs = 1;
 // A dripped body lasts at least this many bytes (one minute), so short bodies still crawl.
 constexpr qsizetype kMinDripBytes = 600;
 
@@ -410,7 +413,11 @@ void TestHttpServer::send(Connection& connection, const Request& request, Respon
         connect(socket, &QTcpSocket::bytesWritten, this,
                 [this](qint64 written) { m_endlessBytes += written; });
         Connection* raw = &connection;
-        connect(socket, &QTcpSocket::bytesWritten, this, [this, raw] { feedEndless(*raw); });
+        connection.timer = new QTimer(socket);
+        connection.timer->setTimerType(Qt::PreciseTimer);
+        connection.timer->setInterval(kEndlessIntervalMs);
+        connect(connection.timer, &QTimer::timeout, this, [this, raw] { feedEndless(*raw); });
+        connection.timer->start();
         feedEndless(connection);
         return;
     }
@@ -443,11 +450,16 @@ void TestHttpServer::drip(Connection& connection) {
 }
 
 void TestHttpServer::feedEndless(Connection& connection) {
-    static const QByteArray zeros(kOversizeChunk, '0');
+    static const QByteArray zeros(kEndlessChunk, '0');
     QTcpSocket* socket = connection.socket;
-    // A little at a time, as for the oversize body: the client's reading sets the pace.
-    while (socket->state() == QAbstractSocket::ConnectedState &&
-           socket->bytesToWrite() < kOversizeBacklog)
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        connection.timer->stop();
+        return;
+    }
+    // One piece per tick, never as fast as the socket takes them: Qt's network thread reads
+    // on while bytes are waiting, and a sender in this process that kept the socket full
+    // would keep it from ever handling the client's abort.
+    if (socket->bytesToWrite() < kEndlessChunk)
         socket->write(zeros);
 }
 
