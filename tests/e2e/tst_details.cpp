@@ -252,7 +252,7 @@ private slots:
                     findItem(item("contentScreen"), "categoryList")->hasActiveFocus());
         saveShot("back_on_the_page");
         // The film leads "Resume to Watch", with the part seen drawn on its poster.
-        click(item("category0"));
+        QVERIFY(clickPastMenu(item("category0")));
         QTRY_VERIFY(item("tile0") && item("tile0")->property("title").toString() == tileTitle);
         QQuickItem* bar = findItem(item("tile0"), "resumeBar");
         QVERIFY(bar && bar->isVisible() && bar->width() > 0);

@@ -150,7 +150,7 @@ private slots:
         QTRY_VERIFY(vm->channelLiked());
         QTRY_COMPARE(item("favoriteButton")->property("text").toString(),
                      QString("Remove from Favorite"));
-        click(item("category2"));
+        QVERIFY(clickPastMenu(item("category2")));
         QTRY_COMPARE(vm->selectedCategoryIndex(), 2);
         QTRY_COMPARE(vm->channels()->count(), 1);
         QCOMPARE(item("channel0")->property("title").toString(), QString("Sports Arena HD"));
@@ -165,7 +165,7 @@ private slots:
         ChannelsScreenModel* vm = channels();
         const int adult = int(vm->shownCategoryIds().indexOf("5"));
         QVERIFY(adult > 2);
-        click(item(QString("category%1").arg(adult)));
+        QVERIFY(clickPastMenu(item(QString("category%1").arg(adult))));
         QTRY_VERIFY(DialogService::instance().openCount() > 0);
         QVERIFY(vm->selectedCategoryIndex() != adult);
         test_support::closeAllDialogs();

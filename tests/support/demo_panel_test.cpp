@@ -21,4 +21,16 @@ bool DemoPanelTest::showWindow() {
     return m_window != nullptr;
 }
 
+bool DemoPanelTest::clickPastMenu(QQuickItem* target) {
+    QTest::mouseMove(m_window.get(), QPoint(m_window->width() / 2, m_window->height() / 2));
+    // Until the menu has narrowed (it animates) and no longer covers the target.
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QQuickItem* menu = item(QStringLiteral("homeMenu"));
+    if (menu && !QTest::qWaitFor(
+                    [menu, centre] { return !menu->contains(menu->mapFromScene(centre)); }, 5000))
+        return false;
+    click(target);
+    return true;
+}
+
 } // namespace test_support

@@ -36,6 +36,10 @@ protected:
         return s ? findItem(s, name) : nullptr;
     }
     void key(Qt::Key k) { QTest::keyClick(m_window.get(), k); }
+    // Clicks `target` with the pointer brought in from outside the home menu, as a person
+    // reaching a category would: while the pointer rests on the menu it widens over the
+    // category column and takes the click. False when the menu stayed over the target.
+    bool clickPastMenu(QQuickItem* target);
 
     QTemporaryDir m_dir;
     DevServicesProcess m_services;
