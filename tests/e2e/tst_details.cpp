@@ -292,25 +292,14 @@ private slots:
     }
 
     // One screenshot of each screen at both window sizes in English and in Arabic.
-    void screenshots_data() {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("en 1300x800") << "en" << QSize(1300, 800);
-        QTest::newRow("en 1920x1080") << "en" << QSize(1920, 1080);
-        QTest::newRow("ar 1300x800") << "ar" << QSize(1300, 800);
-        QTest::newRow("ar 1920x1080") << "ar" << QSize(1920, 1080);
-    }
+    void screenshots_data() { addScreenshotRows(); }
     void screenshots() {
         QFETCH(QString, language);
         QFETCH(QSize, size);
-        const test_support::InterfaceLanguage texts(m_engine, language);
-        QVERIFY(texts.loaded());
-        const bool rtl = texts.rightToLeft();
-        m_window->setProperty("rightToLeft", rtl);
-        auto restore = qScopeGuard([&] { m_window->setProperty("rightToLeft", false); });
-        m_window->resize(size);
-        QTRY_COMPARE(m_window->size(), size);
-        const QString tag = QString("%1_%2x%3").arg(language).arg(size.width()).arg(size.height());
+        const ShownAs shown(*this, language, size);
+        QVERIFY(shown.ready());
+        const bool rtl = shown.rightToLeft();
+        const QString tag = shown.tag();
 
         QVERIFY(openMovie("203"));
         // The poster, the facts and the cast row stay inside the window.

@@ -219,24 +219,13 @@ private slots:
 
     // The overview at both window sizes in English and in Arabic, where the rows start at the
     // right edge; after a dialog has come and gone the keys still move along a row.
-    void screenshots_data() {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("en 1300x800") << "en" << QSize(1300, 800);
-        QTest::newRow("en 1920x1080") << "en" << QSize(1920, 1080);
-        QTest::newRow("ar 1300x800") << "ar" << QSize(1300, 800);
-        QTest::newRow("ar 1920x1080") << "ar" << QSize(1920, 1080);
-    }
+    void screenshots_data() { addScreenshotRows(); }
     void screenshots() {
         QFETCH(QString, language);
         QFETCH(QSize, size);
-        const test_support::InterfaceLanguage texts(m_engine, language);
-        QVERIFY(texts.loaded());
-        const bool rtl = texts.rightToLeft();
-        m_window->setProperty("rightToLeft", rtl);
-        auto restore = qScopeGuard([&] { m_window->setProperty("rightToLeft", false); });
-        m_window->resize(size);
-        QTRY_COMPARE(m_window->size(), size);
+        const ShownAs shown(*this, language, size);
+        QVERIFY(shown.ready());
+        const bool rtl = shown.rightToLeft();
         if (m_fx->content->state().movies.isEmpty()) // run on its own
             m_fx->content->loadContents();
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -249,7 +238,7 @@ private slots:
         const qreal firstX = first->mapToScene(QPointF(first->width() / 2, 0)).x();
         const qreal secondX = second->mapToScene(QPointF(second->width() / 2, 0)).x();
         QCOMPARE(rtl, firstX > secondX);
-        saveShot(QString("overview_%1_%2x%3").arg(language).arg(size.width()).arg(size.height()));
+        saveShot("overview_" + shown.tag());
 
         // A dialog over the overview, closed with Escape: the field has the keyboard again, and
         // Down goes on to the rows.

@@ -33,4 +33,26 @@ bool DemoPanelTest::clickPastMenu(QQuickItem* target) {
     return true;
 }
 
+void DemoPanelTest::addScreenshotRows() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("en 1300x800") << "en" << QSize(1300, 800);
+    QTest::newRow("en 1920x1080") << "en" << QSize(1920, 1080);
+    QTest::newRow("ar 1300x800") << "ar" << QSize(1300, 800);
+    QTest::newRow("ar 1920x1080") << "ar" << QSize(1920, 1080);
+}
+
+DemoPanelTest::ShownAs::ShownAs(DemoPanelTest& test, const QString& language, QSize size)
+    : m_texts(test.m_engine, language)
+    , m_window(*test.m_window)
+    , m_tag(QString("%1_%2x%3").arg(language).arg(size.width()).arg(size.height())) {
+    m_window.setProperty("rightToLeft", m_texts.rightToLeft());
+    m_window.resize(size);
+    m_ready = m_texts.loaded() && QTest::qWaitFor([&] { return m_window.size() == size; }, 5000);
+}
+
+DemoPanelTest::ShownAs::~ShownAs() {
+    m_window.setProperty("rightToLeft", false);
+}
+
 } // namespace test_support

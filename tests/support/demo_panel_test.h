@@ -41,6 +41,30 @@ protected:
     // category column and takes the click. False when the menu stayed over the target.
     bool clickPastMenu(QQuickItem* target);
 
+    // Every screen is looked at in English and in Arabic at both window sizes: the rows
+    // ("language", "size") of a screenshots test's data table.
+    static void addScreenshotRows();
+    // The window in a language (mirrored for a right-to-left one) and at a size while it
+    // lives; back to left-to-right when it goes.
+    class ShownAs {
+    public:
+        ShownAs(DemoPanelTest& test, const QString& language, QSize size);
+        ~ShownAs();
+        ShownAs(const ShownAs&) = delete;
+        ShownAs& operator=(const ShownAs&) = delete;
+        // The catalogue loaded and the window at its size.
+        bool ready() const { return m_ready; }
+        bool rightToLeft() const { return m_texts.rightToLeft(); }
+        // "ar_1300x800": for the screenshots' names.
+        QString tag() const { return m_tag; }
+
+    private:
+        InterfaceLanguage m_texts;
+        QQuickWindow& m_window;
+        QString m_tag;
+        bool m_ready = false;
+    };
+
     QTemporaryDir m_dir;
     DevServicesProcess m_services;
     QString m_base;
