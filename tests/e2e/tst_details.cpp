@@ -294,10 +294,9 @@ private slots:
     // One screenshot of each screen at both window sizes in English and in Arabic.
     void screenshots_data() { addScreenshotRows(); }
     void screenshots() {
-        QFETCH(QString, language);
-        QFETCH(QSize, size);
-        const ShownAs shown(*this, language, size);
+        const ShownAs shown(*this);
         QVERIFY(shown.ready());
+        const QSize size = shown.size();
         const bool rtl = shown.rightToLeft();
         const QString tag = shown.tag();
 

@@ -221,9 +221,7 @@ private slots:
     // right edge; after a dialog has come and gone the keys still move along a row.
     void screenshots_data() { addScreenshotRows(); }
     void screenshots() {
-        QFETCH(QString, language);
-        QFETCH(QSize, size);
-        const ShownAs shown(*this, language, size);
+        const ShownAs shown(*this);
         QVERIFY(shown.ready());
         const bool rtl = shown.rightToLeft();
         if (m_fx->content->state().movies.isEmpty()) // run on its own

@@ -42,8 +42,13 @@ void DemoPanelTest::addScreenshotRows() {
     QTest::newRow("ar 1920x1080") << "ar" << QSize(1920, 1080);
 }
 
+DemoPanelTest::ShownAs::ShownAs(DemoPanelTest& test)
+    : ShownAs(test, *static_cast<QString*>(QTest::qData("language", qMetaTypeId<QString>())),
+              *static_cast<QSize*>(QTest::qData("size", qMetaTypeId<QSize>()))) {}
+
 DemoPanelTest::ShownAs::ShownAs(DemoPanelTest& test, const QString& language, QSize size)
     : m_texts(test.m_engine, language)
+    , m_size(size)
     , m_window(*test.m_window)
     , m_tag(QString("%1_%2x%3").arg(language).arg(size.width()).arg(size.height())) {
     m_window.setProperty("rightToLeft", m_texts.rightToLeft());

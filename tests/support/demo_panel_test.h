@@ -42,24 +42,28 @@ protected:
     bool clickPastMenu(QQuickItem* target);
 
     // Every screen is looked at in English and in Arabic at both window sizes: the rows
-    // ("language", "size") of a screenshots test's data table.
+    // ("language", "size") of a screenshots test's data table, which ShownAs reads.
     static void addScreenshotRows();
-    // The window in a language (mirrored for a right-to-left one) and at a size while it
-    // lives; back to left-to-right when it goes.
+    // The window in the current row's language (mirrored for a right-to-left one) and at its
+    // size while it lives; back to left-to-right when it goes.
     class ShownAs {
     public:
-        ShownAs(DemoPanelTest& test, const QString& language, QSize size);
+        explicit ShownAs(DemoPanelTest& test);
         ~ShownAs();
         ShownAs(const ShownAs&) = delete;
         ShownAs& operator=(const ShownAs&) = delete;
         // The catalogue loaded and the window at its size.
         bool ready() const { return m_ready; }
         bool rightToLeft() const { return m_texts.rightToLeft(); }
+        QSize size() const { return m_size; }
         // "ar_1300x800": for the screenshots' names.
         QString tag() const { return m_tag; }
 
     private:
+        ShownAs(DemoPanelTest& test, const QString& language, QSize size);
+
         InterfaceLanguage m_texts;
+        QSize m_size;
         QQuickWindow& m_window;
         QString m_tag;
         bool m_ready = false;
