@@ -1,5 +1,6 @@
 #include "demo_panel_test.h"
 
+#include <algorithm>
 #include <clocale>
 
 namespace test_support {
@@ -21,13 +22,26 @@ bool DemoPanelTest::showWindow() {
     return m_window != nullptr;
 }
 
+namespace {
+// Whether `item` or a visible item below it lies under the scene point: the menu's entries
+// widen beyond the menu itself while it narrows, each with an animation of its own.
+bool covers(QQuickItem* item, QPointF scene) {
+    if (!item->isVisible())
+        return false;
+    if (item->contains(item->mapFromScene(scene)))
+        return true;
+    const auto children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(),
+                       [scene](QQuickItem* child) { return covers(child, scene); });
+}
+} // namespace
+
 bool DemoPanelTest::clickPastMenu(QQuickItem* target) {
     QTest::mouseMove(m_window.get(), QPoint(m_window->width() / 2, m_window->height() / 2));
-    // Until the menu has narrowed (it animates) and no longer covers the target.
+    // Until the menu and its entries have narrowed and none of them covers the target.
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QQuickItem* menu = item(QStringLiteral("homeMenu"));
-    if (menu && !QTest::qWaitFor(
-                    [menu, centre] { return !menu->contains(menu->mapFromScene(centre)); }, 5000))
+    if (menu && !QTest::qWaitFor([menu, centre] { return !covers(menu, centre); }, 5000))
         return false;
     click(target);
     return true;
