@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>لا توجد قائمة تشغيل بعد. أضف عنوان قائمة التشغيل أو بيانات دخول Xtream للبدء بالمشاهدة.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>تعذّر فتح جهاز الصوت: يستمر التشغيل بدون صوت.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>لا توجد ترجمة أو لم يكتمل تحميلها بعد</translation>

@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Все още няма плейлист. Добавете адреса на своя плейлист или своя вход за Xtream, за да започнете.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Не можа да се отвори звуково устройство: възпроизвеждане без звук.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Няма субтитри или още не са заредени</translation>

@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Ingen playliste endnu. Tilføj din playlistes adresse eller dit Xtream-login for at begynde at se.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Ingen lydenhed kunne åbnes: afspiller uden lyd.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Ingen undertekster, eller de er ikke indlæst endnu</translation>

@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Noch keine Playlist. Fügen Sie die Adresse Ihrer Playlist oder Ihre Xtream-Anmeldung hinzu, um loszulegen.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Es konnte kein Audiogerät geöffnet werden: Wiedergabe ohne Ton.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Keine Untertitel vorhanden oder noch nicht geladen</translation>

@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Δεν υπάρχει ακόμη λίστα αναπαραγωγής. Προσθέστε τη διεύθυνση της λίστας σας ή τα στοιχεία σύνδεσης Xtream για να ξεκινήσετε.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Δεν ήταν δυνατό να ανοίξει συσκευή ήχου: αναπαραγωγή χωρίς ήχο.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Δεν υπάρχουν υπότιτλοι ή δεν έχουν φορτωθεί ακόμη</translation>

@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Todavía no hay ninguna lista. Añade la dirección de tu lista o tu acceso Xtream para empezar a ver.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>No se pudo abrir ningún dispositivo de sonido: se reproduce sin sonido.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>No hay subtítulos o aún no se han cargado</translation>

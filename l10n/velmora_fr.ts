@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Aucune playlist pour l’instant. Ajoutez l’adresse de votre playlist ou votre identifiant Xtream pour commencer.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Aucun périphérique audio n’a pu être ouvert : lecture sans son.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Aucun sous-titre ou chargement en cours</translation>

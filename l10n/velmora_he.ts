@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>עדיין אין רשימת השמעה. הוסיפו את כתובת רשימת ההשמעה או את פרטי הכניסה ל-Xtream כדי להתחיל לצפות.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>לא ניתן היה לפתוח התקן שמע: מנגן ללא קול.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>אין כתוביות או שהן עדיין לא נטענו</translation>

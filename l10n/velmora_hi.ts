@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>अभी कोई प्लेलिस्ट नहीं है। देखना शुरू करने के लिए अपनी प्लेलिस्ट का पता या अपना Xtream लॉगिन जोड़ें।</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>कोई ध्वनि उपकरण नहीं खोला जा सका: बिना आवाज़ के चल रहा है।</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>कोई सबटाइटल नहीं है या अभी लोड नहीं हुआ है</translation>

@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Belum ada playlist. Tambahkan alamat playlist atau login Xtream Anda untuk mulai menonton.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Tidak ada perangkat suara yang dapat dibuka: diputar tanpa suara.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Tidak ada subtitle atau belum dimuat</translation>

@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Ancora nessuna playlist. Aggiungi l’indirizzo della tua playlist o il tuo accesso Xtream per iniziare a guardare.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Impossibile aprire un dispositivo audio: riproduzione senza audio.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Nessun sottotitolo o non ancora caricato</translation>

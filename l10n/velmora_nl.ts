@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Nog geen afspeellijst. Voeg het adres van je afspeellijst of je Xtream-login toe om te beginnen met kijken.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Er kon geen geluidsapparaat worden geopend: afspelen zonder geluid.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Geen ondertiteling of nog niet geladen</translation>

@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Nie ma jeszcze playlisty. Dodaj adres swojej playlisty lub dane logowania Xtream, aby zacząć oglądać.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Nie można otworzyć urządzenia dźwiękowego: odtwarzanie bez dźwięku.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Brak napisów lub nie zostały jeszcze wczytane</translation>

@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Ainda não há lista de reprodução. Adicione o endereço da sua lista ou o seu acesso Xtream para começar a ver.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Não foi possível abrir um dispositivo de som: a reproduzir sem som.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Sem legendas ou ainda não carregadas</translation>

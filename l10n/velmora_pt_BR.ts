@@ -67,6 +67,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Ainda não há playlist. Adicione o endereço da sua playlist ou o seu login Xtream para começar a assistir.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Não foi possível abrir um dispositivo de som: reproduzindo sem som.</translation>
+    </message>
     <message id="notification_body">
         <source>Velmora is General Media Player and it doesnt include any content or playlists.</source>
         <translation>O Velmora é um player de mídia genérico e não inclui nenhum conteúdo ou lista de reprodução.</translation>

@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Плейлистов пока нет. Добавьте адрес своего плейлиста или данные входа Xtream, чтобы начать просмотр.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Не удалось открыть звуковое устройство: воспроизведение без звука.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Нет субтитров или они ещё не загружены</translation>

@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Zatiaľ nemáte žiadny playlist. Pridajte adresu svojho playlistu alebo prihlásenie Xtream a začnite sledovať.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Nepodarilo sa otvoriť zvukové zariadenie: prehráva sa bez zvuku.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Žiadne titulky alebo sa ešte nenačítali</translation>

@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Ende nuk ka listë luajtjeje. Shtoni adresën e listës suaj ose hyrjen tuaj Xtream për të filluar shikimin.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Nuk u hap dot asnjë pajisje zëri: po luhet pa zë.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Nuk ka titra ose ende nuk janë ngarkuar</translation>

@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Још нема плејлисте. Додајте адресу своје плејлисте или своју Xtream пријаву да бисте почели да гледате.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Није могуће отворити звучни уређај: репродукција без звука.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Нема титлова или још нису учитани</translation>

@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Ingen spellista ännu. Lägg till din spellistas adress eller din Xtream-inloggning för att börja titta.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Ingen ljudenhet kunde öppnas: spelar upp utan ljud.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Inga undertexter eller inte inlästa ännu</translation>

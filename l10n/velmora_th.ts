@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>ยังไม่มีเพลย์ลิสต์ เพิ่มที่อยู่เพลย์ลิสต์หรือข้อมูลเข้าสู่ระบบ Xtream ของคุณเพื่อเริ่มรับชม</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>ไม่สามารถเปิดอุปกรณ์เสียงได้: กำลังเล่นโดยไม่มีเสียง</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>ไม่มีคำบรรยายหรือยังโหลดไม่เสร็จ</translation>

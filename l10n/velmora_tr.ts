@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Henüz çalma listesi yok. İzlemeye başlamak için çalma listenizin adresini veya Xtream girişinizi ekleyin.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Hiçbir ses aygıtı açılamadı: ses olmadan oynatılıyor.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Altyazı yok veya henüz yüklenmedi</translation>

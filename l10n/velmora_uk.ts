@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Плейлистів ще немає. Додайте адресу свого плейлиста або дані входу Xtream, щоб почати перегляд.</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>Не вдалося відкрити звуковий пристрій: відтворення без звуку.</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Немає субтитрів або вони ще не завантажені</translation>

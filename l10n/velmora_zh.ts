@@ -231,6 +231,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>还没有播放列表。添加您的播放列表地址或 Xtream 登录信息即可开始观看。</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device could be opened: playing without sound.</source>
+        <translation>无法打开任何声音设备：正在无声播放。</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>没有字幕或尚未加载</translation>

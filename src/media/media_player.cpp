@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -132,6 +133,9 @@ void MediaPlayer::reportCompleted(bool completed) {
     if (completed == m_completed)
         return;
     m_completed = completed;
+    // At the end the handle rests at the end of the item, not back at its start.
+    if (completed && m_duration > 0)
+        reportPosition(m_duration);
     emit completedChanged(completed);
 }
 
@@ -180,6 +184,12 @@ void MediaPlayer::reportSubtitleTrack(const QString& id) {
 void MediaPlayer::reportError(const QString& reason) {
     m_error = reason;
     emit errorOccurred(reason);
+}
+
+void MediaPlayer::reportSoundUnavailable() {
+    if (std::exchange(m_soundUnavailable, true))
+        return;
+    emit soundUnavailable();
 }
 
 // --- settings --------------------------------------------------------------------------------

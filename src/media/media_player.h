@@ -166,6 +166,8 @@ signals:
     // The item could not be played: the player's own reason ("loading failed",
     // "unrecognized file format", ...), or one of the REFUSED_* texts.
     void errorOccurred(const QString& reason);
+    // No sound device could be opened: the item plays without sound. Once per player.
+    void soundUnavailable();
 
 protected:
     // What the engine reports. Each updates the state and emits what changed.
@@ -186,6 +188,7 @@ protected:
     void reportAudioTrack(const QString& id);
     void reportSubtitleTrack(const QString& id);
     void reportError(const QString& reason);
+    void reportSoundUnavailable();
     bool isLoaded() const { return m_loaded; }
 
     // Settings handed to the engine; called only with checked values that differ from the
@@ -213,6 +216,7 @@ private:
     bool m_playing = false;
     bool m_buffering = false;
     bool m_completed = false;
+    bool m_soundUnavailable = false;
     double m_position = 0;
     double m_duration = 0;
     int m_videoWidth = 0;

@@ -38,6 +38,9 @@ constexpr Observation OBSERVED[] = {
     {"vid", MPV_FORMAT_STRING},      {"track-list", MPV_FORMAT_NODE},
 };
 
+// mpv's own text when no audio output opens (player/audio.c).
+constexpr const char* AUDIO_DEVICE_FAILED = "Could not open/initialize audio device";
+
 const mpv_node* mapValue(const mpv_node& map, const char* key) {
     if (map.format != MPV_FORMAT_NODE_MAP)
         return nullptr;
@@ -125,6 +128,8 @@ void MpvEventLoop::start() {
     }
     for (quint64 i = 0; i < std::size(OBSERVED); ++i)
         mpv_observe_property(mpv, i, OBSERVED[i].name, OBSERVED[i].format);
+    // A missing sound device is only told in mpv's log; the end-file error comes at the end.
+    mpv_request_log_messages(mpv, "error");
     m_core->markInitialized(); // sends what the player asked for meanwhile
 
     m_positionTimer = new QTimer(this);
@@ -173,6 +178,13 @@ void MpvEventLoop::dispatch(const mpv_event& event) {
         const auto* end = static_cast<const mpv_event_end_file*>(event.data);
         flushPosition();
         emit fileEnded(end->playlist_entry_id, end->reason, end->error);
+        break;
+    }
+    case MPV_EVENT_LOG_MESSAGE: {
+        const auto* message = static_cast<const mpv_event_log_message*>(event.data);
+        if (std::strcmp(message->prefix, "cplayer") == 0 &&
+            std::strncmp(message->text, AUDIO_DEVICE_FAILED, std::strlen(AUDIO_DEVICE_FAILED)) == 0)
+            emit soundUnavailable(m_entry);
         break;
     }
     case MPV_EVENT_SEEK:

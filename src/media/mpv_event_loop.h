@@ -55,6 +55,8 @@ signals:
     void fileStarted(qint64 entry);
     void fileLoaded(qint64 entry);
     void fileEnded(qint64 entry, int reason, int error);
+    // mpv could not open a sound device for the entry; it plays on without sound.
+    void soundUnavailable(qint64 entry);
     void loadReplied(quint64 serial, int error, qint64 entry);
     void commandFailed(quint64 serial, int error);
     void settingFailed(quint64 serial, int error);

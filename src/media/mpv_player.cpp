@@ -95,15 +95,32 @@ MpvPlayer::MpvPlayer(const Options& options, QObject* parent)
     connect(&m_thread, &QThread::finished, m_events, &QObject::deleteLater);
 
     connect(m_events, &MpvEventLoop::started, this, &MpvPlayer::onStarted);
-    connect(m_events, &MpvEventLoop::positionChanged, this, &MpvPlayer::reportPosition);
-    connect(m_events, &MpvEventLoop::durationChanged, this, &MpvPlayer::reportDuration);
+    // Once an item has ended, mpv clears its position and length; the player keeps them.
+    connect(m_events, &MpvEventLoop::positionChanged, this, [this](double seconds) {
+        if (!isCompleted())
+            reportPosition(seconds);
+    });
+    connect(m_events, &MpvEventLoop::durationChanged, this, [this](double seconds) {
+        if (seconds > 0 && hasItem())
+            m_itemDuration = seconds;
+        if (!isCompleted())
+            reportDuration(seconds);
+    });
+    connect(m_events, &MpvEventLoop::soundUnavailable, this, [this](qint64 entry) {
+        if (isCurrentEntry(entry))
+            reportSoundUnavailable();
+    });
     connect(m_events, &MpvEventLoop::pauseChanged, this, &MpvPlayer::reportPaused);
     connect(m_events, &MpvEventLoop::pausedForCacheChanged, this, [this](bool waiting) {
         // Only the loaded item waits for data; a late report of a replaced one does not count.
         if (isLoaded())
             reportWaiting(waiting);
     });
-    connect(m_events, &MpvEventLoop::videoSizeChanged, this, &MpvPlayer::reportVideoSize);
+    connect(m_events, &MpvEventLoop::videoSizeChanged, this, [this](int width, int height) {
+        if (width > 0 && hasItem())
+            m_itemShowedPicture = true;
+        reportVideoSize(width, height);
+    });
     connect(m_events, &MpvEventLoop::tracksChanged, this,
             [this](const MediaTracks& audio, const MediaTracks& subtitles, const QString& video) {
                 m_firstVideoTrack = video;
@@ -312,6 +329,8 @@ void MpvPlayer::load() {
     const bool hadItem = hasItem();
     m_awaitingEntry = true;
     m_entry = -1;
+    m_itemDuration = 0;
+    m_itemShowedPicture = false;
     reportOpening();
     updateScreenSaver();
     const quint64 serial = ++m_loadSerial;
@@ -475,11 +494,20 @@ void MpvPlayer::onFileLoaded(qint64 entry) {
 void MpvPlayer::onFileEnded(qint64 entry, int reason, int error) {
     if (!isCurrentEntry(entry))
         return;
+    // Without a sound device mpv plays the picture to its end and then names the missing
+    // device as the reason: that is the end of the item, not a failure.
+    const bool endedWithoutSound = reason == MPV_END_FILE_REASON_ERROR &&
+                                   error == MPV_ERROR_AO_INIT_FAILED && m_itemShowedPicture;
     endItem();
-    if (reason == MPV_END_FILE_REASON_EOF)
+    if (endedWithoutSound)
+        reportSoundUnavailable();
+    if (reason == MPV_END_FILE_REASON_EOF || endedWithoutSound) {
+        if (m_itemDuration > 0)
+            reportDuration(m_itemDuration);
         reportCompleted(true);
-    else if (reason == MPV_END_FILE_REASON_ERROR)
+    } else if (reason == MPV_END_FILE_REASON_ERROR) {
         reportError(QString::fromUtf8(mpv_error_string(error)));
+    }
 }
 
 void MpvPlayer::onVideoOutput(bool ready) {

@@ -117,6 +117,8 @@ private:
     quint64 m_loadSerial = 0;
     bool m_awaitingEntry = false; // a loadfile was sent, its reply not yet seen
     qint64 m_entry = -1;          // mpv's playlist entry of the current open
+    double m_itemDuration = 0;    // the current item's length, kept past its end
+    bool m_itemShowedPicture = false;
     bool m_videoOutput = false;
     QString m_videoTrack;
     QString m_firstVideoTrack;

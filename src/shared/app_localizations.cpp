@@ -61,6 +61,7 @@ const QStringList& AppLocalizations::keys() {
         QStringLiteral("no"),
         QStringLiteral("no_audio"),
         QStringLiteral("no_playlist_yet"),
+        QStringLiteral("no_sound_device"),
         QStringLiteral("no_subtitle"),
         QStringLiteral("notification_body"),
         QStringLiteral("notification_title"),

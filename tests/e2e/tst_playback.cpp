@@ -2,6 +2,8 @@
 #include "media/mpv_video_item.h"
 #include "platform/window_controller.h"
 #include "shared/app_globals.h"
+#include "shared/app_localizations.h"
+#include "shared/dialog_service.h"
 #include "shared/timer_source.h"
 #include "support/image_checks.h"
 #include "support/player_fixture.h"
@@ -17,7 +19,9 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QtTest>
 
 #include <clocale>
@@ -47,13 +51,13 @@ class TestPlayback : public QObject {
     QString m_qml;
     std::unique_ptr<PlayerFixture> m_fx;
 
-    PlayerServices realServices() {
+    PlayerServices realServices(const QString& audioOutput = QStringLiteral("null")) {
         return PlayerServices{PlayerControlBarModel::Services{*m_fx->playerRepository, *m_fx->util,
                                                               *m_fx->storage, TimerSource::system(),
                                                               WindowController::instance()},
-                              [](QObject* parent) -> MediaPlayer* {
+                              [audioOutput](QObject* parent) -> MediaPlayer* {
                                   MpvPlayer::Options options;
-                                  options.audioOutput = QStringLiteral("null");
+                                  options.audioOutput = audioOutput;
                                   return new MpvPlayer(options, parent);
                               }};
     }
@@ -187,6 +191,53 @@ private slots:
         // A new audio track may wait for its data a moment (on a loaded machine it did); the
         // film goes on playing.
         QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    }
+
+    // On a computer without a sound device a film still ends as a film: the bar keeps its
+    // position and length, no no-signal picture, and the user is told once why it is silent.
+    void aFilmEndsWithoutASoundDevice() {
+        QFile empty(m_dir.filePath("alsa.conf"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        // ALSA without configuration has no device to open, on any machine.
+        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(empty.fileName()));
+        auto restore = qScopeGuard([] { qunsetenv("ALSA_CONFIG_PATH"); });
+        PlayRequest request;
+        request.kind = ContentsType::movie;
+        request.item.movie = std::make_shared<ContentModel>();
+        request.item.movie->id = "203";
+        request.item.movie->title = "Colour Bars Forever";
+        request.item.movie->m3uUrl = m_base + "/movie/demo/demo/203.mkv";
+        PlayerScreenModel screen(request, m_fx->context(), realServices(QStringLiteral("alsa")));
+        screen.start();
+        auto view = show(screen.controlBar());
+        QVERIFY(view);
+        // Toasts go by themselves: count each one shown with the text.
+        const QString noSound = AppLocalizations::text("no_sound_device");
+        QSet<int> told;
+        connect(&DialogService::instance(), &DialogService::toastsChanged, view.get(), [&] {
+            for (const QVariant& toast : DialogService::instance().toasts())
+                if (toast.toMap().value(QStringLiteral("text")).toString() == noSound)
+                    told.insert(toast.toMap().value(QStringLiteral("id")).toInt());
+        });
+        MediaPlayer* player = screen.player();
+        QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 10000);
+        // The film's end, sooner.
+        player->seek(player->duration() - 2);
+        QTRY_VERIFY2_WITH_TIMEOUT(player->isCompleted(),
+                                  qPrintable(QStringLiteral("at %1 of %2, playing %3, error %4")
+                                                 .arg(player->position())
+                                                 .arg(player->duration())
+                                                 .arg(player->isPlaying())
+                                                 .arg(player->errorString())),
+                                  20000);
+        QTest::qWait(500);
+        PlayerControlBarModel* bar = screen.controlBar();
+        QVERIFY(!bar->noSignalShown());
+        QCOMPARE(bar->positionText(), bar->durationText());
+        QVERIFY2(bar->durationText() != QLatin1String("00:00"), qPrintable(bar->durationText()));
+        QCOMPARE(told.size(), 1);
     }
 
     // A live channel plays and shows its picture: given by its address (a scheme compares

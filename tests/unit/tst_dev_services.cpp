@@ -222,6 +222,7 @@ private slots:
         QCOMPARE(values->value("API_URL"), m_base + "/api/");
         QCOMPARE(values->value("TMDB_API_URL"), m_base + "/tmdb");
         QCOMPARE(values->value("TMDB_IMAGE_URL"), m_base + "/tmdb-image");
+        QCOMPARE(values->value("WEBSITE_URL"), m_base + "/devices");
         QVERIFY(!values->value("TMDB_KEY").isEmpty());
         QStringList warnings;
         QCOMPARE(ScramblerSettings::fromValues(*values, &warnings), ScramblerSettings::defaults());

@@ -241,6 +241,25 @@ private slots:
         QCOMPARE(snapshot(player, m_server->baseUrl()), expected);
     }
 
+    // After the end the length stays and the position rests at the end.
+    void theEndKeepsThePositionAndLength_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("mpv") << "mpv";
+        QTest::newRow("fake") << "fake";
+    }
+    void theEndKeepsThePositionAndLength() {
+        QFETCH(QString, kind);
+        std::unique_ptr<Subject> subject = make(kind);
+        MediaPlayer& player = subject->player();
+        player.setSpeed(4);
+        QVERIFY(player.open(m_server->baseUrl() + '/' + TestMedia::CLIP));
+        QVERIFY(subject->loads());
+        QVERIFY(subject->ends());
+        QTest::qWait(kind == QLatin1String("mpv") ? 300 : 0); // mpv's late property changes
+        QVERIFY(player.duration() > TestMedia::CLIP_SECONDS - 1);
+        QCOMPARE(player.position(), player.duration());
+    }
+
     // Settings are checked and clamped alike, and only a change is announced.
     void settings_data() {
         QTest::addColumn<QString>("kind");

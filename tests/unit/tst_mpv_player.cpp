@@ -254,6 +254,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 10000);
     }
 
+    // Without a sound device mpv plays the picture to its end and names the device as the
+    // end's reason: the end still counts, the handle stays at the end, and it is said once.
+    void endsWithoutASoundDevice() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile empty(dir.filePath("alsa.conf"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        // ALSA without configuration has no device to open, on any machine.
+        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(empty.fileName()));
+        MpvPlayer::Options options = headless();
+        options.audioOutput = QStringLiteral("alsa");
+        MpvPlayer player(options);
+        player.setSpeed(4);
+        QSignalSpy noSound(&player, &MediaPlayer::soundUnavailable);
+        QSignalSpy errors(&player, &MediaPlayer::errorOccurred);
+        QVERIFY(player.open(url(TestMedia::CLIP)));
+        QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(noSound.size() == 1, 10000); // told while it plays
+        QTRY_VERIFY_WITH_TIMEOUT(player.isCompleted(), 15000);
+        QTest::qWait(300); // mpv's late property changes after the end
+        qunsetenv("ALSA_CONFIG_PATH");
+        QVERIFY2(errors.isEmpty(),
+                 qPrintable(errors.isEmpty() ? QString() : errors.at(0).at(0).toString()));
+        QCOMPARE(noSound.size(), 1);
+        QVERIFY(player.duration() > TestMedia::CLIP_SECONDS - 1);
+        QCOMPARE(player.position(), player.duration());
+    }
+
     void reportsLoadErrors_data() {
         QTest::addColumn<bool>("refused");
         QTest::newRow("404") << false;

@@ -72,6 +72,8 @@ QByteArray DevServices::configText() const {
     text += QStringLiteral("TMDB_KEY=%1\n").arg(TmdbStandIn::API_KEY);
     text += QStringLiteral("TMDB_API_URL=%1/tmdb\n").arg(base);
     text += QStringLiteral("TMDB_IMAGE_URL=%1/tmdb-image\n").arg(base);
+    // The playlist screen points at the device service's own management page.
+    text += QStringLiteral("WEBSITE_URL=%1/devices\n").arg(base);
     const QHash<QString, QString> scrambler = m_options.scrambler.toValues();
     for (const QString& key : {ScramblerSettings::KEY_ALPHABET, ScramblerSettings::KEY_SPLIT_OFFSET,
                                ScramblerSettings::KEY_MARKER_OFFSET, ScramblerSettings::KEY_N_MIN,

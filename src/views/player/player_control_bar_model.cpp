@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcControlBar, "velmora.player")
 
@@ -55,6 +56,12 @@ PlayerControlBarModel::PlayerControlBarModel(MediaPlayer* player, ContentsType t
                 onCompleted();
         });
         connect(m_player, &MediaPlayer::volumeChanged, this, &PlayerControlBarModel::changed);
+        connect(m_player, &MediaPlayer::soundUnavailable, this, [this] {
+            // Said once a run: every later item would meet the same missing device.
+            static bool told = false;
+            if (!std::exchange(told, true))
+                m_services.util.showToast(m_context, AppLocalizations::text("no_sound_device"));
+        });
         connect(m_player, &MediaPlayer::positionChanged, this,
                 &PlayerControlBarModel::updatePositionText);
         connect(m_player, &MediaPlayer::durationChanged, this, [this] {
