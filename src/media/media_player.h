@@ -69,6 +69,8 @@ public:
     static constexpr qint64 MAX_DEMUX_BUFFER_BYTES = 1024LL * 1024 * 1024;
     static inline const QString USER_AGENT_HEADER = QStringLiteral("http-user-agent");
     // The reason given when an address is refused before anything is opened.
+    // The picture's shape for the player's 4 : 3 choice.
+    static inline const QString FOUR_BY_THREE = QStringLiteral("4:3");
     static inline const QString REFUSED_ADDRESS =
         QStringLiteral("loading failed (address refused)");
     static inline const QString REFUSED_HEADER =

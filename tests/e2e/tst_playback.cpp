@@ -32,6 +32,30 @@ using test_support::PlayerFixture;
 
 namespace {
 
+// The first visible item under `root` whose `label` is `text`.
+QQuickItem* itemLabelled(QQuickItem* root, const QString& text) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->isVisible() && child->property("label").toString() == text)
+            return child;
+        if (QQuickItem* found = itemLabelled(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+// Width of the lit run across the middle row of the picture: its drawn width.
+int litWidthAcrossTheMiddle(const QImage& image) {
+    const int y = image.height() / 2;
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) > 24) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    return first < 0 ? 0 : last - first + 1;
+}
+
 int realTracks(const MediaTracks& tracks) {
     return int(std::count_if(tracks.begin(), tracks.end(),
                              [](const MediaTrack& t) { return !t.isPseudo(); }));
@@ -191,6 +215,68 @@ private slots:
         // A new audio track may wait for its data a moment (on a loaded machine it did); the
         // film goes on playing.
         QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    }
+
+    // "4 : 3" in the settings panel gives the 16:9 film a 4:3 shape over the whole height,
+    // as TV players do, instead of shrinking it into a narrower box; "16 : 9" gives it back.
+    void fourByThreeChangesThePicturesShape() {
+        PlayRequest request;
+        request.kind = ContentsType::movie;
+        request.item.movie = std::make_shared<ContentModel>();
+        request.item.movie->id = "204";
+        request.item.movie->title = "Sine Wave Symphony";
+        request.item.movie->m3uUrl = m_base + "/movie/demo/demo/204.mkv";
+        PlayerScreenModel screen(request, m_fx->context(), realServices());
+        screen.start();
+        auto view = show(screen.controlBar());
+        QVERIFY(view);
+        view->resize(1300, 800); // room for the whole settings panel
+        MediaPlayer* player = screen.player();
+        QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 60000);
+        QTRY_VERIFY(player->videoWidth() > 0);
+        const double shape = double(player->videoWidth()) / player->videoHeight();
+        QVERIFY2(shape > 1.7, qPrintable(QString::number(shape))); // a 16:9 film
+        player->pause();
+        QTRY_VERIFY(player->isPaused());
+        const auto litWidth = [&] {
+            QTest::qWait(400);
+            const QImage image = view->grabWindow();
+            image.save(QDir::current().filePath(QStringLiteral("playback_aspect_%1.png")
+                                                    .arg(screen.fourByThree() ? "4x3" : "16x9")));
+            return litWidthAcrossTheMiddle(image);
+        };
+        // The bars hide before each picture is judged.
+        const auto hideBars = [&] {
+            return QTest::qWaitFor([&] { return !screen.controlBar()->barsVisible(); }, 10000);
+        };
+        const auto choose = [&](const QString& label) {
+            QTest::mouseMove(view.get(), QPoint(650, 400));
+            QTest::mouseMove(view.get(), QPoint(655, 405));
+            QTRY_VERIFY(screen.controlBar()->barsVisible());
+            QQuickItem* button = test_support::findItem(view->contentItem(), "settingsButton");
+            QVERIFY(button);
+            QTest::qWait(300); // the bars slide in
+            test_support::click(button);
+            QTRY_VERIFY(screen.controlBar()->settings()->isOpen());
+            QQuickItem* row = nullptr;
+            QTRY_VERIFY((row = itemLabelled(view->contentItem(), label)));
+            QTest::qWait(300); // the panel slides in
+            test_support::click(row);
+            QTRY_VERIFY(!screen.controlBar()->settings()->isOpen());
+        };
+        QVERIFY(hideBars());
+        const int wide = litWidth();
+        QVERIFY2(wide > 1250, qPrintable(QString::number(wide))); // 1300 x 731 in 1300 x 800
+        choose(QStringLiteral("4 : 3"));
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(screen.fourByThree());
+        QVERIFY(hideBars());
+        const int narrow = litWidth(); // 1067 x 800: the whole height, 4:3 wide
+        QVERIFY2(narrow > 1030 && narrow < 1100, qPrintable(QString::number(narrow)));
+        choose(QStringLiteral("16 : 9"));
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(hideBars());
+        QVERIFY2(litWidth() > 1250, "16 : 9 gives the film its shape back");
     }
 
     // On a computer without a sound device a film still ends as a film: the bar keeps its

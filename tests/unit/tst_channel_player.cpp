@@ -204,13 +204,13 @@ private slots:
         m_model->build();
         m_model->controlBar()->settings()->chooseAspect(1);
         QVERIFY(m_model->fourByThree());
-        QCOMPARE(ChannelPlayerModel::videoAreaWidth(1920, 1080, true), 1436.4);
-        QCOMPARE(ChannelPlayerModel::videoAreaWidth(1920, 1080, false), 1920.0);
+        QCOMPARE(m_shared->aspectOverride(), QStringLiteral("4:3"));
         m_model->controlBar()->settings()->setSubtitleSizeFromSlider(60);
         QCOMPARE(m_shared->subtitleSize(), 60.0);
         m_model->controlBar()->leave(); // a channel leaves without asking
         QVERIFY(!m_model->fourByThree());
-        m_model->controlBar()->leave(); // back reaches the host once
+        QCOMPARE(m_shared->aspectOverride(), QStringLiteral("-1")); // the stream's own shape
+        m_model->controlBar()->leave();                             // back reaches the host once
         QCOMPARE(m_backs, 1);
         QVERIFY(m_model->player()); // the host's player stays
     }

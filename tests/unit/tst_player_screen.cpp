@@ -365,6 +365,9 @@ private slots:
         QCOMPARE(player().subtitleSize(), 60.0);
         m_screen->controlBar()->settings()->chooseAspect(1);
         QVERIFY(m_screen->fourByThree());
+        QCOMPARE(player().aspectOverride(), QStringLiteral("4:3"));
+        m_screen->controlBar()->settings()->chooseAspect(0);
+        QCOMPARE(player().aspectOverride(), QStringLiteral("-1"));
         m_screen->controlBar()->setPictureInPicture(true);
         QVERIFY(!m_screen->titleBarShown());
         m_screen->controlBar()->setPictureInPicture(false);

@@ -17,10 +17,8 @@ FocusScope {
             focus: true
             MpvVideoItem {
                 objectName: "video"
-                anchors.centerIn: parent
-                height: parent.height
+                anchors.fill: parent
                 // The engine sees ids from outside an inline component; Qt 6.4's qmllint does not.
-                width: channelPlayer.model.fourByThree ? Math.min(parent.width, Window.height / 100 * 133) : parent.width // qmllint disable unqualified
                 player: channelPlayer.model.player // qmllint disable unqualified
             }
             PlayerControlBar {

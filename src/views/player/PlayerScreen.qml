@@ -14,9 +14,7 @@ FocusScope {
     MpvVideoItem {
         id: video
         objectName: "video"
-        anchors.centerIn: parent
-        height: parent.height
-        width: screenModel.fourByThree ? Math.min(parent.width, Window.height / 100 * 133) : parent.width
+        anchors.fill: parent
         player: screenModel.player
     }
     PlayerControlBar {

@@ -60,6 +60,10 @@ ChannelPlayerModel::ChannelPlayerModel(Params params, ScreenContext context,
                 if (!self)
                     return;
                 self->m_fourByThree = fourByThree;
+                // The picture takes the chosen shape; the video area stays as it is.
+                if (self->m_player)
+                    self->m_player->setAspectOverride(fourByThree ? MediaPlayer::FOUR_BY_THREE
+                                                                  : QString());
                 self->build();
             },
     };
@@ -85,10 +89,6 @@ void ChannelPlayerModel::setChannel(std::shared_ptr<ChannelModel> channel) {
 
 void ChannelPlayerModel::setCanPlay(bool canPlay) {
     m_params.canPlay = canPlay;
-}
-
-double ChannelPlayerModel::videoAreaWidth(double width, double windowHeight, bool fourByThree) {
-    return fourByThree ? windowHeight / 100 * 133 : width;
 }
 
 QString ChannelPlayerModel::streamAddress() const {
@@ -169,6 +169,8 @@ void ChannelPlayerModel::onProgramSkip(bool next) {
 
 void ChannelPlayerModel::onBack() {
     m_fourByThree = false;
+    if (m_player)
+        m_player->setAspectOverride({});
     emit changed();
     if (m_params.disposePlayerOnBack && m_player) {
         m_player->stop();

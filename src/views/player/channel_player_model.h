@@ -72,7 +72,6 @@ public:
     std::shared_ptr<ChannelModel> channel() const { return m_channel; }
 
     // Width of the video area: 1.33 x the window height for 4:3, the whole width otherwise.
-    static double videoAreaWidth(double width, double windowHeight, bool fourByThree);
 
 signals:
     void changed();

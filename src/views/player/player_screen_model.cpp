@@ -86,6 +86,10 @@ PlayerScreenModel::PlayerScreenModel(PlayRequest request, ScreenContext context,
                 if (!self)
                     return;
                 self->m_fourByThree = fourByThree;
+                // The picture takes the chosen shape; the video area stays the window's.
+                if (self->m_player)
+                    self->m_player->setAspectOverride(fourByThree ? MediaPlayer::FOUR_BY_THREE
+                                                                  : QString());
                 emit self->changed();
             },
     };
@@ -292,8 +296,10 @@ void PlayerScreenModel::back() {
     saveProgress();
     m_fourByThree = false;
     emit changed();
-    if (m_player)
+    if (m_player) {
+        m_player->setAspectOverride({});
         m_player->stop();
+    }
     emit closed();
     if (m_context.navigator)
         m_context.navigator->pop();
