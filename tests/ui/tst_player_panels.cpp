@@ -180,6 +180,10 @@ private slots:
         } else if (how == "click") {
             QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 300));
         } else if (how == "hide") {
+            // Off the panel: on it, the bars and the panel would stay.
+            QTest::mouseMove(m_view.get(), QPoint(500, 300));
+            QTest::mouseMove(m_view.get(), QPoint(505, 305));
+            QTRY_VERIFY(m_bar->settings()->isOpen());
             m_fx->clock.advance(PlayerControlBarModel::HIDE_DELAY_MS);
             QVERIFY(!m_bar->barsShown());
         } else {
@@ -197,6 +201,78 @@ private slots:
             QTest::keyClick(m_view.get(), Qt::Key_Escape);
             QTRY_COMPARE(DialogService::instance().openCount(), dialogs + 1);
         }
+    }
+
+    // The bars and the panel stay while the pointer rests on them: they hid 7 s after showing
+    // and the next click went to the video. Off them, the usual delay runs again.
+    void barsStayWhileThePointerIsOnThem_data() {
+        QTest::addColumn<QString>("over");
+        QTest::newRow("settings panel") << "settingsPanel";
+        QTest::newRow("bottom bar") << "playPauseButton";
+        QTest::newRow("top bar") << "backButton";
+    }
+    void barsStayWhileThePointerIsOnThem() {
+        QFETCH(QString, over);
+        QVERIFY(showBar(movieBar()));
+        QVERIFY(showBars());
+        if (over == "settingsPanel") {
+            test_support::click(item("settingsButton"));
+            QTRY_VERIFY(item("settingsPanel"));
+            QTest::qWait(300); // it slides in
+        }
+        QQuickItem* target = item(over);
+        QVERIFY(target);
+        const QPoint on =
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        QTest::mouseMove(m_view.get(), on);
+        QTest::mouseMove(m_view.get(), on + QPoint(1, 1));
+        QTest::qWait(50);
+        m_fx->clock.advance(PlayerControlBarModel::HIDE_DELAY_MS * 2);
+        QVERIFY(m_bar->barsShown());
+        QCOMPARE(m_bar->settings()->isOpen(), over == "settingsPanel");
+        // Back over the video the bars go after the delay.
+        QTest::mouseMove(m_view.get(), QPoint(650, 300));
+        QTest::mouseMove(m_view.get(), QPoint(655, 305));
+        QTRY_VERIFY(m_bar->barsShown());
+        if (over == "settingsPanel") {
+            QVERIFY(m_bar->settings()->isOpen()); // moving off the panel does not close it
+            m_bar->settings()->close();
+        }
+        m_fx->clock.advance(PlayerControlBarModel::HIDE_DELAY_MS);
+        QTRY_VERIFY(!m_bar->barsShown());
+    }
+
+    // A tap on the subtitle size slider's track moves the size there and keeps the panel.
+    void aTapOnTheSubtitleSliderMovesIt_data() {
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("touch") << true;
+    }
+    void aTapOnTheSubtitleSliderMovesIt() {
+        QFETCH(bool, touch);
+        QVERIFY(showBar(movieBar()));
+        QVERIFY(showBars());
+        test_support::click(item("settingsButton"));
+        QTRY_VERIFY(item("settingsPanel"));
+        QTest::qWait(300);
+        QQuickItem* slider = item("subtitleSizeSlider");
+        QVERIFY(slider);
+        const double before = m_bar->settings()->subtitleSize();
+        const double fraction = before < 60 ? 0.85 : 0.15;
+        const QPointF at(slider->width() * fraction, slider->height() / 2);
+        if (touch) {
+            static QPointingDevice* screen = QTest::createTouchDevice();
+            const QPoint point = slider->mapToScene(at).toPoint();
+            QTest::touchEvent(m_view.get(), screen).press(0, point, m_view.get());
+            QTest::touchEvent(m_view.get(), screen).release(0, point, m_view.get());
+            QTest::qWait(100);
+        } else {
+            test_support::clickAt(slider, at);
+        }
+        QTRY_VERIFY(m_bar->settings()->subtitleSize() != before);
+        QVERIFY(fraction > 0.5 ? m_bar->settings()->subtitleSize() > 80
+                               : m_bar->settings()->subtitleSize() < 40);
+        QVERIFY(m_bar->settings()->isOpen());
     }
 
     // The no-signal picture covers the player's area, whatever its size: it was drawn at its

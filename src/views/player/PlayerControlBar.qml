@@ -19,9 +19,33 @@ FocusScope {
     // whole area drags the window. Leaving is the player's whole area: a button under the
     // pointer takes the hover from the area below, which is no reason to hide the bars (the
     // button would go before it could be clicked).
+    // A touch takes the hover away from the mouse: that is no pointer leaving (a tap on the
+    // settings panel closed it). Judged once the touch has been seen.
+    property bool touched: false
     HoverHandler {
-        onHoveredChanged: if (!hovered) bar.model.onPointerLeft()
+        id: pointerHover
+        onHoveredChanged: if (!hovered) Qt.callLater(bar.judgeLeaving)
+        // Only a real pointer moves a hover (a touch's own mouse events do not).
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad | PointerDevice.Stylus
+        onPointChanged: if (hovered) bar.touched = false
     }
+    function judgeLeaving() {
+        if (!pointerHover.hovered && !bar.touched)
+            bar.model.onPointerLeft()
+    }
+    // The bars and the panel stay while the pointer rests on them or one of their controls
+    // has the keyboard; they hid under the pointer and the next click went to the video.
+    function holdsKeyboard(container) {
+        for (let item = bar.Window.activeFocusItem; item; item = item.parent)
+            if (item === container)
+                return true
+        return false
+    }
+    readonly property bool controlsHeld: topHover.hovered || bottomHover.hovered
+        || volumeHover.hovered || pipHover.hovered || panelHover.hovered
+        || holdsKeyboard(topBar) || holdsKeyboard(bottomBar) || holdsKeyboard(volumeColumn)
+        || holdsKeyboard(settingsPanel)
+    onControlsHeldChanged: bar.model.setControlsHeld(controlsHeld)
     MouseArea {
         id: pointer
         anchors.fill: parent
@@ -57,6 +81,7 @@ FocusScope {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 60
         color: Qt.rgba(0, 0, 0, 0.54)
+        HoverHandler { id: topHover }
         BackBtn {
             id: backBtn
             objectName: "backButton"
@@ -82,8 +107,10 @@ FocusScope {
 
     // Middle: volume on the left, picture-in-picture on the right.
     Column {
+        id: volumeColumn
         visible: bar.model.barsVisible
         width: 100
+        HoverHandler { id: volumeHover }
         anchors { left: parent.left; bottom: bottomBar.top; bottomMargin: 20 }
         spacing: 6
         CustomTextButton {
@@ -112,6 +139,7 @@ FocusScope {
         anchors { right: parent.right; rightMargin: 20; bottom: bottomBar.top; bottomMargin: 20 }
         icon: AppAssets.image("pip.png"); iconColor: "white"
         onClicked: bar.model.setPictureInPicture(true)
+        HoverHandler { id: pipHover }
     }
 
     // Bottom bar.
@@ -121,6 +149,7 @@ FocusScope {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: rows.implicitHeight + 20
         color: Qt.rgba(0, 0, 0, 0.54)
+        HoverHandler { id: bottomHover }
         Column {
             id: rows
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
@@ -277,8 +306,10 @@ FocusScope {
         onPressed: bar.model.settings.close()
     }
     PlayerSettingsPanel {
+        id: settingsPanel
         objectName: "settingsPanel"
         model: bar.model.settings
+        HoverHandler { id: panelHover }
         // Slides in over the end edge: the right one, the left one in right-to-left languages.
         readonly property bool mirrored: LayoutMirroring.enabled
         anchors.verticalCenter: parent.verticalCenter
@@ -289,6 +320,17 @@ FocusScope {
         Behavior on shown { NumberAnimation { duration: 200 } }
         x: mirrored ? -width + shown * width : parent.width - shown * width
         visible: shown > 0
+    }
+
+    // Above everything, only watching: it sees a touch before the control under it takes it.
+    Item {
+        anchors.fill: parent
+        z: 1000
+        PointHandler {
+            acceptedDevices: PointerDevice.TouchScreen
+            target: null
+            onActiveChanged: if (active) bar.touched = true
+        }
     }
 
     Loader {

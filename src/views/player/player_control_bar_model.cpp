@@ -225,11 +225,25 @@ void PlayerControlBarModel::onPointerMoved() {
     if (m_isPreview || m_barsShown)
         return;
     setBarsShown(true);
+    startHideTimer();
+}
+
+void PlayerControlBarModel::startHideTimer() {
     m_services.timers.cancel(m_hideTimer);
     m_hideTimer = m_services.timers.after(HIDE_DELAY_MS, this, [this] {
         m_hideTimer = 0;
-        setBarsShown(false);
+        // Held bars wait; letting go of them starts the delay again.
+        if (!m_controlsHeld)
+            setBarsShown(false);
     });
+}
+
+void PlayerControlBarModel::setControlsHeld(bool held) {
+    if (held == m_controlsHeld)
+        return;
+    m_controlsHeld = held;
+    if (!held && m_barsShown)
+        startHideTimer();
 }
 
 void PlayerControlBarModel::onPointerLeft() {

@@ -96,6 +96,9 @@ public:
     // Pointer input over the player.
     Q_INVOKABLE void onPointerMoved();
     Q_INVOKABLE void onPointerLeft();
+    // The pointer rests on the bars or the settings panel, or a control in them has the
+    // keyboard: they stay shown until it lets go.
+    Q_INVOKABLE void setControlsHeld(bool held);
     // A key press; true when the key was used.
     Q_INVOKABLE bool onKeyPressed(int key);
 
@@ -163,6 +166,7 @@ private:
     void onTicked();
     void finishLeaving();
     void setBarsShown(bool shown);
+    void startHideTimer();
     void setPausedMark(bool mark);
     void onCompleted();
     void updatePositionText();
@@ -194,4 +198,5 @@ private:
     bool m_episodesOpen = false;
     bool m_pictureInPicture = false;
     int m_hideTimer = 0;
+    bool m_controlsHeld = false;
 };
