@@ -274,6 +274,17 @@ void MediaPlayer::setDemuxBufferBytes(qint64 bytes) {
     emit demuxBufferBytesChanged(bytes);
 }
 
+void MediaPlayer::setSubtitleLift(double share) {
+    if (std::isnan(share))
+        return;
+    share = std::clamp(share, 0.0, 0.5);
+    if (share == m_subtitleLift)
+        return;
+    m_subtitleLift = share;
+    applySubtitleLift(share);
+    emit subtitleStyleChanged();
+}
+
 void MediaPlayer::setAspectOverride(const QString& aspect) {
     const QString value = aspect.isEmpty() ? QStringLiteral("-1") : aspect;
     if (!isAspect(value) || value == m_aspect)

@@ -133,6 +133,9 @@ public:
     void setDemuxBufferBytes(qint64 bytes);
     // "-1" keeps the stream's aspect; otherwise a ratio such as "4:3" or "1.78".
     QString aspectOverride() const { return m_aspect; }
+    // Share of the picture's height kept clear below the subtitles (controls drawn over it).
+    double subtitleLift() const { return m_subtitleLift; }
+    void setSubtitleLift(double share); // clamped to 0..0.5
     void setAspectOverride(const QString& aspect);
 
     // Checks shared by every implementation.
@@ -206,6 +209,7 @@ protected:
     virtual void applySubtitleSize(double size) = 0;
     virtual void applyDemuxBufferBytes(qint64 bytes) = 0;
     virtual void applyAspectOverride(const QString& aspect) = 0;
+    virtual void applySubtitleLift(double share) = 0;
 
 private:
     void updateDerived();
@@ -237,4 +241,5 @@ private:
     double m_subtitleSize = 40;
     qint64 m_demuxBufferBytes = DEFAULT_DEMUX_BUFFER_BYTES;
     QString m_aspect = QStringLiteral("-1");
+    double m_subtitleLift = 0;
 };

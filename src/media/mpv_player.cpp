@@ -446,6 +446,11 @@ void MpvPlayer::applyDemuxBufferBytes(qint64 bytes) {
     setInt64("demuxer-max-bytes", bytes);
 }
 
+void MpvPlayer::applySubtitleLift(double share) {
+    // mpv measures the margin on a 720-line picture, whatever its size; 22 is its default.
+    setString("sub-margin-y", QByteArray::number(qRound(22 + share * 720)));
+}
+
 void MpvPlayer::applyAspectOverride(const QString& aspect) {
     setString("video-aspect-override", aspect.toUtf8());
 }

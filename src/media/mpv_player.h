@@ -65,6 +65,7 @@ protected:
     void applySubtitleSize(double size) override;
     void applyDemuxBufferBytes(qint64 bytes) override;
     void applyAspectOverride(const QString& aspect) override;
+    void applySubtitleLift(double share) override;
 
 signals:
     // A render context was created or freed; a video item waiting for the render slot

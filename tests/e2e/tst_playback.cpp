@@ -26,6 +26,7 @@
 
 #include <clocale>
 #include <csignal>
+#include <optional>
 
 using test_support::measure;
 using test_support::PlayerFixture;
@@ -277,6 +278,49 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         QVERIFY(hideBars());
         QVERIFY2(litWidth() > 1250, "16 : 9 gives the film its shape back");
+    }
+
+    // While the bars show, the subtitles stand above the bottom bar (at size 100 they covered
+    // the seek bar and the buttons); hidden, they go back down.
+    void subtitlesStandAboveTheBar() {
+        PlayRequest request;
+        request.kind = ContentsType::movie;
+        request.item.movie = std::make_shared<ContentModel>();
+        request.item.movie->id = "201";
+        request.item.movie->title = "The Signal Path (2021)";
+        request.item.movie->m3uUrl = m_base + "/movie/demo/demo/201.mkv";
+        PlayerScreenModel screen(request, m_fx->context(), realServices());
+        screen.start();
+        auto view = show(screen.controlBar());
+        QVERIFY(view);
+        auto* player = qobject_cast<MpvPlayer*>(screen.player());
+        QVERIFY(player);
+        QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 60000);
+        QTRY_COMPARE(realTracks(player->subtitleTracks()), 2);
+        player->setSubtitleTrack(player->subtitleTracks().last().id);
+        player->setSubtitleSize(100);
+        const auto margin = [&] {
+            std::optional<int> value;
+            player->readProperty(QStringLiteral("sub-margin-y"),
+                                 [&](const QVariant& v) { value = v.toInt(); });
+            return QTest::qWaitFor([&] { return value.has_value(); }, 5000) ? *value : -1;
+        };
+        QTest::mouseMove(view.get(), QPoint(320, 200));
+        QTest::mouseMove(view.get(), QPoint(325, 205));
+        QTRY_VERIFY(screen.controlBar()->barsVisible());
+        QQuickItem* seekBar = test_support::findItem(view->contentItem(), "seekBar");
+        QVERIFY(seekBar);
+        // The bar's top edge, on mpv's 720-line scale.
+        const double barTop = seekBar->mapToScene(QPointF(0, 0)).y();
+        const int clear = qRound((view->height() - barTop) / view->height() * 720);
+        QTRY_VERIFY2(margin() >= clear,
+                     qPrintable(QStringLiteral("%1 < %2").arg(margin()).arg(clear)));
+        QTest::qWait(500);
+        view->grabWindow().save(QDir::current().filePath("playback_subtitles_over_bar.png"));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(view.get(), &leave);
+        QTRY_VERIFY(!screen.controlBar()->barsVisible());
+        QTRY_COMPARE(margin(), 22); // mpv's own
     }
 
     // On a computer without a sound device a film still ends as a film: the bar keeps its

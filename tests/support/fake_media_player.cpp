@@ -160,6 +160,10 @@ void FakeMediaPlayer::applyDemuxBufferBytes(qint64 bytes) {
     record(QStringLiteral("demuxBufferBytes"), QString::number(bytes));
 }
 
+void FakeMediaPlayer::applySubtitleLift(double share) {
+    record(QStringLiteral("subtitleLift"), QString::number(share));
+}
+
 void FakeMediaPlayer::applyAspectOverride(const QString& aspect) {
     record(QStringLiteral("aspectOverride"), aspect);
 }

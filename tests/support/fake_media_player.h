@@ -60,6 +60,7 @@ protected:
     void applySubtitleSize(double size) override;
     void applyDemuxBufferBytes(qint64 bytes) override;
     void applyAspectOverride(const QString& aspect) override;
+    void applySubtitleLift(double share) override;
 
 private:
     void record(const QString& name, const QString& argument = {});

@@ -46,6 +46,9 @@ FocusScope {
         || holdsKeyboard(topBar) || holdsKeyboard(bottomBar) || holdsKeyboard(volumeColumn)
         || holdsKeyboard(settingsPanel)
     onControlsHeldChanged: bar.model.setControlsHeld(controlsHeld)
+    // Subtitles stand above the bottom bar while it shows, as in other players.
+    readonly property real bottomCover: bottomBar.visible && bar.height > 0 ? bottomBar.height / bar.height : 0
+    onBottomCoverChanged: bar.model.setBottomCover(bottomCover)
     MouseArea {
         id: pointer
         anchors.fill: parent

@@ -238,6 +238,11 @@ void PlayerControlBarModel::startHideTimer() {
     });
 }
 
+void PlayerControlBarModel::setBottomCover(double share) {
+    if (m_player)
+        m_player->setSubtitleLift(share);
+}
+
 void PlayerControlBarModel::setControlsHeld(bool held) {
     if (held == m_controlsHeld)
         return;

@@ -99,6 +99,9 @@ public:
     // The pointer rests on the bars or the settings panel, or a control in them has the
     // keyboard: they stay shown until it lets go.
     Q_INVOKABLE void setControlsHeld(bool held);
+    // Share of the player's height the bottom bar covers (0 while hidden): subtitles stand
+    // above it.
+    Q_INVOKABLE void setBottomCover(double share);
     // A key press; true when the key was used.
     Q_INVOKABLE bool onKeyPressed(int key);
 
