@@ -134,6 +134,10 @@ private slots:
         key(Qt::Key_PageUp);
         QTRY_COMPARE(vm->currentChannel()->id, QString("103"));
         QVERIFY(showsPicture("/103.", "live_zapped.png"));
+        // The bar shows the new channel's programme once its guide has come.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !vm->channelPlayer()->controlBar()->channelGuide().current.text.isEmpty(), 10000);
+        QTRY_VERIFY(!vm->channelPlayer()->controlBar()->channelGuide().next.text.isEmpty());
         QCOMPARE(m_fx->content->state().selectedChannelIndex, 2);
 
         key(Qt::Key_Escape);

@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <clocale>
@@ -415,6 +416,41 @@ private slots:
         QVERIFY2(seen.litShare > 0.3 && seen.hues >= 3,
                  qPrintable(QString("lit %1 hues %2").arg(seen.litShare).arg(seen.hues)));
         QVERIFY(!noSignalDrawn(*view));
+    }
+
+    // A zap to a channel that refuses or never answers clears the picture at once: the old
+    // channel's frozen picture stood under the new one's name for 3.6 s, or 22 s.
+    void aZapToADeadChannelClearsThePicture_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("refused") << true;
+        QTest::newRow("never answers") << false;
+    }
+    void aZapToADeadChannelClearsThePicture() {
+        QFETCH(bool, refused);
+        ChannelPlayerModel::Params params;
+        params.channel = channel(m_base + "/live/demo/demo/101.m3u8");
+        ChannelPlayerModel model(params, m_fx->context(), realServices());
+        model.build();
+        auto view = show(model.controlBar());
+        QVERIFY(view);
+        QTRY_COMPARE_WITH_TIMEOUT(model.controlBar()->status(), PlayerStatus::playing, 30000);
+        QTest::qWait(500);
+        QVERIFY(videoColours(*view, "playback_zap_before.png").litShare > 0.3);
+
+        QTcpServer dead;
+        QVERIFY(dead.listen(QHostAddress::LocalHost));
+        auto next =
+            channel(QStringLiteral("http://127.0.0.1:%1/live/dead.ts").arg(dead.serverPort()));
+        next->id = "102";
+        next->title = "Dead Channel";
+        if (refused)
+            dead.close();
+        model.setChannel(next);
+        model.build();
+        QTest::qWait(1000);
+        const auto seen = videoColours(
+            *view, QStringLiteral("playback_zap_dead_%1.png").arg(refused ? "refused" : "silent"));
+        QVERIFY2(seen.litShare < 0.05, qPrintable(QString("lit %1").arg(seen.litShare)));
     }
 
     // Panels often take seconds to answer. A stream that answers after 5 seconds shows the

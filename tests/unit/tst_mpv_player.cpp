@@ -283,6 +283,27 @@ private slots:
         QCOMPARE(player.position(), player.duration());
     }
 
+    // A new item that brings no picture (refused, or never answering) does not keep the size
+    // of the one before: screens judge by it whether there is a picture to show.
+    void aNewItemStartsWithoutTheOldPicture_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("refused") << true;
+        QTest::newRow("never answers") << false;
+    }
+    void aNewItemStartsWithoutTheOldPicture() {
+        QFETCH(bool, refused);
+        auto player = playClip();
+        QVERIFY(player);
+        QTRY_VERIFY(player->videoWidth() > 0);
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QString address = QStringLiteral("http://127.0.0.1:%1/live.ts").arg(silent.serverPort());
+        if (refused)
+            silent.close();
+        QVERIFY(player->open(address));
+        QTRY_COMPARE_WITH_TIMEOUT(player->videoWidth(), 0, 3000);
+    }
+
     void reportsLoadErrors_data() {
         QTest::addColumn<bool>("refused");
         QTest::newRow("404") << false;

@@ -66,6 +66,14 @@ FocusScope {
         onDoubleClicked: if (!bar.model.pictureInPicture) bar.model.toggleFullScreen()
     }
 
+    // Until the item brings a picture of its own, none: after a zap the last channel's frozen
+    // picture would stand under the new channel's name.
+    Rectangle {
+        objectName: "noPictureYet"
+        anchors.fill: parent
+        color: "black"
+        visible: bar.player !== null && bar.player.videoWidth === 0 && !bar.model.noSignalShown
+    }
     LoadingWidget {
         anchors.centerIn: parent
         size: 80

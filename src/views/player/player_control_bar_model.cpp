@@ -175,10 +175,14 @@ void PlayerControlBarModel::redraw() {
 
 void PlayerControlBarModel::computeChannelGuide() {
     const std::shared_ptr<ChannelModel>& channel = m_content.channel;
-    if (m_type == ContentsType::channel && channel &&
-        (!m_trackedChannel || m_trackedChannel->id != channel->id)) {
-        m_trackedChannel = channel;
-        m_trackedPrograms = channel->programs;
+    if (m_type == ContentsType::channel && channel) {
+        if (!m_trackedChannel || m_trackedChannel->id != channel->id) {
+            m_trackedChannel = channel;
+            m_trackedPrograms = channel->programs;
+        } else if (!channel->programs.isEmpty() && channel->programs != m_trackedPrograms) {
+            // The guide of a channel zapped to arrives after the zap: show it when it comes.
+            m_trackedPrograms = channel->programs;
+        }
     }
     const qint64 now = m_now();
     ChannelGuide::Programme current;
