@@ -11,6 +11,25 @@ QByteArray entry(const QByteArray& attributes, const QByteArray& rest) {
     return "#EXTINF:-1 " + attributes + "\n" + rest + "\n";
 }
 
+// The shared playlist corpus: beside the repository, or beside the folder of its worktrees.
+QDir corpusDir(const QString& name) {
+    for (const char* up : {"/../shared/corpus/", "/../../shared/corpus/"}) {
+        const QDir dir(QStringLiteral(VELMORA_SOURCE_DIR) + QLatin1String(up) + name);
+        if (dir.exists())
+            return dir;
+    }
+    return QDir(QStringLiteral(VELMORA_SOURCE_DIR "/../shared/corpus/") + name);
+}
+
+// Today's public lists, one file per country.
+QStringList todaysLists() {
+    const QDir dir = corpusDir("m3u-2026/iptv-org-streams");
+    QStringList files;
+    for (const QString& f : dir.entryList({"*.m3u"}, QDir::Files, QDir::Name))
+        files << dir.filePath(f);
+    return files;
+}
+
 QStringList ids(const CategoryList& list) {
     QStringList out;
     for (const auto& c : list)
@@ -32,6 +51,9 @@ QList<ReferenceEntry> referenceEntries(const QString& text) {
     const QRegularExpression logo(R"x(tvg-logo="([^"]*)")x");
     const QRegularExpression fallback(
         QStringLiteral("group-title=\"[^\"]*\",([^\\r\\n\\x{2028}\\x{2029}]+)"));
+    // The entry's own title: after the comma that ends the attribute list.
+    const QRegularExpression ownTitle(
+        QStringLiteral("^(?:[^\",]|\"[^\"]*\")*,([^\\r\\n\\x{2028}\\x{2029}]*)"));
     const QRegularExpression season(R"(S[0-9]{2})");
     QStringList pieces = text.split("#EXTINF:");
     pieces.removeFirst();
@@ -62,6 +84,8 @@ QList<ReferenceEntry> referenceEntries(const QString& text) {
             g = "Uncategorized";
         if (n.isEmpty())
             n = fallback.match(lines[0]).captured(1);
+        if (n.isEmpty())
+            n = ownTitle.match(lines[0]).captured(1).remove(blanks);
         const bool movie = address.contains("/movies") || address.contains("/movie") ||
                            address.contains("vod") || address.contains("=movie");
         ReferenceEntry::Kind kind = ReferenceEntry::channel;
@@ -297,6 +321,50 @@ private slots:
         QTest::newRow("one line only: skipped") << QByteArray("#EXTINF:-1 tvg-name=\"E\",E") << ""
                                                 << ""
                                                 << "";
+        QTest::newRow("today's form: the title after the attribute list")
+            << kHeader +
+                   entry(R"(tvg-id="6WiseTv.us@SD",6 Wise Tv (720p))", "https://h.example/6.m3u8")
+            << "6 Wise Tv (720p)"
+            << "https://h.example/6.m3u8"
+            << "Uncategorized";
+        QTest::newRow("commas inside quoted values do not end the attributes")
+            << kHeader + entry(R"(tvg-id="a,b" tvg-logo="http://l.example/x,y.png",News, Weather)",
+                               "http://h.example/live/8.ts")
+            << "News, Weather"
+            << "http://h.example/live/8.ts"
+            << "Uncategorized";
+        QTest::newRow("an empty tvg-name gives way to the own title")
+            << kHeader + entry(R"(tvg-name="" tvg-id="x",Real Name)", "http://h.example/live/9.ts")
+            << "Real Name"
+            << "http://h.example/live/9.ts"
+            << "Uncategorized";
+        QTest::newRow("group-title before other attributes")
+            << kHeader + entry(R"(group-title="News" tvg-logo="http://l.example/c.png",CNN)",
+                               "http://h.example/live/10.ts")
+            << "CNN"
+            << "http://h.example/live/10.ts"
+            << "News";
+        QTest::newRow("no attributes at all")
+            << kHeader + "#EXTINF:-1,Plain Name\nhttp://h.example/live/11.ts\n"
+            << "Plain Name"
+            << "http://h.example/live/11.ts"
+            << "Uncategorized";
+        QTest::newRow("blanks and a CRLF around the own title")
+            << QByteArray("#EXTM3U\r\n#EXTINF:-1 tvg-id=\"x\",  Spaced Out \t\r\n"
+                          "http://h.example/live/12.ts\r\n")
+            << "Spaced Out"
+            << "http://h.example/live/12.ts"
+            << "Uncategorized";
+        QTest::newRow("an unclosed quote leaves no title")
+            << kHeader + entry(R"(tvg-id="x,Lost)", "http://h.example/live/13.ts") << "Unknown"
+            << "http://h.example/live/13.ts"
+            << "Uncategorized";
+        QTest::newRow("tvg-name still comes first")
+            << kHeader +
+                   entry(R"(tvg-name="Given" tvg-id="x",Other)", "http://h.example/live/14.ts")
+            << "Given"
+            << "http://h.example/live/14.ts"
+            << "Uncategorized";
         QTest::newRow("no tvg- anywhere: nothing")
             << QByteArray("#EXTM3U\n#EXTINF:-1,Plain\nhttp://h.example/live/6.ts\n") << ""
             << ""
@@ -317,6 +385,64 @@ private slots:
         QCOMPARE(lists.channels.first()->title, name);
         QCOMPARE(lists.channels.first()->m3uUrl, address);
         QCOMPARE(lists.channels.first()->categoryId, category);
+    }
+
+    // Movies and episodes take their own title too; a long one stays a slice of the playlist.
+    void ownTitleNamesMoviesAndEpisodes() {
+        QByteArray text = kHeader;
+        text += entry(R"(tvg-id="f" group-title="Films",The Long Goodbye, Director's Cut (1973))",
+                      "http://h.example/movie/1.mkv");
+        text += entry(R"(tvg-id="",Harbour Lights S02 E05)", "http://h.example/series/2.mkv");
+        text += entry(R"(tvg-id="",Harbour Lights S02 E06)", "http://h.example/series/3.mkv");
+        text += entry(R"(tvg-id="n.cc@SD",Nightly News From The Coast (1080p))",
+                      "http://h.example/live/4.m3u8");
+        const auto lists = parseM3uText(text, {});
+        QCOMPARE(lists.movies.size(), 1);
+        QCOMPARE(lists.movies.first()->title, QString("The Long Goodbye, Director's Cut (1973)"));
+        QCOMPARE(lists.series.size(), 1);
+        const ContentModel& show = *lists.series.first();
+        QCOMPARE(show.id, QString("HarbourLights"));
+        QCOMPARE(show.title, QString("Harbour Lights "));
+        QCOMPARE(show.seasons.size(), 1);
+        QCOMPARE(show.seasons.first()->title, QString("Season 2"));
+        QCOMPARE(show.episods.size(), 2);
+        QCOMPARE(show.episods[0]->title, QString("Harbour Lights S02 E05"));
+        QCOMPARE(show.episods[1]->title, QString("Harbour Lights S02 E06"));
+        QCOMPARE(lists.channels.size(), 1);
+        QCOMPARE(lists.channels.first()->title, QString("Nightly News From The Coast (1080p)"));
+
+        // Longer than the field holds inline: the title points into the playlist's own bytes.
+        const auto inText = [&text](const SharedText& t) {
+            const char* at = t.utf8().data();
+            return at >= text.constData() && at + t.utf8().size() <= text.constData() + text.size();
+        };
+        QVERIFY(inText(lists.movies.first()->title));
+        QVERIFY(inText(show.episods[0]->title));
+        QVERIFY(inText(lists.channels.first()->title));
+    }
+
+    // Today's public lists name every entry after the comma: none is left "Unknown".
+    void todaysListsLeaveNoEntryUntitled() {
+        const QStringList files = todaysLists();
+        if (files.isEmpty())
+            QSKIP("the shared playlist corpus is not beside the repository");
+        qsizetype entries = 0, untitled = 0;
+        QString firstOfUs;
+        for (const QString& path : files) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const auto lists = parseM3uText(f.readAll(), {});
+            for (const auto& c : lists.channels)
+                untitled += c->title == QStringLiteral("Unknown");
+            for (const auto& m : lists.movies)
+                untitled += m->title == QStringLiteral("Unknown");
+            entries += lists.channels.size() + lists.movies.size();
+            if (path.endsWith("/us.m3u"))
+                firstOfUs = lists.channels.first()->title;
+        }
+        QVERIFY(entries > 16000);
+        QCOMPARE(untitled, 0);
+        QCOMPARE(firstOfUs, QString("6 Wise Tv (720p)"));
     }
 
     void idsKeepGapsAndMarksApply() {
@@ -343,18 +469,23 @@ private slots:
 
     void realPlaylistsMatchTheStatedRules_data() {
         QTest::addColumn<QString>("file");
-        const QDir corpus(VELMORA_SOURCE_DIR "/../shared/corpus/m3u");
+        const QDir corpus = corpusDir("m3u");
         const auto files = corpus.entryList({"*.m3u"}, QDir::Files, QDir::Name);
         if (files.isEmpty())
             QSKIP("the shared playlist corpus is not beside the repository");
         for (const QString& f : files)
             QTest::newRow(qPrintable(f)) << corpus.filePath(f);
+        // Today's lists, joined: they name their entries only after the comma.
+        QTest::newRow("m3u-2026, every file") << QString();
     }
     void realPlaylistsMatchTheStatedRules() {
         QFETCH(QString, file);
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
+        QByteArray bytes;
+        for (const QString& path : file.isEmpty() ? todaysLists() : QStringList{file}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            bytes += f.readAll();
+        }
         const ReferenceCounts expected = referenceCounts(QString::fromUtf8(bytes));
         const auto lists = parseM3uText(bytes, {});
         int episodes = 0;
@@ -387,12 +518,20 @@ private slots:
                    entry(R"(tvg-name="The - Show S07 E01")", "http://h.example/series/9") +
                    entry(R"(tvg-name="A very long series name indeed S02 E01")",
                          "http://h.example/series/10");
-        const QDir corpus(VELMORA_SOURCE_DIR "/../shared/corpus/m3u");
+        const QDir corpus = corpusDir("m3u");
         for (const QString& f : corpus.entryList({"*.m3u"}, QDir::Files, QDir::Name)) {
             QFile file(corpus.filePath(f));
             QVERIFY(file.open(QIODevice::ReadOnly));
             QTest::newRow(qPrintable(f)) << file.readAll();
         }
+        QByteArray today;
+        for (const QString& path : todaysLists()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            today += file.readAll();
+        }
+        if (!today.isEmpty())
+            QTest::newRow("m3u-2026, every file") << today;
     }
     void recordsFollowTheReadingRules() {
         QFETCH(QByteArray, bytes);
