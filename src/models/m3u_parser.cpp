@@ -226,6 +226,8 @@ public:
         c->m3uUrl = m_pool.slice(url);
         c->liked = marked(m_marks.favoriteMovies, index);
         c->watched = marked(m_marks.watchedMovies, index);
+        if (!m_marks.resumeMovies.isEmpty())
+            c->progress = m_marks.resumeMovies.value(QString::number(index));
         lists.movies.append(std::move(c));
     }
 
@@ -267,6 +269,9 @@ public:
             e->liked = m_marks.favoriteEpisods.contains(key);
             e->watched = m_marks.watchedEpisods.contains(key);
         }
+        if (!m_marks.resumeEpisods.isEmpty())
+            e->progress = m_marks.resumeEpisods.value(qs(m_seriesId) + QLatin1Char(':') +
+                                                      QString::number(index));
         current.episods.append(std::move(e));
     }
 

@@ -467,6 +467,61 @@ private slots:
         QVERIFY(lists.series.first()->episods.first()->liked);
     }
 
+    // Stored resume positions reach the movies and episodes of a playlist, whether written with
+    // four decimals or, as older lists are, with two.
+    void resumePositions_data() {
+        QTest::addColumn<QString>("movieList");
+        QTest::addColumn<QString>("episodeList");
+        QTest::addColumn<QList<double>>("movies");   // entries 1, 4, 5
+        QTest::addColumn<QList<double>>("episodes"); // entries 2, 3
+        QTest::newRow("four decimals")
+            << "4-0.0175,1-0.9000"
+            << "Show:3-0.4267" << QList<double>{0.9, 0.0175, 0} << QList<double>{0, 0.4267};
+        QTest::newRow("two decimals, as older lists hold")
+            << "5-0.43,"
+            << "Show:2-0.37,Show:3-0.05" << QList<double>{0, 0, 0.43} << QList<double>{0.37, 0.05};
+        QTest::newRow("the newest entry of a key counts")
+            << "1-0.2500,4-0.10,1-0.90"
+            << "Show:2-0.6000,Show:2-0.10" << QList<double>{0.25, 0.1, 0} << QList<double>{0.6, 0};
+        // A key is the text before the first "-"; the fraction the text after the last.
+        QTest::newRow("keys match whole") << "55-0.5,15-0.3,4-x-0.75"
+                                          << "Show:22-0.5,2-0.5,Other:2-0.5,Show-2-0.5"
+                                          << QList<double>{0, 0.75, 0} << QList<double>{0, 0};
+        QTest::newRow("an unreadable fraction reads as 0")
+            << "1-abc,4-"
+            << "Show:2-" << QList<double>{0, 0, 0} << QList<double>{0, 0};
+        QTest::newRow("no resume lists") << ""
+                                         << "" << QList<double>{0, 0, 0} << QList<double>{0, 0};
+    }
+    void resumePositions() {
+        QFETCH(QString, movieList);
+        QFETCH(QString, episodeList);
+        QFETCH(QList<double>, movies);
+        QFETCH(QList<double>, episodes);
+        QByteArray text = kHeader;
+        text += entry(R"(tvg-name="Live" group-title="L")", "http://h.example/live/0.ts");
+        text += entry(R"(tvg-name="Film One" group-title="M")", "http://h.example/movie/1.mkv");
+        text += entry(R"(tvg-name="Show S01 E01" group-title="S")", "http://h.example/series/2");
+        text += entry(R"(tvg-name="Show S01 E02" group-title="S")", "http://h.example/series/3");
+        text += entry(R"(tvg-name="Film Four" group-title="M")", "http://h.example/movie/4.mkv");
+        text += entry(R"(tvg-id="f5",Film Five)", "http://h.example/vod/5.mp4");
+        ContentMarks marks;
+        marks.resumeMovies = resume_entries::byKey(movieList.split(','));
+        marks.resumeEpisods = resume_entries::byKey(episodeList.split(','));
+        const auto lists = parseM3uText(text, marks);
+        QCOMPARE(lists.movies.size(), 3);
+        QList<double> movieProgress, episodeProgress;
+        for (const auto& m : lists.movies)
+            movieProgress << m->progress;
+        QCOMPARE(lists.series.size(), 1);
+        QCOMPARE(lists.series.first()->progress, 0.0);
+        for (const auto& e : lists.series.first()->episods)
+            episodeProgress << e->progress;
+        QCOMPARE(movieProgress, movies);
+        QCOMPARE(episodeProgress, episodes);
+        QCOMPARE(lists.channels.size(), 1);
+    }
+
     void realPlaylistsMatchTheStatedRules_data() {
         QTest::addColumn<QString>("file");
         const QDir corpus = corpusDir("m3u");
