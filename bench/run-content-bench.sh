@@ -15,9 +15,21 @@ bash bench/peers/install.sh
 
 value() { grep "^$1: " | head -n 1 | cut -d' ' -f2; }
 
-printf '%-10s %12s %12s %12s %10s %14s\n' playlist ours_ms peer_fastest ratio entries peak_mem/file
-for size in 100k 500k; do
-    file="$corpus/m3u_$size.m3u"
+# Today's public lists (tvg-id and the title after the comma only), joined into one file, when
+# the shared corpus sits beside the repository (or beside the folder of its worktrees).
+playlists=(m3u_100k m3u_500k)
+for today in ../shared/corpus/m3u-2026/iptv-org-streams ../../shared/corpus/m3u-2026/iptv-org-streams; do
+    if compgen -G "$today/*.m3u" >/dev/null; then
+        cat "$today"/*.m3u >"$corpus/m3u_2026.m3u"
+        playlists+=(m3u_2026)
+        break
+    fi
+done
+
+printf '%-10s %12s %12s %12s %10s %14s %9s\n' playlist ours_ms peer_fastest ratio entries \
+    peak_mem/file untitled
+for name in "${playlists[@]}"; do
+    file="$corpus/$name.m3u"
     ours=$("$bench" m3u "$file")
     peers=$(node bench/peers/run.mjs "$file")
     ms=$(echo "$ours" | value ms)
@@ -25,9 +37,10 @@ for size in 100k 500k; do
     entries=$(( $(echo "$ours" | value channels) + $(echo "$ours" | value movies) + $(echo "$ours" | value episodes) ))
     mem=$(echo "$ours" | value records_peak_kib)
     bytes=$(echo "$ours" | value file_bytes)
-    printf '%-10s %12s %12s %12s %10s %14s\n' "m3u_$size" "$ms" "$fastest" \
+    printf '%-10s %12s %12s %12s %10s %14s %9s\n' "$name" "$ms" "$fastest" \
         "$(awk -v a="$ms" -v b="$fastest" 'BEGIN{printf "%.3f", a/b}')" "$entries" \
-        "$(awk -v m="$mem" -v b="$bytes" 'BEGIN{printf "%.2f", m*1024/b}')"
+        "$(awk -v m="$mem" -v b="$bytes" 'BEGIN{printf "%.2f", m*1024/b}')" \
+        "$(echo "$ours" | value untitled)"
     echo "$peers" | grep -E '^peer_.*_ms:' | sed 's/^/    /'
 done
 

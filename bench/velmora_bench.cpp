@@ -39,6 +39,20 @@ int episodes(const ContentList& series) {
     return count;
 }
 
+// Entries (channels, movies, episodes) that came out with the fallback title.
+qint64 untitled(const ContentLists& lists) {
+    const QString fallback = QStringLiteral("Unknown");
+    qint64 count = 0;
+    for (const auto& c : lists.channels)
+        count += c->title == fallback;
+    for (const auto& m : lists.movies)
+        count += m->title == fallback;
+    for (const auto& s : lists.series)
+        for (const auto& e : s->episods)
+            count += e->title == fallback;
+    return count;
+}
+
 // A bare DOM parse of each answer with a fresh parser: the Xtream loader's reference.
 double domParseMs(const QList<const QByteArray*>& answers, std::size_t& elements) {
     QElapsedTimer timer;
@@ -73,6 +87,7 @@ int main(int argc, char* argv[]) {
         print("live_categories", lists.channelCategories.size());
         print("movie_categories", lists.movieCategories.size());
         print("series_categories", lists.seriesCategories.size());
+        print("untitled", untitled(lists));
         std::printf("ms: %.1f\n", ms);
         print("file_bytes", text.size());
         print("records_peak_kib", peakKiB() - before);

@@ -18,6 +18,25 @@ void prependForSeriesOrChannels(CategoryList& list) {
 
 } // namespace special_categories
 
+namespace resume_entries {
+
+QHash<QString, double> byKey(const QStringList& entries) {
+    QHash<QString, double> fractions;
+    for (const QString& entry : entries) {
+        if (entry.isEmpty())
+            continue;
+        const QString key = entry.section(QLatin1Char('-'), 0, 0);
+        if (fractions.contains(key))
+            continue;
+        bool ok = false;
+        const double fraction = entry.section(QLatin1Char('-'), -1).toDouble(&ok);
+        fractions.insert(key, ok ? fraction : 0.0);
+    }
+    return fractions;
+}
+
+} // namespace resume_entries
+
 namespace content_keys {
 
 qint64 added(const ContentModel* item) {

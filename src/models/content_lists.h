@@ -5,6 +5,7 @@
 #include "models/content_model.h"
 #include "models/list_keys.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -44,7 +45,16 @@ struct ContentMarks {
     QSet<QString> favoriteSeries, watchedSeries;
     QSet<QString> favoriteEpisods, watchedEpisods;
     QSet<QString> favoriteChannels, watchedChannels;
+    // Resume fractions by key: a movie's id; an episode's series id, ":", its id.
+    QHash<QString, double> resumeMovies, resumeEpisods;
 };
+
+namespace resume_entries {
+// A stored resume list ("key-fraction", newest first) by key: the key is the text before an
+// entry's first "-", the fraction the number after its last "-" (two decimals or four), 0 when
+// that is no number. The newest entry of a key counts.
+QHash<QString, double> byKey(const QStringList& entries);
+} // namespace resume_entries
 
 namespace content_keys {
 // The numbers the movies and series are ordered by: `added` and `rating`; a text that is not a

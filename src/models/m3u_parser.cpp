@@ -32,6 +32,15 @@ sv attribute(sv line, sv key) {
     return line.substr(valueStart, close - valueStart);
 }
 
+// The text up to the first line terminator (a carriage return, U+2028, U+2029).
+sv untilLineEnd(sv text) {
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != '\r' && !(text.compare(end, 3, "\xE2\x80\xA8") == 0) &&
+           !(text.compare(end, 3, "\xE2\x80\xA9") == 0))
+        ++end;
+    return text.substr(0, end);
+}
+
 // First match of  group-title="[^"]*",(.+)  : the rest of the line after the comma that
 // follows the group attribute; "." stops at line terminators.
 sv nameAfterGroup(sv line) {
@@ -42,14 +51,9 @@ sv nameAfterGroup(sv line) {
         if (close == sv::npos)
             return {};
         if (close + 1 < line.size() && line[close + 1] == ',') {
-            const sv rest = line.substr(close + 2);
-            std::size_t end = 0;
-            while (end < rest.size() && rest[end] != '\r' &&
-                   !(rest.compare(end, 3, "\xE2\x80\xA8") == 0) &&
-                   !(rest.compare(end, 3, "\xE2\x80\xA9") == 0))
-                ++end;
-            if (end > 0)
-                return rest.substr(0, end);
+            const sv rest = untilLineEnd(line.substr(close + 2));
+            if (!rest.empty())
+                return rest;
         }
         from += 1;
     }
@@ -118,6 +122,20 @@ sv trimmed(sv text) {
     if (first == sv::npos)
         return {};
     return text.substr(first, text.find_last_not_of(blank) - first + 1);
+}
+
+// The entry's own title: what follows the comma that ends the attribute list (a comma inside
+// a quoted value belongs to the value), up to the line's end, without the blanks around it.
+// Today's public lists name their entries only this way.
+sv ownTitle(sv line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == ',' && !quoted)
+            return trimmed(untilLineEnd(line.substr(i + 1)));
+    }
+    return {};
 }
 
 // The attribute line and the stream address of one entry, or false to skip it.
@@ -208,6 +226,8 @@ public:
         c->m3uUrl = m_pool.slice(url);
         c->liked = marked(m_marks.favoriteMovies, index);
         c->watched = marked(m_marks.watchedMovies, index);
+        if (!m_marks.resumeMovies.isEmpty())
+            c->progress = m_marks.resumeMovies.value(QString::number(index));
         lists.movies.append(std::move(c));
     }
 
@@ -249,6 +269,9 @@ public:
             e->liked = m_marks.favoriteEpisods.contains(key);
             e->watched = m_marks.watchedEpisods.contains(key);
         }
+        if (!m_marks.resumeEpisods.isEmpty())
+            e->progress = m_marks.resumeEpisods.value(qs(m_seriesId) + QLatin1Char(':') +
+                                                      QString::number(index));
         current.episods.append(std::move(e));
     }
 
@@ -350,6 +373,8 @@ ContentLists parseM3uText(const QByteArray& bytes, const ContentMarks& marks,
                 category = "Uncategorized";
             if (name.empty())
                 name = nameAfterGroup(entry.attributes);
+            if (name.empty())
+                name = ownTitle(entry.attributes);
             const auto written = std::to_chars(digits, digits + sizeof digits, entryIndex);
             const SharedText id = SharedText::inlined(QByteArrayView(digits, written.ptr));
             switch (kindOf(entry.address)) {

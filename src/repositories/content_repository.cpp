@@ -169,6 +169,10 @@ ContentMarks ContentRepository::readMarks() const {
     m.watchedEpisods = set(m_storage.getWatchedContents(ContentsType::episod));
     m.favoriteChannels = set(m_storage.getFavoriteContents(ContentsType::channel));
     m.watchedChannels = set(m_storage.getWatchedContents(ContentsType::channel));
+    m.resumeMovies = resume_entries::byKey(
+        m_storage.getListData(contents_type::continueWatchKey(ContentsType::movie)));
+    m.resumeEpisods = resume_entries::byKey(
+        m_storage.getListData(contents_type::continueWatchKey(ContentsType::episod)));
     return m;
 }
 

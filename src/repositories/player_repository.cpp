@@ -75,7 +75,8 @@ QCoro::Task<bool> PlayerRepository::saveToContinueWatching(ContentsType type, QS
                                                            double fraction) {
     if (key.isEmpty())
         co_return false;
-    const QString entry = key + QLatin1Char('-') + QString::number(fraction, 'f', 2);
+    // Four decimals: two put a two-hour film's position up to 36 s off.
+    const QString entry = key + QLatin1Char('-') + QString::number(fraction, 'f', 4);
     co_return updateList(contents_type::continueWatchKey(type), [&](QStringList& list) {
         for (qsizetype i = 0; i < list.size(); ++i) {
             if (resumeKey(list.at(i)) == key) {

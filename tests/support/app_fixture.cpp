@@ -36,14 +36,18 @@ OpenContent AppFixture::Services::contentOpener() {
     };
 }
 
-AppFixture::AppFixture(const QString& playlistStore) {
+AppFixture::AppFixture(const QString& playlistStore)
+    : m_playlistStore(playlistStore.isEmpty()
+                          ? QString::number(QRandomGenerator::global()->generate())
+                          : playlistStore) {
+    start();
+}
+
+void AppFixture::start() {
     resetProcessState();
     appGlobals().device.localDataPath = dir.path();
     storage = dir.openStorage();
-    const QString id = playlistStore.isEmpty()
-                           ? QString::number(QRandomGenerator::global()->generate())
-                           : playlistStore;
-    if (!await(storage->initDataStroage(id)))
+    if (!await(storage->initDataStroage(m_playlistStore)))
         qWarning() << "playlist store not opened:" << storage->lastError();
     util = std::make_unique<UtilRepository>(*storage);
     encoder = std::make_unique<DataEncodeRepository>();
@@ -68,6 +72,31 @@ AppFixture::~AppFixture() {
     episods.reset();
     content.reset();
     resetProcessState();
+}
+
+void AppFixture::stop() {
+    appServices.reset();
+    waitForLoads();
+    closeAllDialogs();
+    QTest::qWait(30);
+    localization.reset();
+    playLists.reset();
+    episods.reset();
+    content.reset();
+    playlistFlow.reset();
+    playlistRepository.reset();
+    contentRepository.reset();
+    playerRepository.reset();
+    encoder.reset();
+    util.reset();
+    // As on exit: what was written reaches the files before they close.
+    storage->flush();
+    storage.reset();
+}
+
+void AppFixture::restart() {
+    stop();
+    start();
 }
 
 void AppFixture::useDeviceService(std::unique_ptr<DeviceService> service) {

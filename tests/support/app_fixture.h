@@ -59,6 +59,10 @@ public:
     void useDeviceService(std::unique_ptr<DeviceService> service);
     // Loads outlive the requests that started them; the services must outlive the loads.
     void waitForLoads();
+    // Ends the services as the program's exit does (stores flushed and closed) and starts them
+    // again over the same data folder and playlist store, as the next start would. The
+    // process-wide values start over too; records and view models of before are stale.
+    void restart();
 
     TempDataDir dir;
     std::unique_ptr<StorageRepository> storage;
@@ -81,6 +85,11 @@ public:
 protected:
     // The media players view models ask for: fakes, unless a fixture says otherwise.
     virtual MediaPlayer* makePlayer(QObject* parent);
+
+private:
+    void start();
+    void stop();
+    QString m_playlistStore;
 };
 
 } // namespace test_support

@@ -276,7 +276,8 @@ private slots:
             QCOMPARE(m_app->storage->getStringData("watched-channels"), QString("nope,"));
         } else if (action == "resume-add") {
             QCOMPARE(movie->progress, 0.37);
-            QCOMPARE(m_app->storage->getStringData("continue-watch-movies"), movie->id + "-0.37,");
+            QCOMPARE(m_app->storage->getStringData("continue-watch-movies"),
+                     movie->id + "-0.3700,");
         } else if (action == "resume-remove") {
             QCOMPARE(movie->progress, 0.0);
             QCOMPARE(m_app->storage->getStringData("continue-watch-movies"), QString());

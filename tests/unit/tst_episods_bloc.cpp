@@ -213,7 +213,8 @@ private slots:
         m_app->episods->addToContinueEpisods("1234:99", 0.37);
         QTRY_COMPARE(m_statuses, (QList<S>{S::WATCH, S::WATCHED}));
         QCOMPARE(m_app->episods->state().episods.at(1)->progress, 0.37);
-        QCOMPARE(m_app->storage->getStringData("continue-watch-episods"), QString("1234:99-0.37,"));
+        QCOMPARE(m_app->storage->getStringData("continue-watch-episods"),
+                 QString("1234:99-0.3700,"));
     }
 
     void selection() {

@@ -11,6 +11,25 @@ QByteArray entry(const QByteArray& attributes, const QByteArray& rest) {
     return "#EXTINF:-1 " + attributes + "\n" + rest + "\n";
 }
 
+// The shared playlist corpus: beside the repository, or beside the folder of its worktrees.
+QDir corpusDir(const QString& name) {
+    for (const char* up : {"/../shared/corpus/", "/../../shared/corpus/"}) {
+        const QDir dir(QStringLiteral(VELMORA_SOURCE_DIR) + QLatin1String(up) + name);
+        if (dir.exists())
+            return dir;
+    }
+    return QDir(QStringLiteral(VELMORA_SOURCE_DIR "/../shared/corpus/") + name);
+}
+
+// Today's public lists, one file per country.
+QStringList todaysLists() {
+    const QDir dir = corpusDir("m3u-2026/iptv-org-streams");
+    QStringList files;
+    for (const QString& f : dir.entryList({"*.m3u"}, QDir::Files, QDir::Name))
+        files << dir.filePath(f);
+    return files;
+}
+
 QStringList ids(const CategoryList& list) {
     QStringList out;
     for (const auto& c : list)
@@ -32,6 +51,9 @@ QList<ReferenceEntry> referenceEntries(const QString& text) {
     const QRegularExpression logo(R"x(tvg-logo="([^"]*)")x");
     const QRegularExpression fallback(
         QStringLiteral("group-title=\"[^\"]*\",([^\\r\\n\\x{2028}\\x{2029}]+)"));
+    // The entry's own title: after the comma that ends the attribute list.
+    const QRegularExpression ownTitle(
+        QStringLiteral("^(?:[^\",]|\"[^\"]*\")*,([^\\r\\n\\x{2028}\\x{2029}]*)"));
     const QRegularExpression season(R"(S[0-9]{2})");
     QStringList pieces = text.split("#EXTINF:");
     pieces.removeFirst();
@@ -62,6 +84,8 @@ QList<ReferenceEntry> referenceEntries(const QString& text) {
             g = "Uncategorized";
         if (n.isEmpty())
             n = fallback.match(lines[0]).captured(1);
+        if (n.isEmpty())
+            n = ownTitle.match(lines[0]).captured(1).remove(blanks);
         const bool movie = address.contains("/movies") || address.contains("/movie") ||
                            address.contains("vod") || address.contains("=movie");
         ReferenceEntry::Kind kind = ReferenceEntry::channel;
@@ -297,6 +321,50 @@ private slots:
         QTest::newRow("one line only: skipped") << QByteArray("#EXTINF:-1 tvg-name=\"E\",E") << ""
                                                 << ""
                                                 << "";
+        QTest::newRow("today's form: the title after the attribute list")
+            << kHeader +
+                   entry(R"(tvg-id="6WiseTv.us@SD",6 Wise Tv (720p))", "https://h.example/6.m3u8")
+            << "6 Wise Tv (720p)"
+            << "https://h.example/6.m3u8"
+            << "Uncategorized";
+        QTest::newRow("commas inside quoted values do not end the attributes")
+            << kHeader + entry(R"(tvg-id="a,b" tvg-logo="http://l.example/x,y.png",News, Weather)",
+                               "http://h.example/live/8.ts")
+            << "News, Weather"
+            << "http://h.example/live/8.ts"
+            << "Uncategorized";
+        QTest::newRow("an empty tvg-name gives way to the own title")
+            << kHeader + entry(R"(tvg-name="" tvg-id="x",Real Name)", "http://h.example/live/9.ts")
+            << "Real Name"
+            << "http://h.example/live/9.ts"
+            << "Uncategorized";
+        QTest::newRow("group-title before other attributes")
+            << kHeader + entry(R"(group-title="News" tvg-logo="http://l.example/c.png",CNN)",
+                               "http://h.example/live/10.ts")
+            << "CNN"
+            << "http://h.example/live/10.ts"
+            << "News";
+        QTest::newRow("no attributes at all")
+            << kHeader + "#EXTINF:-1,Plain Name\nhttp://h.example/live/11.ts\n"
+            << "Plain Name"
+            << "http://h.example/live/11.ts"
+            << "Uncategorized";
+        QTest::newRow("blanks and a CRLF around the own title")
+            << QByteArray("#EXTM3U\r\n#EXTINF:-1 tvg-id=\"x\",  Spaced Out \t\r\n"
+                          "http://h.example/live/12.ts\r\n")
+            << "Spaced Out"
+            << "http://h.example/live/12.ts"
+            << "Uncategorized";
+        QTest::newRow("an unclosed quote leaves no title")
+            << kHeader + entry(R"(tvg-id="x,Lost)", "http://h.example/live/13.ts") << "Unknown"
+            << "http://h.example/live/13.ts"
+            << "Uncategorized";
+        QTest::newRow("tvg-name still comes first")
+            << kHeader +
+                   entry(R"(tvg-name="Given" tvg-id="x",Other)", "http://h.example/live/14.ts")
+            << "Given"
+            << "http://h.example/live/14.ts"
+            << "Uncategorized";
         QTest::newRow("no tvg- anywhere: nothing")
             << QByteArray("#EXTM3U\n#EXTINF:-1,Plain\nhttp://h.example/live/6.ts\n") << ""
             << ""
@@ -317,6 +385,64 @@ private slots:
         QCOMPARE(lists.channels.first()->title, name);
         QCOMPARE(lists.channels.first()->m3uUrl, address);
         QCOMPARE(lists.channels.first()->categoryId, category);
+    }
+
+    // Movies and episodes take their own title too; a long one stays a slice of the playlist.
+    void ownTitleNamesMoviesAndEpisodes() {
+        QByteArray text = kHeader;
+        text += entry(R"(tvg-id="f" group-title="Films",The Long Goodbye, Director's Cut (1973))",
+                      "http://h.example/movie/1.mkv");
+        text += entry(R"(tvg-id="",Harbour Lights S02 E05)", "http://h.example/series/2.mkv");
+        text += entry(R"(tvg-id="",Harbour Lights S02 E06)", "http://h.example/series/3.mkv");
+        text += entry(R"(tvg-id="n.cc@SD",Nightly News From The Coast (1080p))",
+                      "http://h.example/live/4.m3u8");
+        const auto lists = parseM3uText(text, {});
+        QCOMPARE(lists.movies.size(), 1);
+        QCOMPARE(lists.movies.first()->title, QString("The Long Goodbye, Director's Cut (1973)"));
+        QCOMPARE(lists.series.size(), 1);
+        const ContentModel& show = *lists.series.first();
+        QCOMPARE(show.id, QString("HarbourLights"));
+        QCOMPARE(show.title, QString("Harbour Lights "));
+        QCOMPARE(show.seasons.size(), 1);
+        QCOMPARE(show.seasons.first()->title, QString("Season 2"));
+        QCOMPARE(show.episods.size(), 2);
+        QCOMPARE(show.episods[0]->title, QString("Harbour Lights S02 E05"));
+        QCOMPARE(show.episods[1]->title, QString("Harbour Lights S02 E06"));
+        QCOMPARE(lists.channels.size(), 1);
+        QCOMPARE(lists.channels.first()->title, QString("Nightly News From The Coast (1080p)"));
+
+        // Longer than the field holds inline: the title points into the playlist's own bytes.
+        const auto inText = [&text](const SharedText& t) {
+            const char* at = t.utf8().data();
+            return at >= text.constData() && at + t.utf8().size() <= text.constData() + text.size();
+        };
+        QVERIFY(inText(lists.movies.first()->title));
+        QVERIFY(inText(show.episods[0]->title));
+        QVERIFY(inText(lists.channels.first()->title));
+    }
+
+    // Today's public lists name every entry after the comma: none is left "Unknown".
+    void todaysListsLeaveNoEntryUntitled() {
+        const QStringList files = todaysLists();
+        if (files.isEmpty())
+            QSKIP("the shared playlist corpus is not beside the repository");
+        qsizetype entries = 0, untitled = 0;
+        QString firstOfUs;
+        for (const QString& path : files) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const auto lists = parseM3uText(f.readAll(), {});
+            for (const auto& c : lists.channels)
+                untitled += c->title == QStringLiteral("Unknown");
+            for (const auto& m : lists.movies)
+                untitled += m->title == QStringLiteral("Unknown");
+            entries += lists.channels.size() + lists.movies.size();
+            if (path.endsWith("/us.m3u"))
+                firstOfUs = lists.channels.first()->title;
+        }
+        QVERIFY(entries > 16000);
+        QCOMPARE(untitled, 0);
+        QCOMPARE(firstOfUs, QString("6 Wise Tv (720p)"));
     }
 
     void idsKeepGapsAndMarksApply() {
@@ -341,20 +467,80 @@ private slots:
         QVERIFY(lists.series.first()->episods.first()->liked);
     }
 
+    // Stored resume positions reach the movies and episodes of a playlist, whether written with
+    // four decimals or, as older lists are, with two.
+    void resumePositions_data() {
+        QTest::addColumn<QString>("movieList");
+        QTest::addColumn<QString>("episodeList");
+        QTest::addColumn<QList<double>>("movies");   // entries 1, 4, 5
+        QTest::addColumn<QList<double>>("episodes"); // entries 2, 3
+        QTest::newRow("four decimals")
+            << "4-0.0175,1-0.9000"
+            << "Show:3-0.4267" << QList<double>{0.9, 0.0175, 0} << QList<double>{0, 0.4267};
+        QTest::newRow("two decimals, as older lists hold")
+            << "5-0.43,"
+            << "Show:2-0.37,Show:3-0.05" << QList<double>{0, 0, 0.43} << QList<double>{0.37, 0.05};
+        QTest::newRow("the newest entry of a key counts")
+            << "1-0.2500,4-0.10,1-0.90"
+            << "Show:2-0.6000,Show:2-0.10" << QList<double>{0.25, 0.1, 0} << QList<double>{0.6, 0};
+        // A key is the text before the first "-"; the fraction the text after the last.
+        QTest::newRow("keys match whole") << "55-0.5,15-0.3,4-x-0.75"
+                                          << "Show:22-0.5,2-0.5,Other:2-0.5,Show-2-0.5"
+                                          << QList<double>{0, 0.75, 0} << QList<double>{0, 0};
+        QTest::newRow("an unreadable fraction reads as 0")
+            << "1-abc,4-"
+            << "Show:2-" << QList<double>{0, 0, 0} << QList<double>{0, 0};
+        QTest::newRow("no resume lists") << ""
+                                         << "" << QList<double>{0, 0, 0} << QList<double>{0, 0};
+    }
+    void resumePositions() {
+        QFETCH(QString, movieList);
+        QFETCH(QString, episodeList);
+        QFETCH(QList<double>, movies);
+        QFETCH(QList<double>, episodes);
+        QByteArray text = kHeader;
+        text += entry(R"(tvg-name="Live" group-title="L")", "http://h.example/live/0.ts");
+        text += entry(R"(tvg-name="Film One" group-title="M")", "http://h.example/movie/1.mkv");
+        text += entry(R"(tvg-name="Show S01 E01" group-title="S")", "http://h.example/series/2");
+        text += entry(R"(tvg-name="Show S01 E02" group-title="S")", "http://h.example/series/3");
+        text += entry(R"(tvg-name="Film Four" group-title="M")", "http://h.example/movie/4.mkv");
+        text += entry(R"(tvg-id="f5",Film Five)", "http://h.example/vod/5.mp4");
+        ContentMarks marks;
+        marks.resumeMovies = resume_entries::byKey(movieList.split(','));
+        marks.resumeEpisods = resume_entries::byKey(episodeList.split(','));
+        const auto lists = parseM3uText(text, marks);
+        QCOMPARE(lists.movies.size(), 3);
+        QList<double> movieProgress, episodeProgress;
+        for (const auto& m : lists.movies)
+            movieProgress << m->progress;
+        QCOMPARE(lists.series.size(), 1);
+        QCOMPARE(lists.series.first()->progress, 0.0);
+        for (const auto& e : lists.series.first()->episods)
+            episodeProgress << e->progress;
+        QCOMPARE(movieProgress, movies);
+        QCOMPARE(episodeProgress, episodes);
+        QCOMPARE(lists.channels.size(), 1);
+    }
+
     void realPlaylistsMatchTheStatedRules_data() {
         QTest::addColumn<QString>("file");
-        const QDir corpus(VELMORA_SOURCE_DIR "/../shared/corpus/m3u");
+        const QDir corpus = corpusDir("m3u");
         const auto files = corpus.entryList({"*.m3u"}, QDir::Files, QDir::Name);
         if (files.isEmpty())
             QSKIP("the shared playlist corpus is not beside the repository");
         for (const QString& f : files)
             QTest::newRow(qPrintable(f)) << corpus.filePath(f);
+        // Today's lists, joined: they name their entries only after the comma.
+        QTest::newRow("m3u-2026, every file") << QString();
     }
     void realPlaylistsMatchTheStatedRules() {
         QFETCH(QString, file);
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
+        QByteArray bytes;
+        for (const QString& path : file.isEmpty() ? todaysLists() : QStringList{file}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            bytes += f.readAll();
+        }
         const ReferenceCounts expected = referenceCounts(QString::fromUtf8(bytes));
         const auto lists = parseM3uText(bytes, {});
         int episodes = 0;
@@ -387,12 +573,20 @@ private slots:
                    entry(R"(tvg-name="The - Show S07 E01")", "http://h.example/series/9") +
                    entry(R"(tvg-name="A very long series name indeed S02 E01")",
                          "http://h.example/series/10");
-        const QDir corpus(VELMORA_SOURCE_DIR "/../shared/corpus/m3u");
+        const QDir corpus = corpusDir("m3u");
         for (const QString& f : corpus.entryList({"*.m3u"}, QDir::Files, QDir::Name)) {
             QFile file(corpus.filePath(f));
             QVERIFY(file.open(QIODevice::ReadOnly));
             QTest::newRow(qPrintable(f)) << file.readAll();
         }
+        QByteArray today;
+        for (const QString& path : todaysLists()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            today += file.readAll();
+        }
+        if (!today.isEmpty())
+            QTest::newRow("m3u-2026, every file") << today;
     }
     void recordsFollowTheReadingRules() {
         QFETCH(QByteArray, bytes);

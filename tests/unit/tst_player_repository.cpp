@@ -154,25 +154,28 @@ private slots:
             QCOMPARE(m_app->storage->getStringData(key), QString());
     }
 
+    // Fractions are written with four decimals; entries written with two stay as they are.
     void resumeEntries() {
         m_app->storage->saveStringData("continue-watch-movies", "8-0.50,5-0.10,");
         QVERIFY(await(
-            m_app->playerRepository->saveToContinueWatching(ContentsType::movie, "5", 0.4267)));
-        QCOMPARE(m_app->storage->getStringData("continue-watch-movies"), QString("5-0.43,8-0.50,"));
+            m_app->playerRepository->saveToContinueWatching(ContentsType::movie, "5", 0.42674)));
+        QCOMPARE(m_app->storage->getStringData("continue-watch-movies"),
+                 QString("5-0.4267,8-0.50,"));
         // A key is the text before the first "-": 55 is not 5.
         QVERIFY(
             await(m_app->playerRepository->saveToContinueWatching(ContentsType::movie, "55", 1)));
         QCOMPARE(m_app->storage->getStringData("continue-watch-movies"),
-                 QString("55-1.00,5-0.43,8-0.50,"));
+                 QString("55-1.0000,5-0.4267,8-0.50,"));
         QVERIFY(await(
             m_app->playerRepository->saveToContinueWatching(ContentsType::episod, "77:901", 0.2)));
-        QCOMPARE(m_app->storage->getStringData("continue-watch-episods"), QString("77:901-0.20,"));
+        QCOMPARE(m_app->storage->getStringData("continue-watch-episods"),
+                 QString("77:901-0.2000,"));
         QVERIFY(await(m_app->playerRepository->removeFromContinueWatching("5")));
         QCOMPARE(m_app->storage->getStringData("continue-watch-movies"),
-                 QString("55-1.00,8-0.50,"));
+                 QString("55-1.0000,8-0.50,"));
         QVERIFY(await(m_app->playerRepository->removeFromContinueWatching("404")));
         QCOMPARE(m_app->storage->getStringData("continue-watch-movies"),
-                 QString("55-1.00,8-0.50,"));
+                 QString("55-1.0000,8-0.50,"));
     }
 
     void playerSettings() {

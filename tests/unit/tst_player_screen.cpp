@@ -2,6 +2,7 @@
 #include "shared/app_globals.h"
 #include "support/player_fixture.h"
 #include "support/test_support.h"
+#include "views/content_screen/content_screen_model.h"
 #include "views/player/player_screen_model.h"
 
 #include <QAbstractItemModelTester>
@@ -135,11 +136,11 @@ private slots:
         QTest::addColumn<double>("position");
         QTest::addColumn<QString>("expected");
         QTest::newRow("movie at 00:10") << false << 10.0 << "M-0.30,";
-        QTest::newRow("movie at 00:11") << false << 11.0 << "M-0.00,";
-        QTest::newRow("movie at 1:00:00") << false << 3600.0 << "M-0.50,";
+        QTest::newRow("movie at 00:11") << false << 11.0 << "M-0.0015,";
+        QTest::newRow("movie at 1:00:00") << false << 3600.0 << "M-0.5000,";
         QTest::newRow("movie at 1:59:35") << false << 7175.0 << "";
         QTest::newRow("episode at 1:59:35") << true << 7175.0 << "K-0.30,";
-        QTest::newRow("episode at 1:00:00") << true << 3600.0 << "K-0.50,";
+        QTest::newRow("episode at 1:00:00") << true << 3600.0 << "K-0.5000,";
     }
     void progressSaving() {
         QFETCH(bool, episod);
@@ -195,6 +196,70 @@ private slots:
         player().simulatePosition(5);
         QCOMPARE(DialogService::instance().openCount(), 1);
         QVERIFY(PlayerFixture::answerLastDialog("no"));
+    }
+
+    // Stopped at 02:06 of a two-hour film and at 45:00 of an episode, then the program starts
+    // again: the film is under "Resume to Watch" with its bar, and both offer to resume where
+    // they stopped (two decimals would say 02:24).
+    void m3uResumePositionsOutliveARestart() {
+        const QString filmId = movieTitled("Film B")->id;
+        playMovie(movieTitled("Film B"));
+        player().simulateDuration(7200);
+        player().simulatePosition(126);
+        m_screen->back();
+        m_screen.reset();
+        playEpisod(1);
+        const QString episodeKey =
+            m_screen->item().episod->seriesId + ':' + m_screen->item().episod->id;
+        player().simulateDuration(3000);
+        player().simulatePosition(2700);
+        m_screen->back();
+        QTRY_COMPARE(m_fx->data("continue-watch-movies"), filmId + "-0.0175,");
+        QTRY_COMPARE(m_fx->data("continue-watch-episods"), episodeKey + "-0.9000,");
+        m_screen.reset();
+
+        m_fx->restart();
+        test_support::updateSession([&](PlaylistSession& s) { s.isM3uPlaylist = true; });
+        m_fx->loadPlaylist("#EXTM3U\n"); // the playlist kept in the store is read, not this
+        QCOMPARE(m_fx->content->state().movies.size(), 4);
+        const auto film = movieTitled("Film B");
+        QCOMPARE(film->id, filmId);
+        for (const auto& movie : m_fx->content->state().movies)
+            QCOMPARE(movie->progress, movie == film ? 0.0175 : 0.0);
+
+        ContentScreenModel browser(*m_fx->storage, *m_fx->util, m_fx->context(), {});
+        QAbstractItemModelTester categoriesTester(
+            browser.categories(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester contentsTester(
+            browser.contents(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        browser.setSeries(false);
+        QCOMPARE(browser.categories()->recordAt(0)->id, QString("continue-watching"));
+        QCOMPARE(browser.categories()->countOf("continue-watching"), 1);
+        browser.clickCategory(0);
+        QCOMPARE(browser.selectedCategoryIndex(), 0);
+        QCOMPARE(browser.contents()->count(), 1);
+        QCOMPARE(browser.contents()->recordAt(0), film);
+        const int progressRole = browser.contents()->roleNames().key("progress");
+        QCOMPARE(browser.contents()->index(0).data(progressRole).toDouble(), 0.0175);
+
+        playMovie(film);
+        player().simulateDuration(7200);
+        player().simulatePosition(2);
+        QCOMPARE(DialogService::instance().openCount(), 1);
+        QCOMPARE(DialogService::instance().dialogs().last().toMap().value("message").toString(),
+                 QStringLiteral("Resume playback from last position?\n02:06"));
+        QVERIFY(PlayerFixture::answerLastDialog("yes"));
+        QTRY_COMPARE(player().position(), 126.0);
+        m_screen.reset();
+
+        const auto episode = PlayerScreenModel::seasonEpisods(m_fx->episods->state())[1];
+        QCOMPARE(episode->seriesId + ':' + episode->id, episodeKey);
+        QCOMPARE(episode->progress, 0.9);
+        playEpisod(1);
+        player().simulateDuration(3000);
+        player().simulatePosition(2);
+        QCOMPARE(DialogService::instance().dialogs().last().toMap().value("message").toString(),
+                 QStringLiteral("Resume playback from last position?\n45:00"));
     }
 
     void resumeTimeText_data() {
