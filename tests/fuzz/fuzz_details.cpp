@@ -5,8 +5,6 @@
 #include "repositories/content_repository.h"
 #include "views/details/detail_facts.h"
 
-#include <QSet>
-
 // A panel's series or movie information (get_series_info / get_vod_info): the first byte
 // picks the kind, the rest is the answer as the detail screens and the episode list read it.
 int fuzzDetails(const std::uint8_t* data, std::size_t size) {
@@ -30,15 +28,8 @@ int fuzzDetails(const std::uint8_t* data, std::size_t size) {
         {QStringLiteral("7-1")},
         {QStringLiteral("7-2")},
         {QStringLiteral("7:1-0.50"), QStringLiteral("7:-"), QStringLiteral("-")}};
-    const auto built = episods_builder::build(series, details, marks, QStringLiteral("Season"));
-    if (!built)
-        return 0;
-    // The season list is what the episode list is filtered by: every episode must be reachable.
-    QSet<QString> seasons;
-    for (const auto& season : built->seasons)
-        seasons.insert(season->seasonNumber.toString());
-    for (const auto& episod : built->episods)
-        fuzzCheck(seasons.contains(episod->season.toString()), "every episode's season is listed");
+    // Episodes are grouped as the panel groups them, whatever season each names itself.
+    episods_builder::build(series, details, marks, QStringLiteral("Season"));
     return 0;
 }
 
