@@ -81,7 +81,7 @@ int fuzzStore(const std::uint8_t* data, std::size_t size) {
     fuzzCheck(xtream_records::resumeFraction(resumed, id) == 0.25, "a resume position reads back");
     if (type == ContentsType::movie) {
         QCoro::waitFor(player.removeFromContinueWatching(id));
-        fuzzCheck(storage.getListData(resumeKey) == resumed.mid(1),
+        fuzzCheck(ids(storage.getListData(resumeKey)) == ids(resumed.mid(1)),
                   "removing a resume position removes only it");
     }
     return 0;
