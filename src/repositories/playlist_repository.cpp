@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <limits>
 
 Q_LOGGING_CATEGORY(lcPlaylist, "velmora.playlist")
 
@@ -106,7 +107,13 @@ std::optional<qint64> PlaylistRepository::clockOffsetOf(const QByteArray& answer
         json_read::textOf(JsonMap(serverInfo), "timestamp_now").toLongLong(&ok);
     if (!ok)
         return std::nullopt;
-    return timestamp - local.toSecsSinceEpoch();
+    // A number so far from the panel's own clock text that the offset cannot be held is no
+    // clock reading either.
+    const qint64 seconds = local.toSecsSinceEpoch();
+    if ((seconds > 0 && timestamp < std::numeric_limits<qint64>::min() + seconds) ||
+        (seconds < 0 && timestamp > std::numeric_limits<qint64>::max() + seconds))
+        return std::nullopt;
+    return timestamp - seconds;
 }
 
 QString PlaylistRepository::XtreamAccount::loginUrl() const {
