@@ -47,7 +47,10 @@ foreach(want "./usr/bin/velmora" "./usr/share/applications/app.velmora.Velmora.d
     endif()
 endforeach()
 
-# Overrides, if ever needed, go in assets/linux/velmora.lintian-overrides, each with its reason.
+# The package ships no lintian overrides; one added later must say why in its comment.
+if(NOT EXISTS ${LINTIAN})
+    message(FATAL_ERROR "lintian is not installed (make deps installs it)")
+endif()
 execute_process(COMMAND ${LINTIAN} --fail-on error,warning --no-tag-display-limit ${debs}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
