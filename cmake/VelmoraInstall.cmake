@@ -22,7 +22,24 @@ install(FILES ${VELMORA_LINUX_DIR}/${VELMORA_APP_ID}.svg
 # name (CMAKE_INSTALL_DOCDIR would take the project's, "Velmora").
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/assets/fonts/LICENSE-Roboto.txt
               ${CMAKE_CURRENT_SOURCE_DIR}/README.md
+              ${VELMORA_LINUX_DIR}/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora)
+# The changelog and the manual page go in compressed as Debian asks: gzip -9n keeps no name
+# or time stamp, so the package is the same from one build to the next.
+find_program(VELMORA_GZIP gzip REQUIRED)
+set(VELMORA_DOCS_DIR ${CMAKE_CURRENT_BINARY_DIR}/linux-docs)
+foreach(doc changelog velmora.1)
+    add_custom_command(OUTPUT ${VELMORA_DOCS_DIR}/${doc}.gz
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${VELMORA_DOCS_DIR}
+        COMMAND sh -c "'${VELMORA_GZIP}' -9nc '${VELMORA_LINUX_DIR}/${doc}' > '${doc}.gz'"
+        WORKING_DIRECTORY ${VELMORA_DOCS_DIR}
+        DEPENDS ${VELMORA_LINUX_DIR}/${doc}
+        VERBATIM)
+endforeach()
+add_custom_target(velmora_linux_docs ALL
+    DEPENDS ${VELMORA_DOCS_DIR}/changelog.gz ${VELMORA_DOCS_DIR}/velmora.1.gz)
+install(FILES ${VELMORA_DOCS_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora)
+install(FILES ${VELMORA_DOCS_DIR}/velmora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # Debian package. The run-time packages are named by hand: dpkg-shlibdeps finds the shared
 # libraries but not the QML modules the interface imports at run time, nor Qt SVG, whose
@@ -32,11 +49,11 @@ set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VENDOR Velmora)
 set(CPACK_PACKAGE_CONTACT "Velmora <support@velmora.app>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "IPTV player for live TV, catch-up, movies and series")
+# The long description only: CPack puts the summary in front of it as the synopsis.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "IPTV player for live TV, catch-up, movies and series\n\
- Velmora plays Xtream Codes panels and M3U playlist addresses: live channels\n\
- with a programme guide, catch-up, movies and series with resume, favourites,\n\
- search and a parental PIN.")
+    "Velmora plays Xtream Codes panels and M3U playlist addresses: live channels\n\
+with a programme guide, catch-up, movies and series with resume, favourites,\n\
+search and a parental PIN.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://velmora.app/)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)

@@ -16,7 +16,7 @@ packages=(
   qcoro-qt6-dev libmpv-dev libsimdjson-dev libsqlite3-dev sqlite3
   libgl-dev libegl-dev libgl1-mesa-dri libxkbcommon-dev
   xvfb xauth x11-utils ffmpeg mpv fonts-roboto-unhinted dbus-daemon
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian
 )
 
 missing=()

@@ -320,6 +320,16 @@ QList<std::shared_ptr<Record>> castList(const QByteArray& body, const QString& i
 
 } // namespace
 
+QList<std::shared_ptr<CastModel>> ContentRepository::castsOf(const QByteArray& body,
+                                                             const QString& imageBase) {
+    return castList<CastModel>(body, imageBase);
+}
+
+QList<std::shared_ptr<CastMovieModel>> ContentRepository::castMoviesOf(const QByteArray& body,
+                                                                       const QString& imageBase) {
+    return castList<CastMovieModel>(body, imageBase);
+}
+
 QCoro::Task<QList<std::shared_ptr<CastModel>>> ContentRepository::getCasts(QString tmdbId) {
     const QUrl url(appSettings().tmdbApiUrl + QStringLiteral("/3/movie/") + tmdbId +
                    QStringLiteral("/credits?api_key=") + appGlobals().device.tmdbKey +
@@ -328,7 +338,7 @@ QCoro::Task<QList<std::shared_ptr<CastModel>>> ContentRepository::getCasts(QStri
     const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
     if (!answer.ok)
         co_return QList<std::shared_ptr<CastModel>>();
-    co_return castList<CastModel>(answer.body, appSettings().tmdbImageUrl);
+    co_return castsOf(answer.body, appSettings().tmdbImageUrl);
 }
 
 QCoro::Task<QList<std::shared_ptr<CastMovieModel>>>
@@ -340,5 +350,5 @@ ContentRepository::getMoviesOfCast(QString personId) {
     const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
     if (!answer.ok)
         co_return QList<std::shared_ptr<CastMovieModel>>();
-    co_return castList<CastMovieModel>(answer.body, appSettings().tmdbImageUrl);
+    co_return castMoviesOf(answer.body, appSettings().tmdbImageUrl);
 }

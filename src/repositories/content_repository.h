@@ -71,6 +71,11 @@ public:
 
     QCoro::Task<QList<std::shared_ptr<CastModel>>> getCasts(QString tmdbId);
     QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> getMoviesOfCast(QString personId);
+    // The "cast" list of a TMDB credits answer; empty when any member cannot be read.
+    static QList<std::shared_ptr<CastModel>> castsOf(const QByteArray& body,
+                                                     const QString& imageBase);
+    static QList<std::shared_ptr<CastMovieModel>> castMoviesOf(const QByteArray& body,
+                                                               const QString& imageBase);
 
     HttpClient& http() const { return *m_http; }
     // Tests shorten the limits so that a stalled peer fails quickly.

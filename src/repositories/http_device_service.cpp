@@ -87,20 +87,15 @@ QCoro::Task<JsonDocument> HttpDeviceService::send(QString path,
     co_return JsonDocument::parse(*body);
 }
 
-QCoro::Task<DeviceService::Registration> HttpDeviceService::authenticate() {
-    const DeviceInfo& g = appGlobals().device;
+DeviceService::Registration HttpDeviceService::registrationOf(const JsonDocument& answer,
+                                                              const DataEncodeRepository* encoder) {
     Registration result;
     try {
-        auto sending =
-            send(QStringLiteral("authenticate"), {{QStringLiteral("app_device_id"), appDeviceId()},
-                                                  {QStringLiteral("app_type"), g.appType},
-                                                  {QStringLiteral("version"), g.appVersion}});
-        const JsonDocument answer = co_await std::move(sending);
         simdjson::dom::object root, windows;
         std::string_view scrambled;
         if (answer.isObject() && answer.root().get_object().get(root) == simdjson::SUCCESS &&
-            root.at_key("data").get_string().get(scrambled) == simdjson::SUCCESS && m_encoder) {
-            result.data = m_encoder->customDecode(
+            root.at_key("data").get_string().get(scrambled) == simdjson::SUCCESS && encoder) {
+            result.data = encoder->customDecode(
                 QString::fromUtf8(scrambled.data(), qsizetype(scrambled.size())));
         }
         simdjson::dom::object object;
@@ -124,7 +119,44 @@ QCoro::Task<DeviceService::Registration> HttpDeviceService::authenticate() {
         qCInfo(lcDeviceService) << "registration answer unreadable:" << error.what();
         result.registered = false;
     }
-    co_return result;
+    return result;
+}
+
+bool HttpDeviceService::deletionConfirmed(const JsonDocument& answer) {
+    try {
+        simdjson::dom::object root;
+        bool status = false;
+        return answer.isObject() && answer.root().get_object().get(root) == simdjson::SUCCESS &&
+               root.at_key("status").get_bool().get(status) == simdjson::SUCCESS && status;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::optional<PlayListModel> HttpDeviceService::savedPlaylistOf(const JsonDocument& answer) {
+    try {
+        simdjson::dom::object root;
+        if (!answer.isObject() || answer.root().get_object().get(root) != simdjson::SUCCESS)
+            return std::nullopt;
+        return PlayListModel::fromJson(JsonMap(root));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+QCoro::Task<DeviceService::Registration> HttpDeviceService::authenticate() {
+    const DeviceInfo& g = appGlobals().device;
+    try {
+        auto sending =
+            send(QStringLiteral("authenticate"), {{QStringLiteral("app_device_id"), appDeviceId()},
+                                                  {QStringLiteral("app_type"), g.appType},
+                                                  {QStringLiteral("version"), g.appVersion}});
+        const JsonDocument answer = co_await std::move(sending);
+        co_return registrationOf(answer, m_encoder);
+    } catch (const std::exception& error) {
+        qCInfo(lcDeviceService) << "registration request failed:" << error.what();
+        co_return Registration();
+    }
 }
 
 QCoro::Task<bool> HttpDeviceService::deletePlaylist(QString playlistId) {
@@ -137,12 +169,7 @@ QCoro::Task<bool> HttpDeviceService::deletePlaylist(QString playlistId) {
                              {QStringLiteral("mac_address"), g.macAddress},
                              {QStringLiteral("playlist_id"), playlistId}});
         const JsonDocument answer = co_await std::move(sending);
-        simdjson::dom::object root;
-        bool status = false;
-        if (!answer.isObject() || answer.root().get_object().get(root) != simdjson::SUCCESS ||
-            root.at_key("status").get_bool().get(status) != simdjson::SUCCESS || !status)
-            co_return false;
-        co_return true;
+        co_return deletionConfirmed(answer);
     } catch (const std::exception&) {
         co_return false;
     }
@@ -162,10 +189,7 @@ HttpDeviceService::editPlaylist(QString playlistId, QString name, QString url) {
                              {QStringLiteral("version"), g.appVersion},
                              {QStringLiteral("mac_address"), g.macAddress}});
         const JsonDocument answer = co_await std::move(sending);
-        simdjson::dom::object root;
-        if (!answer.isObject() || answer.root().get_object().get(root) != simdjson::SUCCESS)
-            co_return std::nullopt;
-        co_return PlayListModel::fromJson(JsonMap(root));
+        co_return savedPlaylistOf(answer);
     } catch (const std::exception&) {
         co_return std::nullopt;
     }

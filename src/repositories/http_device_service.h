@@ -23,6 +23,13 @@ public:
     QCoro::Task<std::optional<PlayListModel>> editPlaylist(QString playlistId, QString name,
                                                            QString url) override;
 
+    // What the service's answers say, read without a request: the registration (its "data"
+    // unscrambled by `encoder`), a deletion's confirmation, and a saved playlist.
+    static Registration registrationOf(const JsonDocument& answer,
+                                       const DataEncodeRepository* encoder);
+    static bool deletionConfirmed(const JsonDocument& answer);
+    static std::optional<PlayListModel> savedPlaylistOf(const JsonDocument& answer);
+
 private:
     // POSTs {"data": scrambled payload}; the answer's body, none on any failure (a status
     // outside 2xx included).

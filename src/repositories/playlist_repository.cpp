@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <limits>
 
 Q_LOGGING_CATEGORY(lcPlaylist, "velmora.playlist")
 
@@ -82,27 +83,37 @@ QCoro::Task<std::optional<qint64>> PlaylistRepository::signIn(QString loginUrl) 
         qCInfo(lcPlaylist).noquote() << "sign-in failed:" << answer.error;
         co_return std::nullopt;
     }
-    const JsonDocument document = JsonDocument::parse(answer.body);
+    co_return clockOffsetOf(answer.body);
+}
+
+std::optional<qint64> PlaylistRepository::clockOffsetOf(const QByteArray& answer) {
+    const JsonDocument document = JsonDocument::parse(answer);
     simdjson::dom::object root, serverInfo;
     simdjson::dom::element userInfo;
     if (!document.isObject() || document.root().get_object().get(root) != simdjson::SUCCESS ||
         root.at_key("user_info").get(userInfo) != simdjson::SUCCESS || userInfo.is_null() ||
         root.at_key("server_info").get_object().get(serverInfo) != simdjson::SUCCESS)
-        co_return std::nullopt;
+        return std::nullopt;
     std::string_view timeNow;
     if (serverInfo.at_key("time_now").get_string().get(timeNow) != simdjson::SUCCESS)
-        co_return std::nullopt;
+        return std::nullopt;
     const QDateTime local =
         QDateTime::fromString(QString::fromUtf8(timeNow.data(), qsizetype(timeNow.size())),
                               QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!local.isValid())
-        co_return std::nullopt;
+        return std::nullopt;
     bool ok = false;
     const qint64 timestamp =
         json_read::textOf(JsonMap(serverInfo), "timestamp_now").toLongLong(&ok);
     if (!ok)
-        co_return std::nullopt;
-    co_return timestamp - local.toSecsSinceEpoch();
+        return std::nullopt;
+    // A number so far from the panel's own clock text that the offset cannot be held is no
+    // clock reading either.
+    const qint64 seconds = local.toSecsSinceEpoch();
+    if ((seconds > 0 && timestamp < std::numeric_limits<qint64>::min() + seconds) ||
+        (seconds < 0 && timestamp > std::numeric_limits<qint64>::max() + seconds))
+        return std::nullopt;
+    return timestamp - seconds;
 }
 
 QString PlaylistRepository::XtreamAccount::loginUrl() const {

@@ -34,6 +34,8 @@ public:
     // Signs in at an Xtream panel's player API address; the panel clock's offset from ours in
     // seconds, none when the answer is not a panel's.
     QCoro::Task<std::optional<qint64>> signIn(QString loginUrl);
+    // The clock offset a sign-in answer gives; none when it is not a panel's answer.
+    static std::optional<qint64> clockOffsetOf(const QByteArray& answer);
 
     // The server, user name and password an address gives, the two percent-encoded as they go
     // into addresses; none when it cannot be parsed.

@@ -5,6 +5,40 @@
 
 #include <QDateTime>
 
+#include <array>
+
+namespace {
+FuzzFindingHandler findingHandler = nullptr;
+} // namespace
+
+void setFuzzFindingHandler(FuzzFindingHandler handler) {
+    findingHandler = handler;
+}
+
+void fuzzCheck(bool holds, const char* what) {
+    if (holds)
+        return;
+    if (findingHandler)
+        findingHandler(what);
+    __builtin_trap();
+}
+
+std::span<const FuzzTarget> fuzzTargets() {
+    static constexpr std::array targets{
+        FuzzTarget{"m3u", fuzzM3u},
+        FuzzTarget{"xtream", fuzzXtream},
+        FuzzTarget{"details", fuzzDetails},
+        FuzzTarget{"credits", fuzzCredits},
+        FuzzTarget{"device", fuzzDevice},
+        FuzzTarget{"scrambler", fuzzScrambler},
+        FuzzTarget{"addresses", fuzzAddresses},
+        FuzzTarget{"pictures", fuzzPictures},
+        FuzzTarget{"signin", fuzzSignIn},
+        FuzzTarget{"store", fuzzStore},
+    };
+    return targets;
+}
+
 int fuzzM3u(const std::uint8_t* data, std::size_t size) {
     ContentMarks marks;
     marks.favoriteChannels = {"0", "1"};
@@ -13,8 +47,8 @@ int fuzzM3u(const std::uint8_t* data, std::size_t size) {
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), marks);
     // Every series built has at least one season and one episode.
     for (const auto& series : lists.series)
-        if (series->seasons.isEmpty() || series->episods.isEmpty())
-            __builtin_trap();
+        fuzzCheck(!series->seasons.isEmpty() && !series->episods.isEmpty(),
+                  "every series has a season and an episode");
     return 0;
 }
 

@@ -24,7 +24,10 @@ set(expected
     share/metainfo/${id}.metainfo.xml
     share/icons/hicolor/scalable/apps/${id}.svg
     share/doc/velmora/LICENSE-Roboto.txt
-    share/doc/velmora/README.md)
+    share/doc/velmora/README.md
+    share/doc/velmora/copyright
+    share/doc/velmora/changelog.gz
+    share/man/man1/velmora.1.gz)
 set(sizes 16 22 24 32 48 64 128 256 512)
 foreach(size ${sizes})
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
@@ -84,5 +87,30 @@ string(REGEX MATCH "<release version=\"([^\"]*)\"" _ "${metainfo}")
 if(NOT rc EQUAL 0 OR NOT CMAKE_MATCH_1 STREQUAL version)
     message(FATAL_ERROR "the newest release in the metainfo is '${CMAKE_MATCH_1}', the program says '${version}'")
 endif()
+# The changelog's newest entry is that version too.
+execute_process(COMMAND gzip -dc ${prefix}/share/doc/velmora/changelog.gz
+                OUTPUT_VARIABLE changelog RESULT_VARIABLE rc)
+string(REGEX MATCH "^velmora \\(([^)]*)\\)" _ "${changelog}")
+if(NOT rc EQUAL 0 OR NOT CMAKE_MATCH_1 STREQUAL version)
+    message(FATAL_ERROR "the newest changelog entry is '${CMAKE_MATCH_1}', the program says '${version}'")
+endif()
+
+# The manual page names every option and the argument that --help lists.
+execute_process(COMMAND ${prefix}/bin/velmora --help OUTPUT_VARIABLE help RESULT_VARIABLE rc)
+execute_process(COMMAND gzip -dc ${prefix}/share/man/man1/velmora.1.gz OUTPUT_VARIABLE page)
+string(REPLACE "\\-" "-" page "${page}")
+string(REGEX MATCHALL "(^|\n)  (-[a-z], )?--?[a-z-]+|\n  [a-z]+ " options "${help}")
+list(LENGTH options count)
+if(NOT rc EQUAL 0 OR count LESS 3)
+    message(FATAL_ERROR "velmora --help lists no options:\n${help}")
+endif()
+foreach(option ${options})
+    string(REGEX REPLACE "^\n?  (-[a-z], )?" "" option "${option}")
+    string(STRIP "${option}" option)
+    string(FIND "${page}" "${option}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the manual page does not name ${option} (velmora --help lists it)")
+    endif()
+endforeach()
 file(REMOVE_RECURSE ${WORK_DIR})
 message(STATUS "installed ${prefix}: every file present and valid")

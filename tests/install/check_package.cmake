@@ -1,9 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 # Builds the Debian package from the built tree (no rebuild) and checks its control fields and
 # contents: the shared libraries' packages found by dpkg-shlibdeps, the QML modules named by
-# hand, and the desktop files in place.
-#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DCPACK=cpack -P check_package.cmake
-foreach(var BUILD_DIR WORK_DIR CPACK)
+# hand, and the desktop files in place; lintian must report no error and no warning.
+#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DCPACK=cpack -DLINTIAN=lintian -P check_package.cmake
+foreach(var BUILD_DIR WORK_DIR CPACK LINTIAN)
     if(NOT ${var})
         message(FATAL_ERROR "${var} is not set")
     endif()
@@ -46,5 +46,15 @@ foreach(want "./usr/bin/velmora" "./usr/share/applications/app.velmora.Velmora.d
         message(FATAL_ERROR "the package lacks ${want}:\n${contents}")
     endif()
 endforeach()
+
+# The package ships no lintian overrides; one added later must say why in its comment.
+if(NOT EXISTS ${LINTIAN})
+    message(FATAL_ERROR "lintian is not installed (make deps installs it)")
+endif()
+execute_process(COMMAND ${LINTIAN} --fail-on error,warning --no-tag-display-limit ${debs}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "lintian found faults in the package:\n${out}${err}")
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})
-message(STATUS "package: control fields and contents as expected")
+message(STATUS "package: control fields and contents as expected, lintian clean")

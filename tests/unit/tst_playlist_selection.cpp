@@ -172,6 +172,44 @@ private slots:
         QTEST(account->loginUrl(), "loginUrl");
     }
 
+    // The sign-in answer's clock offset: the panel's timestamp minus its local time text.
+    void signInAnswer_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("timeNow"); // empty: the answer is refused
+        QTest::addColumn<qint64>("timestamp");
+        const auto answer = [](const char* user, const char* timestamp, const char* time) {
+            return QByteArray("{\"user_info\":") + user +
+                   ",\"server_info\":{\"timestamp_now\":" + timestamp + ",\"time_now\":\"" + time +
+                   "\"}}";
+        };
+        QTest::newRow("number") << answer("{}", "1767225600", "2026-01-01 02:00:00")
+                                << "2026-01-01 02:00:00" << qint64(1767225600);
+        QTest::newRow("text") << answer("{\"auth\":1}", "\"1767225600\"", "2026-01-01 00:00:00")
+                              << "2026-01-01 00:00:00" << qint64(1767225600);
+        QTest::newRow("no user") << answer("null", "1", "2026-01-01 00:00:00") << "" << qint64(0);
+        QTest::newRow("no date") << answer("{}", "1", "yesterday") << "" << qint64(0);
+        QTest::newRow("not a number")
+            << answer("{}", "\"soon\"", "2026-01-01 00:00:00") << "" << qint64(0);
+        // Offsets that no 64-bit number holds.
+        QTest::newRow("far below the clock")
+            << answer("{}", "\"-9223372036854775808\"", "2026-01-01 00:00:00") << "" << qint64(0);
+        QTest::newRow("far above a clock before 1970")
+            << answer("{}", "\"9223372036854775807\"", "1960-01-01 00:00:00") << "" << qint64(0);
+    }
+    void signInAnswer() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, timeNow);
+        QFETCH(qint64, timestamp);
+        const std::optional<qint64> offset = PlaylistRepository::clockOffsetOf(answer);
+        if (timeNow.isEmpty()) {
+            QVERIFY2(!offset, qPrintable(QString::number(offset.value_or(0))));
+            return;
+        }
+        const qint64 local = QDateTime::fromString(timeNow, QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                 .toSecsSinceEpoch();
+        QCOMPARE(offset, std::optional<qint64>(timestamp - local));
+    }
+
     // An address that cannot be parsed is loaded as a file; the previous playlist's panel
     // account does not follow it into the new session.
     void unparsableAddressIsAPlaylistFile() {
