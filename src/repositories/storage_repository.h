@@ -4,6 +4,7 @@
 #include "repositories/key_value_store.h"
 
 #include <QHash>
+#include <QObject>
 #include <QStringList>
 #include <qcoro/qcorotask.h>
 
@@ -11,10 +12,13 @@
 
 // The program's only persistence: the core store (device identity, playlists, settings) and
 // one data store per playlist (cached content, history, favourites, locks, orderings).
-class StorageRepository {
+// A write that fails (disk full) keeps its value in memory for the run, is written again with
+// the next write, and is reported through writeFailed.
+class StorageRepository : public QObject {
+    Q_OBJECT
 public:
     StorageRepository() = default;
-    ~StorageRepository();
+    ~StorageRepository() override;
 
     // Opens the core store in the local data folder. False with lastError() on failure.
     QCoro::Task<bool> initCoreStorage();
@@ -50,11 +54,25 @@ public:
 
     // Waits until every write made so far is on disk; called on exit.
     void flush();
+    // Wait until the writes made so far to the core store / the current playlist's store
+    // have been tried; true when the key's value is on disk.
+    QCoro::Task<bool> coreSaved(QString key);
+    QCoro::Task<bool> dataSaved(QString key);
+    // True while some value of an open store is kept in memory only.
+    bool hasUnsavedWrites() const;
 
     // For start-up and tests: the folder both kinds of store live in.
     static QString storeFolder();
 
+signals:
+    // A write to a store in `folder` failed for `reason`.
+    void writeFailed(const QString& folder, const QString& reason);
+    // Every value kept from earlier failures is on disk now.
+    void unsavedWritten();
+
 private:
+    static QCoro::Task<bool> savedIn(std::shared_ptr<KeyValueStore> store, QString key);
+    void watchWrites(KeyValueStore& store);
     // Empty value gives an empty list; otherwise the value split on ",".
     QStringList typedList(const QString& key) const;
     QCoro::Task<std::shared_ptr<KeyValueStore>> openStore(QString name);

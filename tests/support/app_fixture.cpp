@@ -40,6 +40,7 @@ AppFixture::AppFixture(const QString& playlistStore) {
     resetProcessState();
     appGlobals().device.localDataPath = dir.path();
     storage = dir.openStorage();
+    saveFailureNotice = std::make_unique<SaveFailureNotice>(*storage, DialogService::instance());
     const QString id = playlistStore.isEmpty()
                            ? QString::number(QRandomGenerator::global()->generate())
                            : playlistStore;
