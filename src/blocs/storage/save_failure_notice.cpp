@@ -16,9 +16,16 @@ SaveFailureNotice::SaveFailureNotice(StorageRepository& storage, DialogService& 
     connect(&storage, &StorageRepository::unsavedWritten, this, &SaveFailureNotice::showSaved);
 }
 
+namespace {
+// A path or the system's reason reads left to right in a right-to-left message too.
+QString leftToRight(const QString& text) {
+    return QChar(0x200E) + text + QChar(0x200E);
+}
+} // namespace
+
 QString SaveFailureNotice::messageText(const QString& folder, const QString& reason) {
     return AppLocalizations::text("save_failed_folder") + QLatin1Char('\n') +
-           QDir::toNativeSeparators(folder) + QStringLiteral("\n") + reason +
+           leftToRight(QDir::toNativeSeparators(folder)) + QLatin1Char('\n') + leftToRight(reason) +
            QStringLiteral("\n\n") + AppLocalizations::text("save_failed_kept");
 }
 
