@@ -10,6 +10,10 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcStore)
 
+StorageRepository::StorageRepository() {
+    m_flushWaits.setMaxThreadCount(1);
+}
+
 StorageRepository::~StorageRepository() {
     // The writers outlive this object only by the members' destruction; nothing may reach it
     // from there.
@@ -40,9 +44,9 @@ void StorageRepository::watchWrites(KeyValueStore& store) {
 QCoro::Task<bool> StorageRepository::savedIn(std::shared_ptr<KeyValueStore> store, QString key) {
     if (!store)
         co_return false;
-    QFuture<void> flushing = QtConcurrent::run([store] { store->flush(); });
+    QFuture<void> flushing = QtConcurrent::run(&m_flushWaits, [store] { store->flush(); });
     co_await flushing;
-    co_return !store->isUnsaved(key);
+    co_return key.isEmpty() ? !store->hasUnsavedWrites() : !store->isUnsaved(key);
 }
 
 QCoro::Task<bool> StorageRepository::coreSaved(QString key) {

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QStringList>
+#include <QThreadPool>
 #include <qcoro/qcorotask.h>
 
 #include <memory>
@@ -17,7 +18,7 @@
 class StorageRepository : public QObject {
     Q_OBJECT
 public:
-    StorageRepository() = default;
+    StorageRepository();
     ~StorageRepository() override;
 
     // Opens the core store in the local data folder. False with lastError() on failure.
@@ -55,7 +56,8 @@ public:
     // Waits until every write made so far is on disk; called on exit.
     void flush();
     // Wait until the writes made so far to the core store / the current playlist's store
-    // have been tried; true when the key's value is on disk.
+    // have been tried; true when the key's value (with an empty key: every value of that
+    // store) is on disk.
     QCoro::Task<bool> coreSaved(QString key);
     QCoro::Task<bool> dataSaved(QString key);
     // True while some value of an open store is kept in memory only.
@@ -71,7 +73,7 @@ signals:
     void unsavedWritten();
 
 private:
-    static QCoro::Task<bool> savedIn(std::shared_ptr<KeyValueStore> store, QString key);
+    QCoro::Task<bool> savedIn(std::shared_ptr<KeyValueStore> store, QString key);
     void watchWrites(KeyValueStore& store);
     // Empty value gives an empty list; otherwise the value split on ",".
     QStringList typedList(const QString& key) const;
@@ -81,4 +83,7 @@ private:
     std::shared_ptr<KeyValueStore> m_dataStore;
     QHash<QString, std::shared_ptr<KeyValueStore>> m_dataStores;
     QString m_lastError;
+    // One thread: waits end in the order they were asked for, so that confirmations of two
+    // quick changes come in the order of the changes. Last, so that it goes first.
+    QThreadPool m_flushWaits;
 };

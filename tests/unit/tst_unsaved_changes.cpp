@@ -4,6 +4,7 @@
 #include "shared/dialog_service.h"
 #include "support/app_fixture.h"
 #include "support/small_disk.h"
+#include "views/playlist_screen/edit_playlist_model.h"
 #include "views/settings/setting_lock_model.h"
 
 #include <QtTest>
@@ -57,11 +58,15 @@ class TestUnsavedChanges : public QObject {
             m_fx->localization->selectLanguage("de");
         else if (change == "PIN")
             QVERIFY(changePin("4321"));
-        else if (change == "next playlist change")
+        else if (change == "playlist")
+            QVERIFY(await(
+                EditPlaylistModel(*m_fx->util, *m_fx->playlistFlow, m_fx->context(), std::nullopt)
+                    .save("Harbour TV", "http://127.0.0.1:9/m.m3u")));
+        else if (change == "next playlist-store change")
             content.watched(ContentsType::channel, "900");
-        else if (change == "next core change")
+        else if (change == "next core-store change")
             QVERIFY(changePin("9999"));
-        else if (change == "next core change after the PIN")
+        else if (change == "next core-store change after the PIN")
             m_fx->localization->selectLanguage("fr");
         else
             QFAIL("unknown change");
@@ -88,7 +93,7 @@ private slots:
         m_disk.reset();
     }
 
-    // `value`: the entry the change puts in the stored value (a list may hold more).
+    // `value`: what the change puts in the stored value (a list or a document holds more).
     void changeOnAFullDisk_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("core");
@@ -107,6 +112,8 @@ private slots:
                                   << "de";
         QTest::newRow("PIN") << "PIN" << true << "lock-code"
                              << "4321";
+        QTest::newRow("playlist") << "playlist" << true << "device-playlists"
+                                  << "Harbour TV";
     }
     void changeOnAFullDisk() {
         QFETCH(QString, change);
@@ -121,7 +128,7 @@ private slots:
         QVERIFY2(message.contains(m_disk->path()), qPrintable(message));
         QVERIFY2(message.contains("database or disk is full"), qPrintable(message));
         const QString kept = inMemory(core, key);
-        QVERIFY2(kept.split(',').contains(value), qPrintable(kept));
+        QVERIFY2(kept.contains(value), qPrintable(kept));
         QCOMPARE(onDisk(core, key), QString());
         // Nothing claimed it was saved (the PIN's toast says "changed successfully").
         QTest::qWait(50);
@@ -130,9 +137,9 @@ private slots:
 
         test_support::closeAllDialogs();
         m_disk->free();
-        const QString next = !core             ? "next playlist change"
-                             : change == "PIN" ? "next core change after the PIN"
-                                               : "next core change";
+        const QString next = !core             ? "next playlist-store change"
+                             : change == "PIN" ? "next core-store change after the PIN"
+                                               : "next core-store change";
         make(next);
         QTRY_VERIFY(toasts.contains("Your changes are saved now."));
         QCOMPARE(onDisk(core, key), kept);

@@ -178,6 +178,10 @@ QCoro::Task<PlaylistFlow::PinChange> PlaylistFlow::changePin(QString pin) {
     co_return saved ? PinChange::Saved : PinChange::KeptForThisRun;
 }
 
+QCoro::Task<bool> PlaylistFlow::playlistsSaved() {
+    return m_storage.coreSaved(QString());
+}
+
 int PlaylistFlow::showNoConnectAlert(ScreenContext context, std::function<void()> retry) {
     return context.dialogs.showView(
         screen_table::urlOf(QStringLiteral("NoConnectView")), {},

@@ -40,6 +40,9 @@ public:
     // for this run and written again with the next write.
     enum class PinChange { Refused, Saved, KeptForThisRun };
     QCoro::Task<PinChange> changePin(QString pin);
+    // Waits for the core store's writes: true when the playlists as stored on this device
+    // (the built-in device service's, or the copy of a remote one's) are on disk.
+    QCoro::Task<bool> playlistsSaved();
     int showNoConnectAlert(ScreenContext context, std::function<void()> retry);
     // Tells that the playlist's store could not be used (naming the file and why) and that
     // its favourites and history are kept for this run only.
