@@ -57,15 +57,6 @@ QCoro::Task<bool> StorageRepository::dataSaved(QString key) {
     return savedIn(m_dataStore, std::move(key));
 }
 
-bool StorageRepository::hasUnsavedWrites() const {
-    if (m_coreStore && m_coreStore->hasUnsavedWrites())
-        return true;
-    for (const auto& store : std::as_const(m_dataStores))
-        if (store->hasUnsavedWrites())
-            return true;
-    return false;
-}
-
 QString StorageRepository::storeFolder() {
     return appGlobals().device.localDataPath;
 }

@@ -60,8 +60,6 @@ public:
     // store) is on disk.
     QCoro::Task<bool> coreSaved(QString key);
     QCoro::Task<bool> dataSaved(QString key);
-    // True while some value of an open store is kept in memory only.
-    bool hasUnsavedWrites() const;
 
     // For start-up and tests: the folder both kinds of store live in.
     static QString storeFolder();

@@ -21,13 +21,13 @@ namespace {
 QString leftToRight(const QString& text) {
     return QChar(0x200E) + text + QChar(0x200E);
 }
-} // namespace
 
-QString SaveFailureNotice::messageText(const QString& folder, const QString& reason) {
+QString messageText(const QString& folder, const QString& reason) {
     return AppLocalizations::text("save_failed_folder") + QLatin1Char('\n') +
            leftToRight(QDir::toNativeSeparators(folder)) + QLatin1Char('\n') + leftToRight(reason) +
            QStringLiteral("\n\n") + AppLocalizations::text("save_failed_kept");
 }
+} // namespace
 
 void SaveFailureNotice::showFailure(const QString& folder, const QString& reason) {
     // Every failed write lands here; one message says it until the user closes it.

@@ -14,10 +14,6 @@ public:
     SaveFailureNotice(StorageRepository& storage, DialogService& dialogs,
                       QObject* parent = nullptr);
 
-    // The open message's dialog id; 0 when none is open.
-    int messageId() const { return m_message; }
-    static QString messageText(const QString& folder, const QString& reason);
-
 private:
     void showFailure(const QString& folder, const QString& reason);
     void showSaved();
