@@ -1,15 +1,20 @@
 // Opening a large store, and many small writes, beside plain file I/O of the same bytes.
 #include "process_memory.h"
 #include "repositories/key_value_store.h"
+#include "repositories/storage_repository.h"
+#include "shared/app_globals.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <qcoro/qcorotask.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -17,6 +22,11 @@ using bench::residentKiB;
 
 double ms(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 void dropCaches(const QString& path) {
@@ -101,5 +111,34 @@ int main(int argc, char* argv[]) {
     std::printf("store_bench: 10,000 small writes, caller's time:    %8.1f ms\n", queueMs);
     std::printf("store_bench: 10,000 small writes, until on disk:    %8.1f ms\n", flushedMs);
     std::printf("store_bench: reference, append 10,000 lines + fsync:%8.1f ms\n", logMs);
-    return plainText.size() == big.size() ? 0 : 1;
+
+    // A favourite's confirmation waits for its write: one write and the wait for it, as the
+    // UI thread awaits it (a waiting thread, then the event loop), beside the same write and a
+    // blocking flush on the caller's thread.
+    QTemporaryDir dataDir;
+    appGlobals().device.localDataPath = dataDir.path();
+    StorageRepository storage;
+    if (!QCoro::waitFor(storage.initCoreStorage()) ||
+        !QCoro::waitFor(storage.initDataStroage(QStringLiteral("1")))) {
+        std::fprintf(stderr, "%s\n", qPrintable(storage.lastError()));
+        return 1;
+    }
+    std::vector<double> awaited, blocking;
+    bool allSaved = true;
+    for (int i = 0; i < 201; ++i) {
+        const QString list = QStringLiteral("5,%1").arg(i);
+        t.restart();
+        storage.saveStringData(QStringLiteral("favorite-movies"), list);
+        allSaved = QCoro::waitFor(storage.dataSaved(QStringLiteral("favorite-movies"))) && allSaved;
+        awaited.push_back(ms(t));
+        t.restart();
+        store->setValue(QStringLiteral("favorite-movies"), list);
+        store->flush();
+        blocking.push_back(ms(t));
+    }
+    std::printf("store_bench: favourite write, awaited until saved:  %8.3f ms (median of 201)\n",
+                median(awaited));
+    std::printf("store_bench: reference, write + blocking flush:     %8.3f ms (ratio %.2f)\n",
+                median(blocking), median(awaited) / median(blocking));
+    return plainText.size() == big.size() && allSaved ? 0 : 1;
 }

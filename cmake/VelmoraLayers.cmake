@@ -163,6 +163,8 @@ set(VELMORA_STATE_SOURCES
     src/blocs/playlist/play_list_state.h
     src/blocs/playlist/playlist_flow.cpp
     src/blocs/playlist/playlist_flow.h
+    src/blocs/storage/save_failure_notice.cpp
+    src/blocs/storage/save_failure_notice.h
 )
 set(VELMORA_UI_SOURCES
     src/app/app_config.cpp

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>متابعة المشاهدة</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>تعذّر على Velmora الكتابة في مجلد بياناته:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>يبقى تغييرك ساريًا حتى يُغلق Velmora، ويُحفظ مع تغييرك التالي. حرّر بعض المساحة على ذلك القرص للاحتفاظ به.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>لم تُحفظ التغييرات</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>تم حفظ تغييراتك الآن.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>بحث</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Продължаване на гледането</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora не успя да запише в папката си с данни:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Промяната ви остава в сила, докато Velmora не бъде затворен, и се запазва при следващата ви промяна. Освободете място на този диск, за да я запазите.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Промените не са запазени</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Промените ви вече са запазени.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Търсене</translation>

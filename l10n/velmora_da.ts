@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Fortsæt med at se</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora kunne ikke skrive til sin datamappe:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Din ændring gælder, indtil Velmora lukkes, og gemmes med din næste ændring. Frigør plads på det drev for at beholde den.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Ændringer ikke gemt</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Dine ændringer er nu gemt.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Søg</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Weiterschauen</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora konnte nicht in seinen Datenordner schreiben:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Ihre Änderung bleibt wirksam, bis Velmora geschlossen wird, und wird mit Ihrer nächsten Änderung gespeichert. Geben Sie auf diesem Laufwerk Speicherplatz frei, um sie zu behalten.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Änderungen nicht gespeichert</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Ihre Änderungen sind jetzt gespeichert.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Suchen</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Συνέχεια παρακολούθησης</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Το Velmora δεν μπόρεσε να γράψει στον φάκελο δεδομένων του:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Η αλλαγή σας ισχύει μέχρι να κλείσει το Velmora και αποθηκεύεται με την επόμενη αλλαγή σας. Ελευθερώστε χώρο σε αυτόν τον δίσκο για να τη διατηρήσετε.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Οι αλλαγές δεν αποθηκεύτηκαν</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Οι αλλαγές σας αποθηκεύτηκαν.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Αναζήτηση</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Resume to Watch</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora could not write to its data folder:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Changes not saved</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Your changes are saved now.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Search</translation>

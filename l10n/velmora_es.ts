@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Seguir viendo</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora no pudo escribir en su carpeta de datos:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Tu cambio sigue vigente hasta que cierres Velmora y se guarda con tu próximo cambio. Libera espacio en ese disco para conservarlo.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Cambios no guardados</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Tus cambios ya están guardados.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Buscar</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Reprendre la lecture</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora n’a pas pu écrire dans son dossier de données :</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Votre modification reste en vigueur jusqu’à la fermeture de Velmora et sera enregistrée avec votre prochaine modification. Libérez de l’espace sur ce disque pour la conserver.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Vos modifications sont maintenant enregistrées.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Rechercher</translation>

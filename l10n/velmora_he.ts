@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>המשך צפייה</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>‏Velmora לא הצליח לכתוב לתיקיית הנתונים שלו:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>השינוי שלך נשאר בתוקף עד ש-Velmora ייסגר, ויישמר עם השינוי הבא שלך. פנה מקום בכונן הזה כדי לשמור אותו.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>השינויים לא נשמרו</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>השינויים שלך נשמרו כעת.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>חיפוש</translation>

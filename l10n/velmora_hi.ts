@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>देखना जारी रखें</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora अपने डेटा फ़ोल्डर में नहीं लिख सका:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>आपका बदलाव Velmora बंद होने तक लागू रहेगा और आपके अगले बदलाव के साथ सहेजा जाएगा। इसे रखने के लिए उस डिस्क पर कुछ जगह खाली करें।</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>बदलाव सहेजे नहीं गए</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>आपके बदलाव अब सहेज लिए गए हैं।</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>खोजें</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Lanjutkan Menonton</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora tidak dapat menulis ke folder datanya:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Perubahan Anda tetap berlaku sampai Velmora ditutup dan disimpan bersama perubahan Anda berikutnya. Kosongkan ruang di disk tersebut untuk menyimpannya.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Perubahan tidak disimpan</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Perubahan Anda kini telah disimpan.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Cari</translation>

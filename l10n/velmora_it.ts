@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Continua a guardare</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora non è riuscito a scrivere nella sua cartella dei dati:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>La modifica resta valida finché Velmora non viene chiuso e viene salvata con la prossima modifica. Libera spazio su quel disco per conservarla.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Le tue modifiche sono state salvate.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Cerca</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Verder kijken</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora kon niet naar zijn gegevensmap schrijven:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Je wijziging blijft van kracht tot Velmora wordt gesloten en wordt bij je volgende wijziging opgeslagen. Maak ruimte vrij op die schijf om haar te bewaren.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Wijzigingen niet opgeslagen</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Je wijzigingen zijn nu opgeslagen.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Zoeken</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Oglądaj dalej</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora nie mogła zapisać danych w swoim folderze:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Twoja zmiana obowiązuje do zamknięcia Velmora i zostanie zapisana przy następnej zmianie. Zwolnij miejsce na tym dysku, aby ją zachować.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Zmiany nie zostały zapisane</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Twoje zmiany zostały zapisane.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Szukaj</translation>

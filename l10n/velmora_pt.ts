@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Continuar a ver</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>O Velmora não conseguiu escrever na sua pasta de dados:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>A sua alteração mantém-se até fechar o Velmora e é guardada com a próxima alteração. Liberte espaço nesse disco para a manter.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Alterações não guardadas</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>As suas alterações foram guardadas.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Pesquisar</translation>

@@ -123,6 +123,22 @@
         <source>Resume to Watch</source>
         <translation>Continuar assistindo</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>O Velmora não conseguiu gravar na sua pasta de dados:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Sua alteração continua valendo até o Velmora ser fechado e é salva com a sua próxima alteração. Libere espaço nesse disco para mantê-la.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Alterações não salvas</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Suas alterações foram salvas.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Configurações</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Продолжить просмотр</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora не удалось записать данные в свою папку:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Изменение действует, пока Velmora не закрыт, и будет сохранено при следующем изменении. Освободите место на этом диске, чтобы сохранить его.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Изменения не сохранены</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Ваши изменения сохранены.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Поиск</translation>

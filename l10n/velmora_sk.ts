@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Pokračovať v pozeraní</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora nemohla zapisovať do svojho priečinka s údajmi:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Vaša zmena platí, kým sa Velmora nezatvorí, a uloží sa s vašou ďalšou zmenou. Uvoľnite miesto na tom disku, aby ste ju zachovali.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Zmeny neboli uložené</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Vaše zmeny sú teraz uložené.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Hľadať</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Vazhdo shikimin</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora nuk mundi të shkruajë në dosjen e vet të të dhënave:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Ndryshimi juaj mbetet në fuqi derisa të mbyllet Velmora dhe ruhet me ndryshimin tuaj të radhës. Lironi pak hapësirë në atë disk për ta mbajtur.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Ndryshimet nuk u ruajtën</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Ndryshimet tuaja u ruajtën tani.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Kërko</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Настави гледање</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora није могла да пише у своју фасциклу са подацима:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Ваша измена важи док се Velmora не затвори и чува се уз вашу следећу измену. Ослободите простор на том диску да бисте је задржали.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Измене нису сачуване</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Ваше измене су сада сачуване.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Претрага</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Fortsätt titta</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora kunde inte skriva till sin datamapp:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Din ändring gäller tills Velmora stängs och sparas med din nästa ändring. Frigör utrymme på den disken för att behålla den.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Ändringarna sparades inte</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Dina ändringar är nu sparade.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Sök</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>ดูต่อ</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora ไม่สามารถเขียนลงในโฟลเดอร์ข้อมูลได้:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>การเปลี่ยนแปลงของคุณจะมีผลจนกว่าจะปิด Velmora และจะถูกบันทึกพร้อมกับการเปลี่ยนแปลงครั้งถัดไป เพิ่มพื้นที่ว่างในดิสก์นั้นเพื่อเก็บไว้</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>ไม่ได้บันทึกการเปลี่ยนแปลง</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>บันทึกการเปลี่ยนแปลงของคุณแล้ว</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>ค้นหา</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>İzlemeye Devam Et</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora veri klasörüne yazamadı:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Değişikliğiniz Velmora kapanana kadar geçerli kalır ve bir sonraki değişikliğinizle kaydedilir. Korumak için o diskte biraz yer açın.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Değişiklikler kaydedilmedi</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Değişiklikleriniz artık kaydedildi.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Ara</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>Продовжити перегляд</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora не вдалося записати дані у свою теку:</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>Зміна діє, доки Velmora не закрито, і буде збережена з наступною зміною. Звільніть місце на цьому диску, щоб зберегти її.</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>Зміни не збережено</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>Ваші зміни збережено.</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Пошук</translation>

@@ -375,6 +375,22 @@
         <source>Resume to Watch</source>
         <translation>继续观看</translation>
     </message>
+    <message id="save_failed_folder">
+        <source>Velmora could not write to its data folder:</source>
+        <translation>Velmora 无法写入其数据文件夹：</translation>
+    </message>
+    <message id="save_failed_kept">
+        <source>Your change stays in effect until Velmora closes and is saved with your next change. Free some space on that disk to keep it.</source>
+        <translation>您的更改在 Velmora 关闭前一直有效，并会在您下次更改时保存。请在该磁盘上释放一些空间以保留它。</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Changes not saved</source>
+        <translation>更改未保存</translation>
+    </message>
+    <message id="saved_after_failure">
+        <source>Your changes are saved now.</source>
+        <translation>您的更改现已保存。</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>搜索</translation>

@@ -43,6 +43,7 @@ MyApp::MyApp(StorageRepository& storage, QQmlEngine& engine, SystemLocale system
     , m_engine(engine) {
     g_current = this;
     setCurrent(this);
+    m_saveFailureNotice = std::make_unique<SaveFailureNotice>(m_storage, DialogService::instance());
     const QString stored = m_storage.getCoreData(kLanguageKey);
     if (!stored.isEmpty()) {
         m_creationCode = stored;

@@ -4,6 +4,7 @@
 #include "blocs/episods/episods_bloc.h"
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
+#include "blocs/storage/save_failure_notice.h"
 #include "platform/system_media_controls.h"
 #include "shared/screen_context.h"
 #include "views/app_services.h"
@@ -90,6 +91,7 @@ private:
     QQmlEngine& m_engine;
     QString m_creationCode;
     QString m_languageCode;
+    std::unique_ptr<SaveFailureNotice> m_saveFailureNotice;
     std::unique_ptr<LocalizationBloc> m_localizationBloc;
     std::unique_ptr<ContentBloc> m_contentBloc;
     std::unique_ptr<EpisodsBloc> m_episodsBloc;

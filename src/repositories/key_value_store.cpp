@@ -246,35 +246,81 @@ QString KeyValueStore::lastWriteError() const {
     return m_lastWriteError;
 }
 
+bool KeyValueStore::isUnsaved(const QString& key) const {
+    std::lock_guard lock(m_mutex);
+    return m_unsaved.contains(key);
+}
+
+bool KeyValueStore::hasUnsavedWrites() const {
+    std::lock_guard lock(m_mutex);
+    return !m_unsaved.isEmpty();
+}
+
+void KeyValueStore::setWriteObserver(WriteObserver observer) {
+    std::lock_guard lock(m_mutex);
+    m_observer = std::move(observer);
+}
+
 void KeyValueStore::writerLoop() {
     std::unique_lock lock(m_mutex);
+    bool triedWhileStopping = false;
     for (;;) {
         m_wake.wait(lock, [this] { return m_stop || !m_pending.empty(); });
-        if (m_pending.empty()) {
-            if (m_stop)
-                return;
-            continue;
-        }
-        std::deque<std::pair<QString, QByteArray>> batch;
-        batch.swap(m_pending);
+        // Closing: one last try for what failed before, in case space was freed meanwhile.
+        if (m_pending.empty() && (m_unsaved.isEmpty() || triedWhileStopping))
+            return;
+        triedWhileStopping = m_stop;
+        // Earlier failures go first, so that a newer value of the same key wins.
+        Batch batch;
+        for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
+            batch.emplace_back(it.key(), it.value());
+        const bool retrying = !m_unsaved.isEmpty();
+        m_unsaved.clear();
+        std::move(m_pending.begin(), m_pending.end(), std::back_inserter(batch));
+        m_pending.clear();
         m_writing = true;
         lock.unlock();
         QString error;
-        const bool ok = writeBatch(batch, &error);
+        const QHash<QString, QByteArray> failed = writeOrKeepFailed(batch, &error);
         lock.lock();
         m_writing = false;
-        if (!ok) {
-            // Earlier data stays intact: the whole batch was rolled back.
+        if (!failed.isEmpty()) {
+            // Earlier data stays intact: every failed transaction was rolled back.
+            m_unsaved.insert(failed);
             m_lastWriteError = error;
             qCWarning(lcStore) << "write to" << m_path << "failed:" << error;
+            if (m_observer)
+                m_observer(error);
+        } else if (retrying) {
+            m_lastWriteError.clear();
+            if (m_observer)
+                m_observer(QString());
         }
         if (m_pending.empty())
             m_idle.notify_all();
     }
 }
 
-bool KeyValueStore::writeBatch(const std::deque<std::pair<QString, QByteArray>>& batch,
-                               QString* error) {
+QHash<QString, QByteArray> KeyValueStore::writeOrKeepFailed(const Batch& batch, QString* error) {
+    if (writeBatch(batch, error))
+        return {};
+    QHash<QString, QByteArray> latest;
+    for (const auto& [key, value] : batch)
+        latest.insert(key, value);
+    if (latest.size() == 1)
+        return latest;
+    QHash<QString, QByteArray> failed;
+    for (auto it = latest.cbegin(); it != latest.cend(); ++it) {
+        QString reason;
+        if (!writeBatch({{it.key(), it.value()}}, &reason)) {
+            failed.insert(it.key(), it.value());
+            *error = reason;
+        }
+    }
+    return failed;
+}
+
+bool KeyValueStore::writeBatch(const Batch& batch, QString* error) {
     if (!exec(m_db, "BEGIN IMMEDIATE", error))
         return false;
     sqlite3_stmt* stmt = nullptr;

@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -61,13 +62,26 @@ public:
 
     // Blocks until every write made so far is on disk (or has failed).
     void flush();
-    // The last write failure (disk full, I/O error), empty while all writes succeeded.
+    // The last write failure (disk full, I/O error); empty once nothing waits to be written
+    // again.
     QString lastWriteError() const;
+    // Values whose write failed stay in memory and are written again with the next write (and
+    // once more when the store closes). True while the key's value is such a one.
+    bool isUnsaved(const QString& key) const;
+    bool hasUnsavedWrites() const;
+    // Called on the writer thread after a batch: with the reason when it failed, with an empty
+    // text when the values kept from earlier failures reached the disk.
+    using WriteObserver = std::function<void(const QString& error)>;
+    void setWriteObserver(WriteObserver observer);
 
 private:
     KeyValueStore(QString name, QString path, sqlite3* db);
+    using Batch = std::deque<std::pair<QString, QByteArray>>;
     void writerLoop();
-    bool writeBatch(const std::deque<std::pair<QString, QByteArray>>& batch, QString* error);
+    bool writeBatch(const Batch& batch, QString* error);
+    // Writes the batch; when that fails, each key on its own, so that one value too big for
+    // the disk does not hold back the others. The keys that could not be written.
+    QHash<QString, QByteArray> writeOrKeepFailed(const Batch& batch, QString* error);
 
     const QString m_name;
     const QString m_path;
@@ -81,9 +95,12 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    std::deque<std::pair<QString, QByteArray>> m_pending;
+    Batch m_pending;
+    // Failed writes, latest value per key, waiting for the next write.
+    QHash<QString, QByteArray> m_unsaved;
     bool m_writing = false;
     bool m_stop = false;
     QString m_lastWriteError;
+    WriteObserver m_observer;
     std::thread m_writer;
 };

@@ -3,14 +3,58 @@
 #include "shared/app_constants.h"
 #include "shared/app_globals.h"
 
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorofuture.h>
 
 Q_DECLARE_LOGGING_CATEGORY(lcStore)
 
+StorageRepository::StorageRepository() {
+    m_flushWaits.setMaxThreadCount(1);
+}
+
 StorageRepository::~StorageRepository() {
+    // The writers outlive this object only by the members' destruction; nothing may reach it
+    // from there.
+    if (m_coreStore)
+        m_coreStore->setWriteObserver({});
+    for (const auto& store : std::as_const(m_dataStores))
+        store->setWriteObserver({});
     flush();
+}
+
+void StorageRepository::watchWrites(KeyValueStore& store) {
+    const QString folder =
+        store.isInMemory() ? storeFolder() : QFileInfo(store.filePath()).absolutePath();
+    // Runs on the store's writer thread: hand the report to this object's thread.
+    store.setWriteObserver([this, folder](const QString& error) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, folder, error] {
+                if (error.isEmpty())
+                    emit unsavedWritten();
+                else
+                    emit writeFailed(folder, error);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QCoro::Task<bool> StorageRepository::savedIn(std::shared_ptr<KeyValueStore> store, QString key) {
+    if (!store)
+        co_return false;
+    QFuture<void> flushing = QtConcurrent::run(&m_flushWaits, [store] { store->flush(); });
+    co_await flushing;
+    co_return key.isEmpty() ? !store->hasUnsavedWrites() : !store->isUnsaved(key);
+}
+
+QCoro::Task<bool> StorageRepository::coreSaved(QString key) {
+    return savedIn(m_coreStore, std::move(key));
+}
+
+QCoro::Task<bool> StorageRepository::dataSaved(QString key) {
+    return savedIn(m_dataStore, std::move(key));
 }
 
 QString StorageRepository::storeFolder() {
@@ -64,6 +108,7 @@ QCoro::Task<bool> StorageRepository::initCoreStorage() {
                           .arg(store->filePath(), key);
         co_return false;
     }
+    watchWrites(*store);
     m_coreStore = std::move(store);
     co_return true;
 }
@@ -83,8 +128,10 @@ QCoro::Task<bool> StorageRepository::initDataStroage(const QString& playlistId) 
         co_return false;
     // A second selection of the same playlist may have finished opening meanwhile.
     auto& slot = m_dataStores[name];
-    if (!slot)
+    if (!slot) {
+        watchWrites(*store);
         slot = store;
+    }
     m_dataStore = slot;
     co_return true;
 }
@@ -92,8 +139,10 @@ QCoro::Task<bool> StorageRepository::initDataStroage(const QString& playlistId) 
 void StorageRepository::useDataStorageInMemory(const QString& playlistId) {
     const QString name = setBoxName(playlistId);
     auto& slot = m_dataStores[name];
-    if (!slot)
+    if (!slot) {
         slot = KeyValueStore::openInMemory(name);
+        watchWrites(*slot);
+    }
     m_dataStore = slot;
 }
 

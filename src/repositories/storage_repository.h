@@ -4,17 +4,22 @@
 #include "repositories/key_value_store.h"
 
 #include <QHash>
+#include <QObject>
 #include <QStringList>
+#include <QThreadPool>
 #include <qcoro/qcorotask.h>
 
 #include <memory>
 
 // The program's only persistence: the core store (device identity, playlists, settings) and
 // one data store per playlist (cached content, history, favourites, locks, orderings).
-class StorageRepository {
+// A write that fails (disk full) keeps its value in memory for the run, is written again with
+// the next write, and is reported through writeFailed.
+class StorageRepository : public QObject {
+    Q_OBJECT
 public:
-    StorageRepository() = default;
-    ~StorageRepository();
+    StorageRepository();
+    ~StorageRepository() override;
 
     // Opens the core store in the local data folder. False with lastError() on failure.
     QCoro::Task<bool> initCoreStorage();
@@ -50,11 +55,24 @@ public:
 
     // Waits until every write made so far is on disk; called on exit.
     void flush();
+    // Wait until the writes made so far to the core store / the current playlist's store
+    // have been tried; true when the key's value (with an empty key: every value of that
+    // store) is on disk.
+    QCoro::Task<bool> coreSaved(QString key);
+    QCoro::Task<bool> dataSaved(QString key);
 
     // For start-up and tests: the folder both kinds of store live in.
     static QString storeFolder();
 
+signals:
+    // A write to a store in `folder` failed for `reason`.
+    void writeFailed(const QString& folder, const QString& reason);
+    // Every value kept from earlier failures is on disk now.
+    void unsavedWritten();
+
 private:
+    QCoro::Task<bool> savedIn(std::shared_ptr<KeyValueStore> store, QString key);
+    void watchWrites(KeyValueStore& store);
     // Empty value gives an empty list; otherwise the value split on ",".
     QStringList typedList(const QString& key) const;
     QCoro::Task<std::shared_ptr<KeyValueStore>> openStore(QString name);
@@ -63,4 +81,7 @@ private:
     std::shared_ptr<KeyValueStore> m_dataStore;
     QHash<QString, std::shared_ptr<KeyValueStore>> m_dataStores;
     QString m_lastError;
+    // One thread: waits end in the order they were asked for, so that confirmations of two
+    // quick changes come in the order of the changes. Last, so that it goes first.
+    QThreadPool m_flushWaits;
 };

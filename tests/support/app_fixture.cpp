@@ -47,6 +47,7 @@ void AppFixture::start() {
     resetProcessState();
     appGlobals().device.localDataPath = dir.path();
     storage = dir.openStorage();
+    saveFailureNotice = std::make_unique<SaveFailureNotice>(*storage, DialogService::instance());
     if (!await(storage->initDataStroage(m_playlistStore)))
         qWarning() << "playlist store not opened:" << storage->lastError();
     util = std::make_unique<UtilRepository>(*storage);
@@ -89,6 +90,7 @@ void AppFixture::stop() {
     playerRepository.reset();
     encoder.reset();
     util.reset();
+    saveFailureNotice.reset();
     // As on exit: what was written reaches the files before they close.
     storage->flush();
     storage.reset();

@@ -5,6 +5,7 @@
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
 #include "blocs/playlist/playlist_flow.h"
+#include "blocs/storage/save_failure_notice.h"
 #include "repositories/content_repository.h"
 #include "repositories/data_encode_repository.h"
 #include "repositories/player_repository.h"
@@ -66,6 +67,7 @@ public:
 
     TempDataDir dir;
     std::unique_ptr<StorageRepository> storage;
+    std::unique_ptr<SaveFailureNotice> saveFailureNotice;
     std::unique_ptr<UtilRepository> util;
     std::unique_ptr<DataEncodeRepository> encoder;
     std::unique_ptr<PlayerRepository> playerRepository;

@@ -188,8 +188,8 @@ private slots:
     void languageByMouse() {
         click(item("settingButton2"));
         QVERIFY(dialogOpen("checkListWidget"));
-        QCOMPARE(findItems(root(), "checkRow").size() > 5, true);
-        QTRY_VERIFY(!findItems(root(), "checkRow").isEmpty());
+        // The list makes its rows after the dialog's first layout.
+        QTRY_VERIFY(findItems(root(), "checkRow").size() > 5);
         QQuickItem* german = nullptr;
         for (QQuickItem* row : findItems(root(), "checkRow"))
             if (row->property("text").toString() == "Deutsch")

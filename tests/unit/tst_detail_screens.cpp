@@ -128,7 +128,9 @@ class TestDetailScreens : public QObject {
     std::unique_ptr<TmdbStub> m_tmdb;
     Navigator& m_navigator = Navigator::instance();
 
-    DetailScreenModel::Services services() { return {*m_fx->contentRepository, *m_fx->util}; }
+    DetailScreenModel::Services services() {
+        return {*m_fx->contentRepository, *m_fx->util, *m_fx->storage};
+    }
     std::unique_ptr<ContentDetailScreenModel> movieScreen(std::shared_ptr<ContentModel> movie) {
         auto screen =
             std::make_unique<ContentDetailScreenModel>(movie, m_fx->context(), services());
@@ -376,7 +378,8 @@ private slots:
         screen->toggleFavorite();
         QVERIFY(!screen->liked());
         QTRY_COMPARE(m_fx->storage->getFavoriteContents(ContentsType::movie), before);
-        QCOMPARE(toasts.texts, QStringList({"Added to favorite", "Removed from favorite"}));
+        // Each toast follows its write to disk.
+        QTRY_COMPARE(toasts.texts, QStringList({"Added to favorite", "Removed from favorite"}));
     }
 
     // The series screen opens on the episode last watched (the newest resume entry of the
@@ -543,8 +546,7 @@ private slots:
         auto member = std::make_shared<CastModel>();
         member->id = "77";
         member->name = "Ada Marsh";
-        CastMoviesScreenModel screen(member, m_fx->context(),
-                                     {*m_fx->contentRepository, *m_fx->util});
+        CastMoviesScreenModel screen(member, m_fx->context(), services());
         QAbstractItemModelTester tester(screen.entries(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         screen.start();
@@ -592,8 +594,7 @@ private slots:
 
         // Nobody known: an empty page where only Escape acts.
         member->id = "404";
-        CastMoviesScreenModel empty(member, m_fx->context(),
-                                    {*m_fx->contentRepository, *m_fx->util});
+        CastMoviesScreenModel empty(member, m_fx->context(), services());
         empty.start();
         QTRY_VERIFY(!empty.loading());
         QCOMPARE(empty.selectedIndex(), -1);

@@ -200,7 +200,7 @@ private slots:
             if (step == "delete last")
                 selected("Later");
         } else if (step == "pin report") {
-            QVERIFY(await(m_app->playlistFlow->changePin("4321")));
+            QCOMPARE(await(m_app->playlistFlow->changePin("4321")), PlaylistFlow::PinChange::Saved);
             QCOMPARE(m_app->storage->getCoreData("lock-code"), QString("4321"));
             QVERIFY(await(repository().authenticate()).parentSynced);
         } else {

@@ -1,4 +1,5 @@
 #include "repositories/key_value_store.h"
+#include "support/small_disk.h"
 #include "support/test_support.h"
 
 #include <QCryptographicHash>
@@ -7,6 +8,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace {
@@ -35,6 +37,22 @@ bool isWrittenValue(const QString& value) {
         QCryptographicHash::hash(body.toUtf8(), QCryptographicHash::Sha1).toHex();
     return value.mid(cut + 1) == QString::fromLatin1(hash);
 }
+
+// What a store's writer reported, collected from its thread.
+struct WriteReports {
+    std::mutex mutex;
+    QStringList errors; // an empty text: kept values reached the disk
+    void watch(KeyValueStore& store) {
+        store.setWriteObserver([this](const QString& error) {
+            std::lock_guard lock(mutex);
+            errors << error;
+        });
+    }
+    QStringList taken() {
+        std::lock_guard lock(mutex);
+        return std::exchange(errors, {});
+    }
+};
 
 } // namespace
 
@@ -96,6 +114,104 @@ private slots:
         QCOMPARE(store->value("keep"), std::optional<QString>("before"));
         store.reset();
         QCOMPARE(integrityCheck(dir.filePath(KeyValueStore::fileName("tam-1"))), QString("ok"));
+    }
+
+    // On a full disk a change stays in memory and is reported; the next write, once there is
+    // room, takes it to the disk with its own.
+    void fullDiskKeepsTheChangeForTheNextWrite() {
+        test_support::SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        QTemporaryDir copy;
+        auto onDisk = [&](const QString& key) {
+            return test_support::storedValue(disk.path(), copy.path(), "tam-1", key);
+        };
+        QString error;
+        auto store = KeyValueStore::open(disk.path(), "tam-1", &error);
+        QVERIFY2(store, qPrintable(error));
+        WriteReports reports;
+        reports.watch(*store);
+        store->setValue("keep", "before");
+        store->flush();
+        QVERIFY(disk.fill());
+
+        store->setValue("favorite-movies", "508");
+        store->flush();
+        QCOMPARE(reports.taken(), QStringList{"database or disk is full"});
+        QCOMPARE(store->lastWriteError(), QString("database or disk is full"));
+        QVERIFY(store->isUnsaved("favorite-movies"));
+        QVERIFY(!store->isUnsaved("keep"));
+        QCOMPARE(store->value("favorite-movies"), std::optional<QString>("508"));
+        QCOMPARE(onDisk("favorite-movies"), QString());
+        QCOMPARE(onDisk("keep"), QString("before"));
+
+        // Still full: the retry fails as well, and nothing is lost from memory.
+        store->setValue("watched-movies", "508");
+        store->flush();
+        QCOMPARE(reports.taken(), QStringList{"database or disk is full"});
+        QVERIFY(store->isUnsaved("favorite-movies") && store->isUnsaved("watched-movies"));
+
+        disk.free();
+        store->setValue("favorite-movies", "508,509");
+        store->flush();
+        QCOMPARE(reports.taken(), QStringList{QString()});
+        QVERIFY(!store->hasUnsavedWrites());
+        QCOMPARE(store->lastWriteError(), QString());
+        QCOMPARE(onDisk("favorite-movies"), QString("508,509"));
+        QCOMPARE(onDisk("watched-movies"), QString("508"));
+        QCOMPARE(onDisk("keep"), QString("before"));
+        store.reset();
+        QCOMPARE(integrityCheck(disk.path() + "/" + KeyValueStore::fileName("tam-1")),
+                 QString("ok"));
+    }
+
+    // A value too big for the space left does not hold back the small ones written with it,
+    // and is tried again with each later write.
+    void valueTooBigForTheDiskHoldsBackNoOther() {
+        test_support::SmallDisk disk(2 * 1024 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        QTemporaryDir copy;
+        auto onDisk = [&](const QString& key) {
+            return test_support::storedValue(disk.path(), copy.path(), "tam-1", key);
+        };
+        QString error;
+        auto store = KeyValueStore::open(disk.path(), "tam-1", &error);
+        QVERIFY2(store, qPrintable(error));
+        const QByteArray big(3 * 1024 * 1024, 'z');
+        store->setBytes("saved-list-movie", big);
+        store->setValue("favorite-movies", "508");
+        store->flush();
+        QVERIFY(store->isUnsaved("saved-list-movie"));
+        QVERIFY(!store->isUnsaved("favorite-movies"));
+        QCOMPARE(onDisk("favorite-movies"), QString("508"));
+
+        store->setValue("watched-movies", "509");
+        store->flush();
+        QVERIFY(store->isUnsaved("saved-list-movie"));
+        QCOMPARE(onDisk("watched-movies"), QString("509"));
+        QCOMPARE(store->bytes("saved-list-movie"), std::optional<QByteArray>(big));
+    }
+
+    // Closing the store tries once more what could not be written.
+    void closingTriesTheKeptChangesOnceMore() {
+        test_support::SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        QString error;
+        auto store = KeyValueStore::open(disk.path(), "tam-1", &error);
+        QVERIFY2(store, qPrintable(error));
+        store->setValue("keep", "before");
+        store->flush();
+        QVERIFY(disk.fill());
+        store->setValue("lock-code", "4321");
+        store->flush();
+        QVERIFY(store->isUnsaved("lock-code"));
+        disk.free();
+        store.reset();
+        store = KeyValueStore::open(disk.path(), "tam-1", &error);
+        QVERIFY2(store, qPrintable(error));
+        QCOMPARE(store->value("lock-code"), std::optional<QString>("4321"));
     }
 
     // Killed after the new file got its first page and before the journal was removed: the

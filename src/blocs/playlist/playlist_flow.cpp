@@ -167,12 +167,19 @@ QCoro::Task<bool> PlaylistFlow::editPlaylist(ScreenContext context, QString play
     co_return true;
 }
 
-QCoro::Task<bool> PlaylistFlow::changePin(QString pin) {
+QCoro::Task<PlaylistFlow::PinChange> PlaylistFlow::changePin(QString pin) {
     auto reporting = m_playlists.updatePin(pin);
     if (!co_await std::move(reporting))
-        co_return false;
-    m_storage.saveCoreData(QStringLiteral("lock-code"), pin);
-    co_return true;
+        co_return PinChange::Refused;
+    const QString key = QStringLiteral("lock-code");
+    m_storage.saveCoreData(key, pin);
+    auto writing = m_storage.coreSaved(key);
+    const bool saved = co_await std::move(writing);
+    co_return saved ? PinChange::Saved : PinChange::KeptForThisRun;
+}
+
+QCoro::Task<bool> PlaylistFlow::playlistsSaved() {
+    return m_storage.coreSaved(QString());
 }
 
 int PlaylistFlow::showNoConnectAlert(ScreenContext context, std::function<void()> retry) {

@@ -36,8 +36,13 @@ public:
     QCoro::Task<bool> editPlaylist(ScreenContext context, QString playlistId, QString name,
                                    QString url, bool selectFirst = true);
     // Reports a new parental PIN to the device service and keeps it only when the service
-    // took it; otherwise the PIN in force stays.
-    QCoro::Task<bool> changePin(QString pin);
+    // took it; otherwise the PIN in force stays. A PIN the store could not write is in force
+    // for this run and written again with the next write.
+    enum class PinChange { Refused, Saved, KeptForThisRun };
+    QCoro::Task<PinChange> changePin(QString pin);
+    // Waits for the core store's writes: true when the playlists as stored on this device
+    // (the built-in device service's, or the copy of a remote one's) are on disk.
+    QCoro::Task<bool> playlistsSaved();
     int showNoConnectAlert(ScreenContext context, std::function<void()> retry);
     // Tells that the playlist's store could not be used (naming the file and why) and that
     // its favourites and history are kept for this run only.

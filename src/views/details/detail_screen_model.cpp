@@ -2,8 +2,10 @@
 
 #include "blocs/content/content_bloc.h"
 #include "navigation_guard.h"
+#include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
+#include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "trailer_link.h"
 
@@ -60,7 +62,16 @@ void DetailScreenModel::toggleFavorite() {
     emit changed();
     if (m_context.contentBloc)
         m_context.contentBloc->liked(m_kind, m_item->id, m_liked);
-    showToast(m_liked ? ADDED_TO_FAVORITE : REMOVED_FROM_FAVORITE);
+    // Said only once the mark is on disk; a failed write has its own message, and the mark
+    // stays for this run. The toast may come after the screen has closed.
+    const QString text = m_liked ? ADDED_TO_FAVORITE : REMOVED_FROM_FAVORITE;
+    QCoro::connect(m_services.storage.dataSaved(contents_type::favoritesKey(m_kind)),
+                   &m_context.dialogs,
+                   [util = &m_services.util, context = m_context, text](bool saved) {
+                       ScreenContext shown = context;
+                       if (saved)
+                           util->showToast(shown, text, 50);
+                   });
 }
 
 void DetailScreenModel::openTrailer() {

@@ -3,5 +3,6 @@
 #include "views/app_services.h"
 
 DetailServices DetailServices::fromApp() {
-    return {AppServices::current().content(), AppServices::current().util()};
+    AppServices& app = AppServices::current();
+    return {app.content(), app.util(), app.storage()};
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 class ContentRepository;
+class StorageRepository;
 class UtilRepository;
 
-// What the detail screens ask for: the panel's details and TMDB's lists, and the toasts.
+// What the detail screens ask for: the panel's details and TMDB's lists, the toasts, and
+// whether the favourite mark reached the disk.
 struct DetailServices {
     ContentRepository& content;
     UtilRepository& util;
+    StorageRepository& storage;
 
     // The running program's services.
     static DetailServices fromApp();

@@ -135,10 +135,15 @@ QCoro::Task<bool> EditPlaylistModel::save(QString name, QString url) {
     const int progress = util.showProgressing(context);
     QPointer self(this);
     const bool startsOver = startAgain && context.navigator;
-    auto saving = m_flow.editPlaylist(context, id, name.trimmed(), url.trimmed(), !startsOver);
+    PlaylistFlow& flow = m_flow;
+    auto saving = flow.editPlaylist(context, id, name.trimmed(), url.trimmed(), !startsOver);
     const bool saved = co_await std::move(saving);
+    auto writing = flow.playlistsSaved();
+    const bool onDisk = co_await std::move(writing);
     context.dialogs.close(progress);
-    util.showToast(context, outcomeText(saved, adding));
+    // A playlist kept in memory only is told by the save failure message, not as a success.
+    if (!saved || onDisk)
+        util.showToast(context, outcomeText(saved, adding));
     // The form closes first, so that the keyboard goes back before any screen changes.
     if (self) {
         self->m_busy = false;

@@ -194,10 +194,15 @@ QCoro::Task<bool> PlaylistScreenModel::remove() {
         co_return false;
     }
     const int progress = util.showProgressing(context);
-    auto deleting = m_flow.deletePlaylist(context, playlist->id);
+    PlaylistFlow& flow = m_flow;
+    auto deleting = flow.deletePlaylist(context, playlist->id);
     const bool deleted = co_await std::move(deleting);
+    auto writing = flow.playlistsSaved();
+    const bool onDisk = co_await std::move(writing);
     context.dialogs.close(progress);
-    util.showToast(context, deleteOutcome(deleted));
+    // A deletion kept in memory only is told by the save failure message.
+    if (!deleted || onDisk)
+        util.showToast(context, deleteOutcome(deleted));
     co_await QCoro::sleepFor(50ms);
     // With no playlist left the start-up runs again and registers the device anew.
     if (deleted && context.playListBloc && context.playListBloc->count() == 0 && context.navigator)

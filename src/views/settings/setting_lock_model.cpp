@@ -75,9 +75,12 @@ QCoro::Task<bool> SettingLockModel::change(QString current, QString next, QStrin
     const int progress = util.showProgressing(context);
     QPointer self(this);
     auto changing = m_flow.changePin(next);
-    const bool accepted = co_await std::move(changing);
+    const PlaylistFlow::PinChange outcome = co_await std::move(changing);
+    const bool accepted = outcome != PlaylistFlow::PinChange::Refused;
     context.dialogs.close(progress);
-    util.showToast(context, outcomeText(accepted), -1, 500);
+    // A PIN that is only in memory is told by the save failure message, never as changed.
+    if (outcome != PlaylistFlow::PinChange::KeptForThisRun)
+        util.showToast(context, outcomeText(accepted), -1, 500);
     if (self) {
         self->m_busy = false;
         emit self->busyChanged();

@@ -18,6 +18,9 @@ FocusScope {
         anchors.bottomMargin: 16
         width: parent.width
         text: root.message
+        // Messages carry file names and reasons from the system.
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         color: AppColors.text
         font: AppFonts.bodyMedium
         wrapMode: Text.Wrap
