@@ -18,6 +18,8 @@ FocusScope {
         anchors.bottomMargin: 16
         width: parent.width
         text: root.message
+        // Messages name files and addresses from outside.
+        textFormat: Text.PlainText
         color: AppColors.text
         font: AppFonts.bodyMedium
         wrapMode: Text.Wrap
