@@ -21,8 +21,11 @@ StartupPlayback::StartupPlayback(QString url, int channelNumber, ContentBloc* co
     , m_contentBloc(contentBloc)
     , m_playlists(playlists) {
     connect(&Navigator::instance(), &Navigator::stackChanged, this, &StartupPlayback::onScreens);
+    // Queued: the built-in device service answers while the first screen is still being
+    // pushed, and the page stack refuses a push then.
     if (m_playlists)
-        connect(m_playlists, &PlayListBloc::stateChanged, this, &StartupPlayback::onScreens);
+        connect(m_playlists, &PlayListBloc::stateChanged, this, &StartupPlayback::onScreens,
+                Qt::QueuedConnection);
     // Asked for while the home screen already shows (a playlist the device service refused).
     QMetaObject::invokeMethod(this, &StartupPlayback::onScreens, Qt::QueuedConnection);
     if (m_contentBloc)
