@@ -20,7 +20,9 @@ bool hasControls(QStringView text) {
 bool isAcceptableUrl(const QString& url) {
     if (url.isEmpty() || url.size() > MAX_URL_LENGTH || hasControls(url))
         return false;
-    const QUrl parsed(url, QUrl::StrictMode);
+    // Parsed as the device service on the web and the downloads parse it; controls, which
+    // tolerant parsing would let through, are refused above.
+    const QUrl parsed(url, QUrl::TolerantMode);
     const QString scheme = parsed.scheme().toLower();
     return parsed.isValid() && !parsed.host().isEmpty() &&
            (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
