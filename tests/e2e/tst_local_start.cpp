@@ -267,7 +267,12 @@ private slots:
                                      !m_fx->content->state().movies.isEmpty() &&
                                      !appGlobals().session().isM3uPlaylist,
                                  30000);
-        QVERIFY(m_panel.count("get_vod_streams") > 0);
+        // One selection: one sign-in and each list once.
+        QTest::qWait(1000);
+        QCOMPARE(m_panel.count(""), 1);
+        for (const char* list : {"get_live_categories", "get_live_streams", "get_vod_categories",
+                                 "get_vod_streams", "get_series_categories", "get_series"})
+            QVERIFY2(m_panel.count(list) == 1, list);
 
         // Editing it opens on the login fields, the password masked.
         QTRY_VERIFY(!item("playlistBusy"));
@@ -302,6 +307,9 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(item("yesButton"), 5000);
             click(item("yesButton"));
             QTRY_COMPARE_WITH_TIMEOUT(m_fx->playLists->count(), left - 1, 10000);
+            // At a person's pace: the screen looks at what is left 50 ms after a deletion, and
+            // a second deletion within that time would make both deletions start over.
+            QTest::qWait(300);
         }
         QQuickItem* add = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((add = item("addPlaylistButton")) && add->isVisible() && settled(),
