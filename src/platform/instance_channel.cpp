@@ -36,17 +36,22 @@ InstanceChannel::~InstanceChannel() {
 }
 
 QString InstanceChannel::socketPath(const QString& dataPath) {
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(dataPath), QCryptographicHash::Sha256)
+            .toHex()
+            .left(24);
+#ifdef Q_OS_WIN
+    // A named pipe, not a file: named after the folder.
+    return QStringLiteral("velmora-") + QString::fromLatin1(hash);
+#else
     const QString inFolder = dataPath + QStringLiteral("/velmora.sock");
     if (QFile::encodeName(inFolder).size() <= kMaxSocketPath)
         return inFolder;
     QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (base.isEmpty())
         base = QDir::tempPath();
-    const QByteArray hash =
-        QCryptographicHash::hash(QFile::encodeName(dataPath), QCryptographicHash::Sha256)
-            .toHex()
-            .left(24);
     return base + QStringLiteral("/velmora-") + QString::fromLatin1(hash) + QStringLiteral(".sock");
+#endif
 }
 
 InstanceChannel::Role InstanceChannel::claim(const QByteArray& request, QString* error) {

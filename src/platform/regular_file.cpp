@@ -1,7 +1,6 @@
 #include "platform/regular_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -68,6 +67,12 @@ Result read(const QString& path, qint64 maxBytes) {
 }
 
 #else
+
+} // namespace regular_file
+
+#include <QFileInfo>
+
+namespace regular_file {
 
 Result read(const QString& path, qint64 maxBytes) {
     Result result;
