@@ -164,7 +164,8 @@ private slots:
                                          << "News HD";
         QTest::newRow("window title sequence") << "\x1b]0;owned\x07Sport"
                                                << "Sport";
-        QTest::newRow("C0 and DEL") << "Mo\x01vi\x7f\x08" "es"
+        QTest::newRow("C0 and DEL") << "Mo\x01vi\x7f\x08"
+                                       "es"
                                     << "Movies";
         QTest::newRow("C1 CSI") << QString("Kids") + QChar(0x9B) + "2J"
                                 << "Kids";
