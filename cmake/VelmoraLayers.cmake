@@ -57,6 +57,8 @@ set(VELMORA_DATA_SOURCES
     src/platform/http_client.h
     src/platform/http_fetch.cpp
     src/platform/http_fetch.h
+    src/platform/instance_channel.cpp
+    src/platform/instance_channel.h
     src/platform/mpris_player_adaptor.cpp
     src/platform/mpris_player_adaptor.h
     src/platform/mpris_root_adaptor.cpp
@@ -69,6 +71,8 @@ set(VELMORA_DATA_SOURCES
     src/platform/private_files.h
     src/platform/quit_signals.cpp
     src/platform/quit_signals.h
+    src/platform/regular_file.cpp
+    src/platform/regular_file.h
     src/platform/screen_saver_inhibitor.cpp
     src/platform/screen_saver_inhibitor.h
     src/platform/system_language.cpp
@@ -115,6 +119,8 @@ set(VELMORA_DATA_SOURCES
     src/shared/dialog_service.h
     src/shared/navigator.cpp
     src/shared/navigator.h
+    src/shared/playlist_input.cpp
+    src/shared/playlist_input.h
     src/shared/playlist_session.h
     src/shared/scrambler_settings.cpp
     src/shared/scrambler_settings.h

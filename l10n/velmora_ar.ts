@@ -255,6 +255,26 @@
         <source>OK</source>
         <translation>موافق</translation>
     </message>
+    <message id="open_address_invalid">
+        <source>The address given is not a playlist address. It must begin with http:// or https://, have at most 2000 characters and no control characters.</source>
+        <translation>العنوان المُعطى ليس عنوان قائمة تشغيل. يجب أن يبدأ بـ http:// أو https:// وألا يتجاوز 2000 حرف وألا يحتوي على أحرف تحكم.</translation>
+    </message>
+    <message id="open_failed">
+        <source>Cannot open</source>
+        <translation>تعذّر الفتح</translation>
+    </message>
+    <message id="open_file_no_stream">
+        <source>%1 holds no http or https stream to play.</source>
+        <translation>لا يحتوي %1 على أي بث http أو https لتشغيله.</translation>
+    </message>
+    <message id="open_file_not_regular">
+        <source>%1 is not a playlist file: devices and pipes are not opened.</source>
+        <translation>%1 ليس ملف قائمة تشغيل: لا تُفتح الأجهزة والأنابيب.</translation>
+    </message>
+    <message id="open_file_unreadable">
+        <source>%1 could not be read.</source>
+        <translation>تعذّرت قراءة %1.</translation>
+    </message>
     <message id="open_website">
         <source>Open Website</source>
         <translation>فتح الموقع الإلكتروني</translation>
@@ -342,6 +362,10 @@
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>يرجى إدخال اسم قائمة التشغيل</translation>
+    </message>
+    <message id="playlist_name_too_long">
+        <source>The playlist name is too long: at most %1 characters.</source>
+        <translation>اسم قائمة التشغيل طويل جدًا: %1 حرفًا على الأكثر.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

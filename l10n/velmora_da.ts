@@ -255,6 +255,26 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="open_address_invalid">
+        <source>The address given is not a playlist address. It must begin with http:// or https://, have at most 2000 characters and no control characters.</source>
+        <translation>Den angivne adresse er ikke en playlisteadresse. Den skal begynde med http:// eller https://, have højst 2000 tegn og ingen kontroltegn.</translation>
+    </message>
+    <message id="open_failed">
+        <source>Cannot open</source>
+        <translation>Kan ikke åbne</translation>
+    </message>
+    <message id="open_file_no_stream">
+        <source>%1 holds no http or https stream to play.</source>
+        <translation>%1 indeholder ingen http- eller https-stream at afspille.</translation>
+    </message>
+    <message id="open_file_not_regular">
+        <source>%1 is not a playlist file: devices and pipes are not opened.</source>
+        <translation>%1 er ikke en playlistefil: enheder og rør åbnes ikke.</translation>
+    </message>
+    <message id="open_file_unreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 kunne ikke læses.</translation>
+    </message>
     <message id="open_website">
         <source>Open Website</source>
         <translation>Åbn websted</translation>
@@ -342,6 +362,10 @@
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>Indtast et navn på playlisten</translation>
+    </message>
+    <message id="playlist_name_too_long">
+        <source>The playlist name is too long: at most %1 characters.</source>
+        <translation>Playlistens navn er for langt: højst %1 tegn.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

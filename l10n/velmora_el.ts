@@ -255,6 +255,26 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="open_address_invalid">
+        <source>The address given is not a playlist address. It must begin with http:// or https://, have at most 2000 characters and no control characters.</source>
+        <translation>Η διεύθυνση που δόθηκε δεν είναι διεύθυνση λίστας αναπαραγωγής. Πρέπει να αρχίζει με http:// ή https://, να έχει έως 2000 χαρακτήρες και κανέναν χαρακτήρα ελέγχου.</translation>
+    </message>
+    <message id="open_failed">
+        <source>Cannot open</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα</translation>
+    </message>
+    <message id="open_file_no_stream">
+        <source>%1 holds no http or https stream to play.</source>
+        <translation>Το %1 δεν περιέχει ροή http ή https για αναπαραγωγή.</translation>
+    </message>
+    <message id="open_file_not_regular">
+        <source>%1 is not a playlist file: devices and pipes are not opened.</source>
+        <translation>Το %1 δεν είναι αρχείο λίστας αναπαραγωγής: συσκευές και σωληνώσεις δεν ανοίγουν.</translation>
+    </message>
+    <message id="open_file_unreadable">
+        <source>%1 could not be read.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του %1.</translation>
+    </message>
     <message id="open_website">
         <source>Open Website</source>
         <translation>Άνοιγμα ιστότοπου</translation>
@@ -342,6 +362,10 @@
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>Εισαγάγετε ένα όνομα λίστας αναπαραγωγής</translation>
+    </message>
+    <message id="playlist_name_too_long">
+        <source>The playlist name is too long: at most %1 characters.</source>
+        <translation>Το όνομα της λίστας αναπαραγωγής είναι πολύ μεγάλο: έως %1 χαρακτήρες.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

@@ -255,6 +255,26 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message id="open_address_invalid">
+        <source>The address given is not a playlist address. It must begin with http:// or https://, have at most 2000 characters and no control characters.</source>
+        <translation>La dirección indicada no es una dirección de lista de reproducción. Debe empezar por http:// o https://, tener como máximo 2000 caracteres y ningún carácter de control.</translation>
+    </message>
+    <message id="open_failed">
+        <source>Cannot open</source>
+        <translation>No se puede abrir</translation>
+    </message>
+    <message id="open_file_no_stream">
+        <source>%1 holds no http or https stream to play.</source>
+        <translation>%1 no contiene ninguna emisión http o https que reproducir.</translation>
+    </message>
+    <message id="open_file_not_regular">
+        <source>%1 is not a playlist file: devices and pipes are not opened.</source>
+        <translation>%1 no es un archivo de lista de reproducción: no se abren dispositivos ni tuberías.</translation>
+    </message>
+    <message id="open_file_unreadable">
+        <source>%1 could not be read.</source>
+        <translation>No se pudo leer %1.</translation>
+    </message>
     <message id="open_website">
         <source>Open Website</source>
         <translation>Abrir sitio web</translation>
@@ -342,6 +362,10 @@
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>Introduce un nombre para la lista de reproducción</translation>
+    </message>
+    <message id="playlist_name_too_long">
+        <source>The playlist name is too long: at most %1 characters.</source>
+        <translation>El nombre de la lista es demasiado largo: como máximo %1 caracteres.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

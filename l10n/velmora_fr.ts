@@ -255,6 +255,26 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="open_address_invalid">
+        <source>The address given is not a playlist address. It must begin with http:// or https://, have at most 2000 characters and no control characters.</source>
+        <translation>L’adresse donnée n’est pas une adresse de playlist. Elle doit commencer par http:// ou https://, compter au plus 2000 caractères et ne contenir aucun caractère de contrôle.</translation>
+    </message>
+    <message id="open_failed">
+        <source>Cannot open</source>
+        <translation>Ouverture impossible</translation>
+    </message>
+    <message id="open_file_no_stream">
+        <source>%1 holds no http or https stream to play.</source>
+        <translation>%1 ne contient aucun flux http ou https à lire.</translation>
+    </message>
+    <message id="open_file_not_regular">
+        <source>%1 is not a playlist file: devices and pipes are not opened.</source>
+        <translation>%1 n’est pas un fichier de playlist : les périphériques et les tubes ne sont pas ouverts.</translation>
+    </message>
+    <message id="open_file_unreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 n’a pas pu être lu.</translation>
+    </message>
     <message id="open_website">
         <source>Open Website</source>
         <translation>Ouvrir le site web</translation>
@@ -342,6 +362,10 @@
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>Veuillez saisir un nom de playlist</translation>
+    </message>
+    <message id="playlist_name_too_long">
+        <source>The playlist name is too long: at most %1 characters.</source>
+        <translation>Le nom de la playlist est trop long : %1 caractères au plus.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

@@ -255,6 +255,26 @@
         <source>OK</source>
         <translation>אישור</translation>
     </message>
+    <message id="open_address_invalid">
+        <source>The address given is not a playlist address. It must begin with http:// or https://, have at most 2000 characters and no control characters.</source>
+        <translation>הכתובת שניתנה אינה כתובת של רשימת השמעה. עליה להתחיל ב-http:// או ב-https://, להכיל עד 2000 תווים וללא תווי בקרה.</translation>
+    </message>
+    <message id="open_failed">
+        <source>Cannot open</source>
+        <translation>לא ניתן לפתוח</translation>
+    </message>
+    <message id="open_file_no_stream">
+        <source>%1 holds no http or https stream to play.</source>
+        <translation>%1 אינו מכיל שידור http או https להשמעה.</translation>
+    </message>
+    <message id="open_file_not_regular">
+        <source>%1 is not a playlist file: devices and pipes are not opened.</source>
+        <translation>%1 אינו קובץ רשימת השמעה: התקנים וצינורות אינם נפתחים.</translation>
+    </message>
+    <message id="open_file_unreadable">
+        <source>%1 could not be read.</source>
+        <translation>לא ניתן לקרוא את %1.</translation>
+    </message>
     <message id="open_website">
         <source>Open Website</source>
         <translation>פתיחת האתר</translation>
@@ -342,6 +362,10 @@
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>נא להזין שם לרשימת ההשמעה</translation>
+    </message>
+    <message id="playlist_name_too_long">
+        <source>The playlist name is too long: at most %1 characters.</source>
+        <translation>שם רשימת ההשמעה ארוך מדי: עד %1 תווים.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

@@ -255,6 +255,26 @@
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
+    <message id="open_address_invalid">
+        <source>The address given is not a playlist address. It must begin with http:// or https://, have at most 2000 characters and no control characters.</source>
+        <translation>दिया गया पता प्लेलिस्ट का पता नहीं है। यह http:// या https:// से शुरू होना चाहिए, इसमें अधिकतम 2000 अक्षर हों और कोई नियंत्रण वर्ण न हो।</translation>
+    </message>
+    <message id="open_failed">
+        <source>Cannot open</source>
+        <translation>खोला नहीं जा सकता</translation>
+    </message>
+    <message id="open_file_no_stream">
+        <source>%1 holds no http or https stream to play.</source>
+        <translation>%1 में चलाने के लिए कोई http या https स्ट्रीम नहीं है।</translation>
+    </message>
+    <message id="open_file_not_regular">
+        <source>%1 is not a playlist file: devices and pipes are not opened.</source>
+        <translation>%1 प्लेलिस्ट फ़ाइल नहीं है: डिवाइस और पाइप नहीं खोले जाते।</translation>
+    </message>
+    <message id="open_file_unreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 पढ़ा नहीं जा सका।</translation>
+    </message>
     <message id="open_website">
         <source>Open Website</source>
         <translation>वेबसाइट खोलें</translation>
@@ -342,6 +362,10 @@
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>कृपया प्लेलिस्ट का नाम दर्ज करें</translation>
+    </message>
+    <message id="playlist_name_too_long">
+        <source>The playlist name is too long: at most %1 characters.</source>
+        <translation>प्लेलिस्ट का नाम बहुत लंबा है: अधिकतम %1 अक्षर।</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

@@ -79,6 +79,26 @@
         <source>Velmora doesnt sell playlist or subscriptions</source>
         <translation>O Velmora não vende listas de reprodução nem assinaturas</translation>
     </message>
+    <message id="open_address_invalid">
+        <source>The address given is not a playlist address. It must begin with http:// or https://, have at most 2000 characters and no control characters.</source>
+        <translation>O endereço informado não é um endereço de playlist. Ele deve começar com http:// ou https://, ter no máximo 2000 caracteres e nenhum caractere de controle.</translation>
+    </message>
+    <message id="open_failed">
+        <source>Cannot open</source>
+        <translation>Não foi possível abrir</translation>
+    </message>
+    <message id="open_file_no_stream">
+        <source>%1 holds no http or https stream to play.</source>
+        <translation>%1 não contém nenhum stream http ou https para reproduzir.</translation>
+    </message>
+    <message id="open_file_not_regular">
+        <source>%1 is not a playlist file: devices and pipes are not opened.</source>
+        <translation>%1 não é um arquivo de playlist: dispositivos e pipes não são abertos.</translation>
+    </message>
+    <message id="open_file_unreadable">
+        <source>%1 could not be read.</source>
+        <translation>Não foi possível ler %1.</translation>
+    </message>
     <message id="parent_account_password_changed">
         <source>Failed to change parent account password</source>
         <translation>Não foi possível alterar a senha da conta parental</translation>
@@ -110,6 +130,10 @@
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>Digite um nome para a playlist</translation>
+    </message>
+    <message id="playlist_name_too_long">
+        <source>The playlist name is too long: at most %1 characters.</source>
+        <translation>O nome da playlist é longo demais: no máximo %1 caracteres.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

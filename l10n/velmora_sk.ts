@@ -255,6 +255,26 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="open_address_invalid">
+        <source>The address given is not a playlist address. It must begin with http:// or https://, have at most 2000 characters and no control characters.</source>
+        <translation>Zadaná adresa nie je adresou playlistu. Musí začínať http:// alebo https://, mať najviac 2000 znakov a žiadne riadiace znaky.</translation>
+    </message>
+    <message id="open_failed">
+        <source>Cannot open</source>
+        <translation>Nedá sa otvoriť</translation>
+    </message>
+    <message id="open_file_no_stream">
+        <source>%1 holds no http or https stream to play.</source>
+        <translation>%1 neobsahuje žiadny stream http ani https na prehratie.</translation>
+    </message>
+    <message id="open_file_not_regular">
+        <source>%1 is not a playlist file: devices and pipes are not opened.</source>
+        <translation>%1 nie je súbor playlistu: zariadenia a rúry sa neotvárajú.</translation>
+    </message>
+    <message id="open_file_unreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 sa nepodarilo prečítať.</translation>
+    </message>
     <message id="open_website">
         <source>Open Website</source>
         <translation>Otvoriť webovú stránku</translation>
@@ -342,6 +362,10 @@
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>Zadajte názov playlistu</translation>
+    </message>
+    <message id="playlist_name_too_long">
+        <source>The playlist name is too long: at most %1 characters.</source>
+        <translation>Názov playlistu je príliš dlhý: najviac %1 znakov.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

@@ -255,6 +255,26 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="open_address_invalid">
+        <source>The address given is not a playlist address. It must begin with http:// or https://, have at most 2000 characters and no control characters.</source>
+        <translation>Adresa e dhënë nuk është adresë liste luajtjeje. Duhet të fillojë me http:// ose https://, të ketë të shumtën 2000 karaktere dhe asnjë karakter kontrolli.</translation>
+    </message>
+    <message id="open_failed">
+        <source>Cannot open</source>
+        <translation>Nuk mund të hapet</translation>
+    </message>
+    <message id="open_file_no_stream">
+        <source>%1 holds no http or https stream to play.</source>
+        <translation>%1 nuk përmban asnjë transmetim http ose https për t’u luajtur.</translation>
+    </message>
+    <message id="open_file_not_regular">
+        <source>%1 is not a playlist file: devices and pipes are not opened.</source>
+        <translation>%1 nuk është skedar liste luajtjeje: pajisjet dhe tubat nuk hapen.</translation>
+    </message>
+    <message id="open_file_unreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 nuk mund të lexohej.</translation>
+    </message>
     <message id="open_website">
         <source>Open Website</source>
         <translation>Hap faqen e internetit</translation>
@@ -342,6 +362,10 @@
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>Ju lutemi shkruani një emër për listën</translation>
+    </message>
+    <message id="playlist_name_too_long">
+        <source>The playlist name is too long: at most %1 characters.</source>
+        <translation>Emri i listës së luajtjes është shumë i gjatë: të shumtën %1 karaktere.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

@@ -255,6 +255,26 @@
         <source>OK</source>
         <translation>У реду</translation>
     </message>
+    <message id="open_address_invalid">
+        <source>The address given is not a playlist address. It must begin with http:// or https://, have at most 2000 characters and no control characters.</source>
+        <translation>Дата адреса није адреса плејлисте. Мора да почиње са http:// или https://, да има највише 2000 знакова и ниједан контролни знак.</translation>
+    </message>
+    <message id="open_failed">
+        <source>Cannot open</source>
+        <translation>Отварање није могуће</translation>
+    </message>
+    <message id="open_file_no_stream">
+        <source>%1 holds no http or https stream to play.</source>
+        <translation>%1 не садржи ниједан http или https ток за репродукцију.</translation>
+    </message>
+    <message id="open_file_not_regular">
+        <source>%1 is not a playlist file: devices and pipes are not opened.</source>
+        <translation>%1 није датотека плејлисте: уређаји и цеви се не отварају.</translation>
+    </message>
+    <message id="open_file_unreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 није могуће прочитати.</translation>
+    </message>
     <message id="open_website">
         <source>Open Website</source>
         <translation>Отвори веб-сајт</translation>
@@ -342,6 +362,10 @@
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>Унесите назив плејлисте</translation>
+    </message>
+    <message id="playlist_name_too_long">
+        <source>The playlist name is too long: at most %1 characters.</source>
+        <translation>Назив плејлисте је предугачак: највише %1 знакова.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

@@ -255,6 +255,26 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="open_address_invalid">
+        <source>The address given is not a playlist address. It must begin with http:// or https://, have at most 2000 characters and no control characters.</source>
+        <translation>Den angivna adressen är ingen spellisteadress. Den måste börja med http:// eller https://, ha högst 2000 tecken och inga styrtecken.</translation>
+    </message>
+    <message id="open_failed">
+        <source>Cannot open</source>
+        <translation>Kan inte öppna</translation>
+    </message>
+    <message id="open_file_no_stream">
+        <source>%1 holds no http or https stream to play.</source>
+        <translation>%1 innehåller ingen http- eller https-ström att spela.</translation>
+    </message>
+    <message id="open_file_not_regular">
+        <source>%1 is not a playlist file: devices and pipes are not opened.</source>
+        <translation>%1 är ingen spellistefil: enheter och rör öppnas inte.</translation>
+    </message>
+    <message id="open_file_unreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 kunde inte läsas.</translation>
+    </message>
     <message id="open_website">
         <source>Open Website</source>
         <translation>Öppna webbplatsen</translation>
@@ -342,6 +362,10 @@
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>Ange ett namn på spellistan</translation>
+    </message>
+    <message id="playlist_name_too_long">
+        <source>The playlist name is too long: at most %1 characters.</source>
+        <translation>Spellistans namn är för långt: högst %1 tecken.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

@@ -255,6 +255,26 @@
         <source>OK</source>
         <translation>ตกลง</translation>
     </message>
+    <message id="open_address_invalid">
+        <source>The address given is not a playlist address. It must begin with http:// or https://, have at most 2000 characters and no control characters.</source>
+        <translation>ที่อยู่ที่ให้มาไม่ใช่ที่อยู่ของเพลย์ลิสต์ ต้องขึ้นต้นด้วย http:// หรือ https:// ยาวไม่เกิน 2000 อักขระ และไม่มีอักขระควบคุม</translation>
+    </message>
+    <message id="open_failed">
+        <source>Cannot open</source>
+        <translation>ไม่สามารถเปิดได้</translation>
+    </message>
+    <message id="open_file_no_stream">
+        <source>%1 holds no http or https stream to play.</source>
+        <translation>%1 ไม่มีสตรีม http หรือ https ให้เล่น</translation>
+    </message>
+    <message id="open_file_not_regular">
+        <source>%1 is not a playlist file: devices and pipes are not opened.</source>
+        <translation>%1 ไม่ใช่ไฟล์เพลย์ลิสต์: จะไม่เปิดอุปกรณ์และไปป์</translation>
+    </message>
+    <message id="open_file_unreadable">
+        <source>%1 could not be read.</source>
+        <translation>ไม่สามารถอ่าน %1 ได้</translation>
+    </message>
     <message id="open_website">
         <source>Open Website</source>
         <translation>เปิดเว็บไซต์</translation>
@@ -342,6 +362,10 @@
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>โปรดป้อนชื่อเพลย์ลิสต์</translation>
+    </message>
+    <message id="playlist_name_too_long">
+        <source>The playlist name is too long: at most %1 characters.</source>
+        <translation>ชื่อเพลย์ลิสต์ยาวเกินไป: ไม่เกิน %1 อักขระ</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

@@ -255,6 +255,26 @@
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message id="open_address_invalid">
+        <source>The address given is not a playlist address. It must begin with http:// or https://, have at most 2000 characters and no control characters.</source>
+        <translation>Verilen adres bir oynatma listesi adresi değil. http:// veya https:// ile başlamalı, en fazla 2000 karakter olmalı ve denetim karakteri içermemelidir.</translation>
+    </message>
+    <message id="open_failed">
+        <source>Cannot open</source>
+        <translation>Açılamıyor</translation>
+    </message>
+    <message id="open_file_no_stream">
+        <source>%1 holds no http or https stream to play.</source>
+        <translation>%1 oynatılacak bir http veya https yayını içermiyor.</translation>
+    </message>
+    <message id="open_file_not_regular">
+        <source>%1 is not a playlist file: devices and pipes are not opened.</source>
+        <translation>%1 bir oynatma listesi dosyası değil: aygıtlar ve borular açılmaz.</translation>
+    </message>
+    <message id="open_file_unreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 okunamadı.</translation>
+    </message>
     <message id="open_website">
         <source>Open Website</source>
         <translation>Web Sitesini Aç</translation>
@@ -342,6 +362,10 @@
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>Lütfen bir oynatma listesi adı girin</translation>
+    </message>
+    <message id="playlist_name_too_long">
+        <source>The playlist name is too long: at most %1 characters.</source>
+        <translation>Oynatma listesi adı çok uzun: en fazla %1 karakter.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

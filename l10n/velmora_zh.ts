@@ -255,6 +255,26 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message id="open_address_invalid">
+        <source>The address given is not a playlist address. It must begin with http:// or https://, have at most 2000 characters and no control characters.</source>
+        <translation>给出的地址不是播放列表地址。地址必须以 http:// 或 https:// 开头，最多 2000 个字符，且不含控制字符。</translation>
+    </message>
+    <message id="open_failed">
+        <source>Cannot open</source>
+        <translation>无法打开</translation>
+    </message>
+    <message id="open_file_no_stream">
+        <source>%1 holds no http or https stream to play.</source>
+        <translation>%1 中没有可播放的 http 或 https 流。</translation>
+    </message>
+    <message id="open_file_not_regular">
+        <source>%1 is not a playlist file: devices and pipes are not opened.</source>
+        <translation>%1 不是播放列表文件：不会打开设备和管道。</translation>
+    </message>
+    <message id="open_file_unreadable">
+        <source>%1 could not be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
     <message id="open_website">
         <source>Open Website</source>
         <translation>打开网站</translation>
@@ -342,6 +362,10 @@
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
         <translation>请输入播放列表名称</translation>
+    </message>
+    <message id="playlist_name_too_long">
+        <source>The playlist name is too long: at most %1 characters.</source>
+        <translation>播放列表名称过长：最多 %1 个字符。</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>

@@ -5,6 +5,7 @@
 
 #include "blocs/playlist/playlist_flow.h"
 #include "my_app.h"
+#include "platform/instance_channel.h"
 #include "platform/my_http_overrides.h"
 #include "platform/private_files.h"
 #include "platform/quit_signals.h"
@@ -15,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QStandardPaths>
 
@@ -24,6 +27,8 @@ AppStartup::AppStartup(StartupOptions options)
     : m_options(std::move(options)) {}
 
 AppStartup::~AppStartup() {
+    m_open.clear();
+    m_playback.clear();
     m_app.reset();
     m_engine.reset();
 }
@@ -59,6 +64,8 @@ QCoro::Task<void> AppStartup::run() {
     // 3-4.
     if (!prepareDataFolder())
         co_return;
+    if (!claimDataFolder())
+        co_return;
     // 5. The core store.
     auto& storage = ServiceRegistry::instance().get<StorageRepository>();
     const bool opened = co_await storage.initCoreStorage();
@@ -87,6 +94,59 @@ bool AppStartup::prepareDataFolder() {
     return true;
 }
 
+bool AppStartup::claimDataFolder() {
+    // The later start resolves a relative file name against its own folder.
+    QString open = m_options.open;
+    const StartupOpen::Target target = StartupOpen::classify(open);
+    if (target.kind != StartupOpen::Kind::Invalid)
+        open = target.location;
+    const QJsonObject request{{QStringLiteral("open"), open},
+                              {QStringLiteral("play"), m_options.playUrl},
+                              {QStringLiteral("playChannel"), m_options.playChannel}};
+    m_instance = std::make_unique<InstanceChannel>(appGlobals().device.localDataPath);
+    QString error;
+    switch (m_instance->claim(QJsonDocument(request).toJson(QJsonDocument::Compact), &error)) {
+    case InstanceChannel::Role::First:
+        QObject::connect(m_instance.get(), &InstanceChannel::received, m_instance.get(),
+                         [this](const QByteArray& handed) { followHandedOver(handed); });
+        return true;
+    case InstanceChannel::Role::Handed:
+        QCoreApplication::exit(0);
+        return false;
+    case InstanceChannel::Role::Failed:
+        break;
+    }
+    fail(error);
+    return false;
+}
+
+void AppStartup::followHandedOver(const QByteArray& request) {
+    if (!m_app) {
+        m_waitingRequests.push_back(request);
+        return;
+    }
+    const QJsonObject asked = QJsonDocument::fromJson(request).object();
+    m_app->raiseWindow();
+    follow(asked.value(QStringLiteral("play")).toString(),
+           qMax(0, asked.value(QStringLiteral("playChannel")).toInt()),
+           asked.value(QStringLiteral("open")).toString());
+}
+
+void AppStartup::follow(const QString& playUrl, int playChannel, const QString& open) {
+    if (!playUrl.isEmpty() || playChannel > 0)
+        m_playback.push_back(std::make_unique<StartupPlayback>(
+            playUrl, playChannel, m_app->contentBloc(), m_app->playListBloc()));
+    if (!open.isEmpty()) {
+        auto play = [this](const QString& address, const QString& title) {
+            m_playback.push_back(std::make_unique<StartupPlayback>(address, 0, m_app->contentBloc(),
+                                                                   m_app->playListBloc(), title));
+        };
+        m_open.push_back(std::make_unique<StartupOpen>(
+            StartupOpen::classify(open), ServiceRegistry::instance().get<PlaylistFlow>(),
+            m_app->screenContext(), std::move(play)));
+    }
+}
+
 void AppStartup::startApplication(StorageRepository& storage) {
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [&storage] { storage.flush(); });
     installQuitOnStopSignals();
@@ -113,15 +173,7 @@ void AppStartup::startApplication(StorageRepository& storage) {
         fail(QStringLiteral("the interface could not be loaded"));
         return;
     }
-    if (!m_options.playUrl.isEmpty() || m_options.playChannel > 0)
-        m_playback = std::make_unique<StartupPlayback>(m_options.playUrl, m_options.playChannel,
-                                                       m_app->contentBloc());
-    if (!m_options.open.isEmpty()) {
-        auto play = [this](const QString& address, const QString& title) {
-            m_playback = std::make_unique<StartupPlayback>(address, 0, m_app->contentBloc(), title);
-        };
-        m_open = std::make_unique<StartupOpen>(StartupOpen::classify(m_options.open),
-                                               ServiceRegistry::instance().get<PlaylistFlow>(),
-                                               m_app->screenContext(), std::move(play));
-    }
+    follow(m_options.playUrl, m_options.playChannel, m_options.open);
+    for (const QByteArray& request : std::exchange(m_waitingRequests, {}))
+        followHandedOver(request);
 }

@@ -4,12 +4,14 @@
 #include <qcoro/qcorotask.h>
 
 #include <memory>
+#include <vector>
 
 class QQmlApplicationEngine;
 class MyApp;
 class StorageRepository;
 class StartupOpen;
 class StartupPlayback;
+class InstanceChannel;
 
 struct StartupOptions {
     QString dataDir;      // replaces the per-user data folder when set
@@ -36,11 +38,18 @@ private:
     QString dataPath() const;
     QString configPath() const;
     bool prepareDataFolder();
+    // False when another copy runs on the data folder and has taken this start's request.
+    bool claimDataFolder();
     void startApplication(StorageRepository& storage);
+    // What a start asks for: the --play address and the playlist argument.
+    void follow(const QString& playUrl, int playChannel, const QString& open);
+    void followHandedOver(const QByteArray& request);
 
     StartupOptions m_options;
+    std::unique_ptr<InstanceChannel> m_instance;
+    std::vector<QByteArray> m_waitingRequests; // handed over before the window existed
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<MyApp> m_app;
-    std::unique_ptr<StartupPlayback> m_playback;
-    std::unique_ptr<StartupOpen> m_open;
+    std::vector<std::unique_ptr<StartupPlayback>> m_playback;
+    std::vector<std::unique_ptr<StartupOpen>> m_open;
 };

@@ -208,13 +208,15 @@ bool MyApp::start() {
     WindowController::instance().setUp(m_window);
     m_mediaControls = std::make_unique<SystemMediaControls>(
         AppConstants::MEDIA_CONTROLS_NAME, AppConstants::APP_TITLE, AppConstants::DESKTOP_ENTRY);
-    connect(m_mediaControls.get(), &SystemMediaControls::raiseRequested, this, [this] {
-        if (!m_window)
-            return;
-        if (m_window->windowStates() & Qt::WindowMinimized)
-            m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
-        m_window->raise();
-        m_window->requestActivate();
-    });
+    connect(m_mediaControls.get(), &SystemMediaControls::raiseRequested, this, &MyApp::raiseWindow);
     return true;
+}
+
+void MyApp::raiseWindow() {
+    if (!m_window)
+        return;
+    if (m_window->windowStates() & Qt::WindowMinimized)
+        m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    m_window->raise();
+    m_window->requestActivate();
 }

@@ -61,6 +61,8 @@ public:
     PlayListBloc* playListBloc();
     // What service operations called from a screen need: dialogs, navigation, state.
     ScreenContext screenContext() override;
+    // Brings the main window to the front (a later start handed its request over).
+    void raiseWindow();
 
     // The registry's services, for the view models QML creates.
     StorageRepository& storage() override { return m_storage; }

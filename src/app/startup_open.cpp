@@ -2,13 +2,19 @@
 
 #include "blocs/playlist/play_list_bloc.h"
 #include "blocs/playlist/playlist_flow.h"
+#include "platform/regular_file.h"
+#include "shared/app_localizations.h"
+#include "shared/dialog_service.h"
 #include "shared/navigator.h"
+#include "shared/playlist_input.h"
+#include "shared/screen_table.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QUrl>
+#include <QtConcurrent>
+#include <qcoro/qcorofuture.h>
 
 #include <cstdio>
 
@@ -30,8 +36,7 @@ StartupOpen::Target StartupOpen::classify(const QString& argument) {
     if (text.isEmpty())
         return {};
     if (isWebAddress(text)) {
-        const QUrl url(text);
-        if (!url.isValid() || url.host().isEmpty())
+        if (!playlist_input::isAcceptableUrl(text))
             return {};
         return {Kind::Address, text};
     }
@@ -88,25 +93,11 @@ StartupOpen::StartupOpen(Target target, PlaylistFlow& flow, ScreenContext contex
     , m_context(context)
     , m_play(std::move(play)) {
     if (m_target.kind == Kind::LocalFile) {
-        QFile file(m_target.location);
-        if (!file.open(QIODevice::ReadOnly)) {
-            tell(QStringLiteral("%1: %2").arg(m_target.location, file.errorString()));
-            finish(QStringLiteral("unreadable"));
-            return;
-        }
-        const std::optional<Stream> stream =
-            file.size() <= MAX_FILE_BYTES ? firstStream(file.read(MAX_FILE_BYTES)) : std::nullopt;
-        if (!stream) {
-            tell(QStringLiteral("%1: no http or https stream in it").arg(m_target.location));
-            finish(QStringLiteral("no stream"));
-            return;
-        }
-        if (m_play)
-            m_play(stream->address, stream->title);
-        finish(QStringLiteral("played"));
+        playFile();
         return;
     }
     if (m_target.kind != Kind::Address) {
+        tellProblem("open_address_invalid", QString());
         finish(QStringLiteral("invalid"));
         return;
     }
@@ -115,6 +106,54 @@ StartupOpen::StartupOpen(Target target, PlaylistFlow& flow, ScreenContext contex
     if (m_context.playListBloc)
         connect(m_context.playListBloc, &PlayListBloc::stateChanged, this, &StartupOpen::onChange);
     onChange();
+}
+
+StartupOpen::FileContent StartupOpen::readFile(const QString& path) {
+    const regular_file::Result file = regular_file::read(path, MAX_FILE_BYTES);
+    switch (file.status) {
+    case regular_file::Result::Status::NotRegular:
+        return {std::nullopt, "open_file_not_regular", "not a file"};
+    case regular_file::Result::Status::Unreadable:
+        return {std::nullopt, "open_file_unreadable", "unreadable"};
+    case regular_file::Result::Status::TooLarge:
+        return {std::nullopt, "open_file_no_stream", "no stream"};
+    case regular_file::Result::Status::Read:
+        break;
+    }
+    if (std::optional<Stream> stream = firstStream(file.bytes))
+        return {std::move(stream)};
+    return {std::nullopt, "open_file_no_stream", "no stream"};
+}
+
+QCoro::Task<void> StartupOpen::playFile() {
+    QPointer<StartupOpen> self(this);
+    const QString path = m_target.location;
+    // A file as large as MAX_FILE_BYTES takes longer than a frame to read and scan.
+    const FileContent content = co_await QtConcurrent::run(&StartupOpen::readFile, path);
+    if (!self)
+        co_return;
+    if (!content.stream) {
+        tellProblem(content.problem, QDir::toNativeSeparators(path));
+        finish(QString::fromLatin1(content.outcome));
+        co_return;
+    }
+    if (m_play)
+        m_play(content.stream->address, content.stream->title);
+    finish(QStringLiteral("played"));
+}
+
+void StartupOpen::tellProblem(const char* key, const QString& subject) {
+    QString message = AppLocalizations::text(key);
+    if (!subject.isEmpty())
+        message = message.arg(subject);
+    tell(message);
+    DialogService::Frame frame;
+    frame.content = screen_table::urlOf(QStringLiteral("MessageWidget"));
+    frame.properties = {{QStringLiteral("message"), message}};
+    frame.title = AppLocalizations::text("open_failed");
+    frame.width = 600;
+    frame.height = 260;
+    m_context.dialogs.showFrame(frame);
 }
 
 void StartupOpen::onChange() {
@@ -145,7 +184,9 @@ QCoro::Task<void> StartupOpen::addAndChoose(bool atHome) {
     };
     QString id = findId();
     if (id.isEmpty()) {
-        auto adding = m_flow.editPlaylist(m_context, QString(), playlistName(address), address);
+        // Selected below, once: the adding must not select a first playlist too.
+        auto adding =
+            m_flow.editPlaylist(m_context, QString(), playlistName(address), address, false);
         const bool added = co_await std::move(adding);
         if (!self)
             co_return;

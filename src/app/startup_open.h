@@ -13,10 +13,10 @@
 class PlaylistFlow;
 
 // A playlist given on the command line (a desktop opening an .m3u file, or a playlist
-// address). An http or https address is added to the device's playlists through the
-// playlist flow and chosen once the program has reached its home screen (or its list of
-// playlists, when there is none yet); when the device service does not take it, it is played
-// instead. A local M3U file plays its first stream: playlists are addresses the program
+// address), or handed over by a second start. An http or https address is added to the device's
+// playlists through the playlist flow and chosen once the program has reached its home screen (or
+// its list of playlists, when there is none yet); when the device service does not take it, it is
+// played instead. A local M3U file plays its first stream: playlists are addresses the program
 // downloads, and a file on this computer is none.
 class StartupOpen : public QObject {
     Q_OBJECT
@@ -25,6 +25,7 @@ public:
     struct Target {
         Kind kind = Kind::Invalid;
         QString location; // the address, or the file's absolute path
+        bool operator==(const Target&) const = default;
     };
     struct Stream {
         QString title;
@@ -37,8 +38,17 @@ public:
     // Files larger than this are no playlist a desktop hands over.
     static constexpr qint64 MAX_FILE_BYTES = 16 * 1024 * 1024;
 
-    // `argument`: as given; a file: URL (what desktops pass for %U) is a local file.
+    // `argument`: as given; a file: URL (what desktops pass for %U) is a local file. An
+    // address the add form would refuse is Invalid.
     static Target classify(const QString& argument);
+    // What the file holds to play; runs off the UI thread. `problem`: the message key when
+    // there is nothing to play.
+    struct FileContent {
+        std::optional<Stream> stream;
+        const char* problem = nullptr;
+        const char* outcome = "played";
+    };
+    static FileContent readFile(const QString& path);
     // The first http or https stream of an M3U text, titled by its #EXTINF line.
     static std::optional<Stream> firstStream(const QByteArray& text);
     // A playlist's name from its address: the host.
@@ -56,7 +66,10 @@ signals:
 
 private:
     void onChange();
+    QCoro::Task<void> playFile();
     QCoro::Task<void> addAndChoose(bool atHome);
+    // Says in the window (and on standard error) why nothing is opened.
+    void tellProblem(const char* key, const QString& subject);
     void finish(const QString& outcome);
 
     Target m_target;

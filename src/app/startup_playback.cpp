@@ -1,6 +1,7 @@
 #include "startup_playback.h"
 
 #include "blocs/content/content_bloc.h"
+#include "blocs/playlist/play_list_bloc.h"
 #include "shared/navigator.h"
 #include "views/player/channel_player_screen_model.h"
 #include "views/player/player_screen_model.h"
@@ -12,23 +13,40 @@
 Q_LOGGING_CATEGORY(lcStartupPlayback, "velmora.player")
 
 StartupPlayback::StartupPlayback(QString url, int channelNumber, ContentBloc* contentBloc,
-                                 QString title, QObject* parent)
+                                 PlayListBloc* playlists, QString title, QObject* parent)
     : QObject(parent)
     , m_url(std::move(url))
     , m_title(std::move(title))
     , m_channelNumber(channelNumber)
-    , m_contentBloc(contentBloc) {
+    , m_contentBloc(contentBloc)
+    , m_playlists(playlists) {
     connect(&Navigator::instance(), &Navigator::stackChanged, this, &StartupPlayback::onScreens);
+    // Queued: the built-in device service answers while the first screen is still being
+    // pushed, and the page stack refuses a push then.
+    if (m_playlists)
+        connect(m_playlists, &PlayListBloc::stateChanged, this, &StartupPlayback::onScreens,
+                Qt::QueuedConnection);
     // Asked for while the home screen already shows (a playlist the device service refused).
     QMetaObject::invokeMethod(this, &StartupPlayback::onScreens, Qt::QueuedConnection);
     if (m_contentBloc)
         connect(m_contentBloc, &ContentBloc::stateChanged, this, &StartupPlayback::tryChannel);
 }
 
+bool StartupPlayback::withoutPlaylists() const {
+    if (!m_playlists || Navigator::instance().currentScreen() != QLatin1String("SplashScreen"))
+        return false;
+    const PlayListState& state = m_playlists->state();
+    return state.status == PlayListProcessStatus::UPDATED && state.playlists &&
+           state.playlists->isEmpty();
+}
+
 void StartupPlayback::onScreens() {
-    if (m_done || Navigator::instance().currentScreen() != QLatin1String("HomeScreen"))
+    if (m_done)
         return;
-    m_home = true;
+    const bool home = Navigator::instance().currentScreen() == QLatin1String("HomeScreen");
+    if (!home && !(withoutPlaylists() && !m_url.isEmpty()))
+        return;
+    m_home = home;
     if (!m_url.isEmpty()) {
         m_done = true;
         auto movie = std::make_shared<ContentModel>();

@@ -1,11 +1,11 @@
 #include "local_device_service.h"
 
 #include "shared/app_globals.h"
+#include "shared/playlist_input.h"
 #include "storage_repository.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUrl>
 
 namespace {
 const QString kPlaylists = QStringLiteral("device-playlists");
@@ -65,10 +65,9 @@ QCoro::Task<bool> LocalDeviceService::deletePlaylist(QString playlistId) {
 
 QCoro::Task<std::optional<PlayListModel>>
 LocalDeviceService::editPlaylist(QString playlistId, QString name, QString url) {
-    const QUrl address(url.trimmed(), QUrl::TolerantMode);
-    const QString scheme = address.scheme().toLower();
-    if (name.trimmed().isEmpty() || !address.isValid() || address.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    // Refused as the device service on the web refuses them (422).
+    if (!playlist_input::isAcceptableName(name) || playlist_input::hasControls(name) ||
+        !playlist_input::isAcceptableUrl(url.trimmed()))
         co_return std::nullopt;
     QJsonArray list = playlists();
     qsizetype position = list.size();

@@ -267,7 +267,12 @@ private slots:
                                      !m_fx->content->state().movies.isEmpty() &&
                                      !appGlobals().session().isM3uPlaylist,
                                  30000);
-        QVERIFY(m_panel.count("get_vod_streams") > 0);
+        // One selection: one sign-in and each list once.
+        QTest::qWait(1000);
+        QCOMPARE(m_panel.count(""), 1);
+        for (const char* list : {"get_live_categories", "get_live_streams", "get_vod_categories",
+                                 "get_vod_streams", "get_series_categories", "get_series"})
+            QVERIFY2(m_panel.count(list) == 1, list);
 
         // Editing it opens on the login fields, the password masked.
         QTRY_VERIFY(!item("playlistBusy"));
@@ -287,6 +292,50 @@ private slots:
         // Nothing the program logged holds the password.
         for (const QString& message : g_messages)
             QVERIFY2(!message.contains("s3cr3t"), qPrintable(message));
+    }
+
+    // Deleting every playlist, one click at a time, ends on the first screen's Add Playlist
+    // state (it used to keep its spinner for ever), from which a playlist can be added again.
+    void deletingTheLastPlaylistOffersToAddOne() {
+        for (int left = 2; left > 0; --left) {
+            QTRY_VERIFY_WITH_TIMEOUT(item("playlistScreen") && settled(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!item("playlistBusy") && item("playlistCard0"), 30000);
+            QCOMPARE(m_fx->playLists->count(), left);
+            click(item(QString("playlistCard%1").arg(left - 1)));
+            QVERIFY(dialogOpen("playlistActionMenu"));
+            click(inDialog("deleteButton"));
+            QTRY_VERIFY_WITH_TIMEOUT(item("yesButton"), 5000);
+            click(item("yesButton"));
+            QTRY_COMPARE_WITH_TIMEOUT(m_fx->playLists->count(), left - 1, 10000);
+            // At a person's pace: the screen looks at what is left 50 ms after a deletion, and
+            // a second deletion within that time would make both deletions start over.
+            QTest::qWait(300);
+        }
+        QQuickItem* add = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((add = item("addPlaylistButton")) && add->isVisible() && settled(),
+                                 20000);
+        QCOMPARE(m_navigator.currentScreen(), QString("SplashScreen"));
+        QVERIFY(!item("loadingAnimation"));
+        shot("last_deleted");
+        // The deletion's progress dialog may still be closing and take the first click.
+        QTRY_VERIFY_WITH_TIMEOUT(inDialog("editPlaylistWidget") || (click(add), false), 10000);
+        QCOMPARE(item("frameTitle")->property("text").toString(), QString("Add Playlist"));
+        // A name over 200 characters is refused with a message, not cut; the form stays.
+        QTRY_VERIFY(field("playlistNameField")->hasActiveFocus());
+        type(QString(201, 'n'));
+        QCOMPARE(field("playlistNameField")->property("text").toString().size(), 201);
+        typeInto("playlistUrlField", m_m3u.url("/playlist.m3u"));
+        click(inDialog("okButton"));
+        const QString tooLong = "The playlist name is too long: at most 200 characters.";
+        QTRY_VERIFY(DialogService::instance().toasts().size() == 1);
+        QCOMPARE(DialogService::instance().toasts().first().toMap().value("text").toString(),
+                 tooLong);
+        QTRY_VERIFY(item("toast"));
+        shot("name_too_long");
+        QVERIFY(inDialog("editPlaylistWidget"));
+        QCOMPARE(m_fx->playLists->count(), 0);
+        click(inDialog("cancelButton"));
+        QVERIFY(dialogClosed());
     }
 };
 

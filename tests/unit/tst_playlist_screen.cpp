@@ -135,6 +135,56 @@ private slots:
                                  << "http://" << true << false << "Invalid URL";
         QTest::newRow("both wrong") << ""
                                     << "p.m3u" << false << false << "Invalid URL";
+        // The same limits as a playlist given on the command line.
+        QTest::newRow("address over 2000 characters")
+            << "Mine"
+            << "http://127.0.0.1:9/" + QString(2000, 'a') << true << false << "Invalid URL";
+        QTest::newRow("newline in address")
+            << "Mine"
+            << "http://127.0.0.1:9/a\nb.m3u" << true << false << "Invalid URL";
+        QTest::newRow("U+0001 in address") << "Mine" << QString("http://127.0.0.1:9/a") + QChar(1)
+                                           << true << false << "Invalid URL";
+        QTest::newRow("other scheme")
+            << "Mine"
+            << "rtmp://127.0.0.1:9/live" << true << false << "Invalid URL";
+        QTest::newRow("name over 200 characters")
+            << QString(201, 'n') << "http://127.0.0.1:9/p.m3u" << false << true
+            << AppLocalizations::text("playlist_name_too_long").arg(200);
+        QTest::newRow("name of controls only") << "\x1b[31m\x01\x7f"
+                                               << "http://127.0.0.1:9/p.m3u" << false << true
+                                               << AppLocalizations::text("playlist_name_required");
+    }
+
+    // What the name field takes from a paste: escape sequences, controls and marks that turn
+    // or hide text are taken out before the name is sent.
+    void namesAreCleaned_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("colour sequence") << "\x1b[1;31mNews\x1b[0m HD"
+                                         << "News HD";
+        QTest::newRow("window title sequence") << "\x1b]0;owned\x07Sport"
+                                               << "Sport";
+        QTest::newRow("C0 and DEL") << "Mo\x01vi\x7f\x08"
+                                       "es"
+                                    << "Movies";
+        QTest::newRow("C1 CSI") << QString("Kids") + QChar(0x9B) + "2J"
+                                << "Kids";
+        QTest::newRow("line break") << "Top\nChannels"
+                                    << "Top Channels";
+        QTest::newRow("right-to-left override")
+            << QString("Film") + QChar(0x202E) + QChar(0x2066) + "s"
+            << "Films";
+        QTest::newRow("letters of any script")
+            << QString::fromUtf8("Новости 日本 عربي") << QString::fromUtf8("Новости 日本 عربي");
+        QTest::newRow("exactly 200 kept") << QString(200, 'n') << QString(200, 'n');
+    }
+    void namesAreCleaned() {
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        showList({"a"}, "a");
+        EditPlaylistModel add(*m_fx->util, *m_fx->playlistFlow, m_fx->context(), std::nullopt);
+        QVERIFY(await(add.save(typed, "http://127.0.0.1:9/m.m3u")));
+        QCOMPARE(m_service->last("playlists").value("playlist_name").toString(), sent);
     }
     void formChecks() {
         QFETCH(QString, name);

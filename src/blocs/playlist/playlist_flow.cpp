@@ -105,6 +105,10 @@ QCoro::Task<void> PlaylistFlow::loadData(ScreenContext context, bool isFromLocal
         m_storage.saveCoreData(kPlaylists, QString::fromUtf8(arrayText));
         if (context.playListBloc)
             context.playListBloc->updatePlayLists(playlists);
+        // With none there is nothing to select; a playlist added meanwhile (the command line,
+        // the splash screen's form) is selected by whoever added it, exactly once.
+        if (playlists.isEmpty())
+            co_return;
         co_await QCoro::sleepFor(50ms);
         auto selecting = select(context, QString(), true);
         co_await std::move(selecting);

@@ -6,6 +6,7 @@
 #include "shared/app_localizations.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
+#include "shared/playlist_input.h"
 #include "shared/screen_table.h"
 
 #include <QPointer>
@@ -79,12 +80,16 @@ int EditPlaylistModel::open(UtilRepository& util, PlaylistFlow& flow, ScreenCont
 
 bool EditPlaylistModel::validate(const QString& name, const QString& url) {
     m_loginValid = true;
-    m_nameValid = !name.trimmed().isEmpty();
-    m_urlValid = UtilRepository::isValidURL(url);
+    const QString clean = playlist_input::cleanName(name);
+    m_nameValid = playlist_input::isAcceptableName(name);
+    m_urlValid = playlist_input::isAcceptableUrl(url);
     if (!m_urlValid)
         m_message = QStringLiteral("Invalid URL");
-    else if (!m_nameValid)
+    else if (clean.isEmpty())
         m_message = AppLocalizations::text("playlist_name_required");
+    else if (!m_nameValid)
+        m_message =
+            AppLocalizations::text("playlist_name_too_long").arg(playlist_input::MAX_NAME_LENGTH);
     emit validityChanged();
     return m_nameValid && m_urlValid;
 }
@@ -136,7 +141,8 @@ QCoro::Task<bool> EditPlaylistModel::save(QString name, QString url) {
     QPointer self(this);
     const bool startsOver = startAgain && context.navigator;
     PlaylistFlow& flow = m_flow;
-    auto saving = flow.editPlaylist(context, id, name.trimmed(), url.trimmed(), !startsOver);
+    auto saving = flow.editPlaylist(context, id, playlist_input::cleanName(name), url.trimmed(),
+                                    !startsOver);
     const bool saved = co_await std::move(saving);
     auto writing = flow.playlistsSaved();
     const bool onDisk = co_await std::move(writing);

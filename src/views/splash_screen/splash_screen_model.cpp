@@ -49,7 +49,7 @@ void SplashScreenModel::start() {
 void SplashScreenModel::watchPlaylists() {
     if (!m_context.playListBloc)
         return;
-    connect(m_context.playListBloc, &BlocBase::stateChanged, this, [this] {
+    auto follow = [this] {
         const PlayListState& state = m_context.playListBloc->state();
         const bool empty = state.status == PlayListProcessStatus::UPDATED && state.playlists &&
                            state.playlists->isEmpty();
@@ -57,7 +57,11 @@ void SplashScreenModel::watchPlaylists() {
             m_noPlaylists = empty;
             emit noPlaylistsChanged();
         }
-    });
+    };
+    connect(m_context.playListBloc, &BlocBase::stateChanged, this, follow);
+    // Shown again after the last playlist was deleted, the list is already known to be empty
+    // and the registration publishes no change.
+    follow();
 }
 
 QCoro::Task<void> SplashScreenModel::initInfo() {
