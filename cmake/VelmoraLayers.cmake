@@ -115,6 +115,8 @@ set(VELMORA_DATA_SOURCES
     src/shared/dialog_service.h
     src/shared/navigator.cpp
     src/shared/navigator.h
+    src/shared/pin_digits.cpp
+    src/shared/pin_digits.h
     src/shared/playlist_session.h
     src/shared/scrambler_settings.cpp
     src/shared/scrambler_settings.h
