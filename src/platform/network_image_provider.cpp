@@ -183,8 +183,9 @@ QUrl NetworkImageProvider::addressOf(const QString& id) {
     if (!decoded)
         return {};
     const QUrl url = QUrl::fromEncoded(*decoded, QUrl::StrictMode);
-    // The id came from sourceFor(), but anything can be typed into a QML source.
-    if (sourceFor(url.toString()).isEmpty())
+    // The id came from sourceFor(), but anything can be typed into a QML source. Checked
+    // encoded: a decoded "%20" is a space, which the strict check refuses.
+    if (sourceFor(url.toString(QUrl::FullyEncoded)).isEmpty())
         return {};
     return url;
 }
