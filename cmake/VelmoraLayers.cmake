@@ -57,6 +57,8 @@ set(VELMORA_DATA_SOURCES
     src/platform/http_client.h
     src/platform/http_fetch.cpp
     src/platform/http_fetch.h
+    src/platform/media_art_cache.cpp
+    src/platform/media_art_cache.h
     src/platform/mpris_player_adaptor.cpp
     src/platform/mpris_player_adaptor.h
     src/platform/mpris_root_adaptor.cpp

@@ -17,11 +17,6 @@
 
 namespace {
 
-bool isRasterFormat(const QByteArray& format) {
-    static const QList<QByteArray> allowed = {"png", "jpeg", "jpg", "gif", "webp", "bmp", "ico"};
-    return allowed.contains(format.toLower());
-}
-
 class NetworkImageResponse : public QQuickImageResponse {
 public:
     NetworkImageResponse(HttpClient* client, const QUrl& address, const QSize& requestedSize)
@@ -102,7 +97,7 @@ private:
             QImageReader reader(&buffer);
             QImage image;
             QString error;
-            if (!isRasterFormat(reader.format())) {
+            if (!NetworkImageProvider::isRasterFormat(reader.format())) {
                 error = QStringLiteral("not a raster picture");
             } else {
                 const QSize full = reader.size();
@@ -175,6 +170,11 @@ QString NetworkImageProvider::sourceFor(const QString& address) {
     return QStringLiteral("image://net/") +
            QString::fromLatin1(url.toEncoded().toBase64(QByteArray::Base64UrlEncoding |
                                                         QByteArray::OmitTrailingEquals));
+}
+
+bool NetworkImageProvider::isRasterFormat(const QByteArray& format) {
+    static const QList<QByteArray> allowed = {"png", "jpeg", "jpg", "gif", "webp", "bmp", "ico"};
+    return allowed.contains(format.toLower());
 }
 
 QUrl NetworkImageProvider::addressOf(const QString& id) {
