@@ -10,8 +10,7 @@ PinCodeChecker::PinCodeChecker(std::function<QString()> currentPin, std::functio
 
 bool PinCodeChecker::check(const QString& entered) {
     // Read each time: a PIN changed in the settings applies to the next check.
-    const QString digits = PinDigits::ascii(entered);
-    if (!digits.isEmpty() && digits == m_currentPin()) {
+    if (PinDigits::ascii(entered) == m_currentPin()) {
         if (m_wrong) {
             m_wrong = false;
             emit wrongChanged();

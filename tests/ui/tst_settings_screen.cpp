@@ -205,8 +205,8 @@ private slots:
     void languageByMouse() {
         click(item("settingButton2"));
         QVERIFY(dialogOpen("checkListWidget"));
-        QCOMPARE(findItems(root(), "checkRow").size() > 5, true);
-        QTRY_VERIFY(!findItems(root(), "checkRow").isEmpty());
+        // The list fills after the dialog shows.
+        QTRY_VERIFY(findItems(root(), "checkRow").size() > 5);
         QQuickItem* german = nullptr;
         for (QQuickItem* row : findItems(root(), "checkRow"))
             if (row->property("text").toString() == "Deutsch")
@@ -314,6 +314,11 @@ private slots:
         QCOMPARE(m_service->last("parent-control/update").value("parent_control").toString(),
                  QString("1357"));
         QVERIFY(dialogClosed());
+        QTRY_VERIFY(item("toast"));
+        QCOMPARE(item("toast")->property("modelData").toMap().value("text").toString(),
+                 QString("Parent password is changed successfully."));
+        // Gone before the next screen shows its own toasts.
+        QTRY_VERIFY_WITH_TIMEOUT(!item("toast"), 5000);
 
         bool unlocked = false;
         ScreenContext context = m_fx->context();
