@@ -101,5 +101,11 @@ QString MediaArtCache::fileFor(const QString& address) {
         return {};
     const QString copy = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
     m_copies.insert(encoded, copy);
+    m_made.removeAll(encoded);
+    m_made.append(encoded);
+    while (m_made.size() > MAX_COPIES) {
+        const QString old = m_copies.take(m_made.takeFirst());
+        QFile::remove(QUrl(old).toLocalFile());
+    }
     return copy;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 // Pictures for the desktop's media controls. A picture address from a panel can carry the
@@ -11,6 +12,8 @@
 class MediaArtCache {
 public:
     static constexpr int MAX_SIDE = 512;
+    // Copies kept at once; the oldest goes first (a long zapping session adds one a channel).
+    static constexpr int MAX_COPIES = 32;
 
     // `imageCache`: the network pictures' disk cache folder; the copies go to its "art"
     // folder, emptied here and when this goes (the names change with each run).
@@ -33,4 +36,5 @@ private:
     QByteArray m_key;
     // Encoded address -> file address of its copy.
     QHash<QByteArray, QString> m_copies;
+    QList<QByteArray> m_made; // oldest first
 };

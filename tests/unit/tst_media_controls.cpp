@@ -432,6 +432,30 @@ private slots:
             QVERIFY(!name.contains(USER) && !name.contains(PASSWORD));
     }
 
+    // The art folder keeps the newest copies only, and a copy gone is made again.
+    void artFolderKeepsTheNewestCopies() {
+        QStringList copies;
+        for (int i = 0; i <= MediaArtCache::MAX_COPIES; ++i) {
+            const QString address = url(QString("zap%1.png").arg(i));
+            QVERIFY(showPicture(address));
+            copies << m_art->fileFor(address);
+            QVERIFY(copies.last().startsWith("file:"));
+        }
+        QCOMPARE(QDir(m_art->folder()).entryList(QDir::Files).size(), MediaArtCache::MAX_COPIES);
+        QVERIFY(!QFile::exists(QUrl(copies.first()).toLocalFile()));
+        QVERIFY(QFile::exists(QUrl(copies.last()).toLocalFile()));
+        QCOMPARE(m_art->fileFor(url("zap1.png")), copies[1]);
+        const QString again = m_art->fileFor(url("zap0.png"));
+        QVERIFY(QFile::exists(QUrl(again).toLocalFile()));
+        QCOMPARE(QDir(m_art->folder()).entryList(QDir::Files).size(), MediaArtCache::MAX_COPIES);
+        // Another run names its copies differently and starts with an empty folder.
+        m_controls->setArtCache(nullptr);
+        m_art = std::make_unique<MediaArtCache>(imageCache());
+        m_controls->setArtCache(m_art.get());
+        QVERIFY(QDir(m_art->folder()).entryList(QDir::Files).isEmpty());
+        QVERIFY(m_art->fileFor(url("zap2.png")) != copies[2]);
+    }
+
     void identity() {
         auto screen = channelScreen();
         QDBusMessage reply =
