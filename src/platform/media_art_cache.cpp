@@ -47,13 +47,15 @@ QImage decodeRaster(const QByteArray& bytes) {
 
 MediaArtCache::MediaArtCache(QString imageCache)
     : m_imageCache(std::move(imageCache))
-    , m_folder(m_imageCache + QStringLiteral("/art"))
+    , m_folder(m_imageCache.isEmpty() ? QString() : m_imageCache + QStringLiteral("/art"))
     , m_key(randomKey()) {
-    QDir(m_folder).removeRecursively();
+    if (!m_folder.isEmpty())
+        QDir(m_folder).removeRecursively();
 }
 
 MediaArtCache::~MediaArtCache() {
-    QDir(m_folder).removeRecursively();
+    if (!m_folder.isEmpty())
+        QDir(m_folder).removeRecursively();
 }
 
 QString MediaArtCache::fileFor(const QString& address) {

@@ -92,6 +92,11 @@ private slots:
                                            << "12a4"
                                            << "010"
                                            << "new_password_is_required";
+        QTest::newRow("new with five digits") << "6283"
+                                              << "12345"
+                                              << "12345"
+                                              << "010"
+                                              << "new_password_is_required";
         QTest::newRow("new with a control character") << "6283"
                                                       << "12\u00074"
                                                       << "12\u00074"

@@ -41,8 +41,9 @@ QString SettingLockModel::validate(const QString& current, const QString& next,
     } else if (PinDigits::ascii(current) != m_util.getLockCode()) {
         setMarks(true, false, false);
         key = QStringLiteral("current_password_does_not_match");
-    } else if (PinDigits::ascii(next).isEmpty()) {
-        // A new PIN with anything but digits is no PIN: it could not be typed again.
+    } else if (PinDigits::ascii(next).isEmpty() ||
+               PinDigits::ascii(next).size() > PinDigits::MAX_LENGTH) {
+        // Anything but four digits at most is no PIN: the field could not take it again.
         setMarks(false, true, false);
         key = QStringLiteral("new_password_is_required");
     } else if (confirm.isEmpty()) {
