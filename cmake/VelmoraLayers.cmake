@@ -59,6 +59,8 @@ set(VELMORA_DATA_SOURCES
     src/platform/http_fetch.h
     src/platform/instance_channel.cpp
     src/platform/instance_channel.h
+    src/platform/media_art_cache.cpp
+    src/platform/media_art_cache.h
     src/platform/mpris_player_adaptor.cpp
     src/platform/mpris_player_adaptor.h
     src/platform/mpris_root_adaptor.cpp
@@ -121,6 +123,8 @@ set(VELMORA_DATA_SOURCES
     src/shared/navigator.h
     src/shared/playlist_input.cpp
     src/shared/playlist_input.h
+    src/shared/pin_digits.cpp
+    src/shared/pin_digits.h
     src/shared/playlist_session.h
     src/shared/scrambler_settings.cpp
     src/shared/scrambler_settings.h

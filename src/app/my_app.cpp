@@ -188,10 +188,9 @@ void MyApp::loadFonts() {
 bool MyApp::start() {
     loadFonts();
     // Network pictures share a bounded cache beside the stores.
-    m_engine.addImageProvider(
-        QStringLiteral("net"),
-        new NetworkImageProvider(appGlobals().device.localDataPath + QStringLiteral("/imageCache"),
-                                 200 * 1024 * 1024));
+    const QString imageCache = appGlobals().device.localDataPath + QStringLiteral("/imageCache");
+    m_engine.addImageProvider(QStringLiteral("net"),
+                              new NetworkImageProvider(imageCache, 200 * 1024 * 1024));
     QQmlComponent component(&m_engine, screen_table::urlOf(QStringLiteral("Main")));
     QObject* root = component.create();
     if (!root) {
@@ -206,8 +205,10 @@ bool MyApp::start() {
     QJSEngine::setObjectOwnership(root, QJSEngine::CppOwnership);
     root->setParent(this);
     WindowController::instance().setUp(m_window);
+    m_mediaArt = std::make_unique<MediaArtCache>(imageCache);
     m_mediaControls = std::make_unique<SystemMediaControls>(
         AppConstants::MEDIA_CONTROLS_NAME, AppConstants::APP_TITLE, AppConstants::DESKTOP_ENTRY);
+    m_mediaControls->setArtCache(m_mediaArt.get());
     connect(m_mediaControls.get(), &SystemMediaControls::raiseRequested, this, &MyApp::raiseWindow);
     return true;
 }

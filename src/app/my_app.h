@@ -5,6 +5,7 @@
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
 #include "blocs/storage/save_failure_notice.h"
+#include "platform/media_art_cache.h"
 #include "platform/system_media_controls.h"
 #include "shared/screen_context.h"
 #include "views/app_services.h"
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<PlayListBloc> m_playListBloc;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
     QPointer<QQuickWindow> m_window;
+    std::unique_ptr<MediaArtCache> m_mediaArt;
     std::unique_ptr<SystemMediaControls> m_mediaControls;
     bool m_galleryMode = false;
 };

@@ -17,11 +17,6 @@
 
 namespace {
 
-bool isRasterFormat(const QByteArray& format) {
-    static const QList<QByteArray> allowed = {"png", "jpeg", "jpg", "gif", "webp", "bmp", "ico"};
-    return allowed.contains(format.toLower());
-}
-
 class NetworkImageResponse : public QQuickImageResponse {
 public:
     NetworkImageResponse(HttpClient* client, const QUrl& address, const QSize& requestedSize)
@@ -102,7 +97,7 @@ private:
             QImageReader reader(&buffer);
             QImage image;
             QString error;
-            if (!isRasterFormat(reader.format())) {
+            if (!NetworkImageProvider::isRasterFormat(reader.format())) {
                 error = QStringLiteral("not a raster picture");
             } else {
                 const QSize full = reader.size();
@@ -177,14 +172,20 @@ QString NetworkImageProvider::sourceFor(const QString& address) {
                                                         QByteArray::OmitTrailingEquals));
 }
 
+bool NetworkImageProvider::isRasterFormat(const QByteArray& format) {
+    static const QList<QByteArray> allowed = {"png", "jpeg", "jpg", "gif", "webp", "bmp", "ico"};
+    return allowed.contains(format.toLower());
+}
+
 QUrl NetworkImageProvider::addressOf(const QString& id) {
     const auto decoded = QByteArray::fromBase64Encoding(
         id.toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return {};
     const QUrl url = QUrl::fromEncoded(*decoded, QUrl::StrictMode);
-    // The id came from sourceFor(), but anything can be typed into a QML source.
-    if (sourceFor(url.toString()).isEmpty())
+    // The id came from sourceFor(), but anything can be typed into a QML source. Checked
+    // encoded: a decoded "%20" is a space, which the strict check refuses.
+    if (sourceFor(url.toString(QUrl::FullyEncoded)).isEmpty())
         return {};
     return url;
 }

@@ -26,6 +26,8 @@ public:
     // (not http or https, or an SVG).
     static QString sourceFor(const QString& address);
     static QUrl addressOf(const QString& id);
+    // The picture formats decoded from the network.
+    static bool isRasterFormat(const QByteArray& format);
 
 private:
     std::unique_ptr<HttpClient> m_client;

@@ -1,5 +1,7 @@
 #include "system_media_controls.h"
 
+#include "platform/media_art_cache.h"
+
 #include <QCoreApplication>
 #include <QUrl>
 
@@ -24,16 +26,6 @@ bool sessionBusAnnounced() {
     return qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
 }
 #endif
-
-// Pictures come from the playlist's peers: the desktop is handed web addresses only, never a
-// local file or another scheme.
-QString webAddressOnly(const QString& address) {
-    const QUrl url(address);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
-        return {};
-    return address;
-}
 
 } // namespace
 
@@ -113,7 +105,8 @@ void SystemMediaControls::setStatus(Status status) {
 }
 
 void SystemMediaControls::setTrack(Track track) {
-    track.artUrl = webAddressOnly(track.artUrl);
+    // The peer's address can carry the panel account: the desktop sees a cached copy or none.
+    track.artUrl = m_art ? m_art->fileFor(track.artUrl) : QString();
     if (track == m_track)
         return;
     if (track.key != m_track.key)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class MediaArtCache;
 class QDBusConnection;
 
 // The desktop's media controls and media keys. On Linux the MPRIS2 interfaces on the session
@@ -21,7 +22,7 @@ public:
     struct Track {
         QString key; // tells items apart; any text
         QString title;
-        QString artUrl;      // kept only when http or https
+        QString artUrl;      // the picture's address; handed on as a copy (MediaArtCache)
         qint64 lengthUs = 0; // 0: unknown or live
         bool operator==(const Track&) const = default;
     };
@@ -42,6 +43,9 @@ public:
     SystemMediaControls(QString name, QString identity, QString desktopEntry,
                         QObject* parent = nullptr);
     ~SystemMediaControls() override;
+
+    // Where the desktop's pictures come from; without one it is given none.
+    void setArtCache(MediaArtCache* art) { m_art = art; }
 
     void setPublished(bool published);
     bool isPublished() const { return m_published; }
@@ -95,6 +99,7 @@ private:
     QString m_busName;
     QObject* m_busObject = nullptr;
     QObject* m_playerAdaptor = nullptr;
+    MediaArtCache* m_art = nullptr;
     Status m_status = Status::Stopped;
     Track m_track;
     quint64 m_trackNumber = 0;

@@ -1,5 +1,7 @@
 #include "pin_code_checker.h"
 
+#include "shared/pin_digits.h"
+
 PinCodeChecker::PinCodeChecker(std::function<QString()> currentPin, std::function<void()> onRight,
                                QObject* parent)
     : QObject(parent)
@@ -8,7 +10,7 @@ PinCodeChecker::PinCodeChecker(std::function<QString()> currentPin, std::functio
 
 bool PinCodeChecker::check(const QString& entered) {
     // Read each time: a PIN changed in the settings applies to the next check.
-    if (entered == m_currentPin()) {
+    if (PinDigits::ascii(entered) == m_currentPin()) {
         if (m_wrong) {
             m_wrong = false;
             emit wrongChanged();

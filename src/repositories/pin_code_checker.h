@@ -13,7 +13,8 @@ public:
     PinCodeChecker(std::function<QString()> currentPin, std::function<void()> onRight,
                    QObject* parent = nullptr);
 
-    // The right PIN runs the unlock step; a wrong one marks the prompt. No limit on tries.
+    // The right PIN (in the digits of any script) runs the unlock step; a wrong one marks the
+    // prompt. No limit on tries.
     Q_INVOKABLE bool check(const QString& entered);
     bool wrong() const { return m_wrong; }
 

@@ -10,6 +10,7 @@
 #include "shared/app_localizations.h"
 #include "shared/app_settings.h"
 #include "shared/dialog_service.h"
+#include "shared/pin_digits.h"
 #include "storage_repository.h"
 
 #include <QGuiApplication>
@@ -48,7 +49,12 @@ QCoro::Task<bool> UtilRepository::getDeviceId() {
 
 QString UtilRepository::getLockCode() const {
     const QString stored = m_storage.getCoreData(QStringLiteral("lock-code"));
-    return stored.isEmpty() ? appSettings().defaultPin : stored;
+    if (stored.isEmpty())
+        return appSettings().defaultPin;
+    // A PIN kept in another script's digits is the same PIN in ASCII, the only digits the
+    // field lets through.
+    const QString digits = PinDigits::ascii(stored);
+    return digits.isEmpty() ? stored : digits;
 }
 
 QString UtilRepository::getTimeFormat(bool visiableDate) const {

@@ -2,15 +2,17 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Velmora
 
-// A PIN field: at most 4 characters shown as dots; Enter ends editing, drops the focus and
-// hands the text to `completed`.
+// A PIN field: at most 4 digits shown as dots, kept in ASCII whatever script they are typed or
+// pasted in (anything else is dropped); Enter ends editing, drops the focus and hands the text
+// to `completed`.
 TextField {
     id: field
     property bool invalid: false
     signal completed(string text)
 
     height: 50
-    maximumLength: 4
+    // No maximumLength: it would count what is typed before the filter below drops it (a
+    // control character, one half of a digit outside the first plane); the filter keeps four.
     echoMode: TextInput.Password
     passwordCharacter: "•"
     placeholderText: "****"
@@ -26,6 +28,13 @@ TextField {
         radius: 4
         border.width: 1
         border.color: field.invalid ? AppColors.error : AppColors.faintBorder
+    }
+    onTextChanged: {
+        const digits = AppUtil.pinDigits(text)
+        if (digits !== text) {
+            text = digits
+            cursorPosition = digits.length
+        }
     }
     onAccepted: {
         focus = false

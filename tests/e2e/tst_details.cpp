@@ -291,6 +291,45 @@ private slots:
         QCOMPARE(m_fx->episods->state().seasons.size(), 0);
     }
 
+    // The demo's series of its "Adults Only" category has a harmless title: reached through
+    // "All" on the Series page it asks for the PIN, which typed in Arabic-Indic digits opens
+    // its details.
+    void adultCategorysSeriesAsksForThePin() {
+        m_fx->opener = [this](ContentsType kind, const std::shared_ptr<ContentModel>& item) {
+            m_opener->open(kind, item);
+        };
+        auto restore = qScopeGuard([this] { m_fx->opener = nullptr; });
+        click(item("menuEntry4"));
+        QTRY_VERIFY_WITH_TIMEOUT(item("contentGrid") && item("tile0") && settled(), 10000);
+        QCOMPARE(text(item("contentTitle")), QString("Series"));
+        QQuickItem* tile = nullptr;
+        for (int i = 0; i < 12 && !tile; ++i) {
+            QQuickItem* t = item(QString("tile%1").arg(i));
+            if (t && t->property("title").toString() == "Midnight Static")
+                tile = t;
+        }
+        QVERIFY(tile);
+        click(tile);
+        QTRY_VERIFY(item("pinField") && item("pinField")->hasActiveFocus());
+        QVERIFY(!item("seriesDetailScreen"));
+        saveShot("series_pin");
+        // The PIN in force, each digit as an Arabic keyboard sends it.
+        for (const QChar digit : m_fx->util->getLockCode()) {
+            const QString arabic(QChar(char16_t(0x0660 + digit.digitValue())));
+            QTest::sendKeyEvent(QTest::Press, m_window.get(), Qt::Key(arabic.at(0).unicode()),
+                                arabic, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, m_window.get(), Qt::Key(arabic.at(0).unicode()),
+                                arabic, Qt::NoModifier);
+        }
+        key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(item("seriesDetailScreen") &&
+                                     !itemIn("seriesDetailScreen", "loadingAnimation") && settled(),
+                                 15000);
+        QVERIFY(!item("pinField"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item("seriesDetailScreen") && item("contentScreen") && settled());
+    }
+
     // One screenshot of each screen at both window sizes in English and in Arabic.
     void screenshots_data() { addScreenshotRows(); }
     void screenshots() {

@@ -2,4 +2,4 @@
 # entry in fuzzTargets() (fuzz_targets.cpp).
 set(VELMORA_FUZZ_TARGETS m3u xtream details credits device scrambler addresses pictures signin store)
 # Seeds that show a fault being fixed on another branch; tst_fuzz_seeds expects them to fail.
-set(VELMORA_FUZZ_KNOWN_FINDINGS pictures/space_escaped)
+set(VELMORA_FUZZ_KNOWN_FINDINGS)

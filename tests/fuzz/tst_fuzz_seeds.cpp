@@ -65,8 +65,6 @@ private slots:
         } catch (const FuzzFinding& found) {
             finding = found.what();
         }
-        QEXPECT_FAIL("pictures/space_escaped",
-                     "addressOf() decodes %20 before checking the address", Abort);
         QVERIFY2(!finding, finding ? finding->c_str() : "");
     }
 };

@@ -196,6 +196,52 @@ private slots:
         QTRY_COMPARE(tileCount(), 1);
     }
 
+    // A film of the adult category reached through "All" or a search asks for the PIN
+    // although its own title is harmless: a wrong PIN opens nothing, Cancel leaves the user on
+    // the page, the right one opens it.
+    void adultCategorysFilmAsksFromAllAndSearch() {
+        m_fx->storage->saveCoreData("lock-code", "2468");
+        QVERIFY(openEntry(3));
+        QCOMPARE(selectedCategory(), 1); // all
+        const auto tileTitled = [this](const QString& title) -> QQuickItem* {
+            for (int i = 0; i < tileCount(); ++i) {
+                QQuickItem* tile = item(QString("tile%1").arg(i));
+                if (tile && tile->property("title").toString() == title)
+                    return tile;
+            }
+            return nullptr;
+        };
+        QQuickItem* tile = tileTitled("Late Night Special");
+        QVERIFY(tile);
+        click(tile);
+        QTRY_COMPARE(focused(), QString("pinField"));
+        QVERIFY(m_opened.isEmpty());
+        QVERIFY(m_window->grabWindow().save(QDir::current().filePath("content_screen_pin.png")));
+        type("1111");
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!item("wrongPinLine")->property("text").toString().isEmpty());
+        QVERIFY(m_opened.isEmpty());
+        QTRY_COMPARE(focused(), QString("pinField"));
+        type("2468");
+        key(Qt::Key_Return);
+        QTRY_COMPARE(m_opened, QStringList{"movie:109"});
+        QTRY_VERIFY(!item("pinField"));
+        Navigator::instance().pop();
+        QVERIFY(settled());
+
+        click(item("searchField"));
+        QTRY_COMPARE(focused(), QString("searchField"));
+        type("late");
+        QTRY_COMPARE(tileCount(), 1);
+        QTRY_VERIFY((tile = tileTitled("Late Night Special")) != nullptr);
+        click(tile);
+        QTRY_COMPARE(focused(), QString("pinField"));
+        click(item("pinCancelButton"));
+        QTRY_VERIFY(!item("pinField"));
+        QCOMPARE(m_opened, QStringList{"movie:109"});
+        QVERIFY(item("contentScreen"));
+    }
+
     // Typing in the search field narrows the grid at each key; the sort button reorders it.
     void searchAndSortByKeys() {
         QVERIFY(openEntry(3));
@@ -230,8 +276,12 @@ private slots:
             QCOMPARE(position(), expected);
             QVERIFY2(keyboardIn(part), part);
         }
+        // The first tile is the adult category's film, which would ask for the PIN first.
+        key(Qt::Key_Right);
+        QTRY_COMPARE(browserModel()->property("selectedContentIndex").toInt(), 1);
+        QCOMPARE(position(), 3);
         key(Qt::Key_Return);
-        QTRY_COMPARE(m_opened.size(), 1);
+        QTRY_COMPARE(m_opened, QStringList{"movie:108"});
         Navigator::instance().pop();
         QVERIFY(settled());
 

@@ -25,6 +25,8 @@ class TestControls : public QObject {
     quint16 m_port = 0;
     QHash<QString, QByteArray> m_agents;
     int m_requests = 0;
+    // Path and query of each request, as sent.
+    QList<QByteArray> m_requested;
 
     std::unique_ptr<QObject> make(const QString& qml) {
         QQmlComponent component(&m_engine);
@@ -57,7 +59,8 @@ private slots:
                                                   const QHttpServerRequest& request) {
             ++m_requests;
             m_agents.insert(name, request.value("User-Agent"));
-            if (name == "poster.png") {
+            m_requested.append(request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority));
+            if (name == "poster.png" || name.startsWith("poster ")) {
                 QHttpServerResponse response("image/png", pngBytes);
                 response.setHeader("Cache-Control", "max-age=3600");
                 return response;
@@ -125,6 +128,59 @@ private slots:
         // The error picture stands in.
         auto* item = qobject_cast<QQuickItem*>(image.get());
         QTRY_VERIFY(test_support::findItem(item, "defaultImageWidget"));
+    }
+
+    // Every address sourceFor() accepts comes back from its id as the same address, escapes
+    // kept; those it refuses give no id, and ids made by hand for them give no address.
+    void addressesRoundTrip_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("space in the path") << "http://h.example/p/my%20poster.jpg" << true;
+        QTest::newRow("space in the query") << "https://h.example/img.php?name=a%20b&s=1" << true;
+        QTest::newRow("space in both") << "http://h.example/a%20b/c.png?t=x%20y" << true;
+        QTest::newRow("escaped slash stays one") << "http://h.example/a%2Fb.png" << true;
+        QTest::newRow("escaped percent") << "http://h.example/100%25.png?q=%25" << true;
+        QTest::newRow("escaped plus and ampersand")
+            << "http://h.example/x.png?a=1%2B1&b=%26" << true;
+        QTest::newRow("unicode, escaped") << "http://h.example/%D0%BF%D0%BE%D1%81.jpg" << true;
+        QTest::newRow("unicode, as text") << u"http://h.example/постер 1.jpg?n=名前"_qs << false;
+        QTest::newRow("unicode path, no space") << u"http://h.example/постер.jpg?n=名前"_qs << true;
+        QTest::newRow("international host") << u"http://bücher.example/c.png"_qs << true;
+        QTest::newRow("port and account") << "http://u:p%40ss@h.example:8080/c%20d.png" << true;
+        QTest::newRow("local file") << "file:///etc/hostname" << false;
+        QTest::newRow("svg") << "http://h.example/logo.svg" << false;
+        QTest::newRow("svg behind an escaped dot") << "http://h.example/logo%2Esvg" << false;
+        QTest::newRow("no host") << "http:///x.png" << false;
+        QTest::newRow("raw space") << "http://h.example/my poster.jpg" << false;
+        QTest::newRow("other scheme") << "ftp://h.example/x.png" << false;
+    }
+    void addressesRoundTrip() {
+        QFETCH(QString, address);
+        QFETCH(bool, accepted);
+        const QString source = NetworkImageProvider::sourceFor(address);
+        QCOMPARE(!source.isEmpty(), accepted);
+        if (accepted) {
+            QVERIFY(source.startsWith("image://net/"));
+            const QUrl back = NetworkImageProvider::addressOf(source.mid(12));
+            QVERIFY2(back.isValid(), qPrintable(source));
+            QCOMPARE(back.toEncoded(), QUrl(address, QUrl::StrictMode).toEncoded());
+        } else {
+            // An id made by hand from the address as it stands.
+            const QByteArray made = address.toUtf8().toBase64(QByteArray::Base64UrlEncoding |
+                                                              QByteArray::OmitTrailingEquals);
+            QVERIFY(NetworkImageProvider::addressOf(QString::fromLatin1(made)).isEmpty());
+        }
+    }
+
+    // A poster whose file name holds a space is requested with the space still escaped, in
+    // the path and in the query, and shows.
+    void pictureWithAnEscapedSpaceShows() {
+        m_requested.clear();
+        auto image = networkImage(url("/poster%20one.png?size=w%20500"));
+        QVERIFY(image);
+        QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), 1 /* Image.Ready */, 10000);
+        QVERIFY(!image->property("failed").toBool());
+        QCOMPARE(m_requested, QList<QByteArray>{"/poster%20one.png?size=w%20500"});
     }
 
     // A tile scrolled away or closed gives up its picture: the request to a peer that has not

@@ -8,6 +8,7 @@
 #include "support/device_service_stub.h"
 #include "support/fake_peers.h"
 
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlEngine>
@@ -39,6 +40,22 @@ class TestSettingsScreen : public QObject {
     void type(const char* text) {
         for (const char* c = text; *c; ++c)
             QTest::keyClick(m_window.get(), *c);
+    }
+    // Each character as a keyboard of its script sends it: a key press carrying its text.
+    void typeKeys(const QString& text) {
+        for (const uint c : text.toUcs4()) {
+            const char32_t code = c;
+            const QString one = QString::fromUcs4(&code, 1);
+            const auto key = Qt::Key(c < 0x10000 ? QChar(char16_t(c)).toUpper().unicode() : 0);
+            QTest::sendKeyEvent(QTest::Press, m_window.get(), key, one, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, m_window.get(), key, one, Qt::NoModifier);
+        }
+    }
+    // The text as an input method or a paste hands it over, in one piece.
+    void commit(const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(m_window->activeFocusItem(), &event);
     }
     int highlighted() const {
         QQuickItem* page = item("settingScreen");
@@ -224,6 +241,95 @@ private slots:
         QCOMPARE(m_service->count("parent-control/update"), 0);
         click(inDialog("cancelButton"));
         QVERIFY(dialogClosed());
+    }
+
+    // Both PIN dialogs' fields keep ASCII digits only: the digits of other scripts turn into
+    // ASCII as they are typed, anything else is dropped, and a fifth digit has no effect.
+    void pinFieldsKeepAsciiDigits_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("typed"); // key presses, or one input-method commit
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("ASCII") << "2580" << true << "2580";
+        QTest::newRow("Arabic-Indic") << u"\u0661\u0662\u0663\u0664"_qs << true << "1234";
+        QTest::newRow("Eastern Arabic-Indic") << u"\u06f9\u06f8\u06f7\u06f6"_qs << true << "9876";
+        QTest::newRow("full-width") << u"\uff10\uff15\uff10\uff15"_qs << true << "0505";
+        QTest::newRow("Devanagari") << u"\u0967\u0968\u0969\u096a"_qs << true << "1234";
+        QTest::newRow("letters and signs") << "1a-2" << true << "12";
+        QTest::newRow("a fifth digit") << u"\u0661\u0662\u0663\u0664\u0665"_qs << true << "1234";
+        QTest::newRow("control characters committed")
+            << u"\u00071\t2\u200f3\u00004"_qs << false << "1234";
+        QTest::newRow("superscripts committed") << u"\u00b9\u00b2\u00b3\u2074"_qs << false << "";
+        QTest::newRow("digits outside the first plane committed")
+            << u"\U0001d7cf\U0001d7d0\U0001d7d1\U0001d7d2"_qs << false << "1234";
+    }
+    void pinFieldsKeepAsciiDigits() {
+        QFETCH(QString, input);
+        QFETCH(bool, typed);
+        QFETCH(QString, kept);
+        const auto enter = [&] {
+            if (typed)
+                typeKeys(input);
+            else
+                commit(input);
+        };
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QVERIFY(dialogOpen("settingLockWidget"));
+        QTRY_VERIFY(inDialog("currentPinField")->hasActiveFocus());
+        enter();
+        QCOMPARE(inDialog("currentPinField")->property("text").toString(), kept);
+        click(inDialog("cancelButton"));
+        QVERIFY(dialogClosed());
+
+        bool unlocked = false;
+        ScreenContext context = m_fx->context();
+        m_fx->util->showLockAlert(context, [&unlocked] { unlocked = true; });
+        QVERIFY(dialogOpen("pinCodeWidget"));
+        QTRY_VERIFY(inDialog("pinField")->hasActiveFocus());
+        enter();
+        QCOMPARE(inDialog("pinField")->property("text").toString(), kept);
+        click(inDialog("pinCancelButton"));
+        QVERIFY(dialogClosed());
+        QVERIFY(!unlocked);
+    }
+
+    // A new PIN typed in Arabic-Indic digits and confirmed in full-width ones is kept and sent
+    // as ASCII, and the PIN prompt then opens with the same PIN typed on a Latin keyboard.
+    void pinTypedInAnotherScriptOpensWithAscii() {
+        m_fx->storage->saveCoreData("lock-code", "");
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QVERIFY(dialogOpen("settingLockWidget"));
+        QTRY_VERIFY(inDialog("currentPinField")->hasActiveFocus());
+        typeKeys(u"\u06f6\u06f2\u06f8\u06f3"_qs); // the default PIN, 6283
+        key(Qt::Key_Return);
+        QTRY_VERIFY(inDialog("newPinField")->hasActiveFocus());
+        typeKeys(u"\u0661\u0663\u0665\u0667"_qs);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(inDialog("confirmPinField")->hasActiveFocus());
+        typeKeys(u"\uff11\uff13\uff15\uff17"_qs);
+        shot("pin_other_scripts");
+        key(Qt::Key_Return);
+        QTRY_COMPARE(m_fx->storage->getCoreData("lock-code"), QString("1357"));
+        QCOMPARE(m_service->last("parent-control/update").value("parent_control").toString(),
+                 QString("1357"));
+        QVERIFY(dialogClosed());
+        QTRY_VERIFY(item("toast"));
+        QCOMPARE(item("toast")->property("modelData").toMap().value("text").toString(),
+                 QString("Parent password is changed successfully."));
+        // Gone before the next screen shows its own toasts.
+        QTRY_VERIFY_WITH_TIMEOUT(!item("toast"), 5000);
+
+        bool unlocked = false;
+        ScreenContext context = m_fx->context();
+        m_fx->util->showLockAlert(context, [&unlocked] { unlocked = true; });
+        QVERIFY(dialogOpen("pinCodeWidget"));
+        QTRY_VERIFY(inDialog("pinField")->hasActiveFocus());
+        type("1357");
+        key(Qt::Key_Return);
+        QTRY_VERIFY(unlocked);
+        QVERIFY(dialogClosed());
+        m_fx->storage->saveCoreData("lock-code", "");
     }
 
     // The subtitle dialog: the slider moves by steps of 10 with the keys, a colour picked on

@@ -365,6 +365,147 @@ private slots:
         QCOMPARE(m_opened.last(), QString("movie:104"));
     }
 
+    // An item of an adult category asks for the PIN on every way to it but that category
+    // itself (whose PIN was given when it was chosen): "all", the marked lists, a search, and
+    // with its category hidden from the column. Series come from a playlist's groups.
+    void pinForAnItemOfAnAdultCategory_data() {
+        QTest::addColumn<bool>("series");
+        QTest::addColumn<QString>("locked");
+        QTest::addColumn<QString>("category"); // a special id or a title; adult ones take the PIN
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("all") << false << ""
+                             << "all"
+                             << ""
+                             << "Night" << true;
+        QTest::newRow("favorites") << false << ""
+                                   << "favorites"
+                                   << ""
+                                   << "Night" << true;
+        QTest::newRow("continue-watching") << false << ""
+                                           << "continue-watching"
+                                           << ""
+                                           << "Night" << true;
+        // The search puts the adult category itself in the chosen place, without its PIN.
+        QTest::newRow("search") << false << ""
+                                << ""
+                                << "nig"
+                                << "Night" << true;
+        QTest::newRow("category hidden, all") << false << "5"
+                                              << "all"
+                                              << ""
+                                              << "Night" << true;
+        QTest::newRow("its own category, unlocked") << false << ""
+                                                    << "Adult Films"
+                                                    << ""
+                                                    << "Night" << false;
+        QTest::newRow("adult title in another category") << false << ""
+                                                         << "Action"
+                                                         << ""
+                                                         << "Batman XXX" << true;
+        QTest::newRow("plain item in all") << false << ""
+                                           << "all"
+                                           << ""
+                                           << "Matrix" << false;
+        QTest::newRow("category the panel does not list") << false << ""
+                                                          << "all"
+                                                          << ""
+                                                          << "Amatrice" << false;
+        QTest::newRow("series, all") << true << ""
+                                     << "all"
+                                     << ""
+                                     << "Midnight Stories" << true;
+        QTest::newRow("series, recent") << true << ""
+                                        << "recent"
+                                        << ""
+                                        << "Midnight Stories" << true;
+        QTest::newRow("series, search") << true << ""
+                                        << ""
+                                        << "midn"
+                                        << "Midnight Stories" << true;
+        QTest::newRow("series, its own category") << true << ""
+                                                  << "Adults Only"
+                                                  << ""
+                                                  << "Midnight Stories" << false;
+        QTest::newRow("series, plain") << true << ""
+                                       << "all"
+                                       << ""
+                                       << "Pixel Street" << false;
+    }
+    void pinForAnItemOfAnAdultCategory() {
+        QFETCH(bool, series);
+        QFETCH(QString, locked);
+        QFETCH(QString, category);
+        QFETCH(QString, search);
+        QFETCH(QString, title);
+        QFETCH(bool, asks);
+        test_support::M3uHost host;
+        if (series) {
+            host.setPlaylist("/p.m3u", "#EXTM3U\n"
+                                       "#EXTINF:-1 tvg-name=\"Pixel Street S01 E01\" "
+                                       "group-title=\"Drama Series\",Pixel Street\n"
+                                       "http://127.0.0.1:1/series/u/p/1.mkv\n"
+                                       "#EXTINF:-1 tvg-name=\"Midnight Stories S01 E01\" "
+                                       "group-title=\"Adults Only\",Midnight Stories\n"
+                                       "http://127.0.0.1:1/series/u/p/2.mkv\n");
+            m_fx->content->loadContents(host.url("/p.m3u"));
+            QTRY_VERIFY_WITH_TIMEOUT(m_fx->content->state().status ==
+                                             ContentProcessStatus::LOADED &&
+                                         m_fx->content->state().series.size() == 2,
+                                     10000);
+        }
+        const ContentsType kind = series ? ContentsType::series : ContentsType::movie;
+        const ContentList& items =
+            series ? m_fx->content->state().series : m_fx->content->state().movies;
+        for (const auto& record : items) {
+            record->liked = true;
+            record->watched = true;
+            record->progress = 0.5;
+        }
+        m_fx->storage->saveStringData(series ? "locked-series" : "locked-movies", locked);
+        m_fx->storage->saveCoreData("lock-code", "2468");
+        auto vm = makeModel(series);
+        vm->setSearchText(search);
+        if (!category.isEmpty()) {
+            int row = -1;
+            for (int i = 0; i < vm->categories()->count() && row < 0; ++i) {
+                const auto c = vm->categories()->recordAt(i);
+                if (c->id == category || c->title == category)
+                    row = i;
+            }
+            QVERIFY(row >= 0);
+            vm->clickCategory(row);
+            if (PinCodeChecker* pin = pinPrompt())
+                QVERIFY(pin->check("2468"));
+            QTRY_COMPARE(vm->selectedCategoryIndex(), row);
+            QTRY_COMPARE(DialogService::instance().openCount(), 0);
+        }
+        int tile = -1;
+        for (int i = 0; i < vm->contents()->count() && tile < 0; ++i)
+            if (vm->contents()->recordAt(i)->title.trimmed() == title)
+                tile = i;
+        QVERIFY2(tile >= 0, qPrintable(QString::number(vm->contents()->count())));
+        const QString opened = contents_type::name(kind) + ":" + vm->contents()->recordAt(tile)->id;
+
+        vm->openContent(tile);
+        PinCodeChecker* pin = pinPrompt();
+        QCOMPARE(pin != nullptr, asks);
+        if (asks) {
+            QVERIFY(m_opened.isEmpty());
+            QVERIFY(!pin->check("1111"));
+            QVERIFY(m_opened.isEmpty());
+            QVERIFY(pin->check("2468"));
+            QTRY_COMPARE(m_opened, QStringList{opened});
+            // Nothing stays unlocked: the next open asks again.
+            vm->openContent(tile);
+            QVERIFY(pinPrompt());
+            QCOMPARE(m_opened.size(), 1);
+        } else {
+            QCOMPARE(m_opened, QStringList{opened});
+        }
+    }
+
     // While the opened screen is open, further clicks open nothing; once it closes, a click
     // opens again.
     void oneOpenPerClick() {

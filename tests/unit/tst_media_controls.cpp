@@ -1,4 +1,6 @@
 #include "media/mpv_player.h"
+#include "platform/media_art_cache.h"
+#include "platform/network_image_provider.h"
 #include "platform/system_media_controls.h"
 #include "support/player_fixture.h"
 #include "support/test_http_server.h"
@@ -6,6 +8,7 @@
 #include "views/player/channel_player_screen_model.h"
 #include "views/player/player_screen_model.h"
 
+#include <QBuffer>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -14,7 +17,9 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QQuickImageResponse>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -29,6 +34,9 @@ const QString SERVICE = QStringLiteral("org.mpris.MediaPlayer2.velmora");
 const QString PATH = QStringLiteral("/org/mpris/MediaPlayer2");
 const QString PLAYER = QStringLiteral("org.mpris.MediaPlayer2.Player");
 const QString PROPERTIES = QStringLiteral("org.freedesktop.DBus.Properties");
+// The panel account some panels put into their picture addresses.
+const QString USER = QStringLiteral("alice");
+const QString PASSWORD = QStringLiteral("s3cret");
 
 } // namespace
 
@@ -102,10 +110,55 @@ class TestMediaControls : public QObject {
     test_support::TestMedia m_media;
     std::unique_ptr<TestHttpServer> m_server;
     std::unique_ptr<test_support::PlayerFixture> m_fx;
+    std::unique_ptr<MediaArtCache> m_art;
     std::unique_ptr<SystemMediaControls> m_controls;
     std::unique_ptr<BusClient> m_desktop;
 
     QString url(const QString& name) const { return m_server->baseUrl() + '/' + name; }
+    QString imageCache() const { return m_fx->dir.path() + "/imageCache"; }
+
+    // The picture fetched by the program's picture reader, as a tile showing it would: it is
+    // in the image cache afterwards. False when it did not decode.
+    bool showPicture(const QString& address) {
+        NetworkImageProvider provider(imageCache(), 8 * 1024 * 1024);
+        const QString source = NetworkImageProvider::sourceFor(address);
+        if (!source.startsWith("image://net/"))
+            return false;
+        std::unique_ptr<QQuickImageResponse> response(
+            provider.requestImageResponse(source.mid(12), QSize(40, 60)));
+        bool finished = false;
+        connect(response.get(), &QQuickImageResponse::finished, this, [&] { finished = true; });
+        if (!QTest::qWaitFor([&] { return finished; }, 10000))
+            return false;
+        return response->errorString().isEmpty();
+    }
+
+    // The picture the desktop is handed: a copy in the image cache's art folder, readable by
+    // this user only, with nothing of the account in its address.
+    QString artCopy(const QVariantMap& metadata) const {
+        const QUrl art(metadata.value("mpris:artUrl").toString());
+        if (!art.isLocalFile())
+            return QStringLiteral("not a file: ") + art.toString();
+        const QFileInfo file(art.toLocalFile());
+        if (file.absolutePath() != QFileInfo(m_art->folder()).absoluteFilePath())
+            return QStringLiteral("outside the art folder: ") + file.absoluteFilePath();
+        if (file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
+            return QStringLiteral("readable by others");
+        const QImage picture(file.absoluteFilePath());
+        if (picture.size() != QSize(20, 30))
+            return QStringLiteral("not the picture");
+        return {};
+    }
+    static bool carriesTheAccount(const QVariantMap& metadata) {
+        for (auto it = metadata.cbegin(); it != metadata.cend(); ++it) {
+            const QString text = it.value().canConvert<QDBusObjectPath>()
+                                     ? it.value().value<QDBusObjectPath>().path()
+                                     : it.value().toString();
+            if (text.contains(USER) || text.contains(PASSWORD))
+                return true;
+        }
+        return false;
+    }
 
     PlayerServices services() {
         PlayerServices services = m_fx->services();
@@ -157,7 +210,27 @@ private slots:
         // The second channel is the same clip under another name.
         QVERIFY(QFile::copy(m_media.folder() + "/" + test_support::TestMedia::CLIP,
                             m_media.folder() + "/second.mkv"));
-        m_server = std::make_unique<TestHttpServer>(TestHttpServer::serveFiles(m_media.folder()));
+        // Pictures under any path and query, as panels serve them; an SVG under a raster name.
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        QImage picture(20, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        picture.save(&png, "PNG");
+        m_server = std::make_unique<TestHttpServer>(
+            [files = TestHttpServer::serveFiles(m_media.folder()),
+             pngBytes = png.data()](const TestHttpServer::Request& request) {
+                if (!request.path.endsWith(".png"))
+                    return files(request);
+                TestHttpServer::Response response;
+                response.contentType = "image/png";
+                response.body = pngBytes;
+                if (request.path.endsWith("/disguised.png"))
+                    response.body = "<svg xmlns='http://www.w3.org/2000/svg' width='20' "
+                                    "height='30'/>";
+                response.headers.append(
+                    std::pair<QByteArray, QByteArray>("Cache-Control", "max-age=3600"));
+                return response;
+            });
 
         m_daemon.start(daemon, {"--session", "--nofork", "--print-address=1"});
         QVERIFY(m_daemon.waitForStarted());
@@ -179,29 +252,36 @@ private slots:
         m_fx = std::make_unique<test_support::PlayerFixture>();
         // Channels play their playlist's own addresses.
         test_support::updateSession([](PlaylistSession& s) { s.isM3uPlaylist = true; });
+        // The logos carry the panel account in their path and in their query.
         m_fx->loadPlaylist("#EXTM3U\n"
-                           "#EXTINF:-1 tvg-logo=\"http://logos.example/first.png\" "
-                           "group-title=\"News\",First\n" +
+                           "#EXTINF:-1 tvg-logo=\"" +
+                           url(USER + "/" + PASSWORD + "/first.png").toUtf8() +
+                           "\" group-title=\"News\",First\n" +
                            url(test_support::TestMedia::CLIP).toUtf8() +
                            "\n"
-                           "#EXTINF:-1 tvg-logo=\"http://logos.example/second.png\" "
-                           "group-title=\"News\",Second\n" +
-                           url("second.mkv").toUtf8() + "\n");
+                           "#EXTINF:-1 tvg-logo=\"" +
+                           url("second.png?username=" + USER + "&password=" + PASSWORD).toUtf8() +
+                           "\" group-title=\"News\",Second\n" + url("second.mkv").toUtf8() + "\n");
         QCOMPARE(m_fx->content->state().channels.size(), 2);
+        m_art = std::make_unique<MediaArtCache>(imageCache());
         m_controls =
             std::make_unique<SystemMediaControls>("velmora", "Velmora", "app.velmora.Velmora");
+        m_controls->setArtCache(m_art.get());
         m_desktop->statusChanges.clear();
         m_desktop->seeks.clear();
     }
 
     void cleanup() {
         m_controls.reset();
+        m_art.reset();
         m_fx.reset();
     }
 
     // A live channel: on the bus while its player shows, paused and resumed from the desktop,
-    // and Next moves to the next channel of the list with its title and logo.
+    // and Next moves to the next channel of the list with its title and logo: the copy of a
+    // logo the list has shown, none for one it has not.
     void channelPlayer() {
+        QVERIFY(showPicture(m_fx->content->state().channels.first()->icon));
         QVERIFY(!m_desktop->hasName(SERVICE));
         auto screen = channelScreen();
         MediaPlayer* player = screen->channelPlayer()->player();
@@ -210,8 +290,8 @@ private slots:
         QCOMPARE(m_desktop->get("PlaybackStatus").toString(), QStringLiteral("Playing"));
         QVariantMap metadata = m_desktop->metadata();
         QCOMPARE(metadata.value("xesam:title").toString(), QStringLiteral("First"));
-        QCOMPARE(metadata.value("mpris:artUrl").toString(),
-                 QStringLiteral("http://logos.example/first.png"));
+        QCOMPARE(artCopy(metadata), QString());
+        QVERIFY(!carriesTheAccount(metadata));
         QVERIFY(!metadata.contains("mpris:length")); // live: no length
         QCOMPARE(m_desktop->get("CanSeek").toBool(), false);
         QCOMPARE(m_desktop->get("CanGoNext").toBool(), true);
@@ -233,8 +313,8 @@ private slots:
         QTRY_VERIFY(player->currentUrl().endsWith("/second.mkv"));
         metadata = m_desktop->metadata();
         QCOMPARE(metadata.value("xesam:title").toString(), QStringLiteral("Second"));
-        QCOMPARE(metadata.value("mpris:artUrl").toString(),
-                 QStringLiteral("http://logos.example/second.png"));
+        QVERIFY(!metadata.contains("mpris:artUrl"));
+        QVERIFY(!carriesTheAccount(metadata));
         QVERIFY(BusClient::trackId(metadata) != firstTrack);
         m_desktop->call(PLAYER, "Previous");
         QCOMPARE(screen->channelIndex(), 0);
@@ -290,25 +370,92 @@ private slots:
     void newestPlayerHasTheControls() {
         auto channels = channelScreen();
         QVERIFY(playing(channels->channelPlayer()->player()));
-        auto movie = movieScreen("http://posters.example/clip.jpg");
+        const QString poster = url("poster.png");
+        QVERIFY(showPicture(poster));
+        auto movie = movieScreen(poster);
         QVERIFY(playing(movie->player()));
         QVariantMap metadata = m_desktop->metadata();
         QCOMPARE(metadata.value("xesam:title").toString(), QStringLiteral("The Clip"));
-        QCOMPARE(metadata.value("mpris:artUrl").toString(),
-                 QStringLiteral("http://posters.example/clip.jpg"));
+        QCOMPARE(artCopy(metadata), QString());
+        const QString movieArt = metadata.value("mpris:artUrl").toString();
         m_desktop->call(PLAYER, "Pause");
         QTRY_VERIFY(movie->player()->isPaused());
         QVERIFY(channels->channelPlayer()->player()->isPlaying());
 
         movie.reset();
         QVERIFY(m_desktop->hasName(SERVICE));
-        QCOMPARE(m_desktop->metadata().value("xesam:title").toString(), QStringLiteral("First"));
+        metadata = m_desktop->metadata();
+        QCOMPARE(metadata.value("xesam:title").toString(), QStringLiteral("First"));
+        QVERIFY(metadata.value("mpris:artUrl").toString() != movieArt);
         QCOMPARE(m_desktop->get("PlaybackStatus").toString(), QStringLiteral("Playing"));
         channels.reset();
         QTRY_VERIFY(!m_desktop->hasName(SERVICE));
     }
 
     // The root interface names the program and its menu entry.
+    // A poster whose address carries the panel account reaches the desktop only as a copy
+    // the image cache holds, and never as an address with the account in it.
+    void pictureAddressesWithTheAccount_data() {
+        QTest::addColumn<QString>("path"); // on the local server
+        QTest::addColumn<bool>("shown");   // the picture was shown before playing
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("account in the path, shown")
+            << USER + "/" + PASSWORD + "/movie.png" << true << true;
+        QTest::newRow("account in the query, shown")
+            << "movie.png?username=" + USER + "&password=" + PASSWORD << true << true;
+        QTest::newRow("account as user info, shown") << "movie.png" << true << true;
+        QTest::newRow("account in the path, never shown")
+            << USER + "/" + PASSWORD + "/other.png" << false << false;
+        QTest::newRow("not a raster picture, shown")
+            << USER + "/" + PASSWORD + "/disguised.png" << true << false;
+    }
+    void pictureAddressesWithTheAccount() {
+        QFETCH(QString, path);
+        QFETCH(bool, shown);
+        QFETCH(bool, copied);
+        QString address = url(path);
+        if (QTest::currentDataTag() == QByteArray("account as user info, shown"))
+            address.replace("http://", "http://" + USER + ":" + PASSWORD + "@");
+        if (shown)
+            QCOMPARE(showPicture(address), copied);
+        auto screen = movieScreen(address);
+        QVERIFY(playing(screen->player()));
+        const QVariantMap metadata = m_desktop->metadata();
+        QCOMPARE(metadata.value("xesam:title").toString(), QStringLiteral("The Clip"));
+        QVERIFY(!carriesTheAccount(metadata));
+        if (copied)
+            QCOMPARE(artCopy(metadata), QString());
+        else
+            QVERIFY(!metadata.contains("mpris:artUrl"));
+        // Nothing of the account in the art folder's names either.
+        for (const QString& name : QDir(m_art->folder()).entryList(QDir::Files))
+            QVERIFY(!name.contains(USER) && !name.contains(PASSWORD));
+    }
+
+    // The art folder keeps the newest copies only, and a copy gone is made again.
+    void artFolderKeepsTheNewestCopies() {
+        QStringList copies;
+        for (int i = 0; i <= MediaArtCache::MAX_COPIES; ++i) {
+            const QString address = url(QString("zap%1.png").arg(i));
+            QVERIFY(showPicture(address));
+            copies << m_art->fileFor(address);
+            QVERIFY(copies.last().startsWith("file:"));
+        }
+        QCOMPARE(QDir(m_art->folder()).entryList(QDir::Files).size(), MediaArtCache::MAX_COPIES);
+        QVERIFY(!QFile::exists(QUrl(copies.first()).toLocalFile()));
+        QVERIFY(QFile::exists(QUrl(copies.last()).toLocalFile()));
+        QCOMPARE(m_art->fileFor(url("zap1.png")), copies[1]);
+        const QString again = m_art->fileFor(url("zap0.png"));
+        QVERIFY(QFile::exists(QUrl(again).toLocalFile()));
+        QCOMPARE(QDir(m_art->folder()).entryList(QDir::Files).size(), MediaArtCache::MAX_COPIES);
+        // Another run names its copies differently and starts with an empty folder.
+        m_controls->setArtCache(nullptr);
+        m_art = std::make_unique<MediaArtCache>(imageCache());
+        m_controls->setArtCache(m_art.get());
+        QVERIFY(QDir(m_art->folder()).entryList(QDir::Files).isEmpty());
+        QVERIFY(m_art->fileFor(url("zap2.png")) != copies[2]);
+    }
+
     void identity() {
         auto screen = channelScreen();
         QDBusMessage reply =

@@ -86,6 +86,22 @@ private slots:
                                               << "1112"
                                               << "011"
                                               << "password_not_match";
+        // Only digits make a PIN: anything else could not be typed into the field again.
+        QTest::newRow("new with a letter") << "6283"
+                                           << "12a4"
+                                           << "12a4"
+                                           << "010"
+                                           << "new_password_is_required";
+        QTest::newRow("new with five digits") << "6283"
+                                              << "12345"
+                                              << "12345"
+                                              << "010"
+                                              << "new_password_is_required";
+        QTest::newRow("new with a control character") << "6283"
+                                                      << "12\u00074"
+                                                      << "12\u00074"
+                                                      << "010"
+                                                      << "new_password_is_required";
         QTest::newRow("first failure wins") << ""
                                             << ""
                                             << ""
@@ -151,6 +167,47 @@ private slots:
         QCOMPARE(unlocks("6283"), !accepted);
         // The progress indicator has gone.
         QCOMPARE(DialogService::instance().openCount(), 0);
+    }
+
+    // Digits of other scripts stand for the ASCII ones: the PIN is checked, sent and kept in
+    // ASCII, so the PIN typed later on a Latin keyboard (or in any script) opens.
+    void digitsOfAnyScriptAreKeptInAscii_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Arabic-Indic")
+            << "6283" << u"\u0661\u0663\u0665\u0667"_qs << u"\u0661\u0663\u0665\u0667"_qs << "1357";
+        QTest::newRow("Eastern Arabic-Indic confirmed in full-width")
+            << "6283" << u"\u06f1\u06f3\u06f5\u06f7"_qs << u"\uff11\uff13\uff15\uff17"_qs << "1357";
+        QTest::newRow("current PIN in Devanagari") << u"\u096c\u0968\u096e\u0969"_qs << "2468"
+                                                   << "2468"
+                                                   << "2468";
+        QTest::newRow("digits outside the first plane")
+            << "6283" << u"\U0001d7cf\U0001d7d0\U0001d7d1\U0001d7d2"_qs << "1234"
+            << "1234";
+    }
+    void digitsOfAnyScriptAreKeptInAscii() {
+        QFETCH(QString, current);
+        QFETCH(QString, next);
+        QFETCH(QString, confirm);
+        QFETCH(QString, kept);
+        QVERIFY(await(m_lock->change(current, next, confirm)));
+        QCOMPARE(m_fx->storage->getCoreData("lock-code"), kept);
+        QCOMPARE(m_service->last("parent-control/update").value("parent_control").toString(), kept);
+        QVERIFY(unlocks(kept));
+        QVERIFY(unlocks(next));
+        QVERIFY(!unlocks("6283"));
+    }
+
+    // A PIN kept in another script's digits before they were turned into ASCII opens with the
+    // ASCII digits too, and the next change checks against it.
+    void aPinKeptInArabicIndicDigitsOpensWithAscii() {
+        m_fx->storage->saveCoreData("lock-code", u"\u0661\u0662\u0663\u0664"_qs);
+        QVERIFY(unlocks("1234"));
+        QVERIFY(!unlocks("6283"));
+        QVERIFY(await(m_lock->change("1234", "9876", "9876")));
+        QCOMPARE(m_fx->storage->getCoreData("lock-code"), QString("9876"));
     }
 
     // A second change checks against the PIN now in force.

@@ -223,6 +223,10 @@ bool ContentScreenModel::recompute() {
     } else {
         m_category.reset();
     }
+    // A search or a new list can put another category in the chosen place: the PIN given for
+    // one category unlocks only that one.
+    if (m_category != m_unlocked)
+        m_unlocked.reset();
     if (shown != m_shown) {
         m_shown = shown;
         m_categories->setRecords(m_shown, counts());
@@ -322,8 +326,10 @@ void ContentScreenModel::clickCategory(int index) {
         return;
     }
     m_util.showLockAlert(m_context, [self = QPointer(this), index] {
-        if (self)
-            self->selectCategory(index);
+        if (!self)
+            return;
+        self->selectCategory(index);
+        self->m_unlocked = self->m_category;
     });
 }
 
@@ -332,6 +338,7 @@ void ContentScreenModel::selectCategory(int index) {
         return;
     m_selectedCategory = index;
     m_category = m_shown[index];
+    m_unlocked.reset();
     m_selectedContent = -1;
     m_selectedTitle.clear();
     m_reload = true;
@@ -352,8 +359,11 @@ void ContentScreenModel::openContent(int index) {
     auto item = m_contents->recordAt(index);
     if (!item || !m_navigationAllowed)
         return;
-    const QString categoryTitle = m_category ? m_category->title : QString();
-    if (!UtilRepository::isAdult(categoryTitle) && UtilRepository::isAdult(item->title)) {
+    // "All", the marked lists or a search reach an item of an adult category without that
+    // category's PIN, so the item's own category counts as well as its title; only inside a
+    // category opened with the PIN is none asked again.
+    const bool unlocked = m_category && m_category == m_unlocked;
+    if (!unlocked && (UtilRepository::isAdult(item->title) || ownCategoryIsAdult(*item))) {
         m_util.showLockAlert(m_context, [self = QPointer(this), item] {
             if (self)
                 self->goToDetail(item);
@@ -361,6 +371,15 @@ void ContentScreenModel::openContent(int index) {
         return;
     }
     goToDetail(std::move(item));
+}
+
+bool ContentScreenModel::ownCategoryIsAdult(const ContentModel& item) const {
+    // The state's list, not the shown column: a hidden category's items stay reachable.
+    const QString id = item.categoryId;
+    for (const auto& category : stateCategories())
+        if (category->id == id)
+            return UtilRepository::isAdult(category->title);
+    return false;
 }
 
 void ContentScreenModel::goToDetail(std::shared_ptr<ContentModel> item) {

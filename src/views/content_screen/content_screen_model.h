@@ -61,8 +61,9 @@ public:
     Q_INVOKABLE void clickCategory(int index);
     Q_INVOKABLE void selectCategory(int index);
     Q_INVOKABLE void selectContent(int index);
-    // A tap on a tile: an adult item in a category that is not asks for the PIN first. Opens
-    // nothing while an item opened before is still open.
+    // A tap on a tile: an item whose title or own category is adult asks for the PIN first,
+    // unless the chosen category was opened with the PIN. Opens nothing while an item opened
+    // before is still open.
     Q_INVOKABLE void openContent(int index);
     Q_INVOKABLE void setSearchText(const QString& text);
     // Whether the column's entry at `index` may be dragged or dropped upon.
@@ -91,6 +92,7 @@ private:
     bool recompute();
     void showItems();
     CategoryListModel::Counts counts() const;
+    bool ownCategoryIsAdult(const ContentModel& item) const;
     void goToDetail(std::shared_ptr<ContentModel> item);
     void openNow(std::shared_ptr<ContentModel> item);
     void readKindSettings();
@@ -117,6 +119,8 @@ private:
     QString m_resumeId;
     int m_selectedCategory = -1;
     std::shared_ptr<CategoryModel> m_category;
+    // The chosen category when it was opened with the PIN.
+    std::shared_ptr<CategoryModel> m_unlocked;
     int m_selectedContent = -1;
     QString m_selectedTitle;
     int m_sortOrder = 0;

@@ -4,6 +4,7 @@
 #include "repositories/util_repository.h"
 #include "shared/app_localizations.h"
 #include "shared/dialog_service.h"
+#include "shared/pin_digits.h"
 
 #include <QPointer>
 
@@ -37,16 +38,18 @@ QString SettingLockModel::validate(const QString& current, const QString& next,
     if (current.isEmpty()) {
         setMarks(true, false, false);
         key = QStringLiteral("current_password_is_required");
-    } else if (current != m_util.getLockCode()) {
+    } else if (PinDigits::ascii(current) != m_util.getLockCode()) {
         setMarks(true, false, false);
         key = QStringLiteral("current_password_does_not_match");
-    } else if (next.isEmpty()) {
+    } else if (PinDigits::ascii(next).isEmpty() ||
+               PinDigits::ascii(next).size() > PinDigits::MAX_LENGTH) {
+        // Anything but four digits at most is no PIN: the field could not take it again.
         setMarks(false, true, false);
         key = QStringLiteral("new_password_is_required");
     } else if (confirm.isEmpty()) {
         setMarks(false, false, true);
         key = QStringLiteral("password_confirm_is_required");
-    } else if (next != confirm) {
+    } else if (PinDigits::ascii(next) != PinDigits::ascii(confirm)) {
         setMarks(false, true, true);
         key = QStringLiteral("password_not_match");
     } else {
@@ -74,7 +77,8 @@ QCoro::Task<bool> SettingLockModel::change(QString current, QString next, QStrin
     UtilRepository& util = m_util;
     const int progress = util.showProgressing(context);
     QPointer self(this);
-    auto changing = m_flow.changePin(next);
+    // Kept and sent in ASCII digits, whatever script they were typed in.
+    auto changing = m_flow.changePin(PinDigits::ascii(next));
     const PlaylistFlow::PinChange outcome = co_await std::move(changing);
     const bool accepted = outcome != PlaylistFlow::PinChange::Refused;
     context.dialogs.close(progress);

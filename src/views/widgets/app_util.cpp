@@ -5,6 +5,7 @@
 #include "platform/window_controller.h"
 #include "repositories/util_repository.h"
 #include "shared/dialog_service.h"
+#include "shared/pin_digits.h"
 #include "views/app_services.h"
 
 #include <QDateTime>
@@ -38,6 +39,10 @@ QString AppUtil::timeStrFromSeconds(double seconds) const {
 
 QColor AppUtil::stringToColor(const QString& text) const {
     return UtilRepository::stringToColor(text);
+}
+
+QString AppUtil::pinDigits(const QString& text) const {
+    return PinDigits::typed(text);
 }
 
 bool AppUtil::isAdult(const QString& text) const {

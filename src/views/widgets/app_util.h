@@ -24,6 +24,8 @@ public:
     Q_INVOKABLE bool isFullScreen(double width, double height) const;
     Q_INVOKABLE QString networkImageSource(const QString& address) const;
     Q_INVOKABLE void copyText(const QString& text) const;
+    // What a PIN field keeps of its text: ASCII digits only (PinDigits::typed).
+    Q_INVOKABLE QString pinDigits(const QString& text) const;
 
     // The PIN prompt; `unlock` is called after the right PIN.
     Q_INVOKABLE int showLockAlert(const QJSValue& unlock);
