@@ -11,16 +11,11 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build-fuzz --target fuzz_all
 list_of() { sed -n "s/^set($1 \(.*\))$/\1/p" tests/fuzz/targets.cmake; }
 targets=$(list_of VELMORA_FUZZ_TARGETS)
-known=$(list_of VELMORA_FUZZ_KNOWN_FINDINGS)
 failed=()
 for target in $targets; do
-    # The seeds without those that show a known fault, so that the run gets past them.
     seeds="build-fuzz/seeds-$target"
     rm -rf "$seeds" && mkdir -p "$seeds" "build-fuzz/corpus-$target"
     cp tests/fuzz/corpus/"$target"/* "$seeds"/
-    for k in $known; do
-        [[ $k == "$target"/* ]] && rm -f "build-fuzz/seeds-$k"
-    done
     echo "== fuzz_$target for ${seconds}s"
     if ! (cd build-fuzz && tests/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=65536 \
         "corpus-$target" "seeds-$target"); then
