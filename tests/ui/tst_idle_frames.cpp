@@ -174,7 +174,10 @@ private slots:
         hover(item(under));
         QVERIFY(drawing());
         // Three passes of a title about 1.5 times its width take some 20 s.
-        QTRY_VERIFY_WITH_TIMEOUT(framesOver(1000) == 0, 60000);
+        QDeadlineTimer deadline(60000);
+        while (framesOver(1000) > 0 && !deadline.hasExpired()) {
+        }
+        QVERIFY2(!deadline.hasExpired(), "the title still scrolls after a minute");
         QCOMPARE(framesOver(3000), 0);
         m_window->grabWindow().save(QDir::current().filePath(
             "idle_" + QString(QTest::currentDataTag()).replace(' ', '_') + ".png"));
