@@ -141,6 +141,9 @@ class TestOutsideNames : public QObject {
         }
         if (screen == "live tv")
             return entry(1, "channelList");
+        if (screen == "catch up")
+            return entry(2, "replyChannelList") &&
+                   QTest::qWaitFor([this] { return item("replyChannel0") != nullptr; });
         if (screen == "movies")
             return entry(3, "contentGrid") &&
                    QTest::qWaitFor([this] { return item("tile4") != nullptr; });
@@ -270,6 +273,19 @@ private slots:
                              QJsonDocument(series).toJson(QJsonDocument::Compact));
         }
 
+        // Each channel's guide: a programme gone by (kept for catch-up) and the one on air.
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QJsonArray live =
+            QJsonDocument::fromJson(streams("live_streams.json", "channel")).array();
+        for (const QJsonValue& channel : live) {
+            const QString epg = channel["epg_channel_id"].toString();
+            m_panel->setPrograms(
+                QString::number(channel["stream_id"].toInt()),
+                QJsonArray{XtreamPanel::listing(epg, named(3, "programme gone"), now.addSecs(-7200),
+                                                now.addSecs(-3600), named(4, "about"), true),
+                           XtreamPanel::listing(epg, named(1, "programme"), now.addSecs(-3600),
+                                                now.addSecs(3600), named(2, "about"), true)});
+        }
         test_support::updateSession([&](PlaylistSession& s) {
             s.xtreamLoginUrl = m_panel->baseUrl() + "/player_api.php?username=alice&password=" +
                                QUrl::toPercentEncoding(XtreamPanel::kPassword);
@@ -312,21 +328,20 @@ private slots:
 
     void namesShowAsTheyAre_data() {
         QTest::addColumn<QString>("screen");
-        QTest::addColumn<QStringList>("names");
-        QTest::newRow("home overview") << "home overview" << QStringList{};
-        QTest::newRow("typed search") << "typed search" << QStringList{};
-        QTest::newRow("live tv") << "live tv" << QStringList{};
-        QTest::newRow("movies") << "movies" << QStringList{};
-        QTest::newRow("series") << "series" << QStringList{};
-        QTest::newRow("movie details") << "movie details" << QStringList{};
-        QTest::newRow("series details") << "series details" << QStringList{};
-        QTest::newRow("player") << "player" << QStringList{};
-        QTest::newRow("playlist screen") << "playlist screen" << QStringList{};
-        QTest::newRow("dialog and toast") << "dialog and toast" << QStringList{};
+        QTest::newRow("home overview") << "home overview";
+        QTest::newRow("typed search") << "typed search";
+        QTest::newRow("live tv") << "live tv";
+        QTest::newRow("catch up") << "catch up";
+        QTest::newRow("movies") << "movies";
+        QTest::newRow("series") << "series";
+        QTest::newRow("movie details") << "movie details";
+        QTest::newRow("series details") << "series details";
+        QTest::newRow("player") << "player";
+        QTest::newRow("playlist screen") << "playlist screen";
+        QTest::newRow("dialog and toast") << "dialog and toast";
     }
     void namesShowAsTheyAre() {
         QFETCH(QString, screen);
-        // What each screen shows of the panel's and the playlists' names.
         m_panel->server().clearRequests();
         QVERIFY2(goTo(screen), qPrintable("could not reach " + screen));
         QTest::qWait(500); // pictures and anything a name would fetch
@@ -338,10 +353,19 @@ private slots:
         const QStringList channels = titles(state.channels), movies = titles(state.movies),
                           series = titles(state.series);
         const auto bold = [](const QStringList& names) { return names.filter("<b>Bold</b>"); };
+        QStringList archived;
+        for (const auto& channel : state.channels)
+            if (channel->tvArchived)
+                archived << QString(channel->title);
         const QHash<QString, QStringList> expected = {
             {"home overview", channels + movies + series},
             {"typed search", bold(channels) + bold(movies) + bold(series)},
-            {"live tv", titles(state.channelCategories) + channels},
+            {"live tv",
+             titles(state.channelCategories) + channels + QStringList{named(1, "programme")}},
+            // The first category's channel and its guide.
+            {"catch up",
+             {archived.filter("Pixel").value(0), named(3, "programme gone"), named(4, "about"),
+              named(1, "programme")}},
             {"movies", titles(state.movieCategories) + movies},
             {"series", titles(state.seriesCategories) + series},
             {"movie details", {m_opened, named(1, "plot"), named(2, "genre")}},
@@ -354,9 +378,11 @@ private slots:
         };
         QCOMPARE(channels.size() + movies.size() + series.size(), 3 * kMarkup.size());
 
+        QVERIFY(expected.contains(screen));
         QCOMPARE(pixelRequests(), 0);
         const QList<Shown> texts = shownTexts();
         for (const QString& name : expected.value(screen)) {
+            QVERIFY(!name.isEmpty());
             const bool shown = std::any_of(texts.begin(), texts.end(),
                                            [&](const Shown& s) { return s.text.contains(name); });
             QVERIFY2(shown, qPrintable("not shown as it is: " + name));
