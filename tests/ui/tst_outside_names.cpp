@@ -181,6 +181,14 @@ class TestOutsideNames : public QObject {
             return QTest::qWaitFor([this] { return item("playlistCard1") != nullptr; }, 10000) &&
                    settled();
         }
+        if (screen == "category dialog") {
+            // Settings, Hide Movie Categories: a dialog listing the panel's category names.
+            if (!entry(5, "settingButton4"))
+                return false;
+            click(item("settingButton4"));
+            return QTest::qWaitFor([this] { return item("checkRow") != nullptr; }, 10000) &&
+                   settled();
+        }
         if (screen == "dialog and toast") {
             DialogService::instance().showYesNo(named(1, "question"), named(0, "question"), 260,
                                                 {});
@@ -197,8 +205,8 @@ private slots:
         m_fx = std::make_unique<test_support::AppFixture>();
         m_panel = std::make_unique<XtreamPanel>();
 
-        // Five of each kind, all in the first category, each named with one of the patterns.
-        // Categories named with the patterns, 900 to 904, one item of each kind in each.
+        // Five categories (900 to 904) and five items of each kind, one in each category, all
+        // named with the patterns.
         const auto rename = [](const QString& fixture, const char* key, const QString& what) {
             QJsonArray in = parse(fixture), out;
             for (int i = 0; i < kMarkup.size(); ++i) {
@@ -338,6 +346,7 @@ private slots:
         QTest::newRow("series details") << "series details";
         QTest::newRow("player") << "player";
         QTest::newRow("playlist screen") << "playlist screen";
+        QTest::newRow("category dialog") << "category dialog";
         QTest::newRow("dialog and toast") << "dialog and toast";
     }
     void namesShowAsTheyAre() {
@@ -374,6 +383,7 @@ private slots:
               named(3, "episode")}},
             {"player", {m_opened}},
             {"playlist screen", allNamed("playlist")},
+            {"category dialog", titles(state.movieCategories)},
             {"dialog and toast", {named(1, "question"), named(0, "question"), named(2, "toast")}},
         };
         QCOMPARE(channels.size() + movies.size() + series.size(), 3 * kMarkup.size());
