@@ -6,8 +6,8 @@ for bench in "$build"/bench/*_bench; do
     [ -x "$bench" ] || continue
     echo "== $(basename "$bench")"
     case "$(basename "$bench")" in
-    # A real window beside the mpv command-line player, on a private X display.
-    first_frame_bench) bash "$(dirname "$0")/../tests/support/with-xvfb.sh" "$bench" ;;
+    # Real windows on a private X display (beside the mpv command-line player; the program at rest).
+    first_frame_bench | idle_bench) bash "$(dirname "$0")/../tests/support/with-xvfb.sh" "$bench" ;;
     browser_bench | channels_bench | search_bench) QT_QPA_PLATFORM=offscreen "$bench" "$build/bench-corpus" ;;
     *) "$bench" ;;
     esac

@@ -52,6 +52,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "titleText"
                 text: "Velmora"
                 color: AppColors.text

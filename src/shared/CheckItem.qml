@@ -38,6 +38,7 @@ Rectangle {
         }
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "checkLabel"
         text: item.text
         color: "white"

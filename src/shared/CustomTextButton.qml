@@ -42,6 +42,7 @@ Item {
     }
     Text {
         id: label
+        textFormat: Text.PlainText
         visible: btn.text !== ""
         text: btn.text
         color: "white"

@@ -13,6 +13,7 @@ Item {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         // Anchored and aligned, so that both follow the layout direction.
         anchors { left: parent.left; leftMargin: root.leftInset; top: parent.top; topMargin: root.topInset }
         width: root.width - root.leftInset - 20

@@ -22,6 +22,7 @@ Item {
         color: AppColors.amber
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: root.ratingText(root.rating)
             color: AppColors.windowBase

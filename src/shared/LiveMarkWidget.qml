@@ -9,6 +9,7 @@ Rectangle {
     color: "#FFE53935"
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: qsTrId("live")
         color: "white"

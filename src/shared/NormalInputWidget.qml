@@ -17,6 +17,7 @@ Column {
     spacing: 8
 
     Text {
+        textFormat: Text.PlainText
         visible: root.label !== ""
         width: root.width
         // Over the field's start edge, mirrored with the layout.

@@ -4,6 +4,7 @@ import Velmora
 // The current local time in the user's time format, refreshed every 10 seconds.
 Text {
     id: clock
+    textFormat: Text.PlainText
     color: "white"
     font.family: AppFonts.family
     font.pixelSize: 18

@@ -66,9 +66,12 @@ class TestSearch : public test_support::DemoPanelTest {
     }
     bool showHome() {
         m_navigator.replaceAll("HomeScreen");
+        // The screen has the keyboard; the field takes it with the first letter typed.
         return QTest::qWaitFor([this] {
+            QQuickItem* screen = item("searchScreen");
             QQuickItem* field = itemIn("searchScreen", "searchField");
-            return field && field->hasActiveFocus() && settled();
+            return screen && screen->hasActiveFocus() && field && !field->hasActiveFocus() &&
+                   settled();
         });
     }
     void saveShot(const QString& name) {
@@ -238,7 +241,7 @@ private slots:
         QCOMPARE(rtl, firstX > secondX);
         saveShot("overview_" + shown.tag());
 
-        // A dialog over the overview, closed with Escape: the field has the keyboard again, and
+        // A dialog over the overview, closed with Escape: the screen has the keyboard again, and
         // Down goes on to the rows.
         ScreenContext context = m_fx->context();
         m_fx->util->showExitConfirmation(context);
@@ -246,9 +249,9 @@ private slots:
         key(Qt::Key_Escape);
         QTRY_COMPARE(DialogService::instance().openCount(), 0);
         QQuickItem* field = itemIn("searchScreen", "searchField");
-        QTRY_VERIFY(field->hasActiveFocus());
+        QTRY_VERIFY(item("searchScreen")->hasActiveFocus());
+        QVERIFY(!field->hasActiveFocus());
         key(Qt::Key_Down);
-        QTRY_VERIFY(!field->hasActiveFocus());
         QTRY_VERIFY(item("channelTile0")->property("selected").toBool());
         QCOMPARE(search()->selectedKind(), int(SearchScreenModel::Channel));
     }

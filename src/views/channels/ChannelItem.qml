@@ -35,6 +35,7 @@ Item {
 
     Text {
         id: numberText
+        textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter

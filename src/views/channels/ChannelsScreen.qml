@@ -67,6 +67,7 @@ FocusScope {
 
         Text {
             id: title
+            textFormat: Text.PlainText
             objectName: "liveTitle"
             anchors.left: parent.left
             anchors.leftMargin: 40

@@ -15,6 +15,7 @@ Item {
 
     Text {
         id: times
+        textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignLeft
@@ -24,6 +25,7 @@ Item {
         font.pixelSize: 15
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "programTitle"
         anchors.left: times.right
         anchors.leftMargin: 14

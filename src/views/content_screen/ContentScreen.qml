@@ -76,6 +76,7 @@ FocusScope {
 
         Text {
             id: title
+            textFormat: Text.PlainText
             objectName: "contentTitle"
             anchors.left: parent.left
             // Beside the home screen's logo, which reaches into the content area.
@@ -209,6 +210,7 @@ FocusScope {
             color: Qt.rgba(1, 0.65, 0.15, 0.85)
             Text {
                 id: ghostText
+                textFormat: Text.PlainText
                 anchors.fill: parent
                 anchors.leftMargin: 10
                 verticalAlignment: Text.AlignVCenter

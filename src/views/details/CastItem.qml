@@ -34,6 +34,7 @@ Item {
         }
     }
     Text {
+        textFormat: Text.PlainText
         anchors { top: frame.bottom; topMargin: 10; left: parent.left; right: parent.right }
         text: tile.name
         color: "white"

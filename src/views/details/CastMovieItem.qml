@@ -40,6 +40,7 @@ Item {
             height: tile.large ? 50 : 45
             color: Qt.rgba(0, 0, 0, 0.45)
             Text {
+                textFormat: Text.PlainText
                 anchors { fill: parent; margins: 4 }
                 text: tile.title
                 color: "white"

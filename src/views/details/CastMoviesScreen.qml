@@ -45,6 +45,7 @@ FocusScope {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "memberName"
             anchors.verticalCenter: parent.verticalCenter
             text: vm.name
@@ -87,6 +88,7 @@ FocusScope {
             anchors { left: card.right; leftMargin: 50; right: parent.right; top: parent.top }
             spacing: 20
             Text {
+                textFormat: Text.PlainText
                 objectName: "selectedTitle"
                 width: parent.width
                 text: vm.selectedTitle
@@ -99,6 +101,7 @@ FocusScope {
                 width: parent.width
                 spacing: 20
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "selectedReleaseDate"
                     anchors.verticalCenter: parent.verticalCenter
                     text: vm.selectedReleaseDate
@@ -114,6 +117,7 @@ FocusScope {
                     color: Qt.rgba(1, 1, 1, 0.1)
                     Text {
                         id: voteText
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: vm.selectedVote
                         color: "white"
@@ -122,6 +126,7 @@ FocusScope {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "selectedOverview"
                 width: parent.width
                 text: vm.selectedOverview

@@ -53,6 +53,7 @@ FocusScope {
                 width: parent.width
                 spacing: 10
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: qsTrId("cast")
                     color: "white"

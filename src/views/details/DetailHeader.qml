@@ -15,6 +15,7 @@ Row {
         onClicked: root.back()
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "heading"
         anchors.verticalCenter: parent.verticalCenter
         text: root.heading

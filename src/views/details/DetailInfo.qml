@@ -41,6 +41,7 @@ Item {
             spacing: 10
             width: parent.width
             Text {
+                textFormat: Text.PlainText
                 objectName: "detailTitle"
                 width: Math.min(implicitWidth, parent.width - (likedMark.visible ? 45 : 0))
                 text: root.model.title
@@ -69,6 +70,7 @@ Item {
             width: parent.width
             spacing: 7
             Text {
+                textFormat: Text.PlainText
                 objectName: "factYear"
                 visible: root.model.year !== ""
                 anchors.verticalCenter: parent.verticalCenter
@@ -85,6 +87,7 @@ Item {
                 sourceSize { width: 36; height: 36 }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "factRunningTime"
                 visible: root.model.runningTime !== ""
                 anchors.verticalCenter: parent.verticalCenter
@@ -93,6 +96,7 @@ Item {
                 font { family: AppFonts.family; pixelSize: 18 }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "factLanguages"
                 visible: root.model.languages !== ""
                 anchors.verticalCenter: parent.verticalCenter
@@ -112,6 +116,7 @@ Item {
                 border.width: 1
                 Text {
                     id: codecText
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: root.model.codec
                     color: "white"
@@ -138,6 +143,7 @@ Item {
                         sourceSize { width: 28; height: 28 }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: root.model.rating
                         color: "white"
                         font { family: AppFonts.family; pixelSize: 15 }
@@ -147,6 +153,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "synopsis"
             width: parent.width
             text: root.model.synopsis
@@ -171,6 +178,7 @@ Item {
                 sourceSize { width: 36; height: 36 }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.model.genre
                 color: Qt.rgba(1, 1, 1, 0.5)

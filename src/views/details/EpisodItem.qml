@@ -57,6 +57,7 @@ Item {
             color: Qt.rgba(1, 1, 1, 0.15)
             Text {
                 id: labelText
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: tile.label
                 color: "white"
@@ -64,11 +65,13 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             text: "."
             color: "white"
             font { family: AppFonts.family; pixelSize: 13 }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "episodMinutes"
             text: tile.minutes + " Min"
             color: Qt.rgba(1, 1, 1, 0.7)
@@ -77,6 +80,7 @@ Item {
     }
     Text {
         id: titleText
+        textFormat: Text.PlainText
         anchors { left: parent.left; right: parent.right; top: facts.bottom; topMargin: 4 }
         text: tile.title
         color: "white"
@@ -86,6 +90,7 @@ Item {
         horizontalAlignment: Text.AlignLeft
     }
     Text {
+        textFormat: Text.PlainText
         anchors { left: parent.left; right: parent.right; top: titleText.bottom; topMargin: 2 }
         text: tile.overview
         color: Qt.rgba(1, 1, 1, 0.54)

@@ -78,6 +78,7 @@ FocusScope {
                         height: tabs.height // qmllint disable unqualified
                         Text {
                             id: tabText
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: tab.title
                             color: tab.chosen ? "white" : "grey"

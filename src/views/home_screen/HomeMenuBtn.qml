@@ -56,6 +56,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "menuTitle"
         visible: btn.expanded
         anchors.left: ring.right

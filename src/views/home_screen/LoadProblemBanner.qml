@@ -24,6 +24,7 @@ Rectangle {
         spacing: 16
 
         Text {
+            textFormat: Text.PlainText
             objectName: "loadProblemText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

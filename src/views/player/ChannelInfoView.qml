@@ -21,6 +21,7 @@ Column {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: view.width - 60
             text: view.guide.title
@@ -45,10 +46,12 @@ Column {
             LiveMarkWidget { id: currentMark; objectName: "currentLiveMark"; visible: view.guide.current.onAir }
             Text {
                 id: currentSize
+                textFormat: Text.PlainText
                 visible: view.guide.current.onAir && view.videoSize !== ""
                 text: view.videoSize; color: "white"; font.pixelSize: 17
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "currentProgramme"
                 width: Math.max(0, Math.min(implicitWidth, currentRow.width
                                             - (currentMark.visible ? currentMark.width + currentRow.spacing : 0)
@@ -66,6 +69,7 @@ Column {
             layoutDirection: Qt.RightToLeft
             LiveMarkWidget { id: nextMark; objectName: "nextLiveMark"; visible: view.guide.next.onAir }
             Text {
+                textFormat: Text.PlainText
                 objectName: "nextProgramme"
                 width: Math.max(0, Math.min(implicitWidth, nextRow.width
                                             - (nextMark.visible ? nextMark.width + nextRow.spacing : 0)))

@@ -101,6 +101,7 @@ FocusScope {
             onClicked: bar.model.leave()
         }
         Text {
+            textFormat: Text.PlainText
             anchors { left: backBtn.right; right: clock.left; margins: 20; verticalCenter: parent.verticalCenter }
             text: bar.model.title
             color: "white"
@@ -192,8 +193,8 @@ FocusScope {
                 width: parent.width
                 height: 24
                 visible: !bar.model.isChannel
-                Text { anchors.left: parent.left; text: bar.model.positionText; color: "white"; font.pixelSize: 20 }
-                Text { anchors.right: parent.right; text: bar.model.durationText; color: "white"; font.pixelSize: 20 }
+                Text { textFormat: Text.PlainText; anchors.left: parent.left; text: bar.model.positionText; color: "white"; font.pixelSize: 20 }
+                Text { textFormat: Text.PlainText; anchors.right: parent.right; text: bar.model.durationText; color: "white"; font.pixelSize: 20 }
             }
             Item {
                 LayoutMirroring.enabled: false
@@ -206,7 +207,7 @@ FocusScope {
                     visible: !bar.guide.hasCurrent
                     spacing: 10
                     LiveMarkWidget {}
-                    Text { text: bar.model.videoSize; color: "white"; font.pixelSize: 17 }
+                    Text { textFormat: Text.PlainText; text: bar.model.videoSize; color: "white"; font.pixelSize: 17 }
                 }
                 Rectangle {
                     anchors { left: parent.left; right: parent.right; bottom: programTimes.visible ? programTimes.top : parent.bottom }
@@ -225,8 +226,8 @@ FocusScope {
                     visible: bar.guide.onAir
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                     height: 24
-                    Text { objectName: "programmeStart"; anchors.left: parent.left; text: bar.guide.startText; color: "white"; font.pixelSize: 20 }
-                    Text { objectName: "programmeStop"; anchors.right: parent.right; text: bar.guide.stopText; color: "white"; font.pixelSize: 20 }
+                    Text { textFormat: Text.PlainText; objectName: "programmeStart"; anchors.left: parent.left; text: bar.guide.startText; color: "white"; font.pixelSize: 20 }
+                    Text { textFormat: Text.PlainText; objectName: "programmeStop"; anchors.right: parent.right; text: bar.guide.stopText; color: "white"; font.pixelSize: 20 }
                 }
             }
             // Buttons.

@@ -56,7 +56,7 @@ Rectangle {
                 source: row.icon
                 rotation: row.iconRotation
             }
-            Text { text: row.label; color: "white"; font: AppFonts.titleMedium; anchors.verticalCenter: parent.verticalCenter }
+            Text { textFormat: Text.PlainText; text: row.label; color: "white"; font: AppFonts.titleMedium; anchors.verticalCenter: parent.verticalCenter }
         }
         MouseArea { anchors.fill: parent; onClicked: row.chosen() }
     }

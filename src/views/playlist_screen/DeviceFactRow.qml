@@ -34,6 +34,7 @@ Rectangle {
         anchors { left: disc.right; leftMargin: 12; right: copy.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
         spacing: 4
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignLeft
             text: row.label
@@ -41,6 +42,7 @@ Rectangle {
             font: AppFonts.bodyMedium
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "factValue"
             width: parent.width
             horizontalAlignment: Text.AlignLeft

@@ -124,6 +124,7 @@ FocusScope {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "formMessage"
             width: parent.width
             horizontalAlignment: Text.AlignLeft

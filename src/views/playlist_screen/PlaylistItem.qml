@@ -29,6 +29,7 @@ Rectangle {
         color: card.addItem ? "white" : AppColors.amber
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "cardName"
         anchors { left: icon.right; leftMargin: 20; right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter }
         horizontalAlignment: Text.AlignLeft

@@ -71,6 +71,7 @@ FocusScope {
             anchors { bottom: parent.bottom; left: parent.left; right: parent.right; leftMargin: 40; rightMargin: 10; bottomMargin: 20 }
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignLeft
                 text: qsTrId("notification_title")
@@ -79,6 +80,7 @@ FocusScope {
                 wrapMode: Text.Wrap
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignLeft
                 text: qsTrId("notification_body")
@@ -117,6 +119,7 @@ FocusScope {
             onClicked: vm.openWebsite()
         }
         Text {
+            textFormat: Text.PlainText
             width: info.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("to_add_manage")

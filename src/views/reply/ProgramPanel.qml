@@ -15,6 +15,7 @@ FocusScope {
 
     Text {
         id: channelName
+        textFormat: Text.PlainText
         objectName: "panelChannel"
         anchors.left: parent.left
         anchors.right: parent.right
@@ -37,6 +38,7 @@ FocusScope {
         readonly property var entry: panel.vm.details
         Text {
             id: detailTitle
+            textFormat: Text.PlainText
             objectName: "detailTitle"
             anchors.left: parent.left
             anchors.right: parent.right
@@ -52,9 +54,9 @@ FocusScope {
             anchors.top: detailTitle.bottom
             anchors.topMargin: 8
             spacing: 8
-            Text { text: details.entry.start ?? ""; color: "#FF66BB6A"; font: AppFonts.titleMedium }
-            Text { text: "-"; color: AppColors.text; font: AppFonts.titleMedium }
-            Text { text: details.entry.stop ?? ""; color: "#FFEF5350"; font: AppFonts.titleMedium }
+            Text { textFormat: Text.PlainText; text: details.entry.start ?? ""; color: "#FF66BB6A"; font: AppFonts.titleMedium }
+            Text { textFormat: Text.PlainText; text: "-"; color: AppColors.text; font: AppFonts.titleMedium }
+            Text { textFormat: Text.PlainText; text: details.entry.stop ?? ""; color: "#FFEF5350"; font: AppFonts.titleMedium }
             Image {
                 width: 18
                 height: 18
@@ -62,9 +64,10 @@ FocusScope {
                 sourceSize { width: 36; height: 36 }
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Text { text: details.entry.duration ?? ""; color: AppColors.text; font: AppFonts.titleMedium }
+            Text { textFormat: Text.PlainText; text: details.entry.duration ?? ""; color: AppColors.text; font: AppFonts.titleMedium }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: timesRow.bottom

@@ -44,17 +44,20 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
+                textFormat: Text.PlainText
                 text: root.duration
                 color: AppColors.hint
                 font: AppFonts.bodyMedium
             }
         }
         Text {
+            textFormat: Text.PlainText
             text: root.startText
             color: "#FF66BB6A"
             font: AppFonts.bodyMedium
         }
         Text {
+            textFormat: Text.PlainText
             text: root.stopText
             color: "#FFEF5350"
             font: AppFonts.bodyMedium

@@ -65,6 +65,7 @@ FocusScope {
             onClicked: vm.goBack()
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("epg")
             color: AppColors.text
@@ -85,6 +86,7 @@ FocusScope {
 
         Text {
             id: title
+            textFormat: Text.PlainText
             objectName: "replyTitle"
             anchors.left: parent.left
             anchors.leftMargin: 40

@@ -58,6 +58,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "title"
                 visible: !root.selected
                 anchors.fill: parent

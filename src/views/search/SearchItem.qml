@@ -55,6 +55,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "title"
             visible: !root.selected
             anchors { left: parent.left; right: parent.right; top: poster.bottom; topMargin: 8 }

@@ -11,6 +11,7 @@ Item {
     width: parent ? parent.width : 0
     Text {
         id: heading
+        textFormat: Text.PlainText
         objectName: "rowTitle"
         anchors { left: parent.left; top: parent.top }
         anchors.leftMargin: 10

@@ -35,7 +35,10 @@ FocusScope {
         onRowReplaced: kind => screen.stripOf(kind).positionViewAtBeginning()
     }
 
-    Component.onCompleted: search.forceActiveFocus()
+    // The page form is opened to search; the home screen only shows the field: a field holding
+    // the keyboard blinks its cursor, redrawing the whole window at rest. Typing still goes
+    // there (below).
+    Component.onCompleted: if (vm.pageForm) search.forceActiveFocus()
     Keys.onPressed: event => {
         // The page closes with Escape as the other pages over the home screen do; in the
         // home form Escape belongs to the home screen.
@@ -45,6 +48,20 @@ FocusScope {
             return
         }
         event.accepted = vm.handleKey(event.key)
+        if (!event.accepted && screen.typeIntoField(event))
+            event.accepted = true
+    }
+    // A letter typed while the keyboard is elsewhere on the screen starts the search with it.
+    function typeIntoField(event: KeyEvent): bool {
+        const printable = event.text.length > 0 && event.text.charCodeAt(0) >= 0x20
+                          && event.text.charCodeAt(0) !== 0x7f
+        if (!printable || (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)))
+            return false
+        const field = search.field
+        field.forceActiveFocus()
+        field.insert(field.cursorPosition, event.text)
+        vm.setSearchText(field.text)
+        return true
     }
 
     function stripOf(kind: int): ListView {
@@ -111,7 +128,7 @@ FocusScope {
         iconOnLeft: false
         hint: qsTrId("search")
         text: vm.searchText
-        focus: true
+        focus: vm.pageForm
         onEdited: text => vm.setSearchText(text)
         // Up and Down always lead to the tiles; Left and Right only while there is no text to
         // move the cursor in. They start from the field, whatever tile the mouse selected.
@@ -150,6 +167,7 @@ FocusScope {
         width: Math.min(rows.width - 60, 600)
         spacing: 16
         Text {
+            textFormat: Text.PlainText
             objectName: "loadingText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

@@ -27,6 +27,7 @@ FocusScope {
         id: column
         spacing: 12
         Text {
+            textFormat: Text.PlainText
             width: root.wheelSize
             horizontalAlignment: Text.AlignHCenter
             text: root.title

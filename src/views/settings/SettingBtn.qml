@@ -30,6 +30,7 @@ Rectangle {
             color: btn.highlighted ? AppColors.windowBase : "white"
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "settingTitle"
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - (btn.large ? 60 : 40)

@@ -29,6 +29,7 @@ FocusScope {
         spacing: 10
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignLeft
             text: qsTrId("password")
@@ -44,6 +45,7 @@ FocusScope {
             onCompleted: next.forceActiveFocus()
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignLeft
             text: qsTrId("net_pass")
@@ -58,6 +60,7 @@ FocusScope {
             onCompleted: confirm.forceActiveFocus()
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignLeft
             text: qsTrId("confirm_password")

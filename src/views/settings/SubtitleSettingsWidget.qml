@@ -27,6 +27,7 @@ FocusScope {
             source: AppAssets.image(row.icon)
         }
         Text {
+            textFormat: Text.PlainText
             anchors { left: rowIcon.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
             width: 170
             horizontalAlignment: Text.AlignLeft
@@ -85,6 +86,7 @@ FocusScope {
             label: qsTrId("subtitel_size")
             Text {
                 id: sizeText
+                textFormat: Text.PlainText
                 objectName: "subtitleSizeText"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 width: 60
@@ -142,6 +144,7 @@ FocusScope {
             color: root.dialogModel ? root.dialogModel.background : "black"
             Text {
                 id: preview
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: "Subtitle Test"
                 color: root.dialogModel ? root.dialogModel.color : "white"

@@ -18,6 +18,7 @@ Item {
         spacing: 30
 
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "We are currently in the process of updating our server\nand will be back online shortly."
             horizontalAlignment: Text.AlignHCenter

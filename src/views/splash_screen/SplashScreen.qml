@@ -43,6 +43,7 @@ Item {
         spacing: 30
 
         Text {
+            textFormat: Text.PlainText
             objectName: "noPlaylistsMessage"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(splash.width - 80, 700)

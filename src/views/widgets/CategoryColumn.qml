@@ -92,6 +92,7 @@ ListView {
         color: Qt.rgba(1, 0.65, 0.15, 0.85)
         Text {
             id: ghostText
+            textFormat: Text.PlainText
             anchors.fill: parent
             anchors.leftMargin: 10
             verticalAlignment: Text.AlignVCenter

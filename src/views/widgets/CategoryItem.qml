@@ -61,6 +61,7 @@ Item {
         visible: root.selected || root.hovered
     }
     Text {
+        textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.leftMargin: 10
         anchors.verticalCenter: parent.verticalCenter
@@ -74,6 +75,7 @@ Item {
     }
     Text {
         id: countText
+        textFormat: Text.PlainText
         objectName: "categoryCount"
         anchors.right: bar.left
         anchors.rightMargin: 10

@@ -84,6 +84,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.fill: parent
                 anchors.leftMargin: 6
                 anchors.rightMargin: 6

@@ -115,6 +115,7 @@ FocusScope {
                     width: parent.width - 40
                     spacing: 24
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: dialog.spec.title || ""
                         color: "white"
@@ -124,6 +125,7 @@ FocusScope {
                         Component.onCompleted: font.bold = true
                     }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: dialog.spec.message || ""
                         color: "white"
@@ -222,6 +224,7 @@ FocusScope {
 
                 TextEdit {
                     id: title
+                    textFormat: TextEdit.PlainText
                     objectName: "frameTitle"
                     anchors { top: parent.top; topMargin: 16; horizontalCenter: parent.horizontalCenter }
                     text: dialog.spec.title || ""
@@ -288,6 +291,7 @@ FocusScope {
             y: host.height - bottomOffset - height // qmllint disable unqualified
             Text {
                 id: label
+                textFormat: Text.PlainText
                 anchors { left: parent.left; right: parent.right; margins: 15; verticalCenter: parent.verticalCenter }
                 text: toast.modelData.text
                 color: "white"

@@ -15,6 +15,7 @@ Flickable {
         property string title
         spacing: 12
         Text {
+            textFormat: Text.PlainText
             text: parent.title
             color: AppColors.accent
             font: AppFonts.titleLarge
@@ -39,7 +40,7 @@ Flickable {
                     model: ["displayLarge", "displayMedium", "headlineLarge", "headlineMedium",
                             "headlineSmall", "titleLarge", "titleMedium", "titleSmall",
                             "bodyLarge", "bodyMedium", "bodySmall"]
-                    Text { required property string modelData; text: modelData; color: "white"; font: AppFonts.byRole(modelData) }
+                    Text { textFormat: Text.PlainText; required property string modelData; text: modelData; color: "white"; font: AppFonts.byRole(modelData) }
                 }
             }
         }
@@ -90,7 +91,7 @@ Flickable {
                 Row {
                     spacing: 8
                     anchors.verticalCenter: parent.verticalCenter
-                    Text { text: "00:1A:2B:3C:4D:5E"; color: "white"; font: AppFonts.bodyLarge }
+                    Text { textFormat: Text.PlainText; text: "00:1A:2B:3C:4D:5E"; color: "white"; font: AppFonts.bodyLarge }
                     CopyTextWidget { text: "00:1A:2B:3C:4D:5E"; toastText: "Copied MAC address"; anchors.verticalCenter: parent.verticalCenter }
                 }
             }

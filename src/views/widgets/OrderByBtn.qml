@@ -33,6 +33,7 @@ Rectangle {
             color: root.hot ? AppColors.windowBase : "white"
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "orderLabel"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId(root.optionKeys[root.currentIndex])

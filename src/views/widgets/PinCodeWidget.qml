@@ -32,6 +32,7 @@ FocusScope {
             onCompleted: root.check()
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "wrongPinLine"
             width: parent.width
             height: 20
