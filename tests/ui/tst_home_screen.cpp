@@ -139,8 +139,9 @@ private slots:
         m_fx->storage->saveStringData("saved-movies", "[1]");
         test_support::click(findItem(root, "loadProblemReload"));
         QTRY_COMPARE(Navigator::instance().currentScreen(), QString("SplashScreen"));
-        // As the menu's reload entry: the cached lists go, so the content comes anew.
-        QCOMPARE(m_fx->storage->getStringData("saved-movies"), QString());
+        // As the menu's reload entry: the start-up runs again and fetches every list, while the
+        // stored ones stay until complete new ones replace them.
+        QCOMPARE(m_fx->storage->getStringData("saved-movies"), QString("[1]"));
     }
 
     // A load that works shows no such message.
