@@ -197,8 +197,11 @@ ContentRepository::listBody(ContentsType type, bool categories) {
     const SavedData saved = getSavedData(type, categories);
     if (saved.key.isEmpty())
         co_return std::nullopt;
-    if (saved.cached)
+    if (saved.cached) {
+        if (load->storedOnly)
+            load->usedStored = true;
         co_return ListBody{*saved.cached, false, {}};
+    }
     if (!saved.fetch) {
         if (saved.unreadable)
             load->note(LoadProblem::unreadable);
@@ -369,6 +372,8 @@ ContentRepository::parseM3U(QString address, std::shared_ptr<std::atomic<qint64>
     bool unreadable = false;
     const QByteArray stored = storedText(kM3uKey, &unreadable);
     QByteArray text = stored;
+    if (load->storedOnly && !text.isEmpty())
+        load->usedStored = true;
     if (!load->storedOnly && (text.isEmpty() || load->refresh)) {
         const http_fetch::Limits limits = paced(m_limits, m_limits.maxListBytes);
         const http_fetch::Result answer = co_await http_fetch::get(*m_http, QUrl(address), limits);
