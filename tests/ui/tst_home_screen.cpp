@@ -344,27 +344,51 @@ private slots:
             QString("home_unreadable_%1.png").arg(QString(key).remove("saved-"))));
     }
 
-    // With a device service that does not answer, the reload's splash screen says what it
-    // waits for and Cancel goes back to the stored lists; the reload goes no further.
+    // With a device service or a panel that does not answer, the reload's splash screen stays,
+    // says what it waits for, and Cancel goes back to the stored lists; the reload goes no
+    // further.
+    void aFrozenReloadCanBeCancelled_data() {
+        QTest::addColumn<QString>("frozen");
+        QTest::newRow("device service") << "service";
+        QTest::newRow("panel lists") << "panel";
+    }
     void aFrozenReloadCanBeCancelled() {
+        QFETCH(QString, frozen);
         XtreamPanel xtream;
         storeListsOf(xtream);
         m_fx->waitForLoads();
+        const QJsonArray playlists{QJsonObject{
+            {"id", kPlaylistId}, {"name", "Panel"}, {"url", panelUrl(xtream.baseUrl())}}};
         auto service = std::make_unique<test_support::DeviceServiceStub>();
         appGlobals().device.apiUrl = service->apiUrl();
-        service->server().setFault("/api/authenticate", Fault::NeverAnswer);
-        m_fx->storage->saveCoreData(
-            "playlists", QJsonDocument(QJsonArray{QJsonObject{{"id", kPlaylistId},
-                                                              {"name", "Panel"},
-                                                              {"url", panelUrl(xtream.baseUrl())}}})
-                             .toJson(QJsonDocument::Compact));
+        service->answer = {{"device_key", 123456},
+                           {"mac_address", "0a:1b:2c:3d:4e:5f"},
+                           {"windows", QJsonObject{{"version", "0.2.0"}}},
+                           {"parent_synced", 1},
+                           {"urls", playlists}};
+        if (frozen == "service")
+            service->server().setFault("/api/authenticate", Fault::NeverAnswer);
+        else
+            for (const QString& action : kListActions)
+                xtream.server().setFault(action, Fault::NeverAnswer);
+        m_fx->storage->saveCoreData("playlists",
+                                    QJsonDocument(playlists).toJson(QJsonDocument::Compact));
         m_fx->contentRepository->refreshNextLoad(); // as the home screen's Reload asks
 
         QSignalSpy navigated(&Navigator::instance(), &Navigator::replacedAll);
         auto view = showScreen(QStringLiteral("SplashScreen"), {{"reloading", true}});
         QVERIFY(view);
         QQuickItem* root = view->rootObject();
-        QTRY_VERIFY(service->server().openConnections() > 0);
+        if (frozen == "service") {
+            QTRY_VERIFY(service->server().openConnections() > 0);
+        } else {
+            // Past the two seconds after which a start shows the home screen, the lists are
+            // still awaited (six lists of at least 0.8 s each) and the splash screen stays.
+            QTRY_VERIFY(xtream.server().openConnections() > 0);
+            QTest::qWait(2500);
+            QVERIFY(m_fx->content->loading());
+            QCOMPARE(navigated.count(), 0);
+        }
         QQuickItem* wait = findItem(root, "reloadWaitText");
         QVERIFY(wait && wait->isVisible());
         QCOMPARE(wait->property("text").toString(),
@@ -372,26 +396,31 @@ private slots:
                          "new ones arrive."));
         QQuickItem* cancel = findItem(root, "reloadCancelButton");
         QVERIFY(cancel && cancel->isVisible());
-        QTest::qWait(200);
-        view->grabWindow().save(QDir::current().filePath("splash_reload_wait.png"));
-        const int asked = xtream.server().requestCount();
+        if (frozen == "service") {
+            QTest::qWait(200);
+            view->grabWindow().save(QDir::current().filePath("splash_reload_wait.png"));
+        }
 
         test_support::click(cancel);
         QTRY_COMPARE(navigated.count(), 1);
         QCOMPARE(Navigator::instance().currentScreen(), QString("HomeScreen"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_fx->content->state().status == ContentProcessStatus::LOADED,
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fx->content->loading() &&
+                                     m_fx->content->state().status == ContentProcessStatus::LOADED,
                                  10000);
         QCOMPARE(m_fx->content->state().movies.size(), 10);
         QCOMPARE(m_fx->content->state().channels.size(), 10);
         QCOMPARE(m_fx->content->state().loadProblem, LoadProblem::none);
+        const int asked = xtream.server().requestCount();
 
-        // The device service answers at last (its connection drops): the given-up start neither
-        // loads nor shows the home screen again.
+        // The device service answers at last (its connection drops), or the panel's lists time
+        // out: the given-up reload neither loads again, nor changes the lists, nor shows the home
+        // screen again.
         service.reset();
-        QTest::qWait(1500);
+        QTest::qWait(frozen == "service" ? 1500 : 6000);
         QCOMPARE(navigated.count(), 1);
         QCOMPARE(xtream.server().requestCount(), asked);
         QCOMPARE(m_fx->content->state().movies.size(), 10);
+        QCOMPARE(m_fx->content->state().loadProblem, LoadProblem::none);
     }
 
     // Escape on the reload's splash screen is Cancel.

@@ -342,6 +342,13 @@ QCoro::Task<void> PlaylistFlow::select(ScreenContext context, QString playlistId
 
         if (notify) {
             co_await QCoro::sleepFor(2s);
+            // A reload keeps its splash screen, and with it Cancel, until the lists are in: a
+            // frozen panel would otherwise leave the home screen empty for minutes.
+            while (m_reloading && context.contentBloc && context.contentBloc->loading() &&
+                   !givenUp())
+                co_await QCoro::sleepFor(200ms);
+            if (!givenUp())
+                m_reloading = false;
             if (context.navigator && !givenUp())
                 context.navigator->replaceAll(QStringLiteral("HomeScreen"));
         }

@@ -45,7 +45,13 @@ public:
     int loadAttempts() const { return m_loadAttempts; }
     // The user left the start-up flow that is running (Cancel on a reload): it goes no
     // further, neither loading nor showing the home screen.
-    void cancelStart() { ++m_startGeneration; }
+    void cancelStart() {
+        ++m_startGeneration;
+        m_reloading = false;
+    }
+    // The start-up that follows is the home screen's Reload: its splash screen stays until the
+    // content has loaded.
+    void setReloading(bool reloading) { m_reloading = reloading; }
 
     // Chooses the playlist (an empty id: the last one chosen), opens its store, detects its
     // kind and asks the content state to load it. With `notify` (start-up) the home screen
@@ -77,4 +83,5 @@ private:
     UtilRepository* m_util;
     int m_loadAttempts = 0;
     quint64 m_startGeneration = 0;
+    bool m_reloading = false;
 };

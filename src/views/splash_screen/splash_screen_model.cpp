@@ -68,6 +68,7 @@ QCoro::Task<void> SplashScreenModel::initInfo() {
     if (!self)
         co_return;
     // Registration goes on by itself; the selection replaces this screen when it is done.
+    m_playlists.setReloading(m_reloading);
     m_playlists.load(m_context);
 }
 
