@@ -355,6 +355,7 @@ private slots:
             }
         };
 
+        const int saves = m_service->count("playlists");
         fill("Wrong", "not-it");
         QCOMPARE(inDialog("okButton")->property("text").toString(), QString("OK"));
         click(inDialog("okButton"));
@@ -364,7 +365,7 @@ private slots:
                  QString("The server refused the login: check the user name and password."));
         QTRY_COMPARE(inDialog("okButton")->property("text").toString(), QString("SAVE ANYWAY"));
         QCOMPARE(m_fx->playLists->count(), 2);
-        QCOMPARE(m_service->count("playlists"), 0);
+        QCOMPARE(m_service->count("playlists"), saves);
         shot("playlist_login_refused_en");
         click(inDialog("okButton"));
         QVERIFY(dialogClosed());
