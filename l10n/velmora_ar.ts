@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>البث التلفزيوني المباشر</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>لم يُعثر على عنوان قائمة التشغيل على خادمها.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>لم يُجب العنوان بقائمة تشغيل.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>رفض الخادم تسجيل الدخول: تحقّق من اسم المستخدم وكلمة المرور.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>تُعرض القوائم المحفوظة: تعذّر تحديثها.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>أرسل خادم قائمة التشغيل بيانات أكثر مما يمكن تحميله.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>إعادة التحميل</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>جارٍ تحديث قوائم قائمة التشغيل. تبقى القوائم المحفوظة إلى أن تصل قوائم جديدة كاملة.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>إزالة من المفضلة</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>تم حفظ تغييراتك الآن.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>احفظ على أي حال</translation>
     </message>
     <message id="search">
         <source>Search</source>

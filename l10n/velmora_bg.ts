@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>Телевизия на живо</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>Адресът на плейлистата не е намерен на сървъра ѝ.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>Адресът не отговори с плейлиста.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>Сървърът отказа входа: проверете потребителското име и паролата.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>Показани са запазените списъци: не можаха да бъдат обновени.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>Сървърът на плейлистата изпрати повече данни, отколкото могат да бъдат заредени.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Презареждане</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Списъците на плейлистата се обновяват. Запазените списъци остават, докато не пристигнат пълни нови.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Премахване от любими</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Промените ви вече са запазени.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Запази въпреки това</translation>
     </message>
     <message id="search">
         <source>Search</source>

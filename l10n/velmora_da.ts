@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>Live-tv</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>Playlistens adresse blev ikke fundet på dens server.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>Adressen svarede ikke med en playliste.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>Serveren afviste login: kontrollér brugernavn og adgangskode.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>De gemte lister vises: de kunne ikke opdateres.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>Playlistens server sendte flere data, end der kan indlæses.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Genindlæs</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Playlistens lister opdateres. De gemte lister bliver, indtil fuldstændige nye er hentet.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Fjern fra favoritter</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Dine ændringer er nu gemt.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Gem alligevel</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>Live-TV</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>Die Adresse der Playlist wurde auf ihrem Server nicht gefunden.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>Die Adresse hat nicht mit einer Playlist geantwortet.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>Der Server hat die Anmeldung abgelehnt: Prüfen Sie Benutzername und Passwort.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>Die gespeicherten Listen werden angezeigt: Sie konnten nicht aktualisiert werden.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>Der Server der Playlist hat mehr Daten gesendet, als geladen werden können.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Neu laden</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Die Listen der Playlist werden aktualisiert. Die gespeicherten Listen bleiben, bis vollständige neue da sind.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Aus Favoriten entfernen</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Ihre Änderungen sind jetzt gespeichert.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Trotzdem speichern</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>Ζωντανή τηλεόραση</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>Η διεύθυνση της λίστας αναπαραγωγής δεν βρέθηκε στον διακομιστή της.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>Η διεύθυνση δεν απάντησε με λίστα αναπαραγωγής.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>Ο διακομιστής απέρριψε τη σύνδεση: ελέγξτε το όνομα χρήστη και τον κωδικό πρόσβασης.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>Εμφανίζονται οι αποθηκευμένες λίστες: δεν ήταν δυνατή η ανανέωσή τους.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>Ο διακομιστής της λίστας αναπαραγωγής έστειλε περισσότερα δεδομένα από όσα μπορούν να φορτωθούν.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Επαναφόρτωση</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Γίνεται ανανέωση των λιστών της λίστας αναπαραγωγής. Οι αποθηκευμένες λίστες μένουν μέχρι να έρθουν πλήρεις νέες.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Αφαίρεση από τα αγαπημένα</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Οι αλλαγές σας αποθηκεύτηκαν.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Αποθήκευση ούτως ή άλλως</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>Live TV</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>The playlist's address was not found on its server.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>The address did not answer with a playlist.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>The server refused the login: check the user name and password.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>The stored lists are shown: they could not be refreshed.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>The playlist's server sent more data than can be loaded.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Reload</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Remove from Favorite</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Your changes are saved now.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Save anyway</translation>
     </message>
     <message id="search">
         <source>Search</source>

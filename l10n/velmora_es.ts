@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>TV en vivo</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>No se encontró la dirección de la lista de reproducción en su servidor.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>La dirección no respondió con una lista de reproducción.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>El servidor rechazó el inicio de sesión: comprueba el nombre de usuario y la contraseña.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>Se muestran las listas guardadas: no se pudieron actualizar.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>El servidor de la lista de reproducción envió más datos de los que se pueden cargar.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Recargar</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Actualizando las listas de la lista de reproducción. Las listas guardadas se mantienen hasta que lleguen otras nuevas completas.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Quitar de favoritos</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Tus cambios ya están guardados.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Guardar de todos modos</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>TV en direct</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>L'adresse de la playlist est introuvable sur son serveur.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>L'adresse n'a pas répondu par une playlist.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>Le serveur a refusé la connexion : vérifiez le nom d'utilisateur et le mot de passe.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>Les listes enregistrées sont affichées : elles n'ont pas pu être actualisées.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>Le serveur de la playlist a envoyé plus de données qu'il n'est possible d'en charger.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Recharger</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Actualisation des listes de la playlist. Les listes enregistrées restent jusqu'à l'arrivée de nouvelles listes complètes.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Retirer des favoris</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Vos modifications sont maintenant enregistrées.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Enregistrer quand même</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>טלוויזיה בשידור חי</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>כתובת הפלייליסט לא נמצאה בשרת שלו.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>הכתובת לא השיבה בפלייליסט.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>השרת דחה את ההתחברות: בדקו את שם המשתמש והסיסמה.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>מוצגות הרשימות השמורות: לא ניתן היה לרענן אותן.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>השרת של הפלייליסט שלח יותר נתונים ממה שניתן לטעון.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>טעינה מחדש</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>מרענן את רשימות הפלייליסט. הרשימות השמורות נשארות עד שיגיעו רשימות חדשות שלמות.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>הסרה מהמועדפים</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>השינויים שלך נשמרו כעת.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>שמור בכל זאת</translation>
     </message>
     <message id="search">
         <source>Search</source>

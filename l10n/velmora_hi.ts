@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>लाइव टीवी</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>प्लेलिस्ट का पता उसके सर्वर पर नहीं मिला।</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>इस पते से प्लेलिस्ट का जवाब नहीं मिला।</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>सर्वर ने लॉगिन अस्वीकार कर दिया: उपयोगकर्ता नाम और पासवर्ड जाँचें।</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>सहेजी गई सूचियाँ दिखाई जा रही हैं: उन्हें ताज़ा नहीं किया जा सका।</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>प्लेलिस्ट के सर्वर ने लोड की जा सकने वाली सीमा से अधिक डेटा भेजा।</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>फिर से लोड करें</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>प्लेलिस्ट की सूचियाँ ताज़ा की जा रही हैं। पूरी नई सूचियाँ आने तक सहेजी गई सूचियाँ बनी रहती हैं।</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>पसंदीदा से हटाएं</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>आपके बदलाव अब सहेज लिए गए हैं।</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>फिर भी सहेजें</translation>
     </message>
     <message id="search">
         <source>Search</source>

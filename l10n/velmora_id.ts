@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>TV Langsung</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>Alamat playlist tidak ditemukan di servernya.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>Alamat tersebut tidak menjawab dengan playlist.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>Server menolak login: periksa nama pengguna dan kata sandi.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>Daftar yang tersimpan ditampilkan: daftar tersebut tidak dapat diperbarui.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>Server playlist mengirim data lebih banyak daripada yang dapat dimuat.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Muat Ulang</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Memperbarui daftar playlist. Daftar yang tersimpan tetap ada sampai daftar baru yang lengkap tiba.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Hapus dari Favorit</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Perubahan Anda kini telah disimpan.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Tetap simpan</translation>
     </message>
     <message id="search">
         <source>Search</source>

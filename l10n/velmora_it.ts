@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>TV in diretta</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>L'indirizzo della playlist non è stato trovato sul suo server.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>L'indirizzo non ha risposto con una playlist.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>Il server ha rifiutato l'accesso: controlla nome utente e password.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>Sono mostrati gli elenchi salvati: non è stato possibile aggiornarli.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>Il server della playlist ha inviato più dati di quanti se ne possano caricare.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Ricarica</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Aggiornamento degli elenchi della playlist. Gli elenchi salvati restano finché non arrivano quelli nuovi completi.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Rimuovi dai preferiti</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Le tue modifiche sono state salvate.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Salva comunque</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>Live-tv</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>Het adres van de afspeellijst is niet gevonden op de server.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>Het adres antwoordde niet met een afspeellijst.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>De server heeft de aanmelding geweigerd: controleer de gebruikersnaam en het wachtwoord.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>De opgeslagen lijsten worden getoond: ze konden niet worden vernieuwd.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>De server van de afspeellijst stuurde meer gegevens dan er geladen kunnen worden.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Opnieuw laden</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>De lijsten van de afspeellijst worden vernieuwd. De opgeslagen lijsten blijven tot er volledige nieuwe zijn.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Verwijderen uit favorieten</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Je wijzigingen zijn nu opgeslagen.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Toch opslaan</translation>
     </message>
     <message id="search">
         <source>Search</source>

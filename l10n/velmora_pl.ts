@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>Telewizja na żywo</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>Nie znaleziono adresu playlisty na jej serwerze.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>Pod tym adresem nie ma playlisty.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>Serwer odrzucił logowanie: sprawdź nazwę użytkownika i hasło.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>Wyświetlane są zapisane listy: nie udało się ich odświeżyć.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>Serwer playlisty wysłał więcej danych, niż można wczytać.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Wczytaj ponownie</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Odświeżanie list playlisty. Zapisane listy pozostają, dopóki nie nadejdą pełne nowe.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Usuń z ulubionych</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Twoje zmiany zostały zapisane.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Zapisz mimo to</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>TV em direto</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>O endereço da lista de reprodução não foi encontrado no servidor.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>O endereço não respondeu com uma lista de reprodução.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>O servidor recusou o acesso: verifique o nome de utilizador e a palavra-passe.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>São mostradas as listas guardadas: não foi possível atualizá-las.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>O servidor da lista de reprodução enviou mais dados do que é possível carregar.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Recarregar</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>A atualizar as listas da lista de reprodução. As listas guardadas mantêm-se até chegarem listas novas completas.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Remover dos favoritos</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>As suas alterações foram guardadas.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Guardar mesmo assim</translation>
     </message>
     <message id="search">
         <source>Search</source>

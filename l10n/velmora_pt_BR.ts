@@ -55,6 +55,22 @@
         <source>Live TV</source>
         <translation>TV ao vivo</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>O endereço da playlist não foi encontrado no servidor.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>O endereço não respondeu com uma playlist.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>O servidor recusou o login: verifique o nome de usuário e a senha.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>As listas salvas estão sendo exibidas: não foi possível atualizá-las.</translation>
+    </message>
     <message id="net_pass">
         <source>New Password</source>
         <translation>Nova senha</translation>
@@ -143,6 +159,10 @@
         <source>Playlist data not saved</source>
         <translation>Dados da playlist não salvos</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Atualizando as listas da playlist. As listas salvas continuam até chegarem listas novas completas.</translation>
+    </message>
     <message id="resume_to_watch">
         <source>Resume to Watch</source>
         <translation>Continuar assistindo</translation>
@@ -162,6 +182,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Suas alterações foram salvas.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Salvar mesmo assim</translation>
     </message>
     <message id="settings">
         <source>Settings</source>

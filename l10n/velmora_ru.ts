@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>Прямой эфир</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>Адрес плейлиста не найден на его сервере.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>По этому адресу нет плейлиста.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>Сервер отклонил вход: проверьте имя пользователя и пароль.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>Показаны сохранённые списки: обновить их не удалось.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>Сервер плейлиста прислал больше данных, чем можно загрузить.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Обновить</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Списки плейлиста обновляются. Сохранённые списки остаются, пока не придут полные новые.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Удалить из избранного</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Ваши изменения сохранены.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Всё равно сохранить</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>Živé vysielanie</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>Adresa playlistu sa na jeho serveri nenašla.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>Adresa neodpovedala playlistom.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>Server odmietol prihlásenie: skontrolujte meno používateľa a heslo.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>Zobrazujú sa uložené zoznamy: nepodarilo sa ich obnoviť.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>Server playlistu poslal viac údajov, ako je možné načítať.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Znova načítať</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Zoznamy playlistu sa obnovujú. Uložené zoznamy zostanú, kým neprídu úplné nové.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Odstrániť z obľúbených</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Vaše zmeny sú teraz uložené.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Aj tak uložiť</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>TV drejtpërdrejt</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>Adresa e listës së luajtjes nuk u gjet në serverin e saj.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>Adresa nuk u përgjigj me një listë luajtjeje.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>Serveri e refuzoi hyrjen: kontrolloni emrin e përdoruesit dhe fjalëkalimin.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>Po shfaqen listat e ruajtura: nuk mund të rifreskoheshin.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>Serveri i listës së luajtjes dërgoi më shumë të dhëna nga sa mund të ngarkohen.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Ringarko</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Po rifreskohen listat e listës së luajtjes. Listat e ruajtura mbeten derisa të vijnë lista të reja të plota.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Hiq nga të preferuarat</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Ndryshimet tuaja u ruajtën tani.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Ruaje gjithsesi</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>ТВ уживо</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>Адреса плејлисте није пронађена на њеном серверу.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>Адреса није одговорила плејлистом.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>Сервер је одбио пријаву: проверите корисничко име и лозинку.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>Приказане су сачуване листе: нису могле да се освеже.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>Сервер плејлисте је послао више података него што може да се учита.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Поново учитај</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Листе плејлисте се освежавају. Сачуване листе остају док не стигну потпуне нове.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Уклони из омиљених</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Ваше измене су сада сачуване.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Ипак сачувај</translation>
     </message>
     <message id="search">
         <source>Search</source>

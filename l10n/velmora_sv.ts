@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>Live-tv</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>Spellistans adress hittades inte på dess server.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>Adressen svarade inte med en spellista.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>Servern avvisade inloggningen: kontrollera användarnamnet och lösenordet.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>De sparade listorna visas: de kunde inte uppdateras.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>Spellistans server skickade mer data än vad som kan läsas in.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Läs in igen</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Spellistans listor uppdateras. De sparade listorna finns kvar tills kompletta nya har kommit.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Ta bort från favoriter</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Dina ändringar är nu sparade.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Spara ändå</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>ทีวีสด</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>ไม่พบที่อยู่ของเพลย์ลิสต์บนเซิร์ฟเวอร์</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>ที่อยู่นี้ไม่ได้ตอบกลับเป็นเพลย์ลิสต์</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>เซิร์ฟเวอร์ปฏิเสธการเข้าสู่ระบบ: ตรวจสอบชื่อผู้ใช้และรหัสผ่าน</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>กำลังแสดงรายการที่บันทึกไว้: ไม่สามารถรีเฟรชได้</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>เซิร์ฟเวอร์ของเพลย์ลิสต์ส่งข้อมูลมากเกินกว่าที่จะโหลดได้</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>โหลดใหม่</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>กำลังรีเฟรชรายการของเพลย์ลิสต์ รายการที่บันทึกไว้จะยังอยู่จนกว่ารายการใหม่ที่สมบูรณ์จะมาถึง</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>ลบออกจากรายการโปรด</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>บันทึกการเปลี่ยนแปลงของคุณแล้ว</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>บันทึกต่อไป</translation>
     </message>
     <message id="search">
         <source>Search</source>

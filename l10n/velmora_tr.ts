@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>Canlı TV</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>Oynatma listesinin adresi sunucusunda bulunamadı.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>Adres bir oynatma listesiyle yanıt vermedi.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>Sunucu girişi reddetti: kullanıcı adını ve parolayı kontrol edin.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>Kayıtlı listeler gösteriliyor: yenilenemediler.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>Oynatma listesinin sunucusu yüklenebilecek olandan fazla veri gönderdi.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Yeniden Yükle</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Oynatma listesinin listeleri yenileniyor. Kayıtlı listeler, eksiksiz yenileri gelene kadar kalır.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Favorilerden Kaldır</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Değişiklikleriniz artık kaydedildi.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Yine de kaydet</translation>
     </message>
     <message id="search">
         <source>Search</source>

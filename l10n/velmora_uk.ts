@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>Прямий ефір</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>Адресу плейлиста не знайдено на його сервері.</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>За цією адресою немає плейлиста.</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>Сервер відхилив вхід: перевірте ім'я користувача та пароль.</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>Показано збережені списки: оновити їх не вдалося.</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>Сервер плейлиста надіслав більше даних, ніж можна завантажити.</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>Перезавантажити</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>Списки плейлиста оновлюються. Збережені списки лишаються, доки не надійдуть повні нові.</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Видалити з обраного</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Ваші зміни збережено.</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Усе одно зберегти</translation>
     </message>
     <message id="search">
         <source>Search</source>

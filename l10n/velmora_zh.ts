@@ -183,6 +183,22 @@
         <source>Live TV</source>
         <translation>电视直播</translation>
     </message>
+    <message id="load_not_found">
+        <source>The playlist's address was not found on its server.</source>
+        <translation>在服务器上找不到播放列表的地址。</translation>
+    </message>
+    <message id="load_not_playlist">
+        <source>The address did not answer with a playlist.</source>
+        <translation>该地址返回的不是播放列表。</translation>
+    </message>
+    <message id="load_refused">
+        <source>The server refused the login: check the user name and password.</source>
+        <translation>服务器拒绝了登录：请检查用户名和密码。</translation>
+    </message>
+    <message id="load_stored_shown">
+        <source>The stored lists are shown: they could not be refreshed.</source>
+        <translation>正在显示已保存的列表：无法刷新它们。</translation>
+    </message>
     <message id="load_too_large">
         <source>The playlist's server sent more data than can be loaded.</source>
         <translation>播放列表的服务器发送的数据超出了可加载的上限。</translation>
@@ -383,6 +399,10 @@
         <source>Reload</source>
         <translation>重新加载</translation>
     </message>
+    <message id="reload_waiting">
+        <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
+        <translation>正在刷新播放列表的列表。在完整的新列表到达之前，已保存的列表会保留。</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>取消收藏</translation>
@@ -414,6 +434,9 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>您的更改现已保存。</translation>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>仍然保存</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -66,3 +66,23 @@ ListKeys::Source source(const ChannelList& list) {
 }
 
 } // namespace content_keys
+
+QString loadProblemKey(LoadProblem problem) {
+    switch (problem) {
+    case LoadProblem::none:
+        return {};
+    case LoadProblem::unreachable:
+        return QStringLiteral("load_unreachable");
+    case LoadProblem::unreadable:
+        return QStringLiteral("load_unreadable");
+    case LoadProblem::tooLarge:
+        return QStringLiteral("load_too_large");
+    case LoadProblem::refused:
+        return QStringLiteral("load_refused");
+    case LoadProblem::notFound:
+        return QStringLiteral("load_not_found");
+    case LoadProblem::notPlaylist:
+        return QStringLiteral("load_not_playlist");
+    }
+    return {};
+}

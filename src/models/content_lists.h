@@ -34,10 +34,15 @@ struct ContentLists {
 // panel with nothing to offer, so the screens say which it was.
 enum class LoadProblem {
     none,
-    unreachable, // no answer, an error status, or too slow
-    unreadable,  // an answer that is not the list asked for
+    unreachable, // no answer, a server error, or too slow
+    unreadable,  // an answer (or a stored list) that is not the list asked for
     tooLarge,    // more than the program takes in
+    refused,     // the panel turned the login down (401, 403, or a sign-in with auth 0)
+    notFound,    // the address does not exist on its server (404)
+    notPlaylist, // an answer that is neither a playlist nor a panel's
 };
+// The catalogue key of the message that tells the user; empty for none.
+QString loadProblemKey(LoadProblem problem);
 
 // The user's favourite and watched marks of one playlist, read once per load.
 struct ContentMarks {

@@ -1,5 +1,6 @@
 #include "content_repository.h"
 
+#include "key_value_store.h"
 #include "models/m3u_parser.h"
 #include "platform/byte_budget.h"
 #include "platform/http_client.h"
@@ -31,11 +32,26 @@ http_fetch::Limits paced(const ContentRepository::RequestLimits& limits, qint64 
     return out;
 }
 
-LoadProblem problemOf(http_fetch::Failure failure) {
-    return failure == http_fetch::Failure::tooLarge ? LoadProblem::tooLarge
-                                                    : LoadProblem::unreachable;
+LoadProblem problemOfAnswer(const http_fetch::Result& answer) {
+    return ContentRepository::problemOf(answer.status,
+                                        answer.failure == http_fetch::Failure::tooLarge);
+}
+
+// A playlist file, rather than an error page or any other text.
+bool looksLikePlaylist(const QByteArray& text) {
+    return text.contains("#EXTM3U") || text.contains("#EXTINF:");
 }
 } // namespace
+
+LoadProblem ContentRepository::problemOf(int status, bool tooLarge) {
+    if (tooLarge)
+        return LoadProblem::tooLarge;
+    if (status == 401 || status == 403)
+        return LoadProblem::refused;
+    if (status == 404 || status == 410)
+        return LoadProblem::notFound;
+    return LoadProblem::unreachable;
+}
 
 ContentRepository::ContentRepository(StorageRepository& storage)
     : m_storage(storage)
@@ -46,9 +62,39 @@ ContentRepository::ContentRepository(StorageRepository& storage)
 
 ContentRepository::~ContentRepository() = default;
 
-void ContentRepository::startLoad(PlaylistSession session) {
+void ContentRepository::startLoad(PlaylistSession session, bool storedOnly) {
     m_session = std::move(session);
     newLoad();
+    m_load->refresh = std::exchange(m_refreshNext, false) && !storedOnly;
+    // A panel that just failed its sign-in would fail each list again, a frozen one only after
+    // minutes: the stored lists are shown at once.
+    m_load->storedOnly = storedOnly || m_session.signInProblem != LoadProblem::none;
+    m_load->note(m_session.signInProblem);
+    if (m_load->storedOnly && m_load->problem != LoadProblem::none)
+        m_load->refreshFailed = true;
+}
+
+bool ContentRepository::keptStoredLists() const {
+    return m_load->usedStored && m_load->problem != LoadProblem::none;
+}
+
+void ContentRepository::keepStored(Load& load) {
+    load.usedStored = true;
+    if (load.refreshFailed || load.storedOnly)
+        return;
+    load.refreshFailed = true;
+    // The next start tries again instead of taking the old lists for fresh.
+    if (!load.dateBefore.isEmpty())
+        m_storage.saveCoreData(kUpdateDate, load.dateBefore);
+}
+
+QByteArray ContentRepository::storedText(const QString& key, bool* unreadable) const {
+    try {
+        return m_storage.getBytesData(key);
+    } catch (const StoreError&) {
+        *unreadable = true;
+        return {};
+    }
 }
 
 void ContentRepository::newLoad() {
@@ -81,25 +127,43 @@ ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, 
     const int period = periodText.isEmpty() ? 1 : periodText.toInt(&periodOk);
     const QDateTime now = m_now();
     const QString savedDate = m_storage.getCoreData(kUpdateDate);
-    const QByteArray cached = m_storage.getBytesData(saved.key);
+    const QByteArray cached = storedText(saved.key, &saved.unreadable);
+    saved.stored = cached;
     const QString nowText = now.toString(kDatePattern);
+    Load& load = *m_load;
+    // The date is rewritten for a refresh, but not once the refresh has failed.
+    auto refreshing = [&] {
+        if (!load.refreshFailed)
+            m_storage.saveCoreData(kUpdateDate, nowText);
+        saved.fetch = true;
+    };
 
-    if (savedDate.isEmpty()) {
-        m_storage.saveCoreData(kUpdateDate, nowText);
+    if (load.storedOnly) {
+        if (!cached.isEmpty())
+            saved.cached = cached;
         return saved;
     }
-    std::optional<bool>& stale = m_load->stale;
+    if (savedDate.isEmpty()) {
+        refreshing();
+        return saved;
+    }
+    std::optional<bool>& stale = load.stale;
     if (!stale) {
+        load.dateBefore = savedDate;
         // An unreadable date or period counts as stale: the lists are fetched and the
         // date rewritten, rather than failing every load from now on.
         const QDateTime then = QDateTime::fromString(savedDate, kDatePattern);
-        if (!then.isValid() || !periodOk)
+        if (load.refresh || !then.isValid() || !periodOk)
             stale = true;
         else
             stale = then.secsTo(now) / 3600 >= qint64(period) * 24;
     }
+    // A stored value that cannot be read is reported, like a stored text that is no list;
+    // Reload fetches it anew.
+    if (saved.unreadable && !*stale)
+        return saved;
     if (*stale || cached.isEmpty()) {
-        m_storage.saveCoreData(kUpdateDate, nowText);
+        refreshing();
         return saved;
     }
     saved.cached = cached;
@@ -133,19 +197,43 @@ ContentRepository::listBody(ContentsType type, bool categories) {
     const SavedData saved = getSavedData(type, categories);
     if (saved.key.isEmpty())
         co_return std::nullopt;
-    if (saved.cached)
-        co_return ListBody{*saved.cached, false};
+    if (saved.cached) {
+        if (load->storedOnly)
+            load->usedStored = true;
+        co_return ListBody{*saved.cached, false, {}};
+    }
+    if (!saved.fetch) {
+        if (saved.unreadable)
+            load->note(LoadProblem::unreadable);
+        co_return std::nullopt;
+    }
     http_fetch::Limits limits = paced(m_limits, m_limits.maxListBytes);
     limits.budget = load->budget;
     const QUrl url(xtreamUrl(QStringLiteral("&action=") + action));
     const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
     if (!answer.ok) {
         qCInfo(lcContent).noquote() << action << "failed:" << answer.error;
-        load->note(problemOf(answer.failure));
-        co_return std::nullopt;
+        load->note(problemOfAnswer(answer));
+        if (saved.unreadable)
+            load->note(LoadProblem::unreadable);
+        if (saved.stored.isEmpty())
+            co_return std::nullopt;
+        keepStored(*load);
+        co_return ListBody{saved.stored, false, {}};
     }
     // Panels label their answers as they like; what is parsed decides (JSON sent as text too).
-    co_return ListBody{answer.body, true};
+    co_return ListBody{answer.body, true, saved.stored};
+}
+
+template <class List>
+bool ContentRepository::fallsBackToStored(Load& load, const ListBody& body,
+                                          const xtream_records::Built<List>& built) {
+    if (!body.fetched || built.readable || body.stored.isEmpty())
+        return false;
+    // A refresh that brought no list leaves the stored one in place and on screen.
+    load.note(LoadProblem::unreadable);
+    keepStored(load);
+    return true;
 }
 
 template <class List>
@@ -176,6 +264,8 @@ ContentMarks ContentRepository::readMarks() const {
     return m;
 }
 
+// The parse runs twice when a fetched answer is no list and the stored one stands in.
+// Lambdas are kept out of these coroutines: GCC 12 destroys their captures twice.
 QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type) {
     const std::shared_ptr<Load> load = m_load;
     const std::optional<ListBody> body = co_await listBody(type, true);
@@ -183,8 +273,14 @@ QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type) {
         co_return CategoryList();
     QFuture<xtream_records::Built<CategoryList>> parsing =
         QtConcurrent::run(&xtream_records::categories, body->text, type);
-    const auto built = co_await parsing;
-    keepList(*load, contents_type::savedCategoriesKey(type), *body, built);
+    auto built = co_await parsing;
+    if (fallsBackToStored(*load, *body, built)) {
+        QFuture<xtream_records::Built<CategoryList>> again =
+            QtConcurrent::run(&xtream_records::categories, body->stored, type);
+        built = co_await again;
+    } else {
+        keepList(*load, contents_type::savedCategoriesKey(type), *body, built);
+    }
     co_return built.list;
 }
 
@@ -199,8 +295,14 @@ QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type) {
     const QStringList resume = m_storage.getListData(QStringLiteral("continue-watch-movies"));
     QFuture<xtream_records::Built<ContentList>> parsing =
         QtConcurrent::run(&xtream_records::contents, body->text, type, marks, resume);
-    const auto built = co_await parsing;
-    keepList(*load, contents_type::savedListKey(type), *body, built);
+    auto built = co_await parsing;
+    if (fallsBackToStored(*load, *body, built)) {
+        QFuture<xtream_records::Built<ContentList>> again =
+            QtConcurrent::run(&xtream_records::contents, body->stored, type, marks, resume);
+        built = co_await again;
+    } else {
+        keepList(*load, contents_type::savedListKey(type), *body, built);
+    }
     co_return built.list;
 }
 
@@ -212,8 +314,14 @@ QCoro::Task<ChannelList> ContentRepository::getChannels() {
     const ContentMarks marks = readMarks();
     QFuture<xtream_records::Built<ChannelList>> parsing =
         QtConcurrent::run(&xtream_records::channels, body->text, marks);
-    const auto built = co_await parsing;
-    keepList(*load, contents_type::savedListKey(ContentsType::channel), *body, built);
+    auto built = co_await parsing;
+    if (fallsBackToStored(*load, *body, built)) {
+        QFuture<xtream_records::Built<ChannelList>> again =
+            QtConcurrent::run(&xtream_records::channels, body->stored, marks);
+        built = co_await again;
+    } else {
+        keepList(*load, contents_type::savedListKey(ContentsType::channel), *body, built);
+    }
     co_return built.list;
 }
 
@@ -265,22 +373,34 @@ QCoro::Task<std::optional<ContentLists>>
 ContentRepository::parseM3U(QString address, std::shared_ptr<std::atomic<qint64>> entriesRead) {
     // Kept and parsed as UTF-8, as downloaded: a big playlist is held once and never converted.
     const std::shared_ptr<Load> load = m_load;
-    QByteArray text = m_storage.getBytesData(kM3uKey);
-    if (text.isEmpty()) {
+    bool unreadable = false;
+    const QByteArray stored = storedText(kM3uKey, &unreadable);
+    QByteArray text = stored;
+    if (load->storedOnly && !text.isEmpty())
+        load->usedStored = true;
+    if (!load->storedOnly && (text.isEmpty() || load->refresh)) {
         const http_fetch::Limits limits = paced(m_limits, m_limits.maxListBytes);
         const http_fetch::Result answer = co_await http_fetch::get(*m_http, QUrl(address), limits);
         if (!answer.ok) {
             qCInfo(lcContent).noquote() << "playlist download failed:" << answer.error;
-            load->note(problemOf(answer.failure));
-            co_return std::nullopt;
+            load->note(problemOfAnswer(answer));
+            if (stored.isEmpty())
+                co_return std::nullopt;
+            load->usedStored = true;
+        } else if (!looksLikePlaylist(answer.body) && !stored.isEmpty()) {
+            // An error page in place of the playlist: the stored playlist stays.
+            load->note(LoadProblem::notPlaylist);
+            load->usedStored = true;
+        } else {
+            text = answer.body;
+            // Only a playlist is kept: an error page would stand in for it until the next Reload.
+            if (looksLikePlaylist(text))
+                m_storage.saveBytesData(kM3uKey, text);
         }
-        text = answer.body;
-        if (!text.isEmpty())
-            m_storage.saveBytesData(kM3uKey, text);
     }
-    // An error page or any other text that is no playlist.
-    if (!text.contains("#EXTM3U") && !text.contains("#EXTINF:"))
-        load->note(LoadProblem::unreadable);
+    if (!looksLikePlaylist(text) && !(text.isEmpty() && load->storedOnly && !unreadable))
+        load->note(text.isEmpty() && unreadable ? LoadProblem::unreadable
+                                                : LoadProblem::notPlaylist);
     const ContentMarks marks = readMarks();
     QFuture<ContentLists> parsing =
         QtConcurrent::run(&parseM3uText, text, marks, entriesRead.get());

@@ -46,14 +46,29 @@ public:
     // The requests that follow form one load: they go to this session's panel and share one
     // staleness decision, made at the first of them, one byte budget, and one report of what
     // went wrong.
-    void startLoad(PlaylistSession session);
+    // `storedOnly`: the lists come from the store alone, the panel is not asked (the user went
+    // back from a reload). A session whose sign-in failed loads the same way.
+    void startLoad(PlaylistSession session, bool storedOnly = false);
+    // The next load fetches every list anew (Reload); what cannot be fetched stays as stored.
+    void refreshNextLoad() { m_refreshNext = true; }
+    void cancelRefresh() { m_refreshNext = false; }
     // The first failure among the current load's requests (or its playlist download).
     LoadProblem loadProblem() const;
+    // The load failed to refresh and showed stored lists instead.
+    bool keptStoredLists() const;
 
     struct SavedData {
         std::optional<QByteArray> cached; // the cached JSON text; none when it must be fetched
         QString key;
+        // What the store holds even when it is stale: the list kept when a refresh fails.
+        QByteArray stored;
+        // The stored value is not text (or not readable as one).
+        bool unreadable = false;
+        // Whether the panel is to be asked.
+        bool fetch = false;
     };
+    // Why an answer failed, in the terms the screens use.
+    static LoadProblem problemOf(int status, bool tooLarge);
     SavedData getSavedData(ContentsType type, bool categories);
 
     QCoro::Task<CategoryList> getCategories(ContentsType type);
@@ -87,6 +102,11 @@ private:
     // What the requests of one load share.
     struct Load {
         std::optional<bool> stale;
+        bool refresh = false;    // every list fetched anew
+        bool storedOnly = false; // the panel is not asked
+        bool refreshFailed = false;
+        bool usedStored = false; // a list came from the store after its refresh failed
+        QString dateBefore;      // the refresh date as the load found it
         std::shared_ptr<ByteBudget> budget;
         LoadProblem problem = LoadProblem::none;
         void note(LoadProblem p) {
@@ -98,7 +118,16 @@ private:
     struct ListBody {
         QByteArray text;
         bool fetched = false; // from the panel, so worth keeping
+        QByteArray stored;    // the stored list, should the fetched one not be readable
     };
+    // A fetched answer that is no list, with a stored list to stand in for it.
+    template <class List>
+    bool fallsBackToStored(Load& load, const ListBody& body,
+                           const xtream_records::Built<List>& built);
+    // A failed refresh: the stored list stands, and so does the date of the last refresh.
+    void keepStored(Load& load);
+    // The stored text of `key`; `unreadable` when the store holds something that is no text.
+    QByteArray storedText(const QString& key, bool* unreadable) const;
     // The array of a list request, from the cache or the panel; none on failure.
     QCoro::Task<std::optional<ListBody>> listBody(ContentsType type, bool categories);
     // Keeps a list fetched from the panel and notes an answer that made no list.
@@ -115,4 +144,5 @@ private:
     std::function<QDateTime()> m_now;
     PlaylistSession m_session;
     std::shared_ptr<Load> m_load;
+    bool m_refreshNext = false;
 };

@@ -1,5 +1,6 @@
 #include "playlist_repository.h"
 
+#include "content_repository.h"
 #include "http_device_service.h"
 #include "models/json_document.h"
 #include "platform/http_client.h"
@@ -74,6 +75,27 @@ PlaylistRepository::editPlaylist(QString playlistId, QString name, QString url) 
 }
 
 QCoro::Task<std::optional<qint64>> PlaylistRepository::signIn(QString loginUrl) {
+    const SignInAnswer answer = co_await checkSignIn(std::move(loginUrl));
+    co_return answer.offset;
+}
+
+namespace {
+// "auth" as panels write it: 1, "1" or true.
+bool authAccepted(simdjson::dom::element auth) {
+    int64_t number = 0;
+    bool flag = false;
+    std::string_view text;
+    if (auth.get_int64().get(number) == simdjson::SUCCESS)
+        return number != 0;
+    if (auth.get_bool().get(flag) == simdjson::SUCCESS)
+        return flag;
+    if (auth.get_string().get(text) == simdjson::SUCCESS)
+        return !text.empty() && text != "0" && text != "false";
+    return false;
+}
+} // namespace
+
+QCoro::Task<PlaylistRepository::SignInAnswer> PlaylistRepository::checkSignIn(QString loginUrl) {
     const QUrl url(loginUrl, QUrl::TolerantMode);
     http_fetch::Limits limits;
     limits.maxBytes = kLoginMaxBytes;
@@ -81,39 +103,62 @@ QCoro::Task<std::optional<qint64>> PlaylistRepository::signIn(QString loginUrl) 
     const http_fetch::Result answer = co_await http_fetch::get(*m_http, url, limits);
     if (!answer.ok) {
         qCInfo(lcPlaylist).noquote() << "sign-in failed:" << answer.error;
-        co_return std::nullopt;
+        SignInAnswer result;
+        result.problem = answer.failure == http_fetch::Failure::tooLarge
+                             ? LoadProblem::notPlaylist
+                             : ContentRepository::problemOf(answer.status, false);
+        co_return result;
     }
-    co_return clockOffsetOf(answer.body);
+    co_return signInAnswerOf(answer.body);
 }
 
-std::optional<qint64> PlaylistRepository::clockOffsetOf(const QByteArray& answer) {
-    const JsonDocument document = JsonDocument::parse(answer);
+PlaylistRepository::SignInAnswer PlaylistRepository::signInAnswerOf(const QByteArray& body) {
+    SignInAnswer result;
+    result.problem = LoadProblem::notPlaylist;
+    const JsonDocument document = JsonDocument::parse(body);
     simdjson::dom::object root, serverInfo;
     simdjson::dom::element userInfo;
     if (!document.isObject() || document.root().get_object().get(root) != simdjson::SUCCESS ||
-        root.at_key("user_info").get(userInfo) != simdjson::SUCCESS || userInfo.is_null() ||
-        root.at_key("server_info").get_object().get(serverInfo) != simdjson::SUCCESS)
-        return std::nullopt;
+        root.at_key("user_info").get(userInfo) != simdjson::SUCCESS || userInfo.is_null())
+        return result;
+    simdjson::dom::element auth;
+    if (userInfo.is_object() && userInfo.at_key("auth").get(auth) == simdjson::SUCCESS) {
+        result.accepted = authAccepted(auth);
+        if (!result.accepted) {
+            // A panel answers a wrong password with 200 and "auth": 0.
+            result.problem = LoadProblem::refused;
+            return result;
+        }
+    }
+    if (root.at_key("server_info").get_object().get(serverInfo) != simdjson::SUCCESS)
+        return result;
     std::string_view timeNow;
     if (serverInfo.at_key("time_now").get_string().get(timeNow) != simdjson::SUCCESS)
-        return std::nullopt;
+        return result;
     const QDateTime local =
         QDateTime::fromString(QString::fromUtf8(timeNow.data(), qsizetype(timeNow.size())),
                               QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!local.isValid())
-        return std::nullopt;
+        return result;
     bool ok = false;
     const qint64 timestamp =
         json_read::textOf(JsonMap(serverInfo), "timestamp_now").toLongLong(&ok);
     if (!ok)
-        return std::nullopt;
+        return result;
     // A number so far from the panel's own clock text that the offset cannot be held is no
     // clock reading either.
     const qint64 seconds = local.toSecsSinceEpoch();
     if ((seconds > 0 && timestamp < std::numeric_limits<qint64>::min() + seconds) ||
         (seconds < 0 && timestamp > std::numeric_limits<qint64>::max() + seconds))
-        return std::nullopt;
-    return timestamp - seconds;
+        return result;
+    result.offset = timestamp - seconds;
+    result.accepted = true;
+    result.problem = LoadProblem::none;
+    return result;
+}
+
+std::optional<qint64> PlaylistRepository::clockOffsetOf(const QByteArray& answer) {
+    return signInAnswerOf(answer).offset;
 }
 
 QString PlaylistRepository::XtreamAccount::loginUrl() const {

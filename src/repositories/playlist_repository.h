@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device_service.h"
+#include "models/content_lists.h"
 #include "models/play_list_model.h"
 
 #include <qcoro/qcorotask.h>
@@ -34,6 +35,16 @@ public:
     // Signs in at an Xtream panel's player API address; the panel clock's offset from ours in
     // seconds, none when the answer is not a panel's.
     QCoro::Task<std::optional<qint64>> signIn(QString loginUrl);
+    // What a sign-in said: the clock offset of a panel that signed in, whether the panel
+    // accepted the login ("user_info"."auth"), and otherwise why it failed.
+    struct SignInAnswer {
+        std::optional<qint64> offset;
+        bool accepted = false;
+        LoadProblem problem = LoadProblem::none;
+    };
+    QCoro::Task<SignInAnswer> checkSignIn(QString loginUrl);
+    // The same read from a sign-in answer's body.
+    static SignInAnswer signInAnswerOf(const QByteArray& body);
     // The clock offset a sign-in answer gives; none when it is not a panel's answer.
     static std::optional<qint64> clockOffsetOf(const QByteArray& answer);
 

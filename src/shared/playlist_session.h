@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_constants.h"
+#include "models/content_lists.h"
 
 #include <QString>
 
@@ -15,4 +16,7 @@ struct PlaylistSession {
     qint64 serverTimeOffset = 0;
     bool isM3uPlaylist = false;
     QString USER_AGENT = AppConstants::USER_AGENT_DEFAULT;
+    // Why the panel's sign-in failed for an account kept as a panel's (down or refusing): its
+    // load shows the stored lists instead of asking the panel again.
+    LoadProblem signInProblem = LoadProblem::none;
 };

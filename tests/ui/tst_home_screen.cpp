@@ -1,16 +1,27 @@
 #include "platform/window_controller.h"
+#include "repositories/key_value_store.h"
+#include "shared/app_globals.h"
+#include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "shared/screen_table.h"
 #include "support/app_fixture.h"
+#include "support/device_service_stub.h"
 #include "support/fake_peers.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 using namespace std::chrono_literals;
+using test_support::await;
 using test_support::Fault;
 using test_support::findItem;
 using test_support::XtreamPanel;
@@ -19,6 +30,33 @@ namespace {
 const QStringList kListActions = {"get_vod_categories",  "get_series_categories",
                                   "get_live_categories", "get_vod_streams",
                                   "get_series",          "get_live_streams"};
+const QStringList kListKeys = {
+    "saved-movie-categories", "saved-series-categories", "saved-channel-categories", "saved-movies",
+    "saved-series",           "saved-channels"};
+const QString kPlaylistId = QStringLiteral("77");
+
+// Writes `key` of a store file as another program might have: "blob", "integer" or "text".
+void storeValueAs(const QString& file, const char* key, const QString& type,
+                  const QByteArray& value) {
+    sqlite3* db = nullptr;
+    QVERIFY(sqlite3_open(file.toUtf8().constData(), &db) == SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE entries SET value = ?2 WHERE key = ?1", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+    if (type == "blob")
+        sqlite3_bind_blob(statement, 2, value.constData(), int(value.size()), SQLITE_STATIC);
+    else if (type == "integer")
+        sqlite3_bind_int64(statement, 2, value.toLongLong());
+    else
+        sqlite3_bind_text(statement, 2, value.constData(), int(value.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    const int changed = sqlite3_changes(db);
+    sqlite3_close(db);
+    QCOMPARE(rc, SQLITE_DONE);
+    QCOMPARE(changed, 1);
+}
+
 } // namespace
 
 // The home screen in a real window while the playlist's content loads from a panel that fails.
@@ -28,12 +66,15 @@ class TestHomeScreen : public QObject {
     std::unique_ptr<test_support::AppFixture> m_fx;
     PlaylistSession m_session;
 
-    std::unique_ptr<QQuickView> showHome() {
+    std::unique_ptr<QQuickView> showHome() { return showScreen(QStringLiteral("HomeScreen")); }
+    std::unique_ptr<QQuickView> showScreen(const QString& screen,
+                                           const QVariantMap& properties = {}) {
         auto view = std::make_unique<QQuickView>();
         test_support::prepareEngine(*view->engine());
         view->setResizeMode(QQuickView::SizeRootObjectToView);
         view->setColor(QColor(0x28, 0x1d, 0x17)); // the window's own dark base
-        view->setSource(screen_table::urlOf(QStringLiteral("HomeScreen")));
+        view->setInitialProperties(properties);
+        view->setSource(screen_table::urlOf(screen));
         if (view->status() != QQuickView::Ready) {
             qWarning() << view->errors();
             return nullptr;
@@ -55,10 +96,31 @@ class TestHomeScreen : public QObject {
         return out;
     }
 
+    QString panelUrl(const QString& base, const QString& password = XtreamPanel::kPassword) const {
+        return base + "/get.php?username=alice&password=" + QUrl::toPercentEncoding(password) +
+               "&type=m3u_plus";
+    }
+    // The session a start gives the playlist address, and that start's load.
+    void startWith(const QString& url) {
+        const bool panel = await(m_fx->playlistFlow->checkIsXtreme(m_fx->context(), url));
+        m_fx->content->loadContents(panel ? QString() : url, appGlobals().session());
+    }
+    // A first start against a working panel fills the store; the lists are then a day old.
+    void storeListsOf(XtreamPanel& xtream) {
+        startWith(panelUrl(xtream.baseUrl()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx->content->state().status == ContentProcessStatus::LOADED,
+                                 10000);
+        QCOMPARE(m_fx->content->state().movies.size(), 10);
+        m_fx->storage->saveCoreData("content-update-period", "1");
+        m_fx->storage->saveCoreData(
+            "saved-content-update-date",
+            QDateTime::currentDateTime().addDays(-2).toString("yyyy-MM-dd HH"));
+    }
+
 private slots:
     void initTestCase() { test_support::installEnglishCatalogue(); }
     void init() {
-        m_fx = std::make_unique<test_support::AppFixture>();
+        m_fx = std::make_unique<test_support::AppFixture>(kPlaylistId);
         m_session = PlaylistSession();
         ContentRepository::RequestLimits limits;
         limits.inactivity = 800ms;
@@ -139,8 +201,9 @@ private slots:
         m_fx->storage->saveStringData("saved-movies", "[1]");
         test_support::click(findItem(root, "loadProblemReload"));
         QTRY_COMPARE(Navigator::instance().currentScreen(), QString("SplashScreen"));
-        // As the menu's reload entry: the cached lists go, so the content comes anew.
-        QCOMPARE(m_fx->storage->getStringData("saved-movies"), QString());
+        // As the menu's reload entry: the start-up runs again and fetches every list, while the
+        // stored ones stay until complete new ones replace them.
+        QCOMPARE(m_fx->storage->getStringData("saved-movies"), QString("[1]"));
     }
 
     // A load that works shows no such message.
@@ -155,6 +218,226 @@ private slots:
         QQuickItem* root = view->rootObject();
         QTRY_COMPARE(shownRows(root), (QList<int>{10, 10, 9}));
         QVERIFY(!findItem(root, "loadProblem"));
+    }
+
+    // A start while the panel cannot be reached shows the stored lists, however old, and says
+    // that they could not be refreshed; Reload keeps them in the store.
+    void anOfflineStartShowsTheStoredLists() {
+        auto xtream = std::make_unique<XtreamPanel>();
+        storeListsOf(*xtream);
+        QHash<QString, QByteArray> stored;
+        for (const QString& key : kListKeys)
+            stored[key] = m_fx->storage->getBytesData(key);
+        const QString address = panelUrl(xtream->baseUrl());
+        xtream.reset(); // the panel is down
+
+        auto view = showHome();
+        QVERIFY(view);
+        QQuickItem* root = view->rootObject();
+        startWith(address);
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(root, "loadProblem"), 10000);
+        QCOMPARE(findItem(root, "loadProblemText")->property("text").toString(),
+                 QString("The playlist's server could not be reached."));
+        QQuickItem* note = findItem(root, "loadProblemStored");
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->property("text").toString(),
+                 QString("The stored lists are shown: they could not be refreshed."));
+        QTRY_COMPARE(shownRows(root), (QList<int>{10, 10, 9}));
+        view->grabWindow().save(QDir::current().filePath("home_offline_start.png"));
+
+        test_support::click(findItem(root, "loadProblemReload"));
+        QTRY_COMPARE(Navigator::instance().currentScreen(), QString("SplashScreen"));
+        for (const QString& key : kListKeys)
+            QCOMPARE(m_fx->storage->getBytesData(key), stored.value(key));
+        // The reload with the panel still down: the stored lists once more.
+        startWith(address);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx->content->state().status == ContentProcessStatus::LOADED,
+                                 10000);
+        QCOMPARE(m_fx->content->state().movies.size(), 10);
+        QVERIFY(m_fx->content->state().keptStoredLists);
+        for (const QString& key : kListKeys)
+            QCOMPARE(m_fx->storage->getBytesData(key), stored.value(key));
+    }
+
+    // Each way a sign-in or download fails has its own message.
+    void failuresAreToldApart_data() {
+        QTest::addColumn<QString>("peer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong password")
+            << "wrong"
+            << "The server refused the login: check the user name and password.";
+        QTest::newRow("status 403")
+            << "403"
+            << "The server refused the login: check the user name and password.";
+        QTest::newRow("address not found") << "404"
+                                           << "The playlist's address was not found on its server.";
+        QTest::newRow("server down") << "down"
+                                     << "The playlist's server could not be reached.";
+        QTest::newRow("not a playlist") << "html"
+                                        << "The address did not answer with a playlist.";
+    }
+    void failuresAreToldApart() {
+        QFETCH(QString, peer);
+        QFETCH(QString, message);
+        XtreamPanel xtream;
+        test_support::TestHttpServer other([peer](const test_support::HttpRequest&) {
+            if (peer == "html")
+                return test_support::HttpResponse{200, "text/html", "<html>Welcome</html>"};
+            return test_support::HttpResponse{peer.toInt(), "text/html", "<html>no</html>"};
+        });
+        QString address = panelUrl(other.baseUrl());
+        if (peer == "wrong")
+            address = panelUrl(xtream.baseUrl(), "not-the-password");
+        else if (peer == "down")
+            address = panelUrl(test_support::TestHttpServer().baseUrl());
+
+        auto view = showHome();
+        QVERIFY(view);
+        QQuickItem* root = view->rootObject();
+        startWith(address);
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(root, "loadProblem"), 10000);
+        QCOMPARE(findItem(root, "loadProblemText")->property("text").toString(), message);
+        QVERIFY(!findItem(root, "loadProblemStored"));
+        view->grabWindow().save(QDir::current().filePath(QString("home_failure_%1.png").arg(peer)));
+    }
+
+    // A stored list that cannot be read is told with Reload; the other lists are shown.
+    void anUnreadableStoredListIsTold_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("channels as a blob") << "saved-channels"
+                                            << "blob" << QList<int>{-1, 10, 9};
+        // The movies still show, without their categories.
+        QTest::newRow("movie categories as a blob") << "saved-movie-categories"
+                                                    << "blob" << QList<int>{10, 10, 9};
+        QTest::newRow("movies as an integer") << "saved-movies"
+                                              << "integer" << QList<int>{10, -1, 9};
+    }
+    void anUnreadableStoredListIsTold() {
+        QFETCH(QString, key);
+        QFETCH(QString, type);
+        QFETCH(QList<int>, rows);
+        XtreamPanel xtream;
+        storeListsOf(xtream);
+        m_fx->waitForLoads();
+        // Fresh lists, read from the store.
+        m_fx->storage->saveCoreData("saved-content-update-date",
+                                    QDateTime::currentDateTime().toString("yyyy-MM-dd HH"));
+        m_fx->storage->flush();
+        m_fx->storage->closeDataStorage(kPlaylistId);
+        storeValueAs(StorageRepository::storeFolder() + '/' +
+                         KeyValueStore::fileName(StorageRepository::setBoxName(kPlaylistId)),
+                     key.toUtf8().constData(), type, "42");
+        QVERIFY(await(m_fx->storage->initDataStroage(kPlaylistId)));
+
+        auto view = showHome();
+        QVERIFY(view);
+        QQuickItem* root = view->rootObject();
+        startWith(panelUrl(xtream.baseUrl()));
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(root, "loadProblem"), 10000);
+        QCOMPARE(findItem(root, "loadProblemText")->property("text").toString(),
+                 QString("The playlist's server sent an answer that could not be read."));
+        QVERIFY(findItem(root, "loadProblemReload"));
+        QTRY_COMPARE(shownRows(root), rows);
+        view->grabWindow().save(QDir::current().filePath(
+            QString("home_unreadable_%1.png").arg(QString(key).remove("saved-"))));
+    }
+
+    // With a device service or a panel that does not answer, the reload's splash screen stays,
+    // says what it waits for, and Cancel goes back to the stored lists; the reload goes no
+    // further.
+    void aFrozenReloadCanBeCancelled_data() {
+        QTest::addColumn<QString>("frozen");
+        QTest::newRow("device service") << "service";
+        QTest::newRow("panel lists") << "panel";
+    }
+    void aFrozenReloadCanBeCancelled() {
+        QFETCH(QString, frozen);
+        XtreamPanel xtream;
+        storeListsOf(xtream);
+        m_fx->waitForLoads();
+        const QJsonArray playlists{QJsonObject{
+            {"id", kPlaylistId}, {"name", "Panel"}, {"url", panelUrl(xtream.baseUrl())}}};
+        auto service = std::make_unique<test_support::DeviceServiceStub>();
+        appGlobals().device.apiUrl = service->apiUrl();
+        service->answer = {{"device_key", 123456},
+                           {"mac_address", "0a:1b:2c:3d:4e:5f"},
+                           {"windows", QJsonObject{{"version", "0.2.0"}}},
+                           {"parent_synced", 1},
+                           {"urls", playlists}};
+        if (frozen == "service")
+            service->server().setFault("/api/authenticate", Fault::NeverAnswer);
+        else
+            for (const QString& action : kListActions)
+                xtream.server().setFault(action, Fault::NeverAnswer);
+        m_fx->storage->saveCoreData("playlists",
+                                    QJsonDocument(playlists).toJson(QJsonDocument::Compact));
+        m_fx->contentRepository->refreshNextLoad(); // as the home screen's Reload asks
+
+        QSignalSpy navigated(&Navigator::instance(), &Navigator::replacedAll);
+        auto view = showScreen(QStringLiteral("SplashScreen"), {{"reloading", true}});
+        QVERIFY(view);
+        QQuickItem* root = view->rootObject();
+        if (frozen == "service") {
+            QTRY_VERIFY(service->server().openConnections() > 0);
+        } else {
+            // Past the two seconds after which a start shows the home screen, the lists are
+            // still awaited (six lists of at least 0.8 s each) and the splash screen stays.
+            QTRY_VERIFY(xtream.server().openConnections() > 0);
+            QTest::qWait(2500);
+            QVERIFY(m_fx->content->loading());
+            QCOMPARE(navigated.count(), 0);
+        }
+        QQuickItem* wait = findItem(root, "reloadWaitText");
+        QVERIFY(wait && wait->isVisible());
+        QCOMPARE(wait->property("text").toString(),
+                 QString("Refreshing the playlist's lists. The stored lists stay until complete "
+                         "new ones arrive."));
+        QQuickItem* cancel = findItem(root, "reloadCancelButton");
+        QVERIFY(cancel && cancel->isVisible());
+        if (frozen == "service") {
+            QTest::qWait(200);
+            view->grabWindow().save(QDir::current().filePath("splash_reload_wait.png"));
+        }
+
+        test_support::click(cancel);
+        QTRY_COMPARE(navigated.count(), 1);
+        QCOMPARE(Navigator::instance().currentScreen(), QString("HomeScreen"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fx->content->loading() &&
+                                     m_fx->content->state().status == ContentProcessStatus::LOADED,
+                                 10000);
+        QCOMPARE(m_fx->content->state().movies.size(), 10);
+        QCOMPARE(m_fx->content->state().channels.size(), 10);
+        QCOMPARE(m_fx->content->state().loadProblem, LoadProblem::none);
+        const int asked = xtream.server().requestCount();
+
+        // The device service answers at last (its connection drops), or the panel's lists time
+        // out: the given-up reload neither loads again, nor changes the lists, nor shows the home
+        // screen again.
+        service.reset();
+        QTest::qWait(frozen == "service" ? 1500 : 6000);
+        QCOMPARE(navigated.count(), 1);
+        QCOMPARE(xtream.server().requestCount(), asked);
+        QCOMPARE(m_fx->content->state().movies.size(), 10);
+        QCOMPARE(m_fx->content->state().loadProblem, LoadProblem::none);
+    }
+
+    // Escape on the reload's splash screen is Cancel.
+    void escapeCancelsAReload() {
+        auto service = std::make_unique<test_support::DeviceServiceStub>();
+        appGlobals().device.apiUrl = service->apiUrl();
+        service->server().setFault("/api/authenticate", Fault::NeverAnswer);
+        QSignalSpy navigated(&Navigator::instance(), &Navigator::replacedAll);
+        auto view = showScreen(QStringLiteral("SplashScreen"), {{"reloading", true}});
+        QVERIFY(view);
+        view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        QTRY_VERIFY(service->server().openConnections() > 0);
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        QTRY_COMPARE(navigated.count(), 1);
+        QCOMPARE(Navigator::instance().currentScreen(), QString("HomeScreen"));
+        QVERIFY(DialogService::instance().dialogs().isEmpty()); // no exit question
     }
 };
 

@@ -420,6 +420,73 @@ private slots:
         QCOMPARE(m_service->last("playlists").value("playlist_name").toString(), QString("Added"));
         QTRY_VERIFY(item("playlistCard3"));
     }
+
+    // An Xtream login is signed in before it is saved: a refused one says so and keeps the
+    // form open, and the same login can then be saved anyway; an accepted one is saved at once.
+    void aLoginIsCheckedBeforeItIsSaved() {
+        test_support::XtreamPanel panel;
+        QJsonArray list{
+            QJsonObject{{"id", "0"}, {"name", "Demo"}, {"url", "http://127.0.0.1:9/d.m3u"}},
+            QJsonObject{{"id", "7"}, {"name", "Mine"}, {"url", "http://127.0.0.1:9/m.m3u"}}};
+        m_fx->playLists->updatePlayLists(
+            PlayListModel::listFromJson(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+        m_fx->playLists->selectPlayList(m_fx->context(), "7", true);
+        QTRY_COMPARE(m_fx->playLists->selectedPlaylistId(), QString("7"));
+        key(Qt::Key_Return); // Change Playlist
+        QTRY_VERIFY(item("playlistScreen"));
+        QTRY_VERIFY(item("playlistCard2"));
+        auto fill = [this, &panel](const char* name, const QString& password) {
+            click(item(QString("playlistCard%1").arg(m_fx->playLists->count())));
+            QVERIFY(dialogOpen("editPlaylistWidget"));
+            QTRY_VERIFY(inDialog("playlistNameField")
+                            ->property("field")
+                            .value<QQuickItem*>()
+                            ->hasActiveFocus());
+            type(name);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (inDialog("xtreamServerField") && inDialog("xtreamServerField")->isVisible()) ||
+                    (click(inDialog("loginModeButton")), false),
+                10000);
+            const QList<std::pair<const char*, QString>> fields = {
+                {"xtreamServerField", panel.baseUrl()},
+                {"xtreamUserField", test_support::XtreamPanel::kUsername},
+                {"xtreamPasswordField", password}};
+            for (const auto& [field, text] : fields) {
+                QTRY_VERIFY(inDialog(field) && inDialog(field)->isVisible());
+                QQuickItem* input = inDialog(field)->property("field").value<QQuickItem*>();
+                // A dialog still settling may miss the first click.
+                QTRY_VERIFY_WITH_TIMEOUT(input->hasActiveFocus() || (click(input), false), 10000);
+                type(text.toUtf8().constData());
+                QCOMPARE(input->property("text").toString(), text);
+            }
+        };
+
+        const int saves = m_service->count("playlists");
+        fill("Wrong", "not-it");
+        QCOMPARE(inDialog("okButton")->property("text").toString(), QString("OK"));
+        click(inDialog("okButton"));
+        QTRY_COMPARE(panel.count(""), 1);
+        QTRY_VERIFY(inDialog("formMessage") && inDialog("formMessage")->isVisible());
+        QCOMPARE(inDialog("formMessage")->property("text").toString(),
+                 QString("The server refused the login: check the user name and password."));
+        QTRY_COMPARE(inDialog("okButton")->property("text").toString(), QString("SAVE ANYWAY"));
+        QCOMPARE(m_fx->playLists->count(), 2);
+        QCOMPARE(m_service->count("playlists"), saves);
+        shot("playlist_login_refused_en");
+        click(inDialog("okButton"));
+        QVERIFY(dialogClosed());
+        QTRY_COMPARE(m_fx->playLists->count(), 3);
+        QCOMPARE(m_service->last("playlists").value("playlist_name").toString(), QString("Wrong"));
+        QCOMPARE(panel.count(""), 1); // saved anyway, without asking again
+
+        QTRY_VERIFY(item("playlistCard3"));
+        fill("Right", test_support::XtreamPanel::kPassword);
+        click(inDialog("okButton"));
+        QVERIFY(dialogClosed());
+        QTRY_COMPARE(m_fx->playLists->count(), 4);
+        QCOMPARE(panel.count(""), 2);
+        QCOMPARE(m_service->last("playlists").value("playlist_name").toString(), QString("Right"));
+    }
 };
 
 QTEST_MAIN(TestSettingsScreen)

@@ -1,4 +1,5 @@
 #include "repositories/content_repository.h"
+#include "repositories/key_value_store.h"
 #include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
 #include "shared/app_settings.h"
@@ -68,6 +69,22 @@ public:
         sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
         sqlite3_bind_text(statement, 2, value.constData(), int(value.size()), SQLITE_STATIC);
         if (sqlite3_step(statement) != SQLITE_DONE)
+            qFatal("cannot write %s", key);
+        sqlite3_finalize(statement);
+    }
+    // The value as another program might have written it: "blob", "integer" or "text".
+    void setTyped(const char* key, const QString& type, const QByteArray& value) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(m_db, "UPDATE entries SET value = ?2 WHERE key = ?1", -1, &statement,
+                           nullptr);
+        sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+        if (type == "blob")
+            sqlite3_bind_blob(statement, 2, value.constData(), int(value.size()), SQLITE_STATIC);
+        else if (type == "integer")
+            sqlite3_bind_int64(statement, 2, value.toLongLong());
+        else
+            sqlite3_bind_text(statement, 2, value.constData(), int(value.size()), SQLITE_STATIC);
+        if (sqlite3_step(statement) != SQLITE_DONE || sqlite3_changes(m_db) != 1)
             qFatal("cannot write %s", key);
         sqlite3_finalize(statement);
     }
@@ -290,6 +307,206 @@ private slots:
         const Load l = load();
         QVERIFY(l.channels.isEmpty());
         QTEST(m_app->contentRepository->loadProblem(), "problem");
+    }
+
+    // A refresh that fails (a stale date or Reload) keeps every stored list in the store and in
+    // the load's result, says why, and leaves the refresh date alone so that the next start
+    // tries again.
+    void aFailedRefreshKeepsTheStoredLists_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<bool>("reload");
+        QTest::addColumn<LoadProblem>("problem");
+        QTest::newRow("stale, server down") << "down" << false << LoadProblem::unreachable;
+        QTest::newRow("reload, server down") << "down" << true << LoadProblem::unreachable;
+        QTest::newRow("reload, status 500") << "500" << true << LoadProblem::unreachable;
+        QTest::newRow("stale, login refused") << "403" << false << LoadProblem::refused;
+        QTest::newRow("reload, frozen") << "frozen" << true << LoadProblem::unreachable;
+        QTest::newRow("reload, an HTML page") << "html" << true << LoadProblem::unreadable;
+    }
+    void aFailedRefreshKeepsTheStoredLists() {
+        QFETCH(QString, panel);
+        QFETCH(bool, reload);
+        const Load first = load();
+        QHash<QString, QByteArray> stored;
+        for (const QString& key : kListKeys)
+            stored[key] = m_app->storage->getBytesData(key);
+        const QString before = m_now.addSecs(-3600LL * (reload ? 2 : 30)).toString("yyyy-MM-dd HH");
+        m_app->storage->saveCoreData("saved-content-update-date", before);
+
+        std::unique_ptr<test_support::TestHttpServer> broken;
+        if (panel == "down") {
+            m_session.xtreamLoginUrl = test_support::TestHttpServer().baseUrl() +
+                                       "/player_api.php?username=alice&password=b";
+        } else if (panel == "500" || panel == "403") {
+            const int status = panel.toInt();
+            broken = std::make_unique<test_support::TestHttpServer>([status](const auto&) {
+                return test_support::HttpResponse{status, "text/html", "<html>no</html>"};
+            });
+            m_session.xtreamLoginUrl = broken->baseUrl() + "/player_api.php?username=a&password=b";
+        }
+        for (const QString& action : kListActions) {
+            if (panel == "frozen")
+                m_panel->server().setFault(action, Fault::NeverAnswer);
+            else if (panel == "html")
+                m_panel->setList(action, "<html><body>Service suspended</body></html>");
+        }
+        if (reload)
+            m_app->contentRepository->refreshNextLoad();
+        const int fetched = fetches();
+        const Load l = load();
+        if (panel == "frozen" || panel == "html")
+            QCOMPARE(fetches() - fetched, 6);
+        QTEST(m_app->contentRepository->loadProblem(), "problem");
+        QVERIFY(m_app->contentRepository->keptStoredLists());
+        QCOMPARE(l.movieCategories.size(), 7);
+        QCOMPARE(l.seriesCategories.size(), 6);
+        QCOMPARE(l.channelCategories.size(), first.channelCategories.size());
+        QCOMPARE(l.movies.size(), 10);
+        QCOMPARE(l.series.size(), 9);
+        QCOMPARE(l.channels.size(), 10);
+        for (const QString& key : kListKeys)
+            QCOMPARE(m_app->storage->getBytesData(key), stored.value(key));
+        QCOMPARE(m_app->storage->getCoreData("saved-content-update-date"), before);
+
+        // The panel answers again: the next load refreshes at once and stores what it got.
+        m_panel->server().clearFaults();
+        m_panel->setList("get_live_streams",
+                         R"([{"stream_id":1,"name":"Only","category_id":"1"}])");
+        for (const QString& action : kListActions)
+            if (action != "get_live_streams")
+                m_panel->setList(action, stored.value(kListKeys.at(kListActions.indexOf(action))));
+        m_session.xtreamLoginUrl =
+            m_panel->baseUrl() + "/player_api.php?username=alice&password=" +
+            QString::fromLatin1(QUrl::toPercentEncoding(XtreamPanel::kPassword));
+        const int again = fetches();
+        const Load fresh = load();
+        if (!reload)
+            QCOMPARE(fetches() - again, 6);
+        else
+            QCOMPARE(fetches() - again, 0); // two hours old: no refresh is due
+        if (!reload) {
+            QCOMPARE(fresh.channels.size(), 1);
+            QCOMPARE(m_app->contentRepository->loadProblem(), LoadProblem::none);
+            QVERIFY(!m_app->contentRepository->keptStoredLists());
+            QCOMPARE(m_app->storage->getCoreData("saved-content-update-date"),
+                     m_now.toString("yyyy-MM-dd HH"));
+        }
+    }
+
+    // Reload fetches every list however fresh the stored ones are, and only that once.
+    void aReloadFetchesEveryListAnew() {
+        load();
+        const int fetched = fetches();
+        m_app->contentRepository->refreshNextLoad();
+        m_panel->setList("get_vod_streams", R"([{"stream_id":7,"name":"New","category_id":"1"}])");
+        const Load reloaded = load();
+        QCOMPARE(fetches() - fetched, 6);
+        QCOMPARE(reloaded.movies.size(), 1);
+        QVERIFY(m_app->storage->getStringData("saved-movies").contains("\"New\""));
+        QVERIFY(!m_app->contentRepository->keptStoredLists());
+        load();
+        QCOMPARE(fetches() - fetched, 6);
+    }
+
+    // A stored list that cannot be read (stored by something else as a blob, a number, or
+    // text that is no list) is reported like an unreadable answer, while the other five lists
+    // load; Reload fetches it anew and stores text in its place.
+    void unreadableStoredLists_data() {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("value");
+        for (int i = 0; i < kListKeys.size(); ++i) {
+            const QByteArray key = kListKeys.at(i).toUtf8();
+            QTest::addRow("%s as a blob", key.constData()) << i << "blob" << QByteArray("[{}]");
+            QTest::addRow("%s as an integer", key.constData())
+                << i << "integer" << QByteArray("42");
+            QTest::addRow("%s as garbage", key.constData()) << i << "text" << QByteArray("\x01[{");
+        }
+    }
+    void unreadableStoredLists() {
+        QFETCH(int, list);
+        QFETCH(QString, type);
+        QFETCH(QByteArray, value);
+        const Load first = load();
+        m_app->storage->flush();
+        m_app->storage->closeDataStorage(m_playlistId);
+        {
+            StoreFile file(StorageRepository::storeFolder() + '/' +
+                           KeyValueStore::fileName(StorageRepository::setBoxName(m_playlistId)));
+            file.setTyped(kListKeys.at(list).toUtf8().constData(), type, value);
+        }
+        QVERIFY(await(m_app->storage->initDataStroage(m_playlistId)));
+        const int fetched = fetches();
+        const Load l = load();
+        QCOMPARE(fetches(), fetched);
+        QCOMPARE(m_app->contentRepository->loadProblem(), LoadProblem::unreadable);
+        const QList<qsizetype> sizes = {
+            l.movieCategories.size(), l.seriesCategories.size(), l.channelCategories.size(),
+            l.movies.size(),          l.series.size(),           l.channels.size()};
+        const QList<qsizetype> full = {first.movieCategories.size(),
+                                       first.seriesCategories.size(),
+                                       first.channelCategories.size(),
+                                       10,
+                                       9,
+                                       10};
+        for (int i = 0; i < sizes.size(); ++i) {
+            if (i == list)
+                QVERIFY2(sizes.at(i) == 0, qPrintable(kListKeys.at(i)));
+            else
+                QVERIFY2(sizes.at(i) == full.at(i), qPrintable(kListKeys.at(i)));
+        }
+
+        m_app->contentRepository->refreshNextLoad();
+        const Load reloaded = load();
+        QCOMPARE(fetches() - fetched, 6);
+        QCOMPARE(m_app->contentRepository->loadProblem(), LoadProblem::none);
+        QCOMPARE(reloaded.movies.size(), 10);
+        QCOMPARE(reloaded.channels.size(), 10);
+        QVERIFY(m_app->storage->getStringData(kListKeys.at(list)).startsWith('['));
+    }
+
+    // A playlist file's download says what went wrong; a refresh that fails keeps the stored
+    // playlist, and an error page is never stored as one.
+    void playlistDownloadsSayWhy_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<LoadProblem>("problem");
+        QTest::newRow("refused") << 403 << QByteArray("no") << LoadProblem::refused;
+        QTest::newRow("unauthorised") << 401 << QByteArray("no") << LoadProblem::refused;
+        QTest::newRow("not found") << 404 << QByteArray("gone") << LoadProblem::notFound;
+        QTest::newRow("server error") << 503 << QByteArray("busy") << LoadProblem::unreachable;
+        QTest::newRow("an HTML page")
+            << 200 << QByteArray("<html>Welcome</html>") << LoadProblem::notPlaylist;
+        QTest::newRow("down") << 0 << QByteArray() << LoadProblem::unreachable;
+    }
+    void playlistDownloadsSayWhy() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        test_support::TestHttpServer host([status, body](const auto&) {
+            return test_support::HttpResponse{status, "text/html", body};
+        });
+        const QString address = status == 0 ? test_support::TestHttpServer().baseUrl() + "/list.m3u"
+                                            : host.baseUrl() + "/list.m3u";
+        m_app->contentRepository->startLoad(m_session);
+        const auto first = await(m_app->contentRepository->parseM3U(address));
+        QTEST(m_app->contentRepository->loadProblem(), "problem");
+        QVERIFY(!first || first->channels.isEmpty());
+        QVERIFY(m_app->storage->getStringData("saved-m3u-data").isEmpty());
+
+        const QByteArray playlist =
+            test_support::peerFixture("m3u/channels.m3u").replace("{{base}}", "http://127.0.0.1:9");
+        m_app->storage->saveBytesData("saved-m3u-data", playlist);
+        m_app->contentRepository->startLoad(m_session);
+        const auto storedLists = await(m_app->contentRepository->parseM3U(address));
+        QVERIFY(storedLists && !storedLists->channels.isEmpty());
+        m_app->contentRepository->refreshNextLoad();
+        m_app->contentRepository->startLoad(m_session);
+        const auto kept = await(m_app->contentRepository->parseM3U(address));
+        QVERIFY(kept);
+        QCOMPARE(kept->channels.size(), storedLists->channels.size());
+        QTEST(m_app->contentRepository->loadProblem(), "problem");
+        QVERIFY(m_app->contentRepository->keptStoredLists());
+        QCOMPARE(m_app->storage->getBytesData("saved-m3u-data"), playlist);
     }
 
     // The answers of one load together stay under its budget: once the lists fetched so far

@@ -66,14 +66,27 @@ private slots:
         QCOMPARE(content.count(), 3);
     }
 
-    void reloadClearsTheCachedListsAndStartsOver() {
+    // The stored lists stay until complete new ones replace them; the next load fetches every
+    // list however fresh the stored ones are.
+    void reloadKeepsTheStoredListsAndStartsOver() {
+        m_app->storage->saveCoreData("content-update-period", "1");
+        m_app->storage->saveCoreData("saved-content-update-date",
+                                     QDateTime::currentDateTime().toString("yyyy-MM-dd HH"));
         for (const char* key : {"saved-movies", "saved-channels", "saved-m3u-data"})
             m_app->storage->saveStringData(key, "[1]");
+        m_app->contentRepository->startLoad(PlaylistSession());
+        QVERIFY(!m_app->contentRepository->getSavedData(ContentsType::movie, false).fetch);
         HomeScreenModel home(*m_app->util, *m_app->contentRepository, context());
         home.onClick(HomeScreenModel::RELOAD_INDEX);
         QTRY_COMPARE(Navigator::instance().currentScreen(), QString("SplashScreen"));
         for (const char* key : {"saved-movies", "saved-channels", "saved-m3u-data"})
-            QCOMPARE(m_app->storage->getStringData(key), QString());
+            QCOMPARE(m_app->storage->getStringData(key), QString("[1]"));
+        m_app->contentRepository->startLoad(PlaylistSession());
+        QVERIFY(m_app->contentRepository->getSavedData(ContentsType::movie, false).fetch);
+        QVERIFY(m_app->contentRepository->getSavedData(ContentsType::channel, false).fetch);
+        // Only that load: the one after it reads the store again.
+        m_app->contentRepository->startLoad(PlaylistSession());
+        QVERIFY(!m_app->contentRepository->getSavedData(ContentsType::movie, false).fetch);
     }
 
     void closeAndEscapeAskBeforeExiting_data() {

@@ -9,9 +9,11 @@
 #include "views/playlist_screen/edit_playlist_model.h"
 #include "views/playlist_screen/playlist_screen_model.h"
 
+#include "support/fake_peers.h"
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
+
 #include <QtTest>
 
 using test_support::await;
@@ -320,10 +322,16 @@ private slots:
         QCOMPARE(QUrl::fromPercentEncoding(account->username.toUtf8()), username);
         QCOMPARE(QUrl::fromPercentEncoding(account->password.toUtf8()), password);
 
+        // The form signs in before it saves: the same login at a panel on this machine.
+        test_support::XtreamPanel panel;
+        panel.setAccount(username, password);
+        const QString local =
+            EditPlaylistModel::xtreamAddress({panel.baseUrl(), username, password});
         showList({"a"}, "a");
         EditPlaylistModel add(*m_fx->util, *m_fx->playlistFlow, m_fx->context(), std::nullopt);
-        QVERIFY(await(add.saveXtream(" Panel ", {server, username, password})));
-        QCOMPARE(m_service->last("playlists").value("playlist_url").toString(), address);
+        QVERIFY(await(add.saveXtream(" Panel ", {panel.baseUrl(), username, password})));
+        QCOMPARE(panel.count(""), 1);
+        QCOMPARE(m_service->last("playlists").value("playlist_url").toString(), local);
 
         PlayListModel saved;
         saved.id = "p";

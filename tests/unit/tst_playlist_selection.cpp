@@ -32,6 +32,8 @@ PlayListModel playlist(const QString& id, const QString& url) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(LoadProblem)
+
 class TestPlaylistSelection : public QObject {
     Q_OBJECT
 
@@ -328,6 +330,65 @@ private slots:
         QVERIFY(!m_app->content->state().channels.isEmpty());
         QTest::qWait(100);
         QCOMPARE(navigated.count(), 0); // only the start-up selection navigates
+    }
+
+    // The sign-in tells a refused login, an address that is not there, a server that is down and
+    // an answer that is no panel's apart. A refused or unreachable panel stays the account's
+    // panel (its stored lists are shown with the reason); the others are tried as a file.
+    void signInSaysWhy_data() {
+        QTest::addColumn<QString>("peer");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<LoadProblem>("problem");
+        QTest::addColumn<bool>("panel");
+        QTest::newRow("accepted") << "panel" << true << LoadProblem::none << true;
+        QTest::newRow("wrong password, auth 0") << "wrong" << false << LoadProblem::refused << true;
+        QTest::newRow("status 403") << "403" << false << LoadProblem::refused << true;
+        QTest::newRow("status 401") << "401" << false << LoadProblem::refused << true;
+        QTest::newRow("status 404") << "404" << false << LoadProblem::notFound << false;
+        QTest::newRow("server down") << "down" << false << LoadProblem::unreachable << true;
+        QTest::newRow("an HTML page") << "html" << false << LoadProblem::notPlaylist << false;
+        QTest::newRow("JSON of something else")
+            << "json" << false << LoadProblem::notPlaylist << false;
+    }
+    void signInSaysWhy() {
+        QFETCH(QString, peer);
+        XtreamPanel xtream;
+        test_support::TestHttpServer other([peer](const test_support::HttpRequest&) {
+            if (peer == "html")
+                return test_support::HttpResponse{200, "text/html", "<html>Welcome</html>"};
+            if (peer == "json")
+                return test_support::HttpResponse{200, "application/json", R"({"ok":true})"};
+            return test_support::HttpResponse{peer.toInt(), "text/plain", "no"};
+        });
+        QString base = peer == "panel" || peer == "wrong" ? xtream.baseUrl() : other.baseUrl();
+        if (peer == "down")
+            base = test_support::TestHttpServer().baseUrl();
+        const QString password = peer == "wrong" ? "not-it" : XtreamPanel::kPassword;
+        const QString url =
+            base + "/get.php?username=alice&password=" + QUrl::toPercentEncoding(password) +
+            "&type=m3u_plus";
+
+        const auto answer = await(m_app->playlistFlow->checkLogin(url));
+        QTEST(answer.accepted, "accepted");
+        QTEST(answer.problem, "problem");
+        QCOMPARE(answer.offset.has_value(), peer == "panel");
+
+        QTEST(await(m_app->playlistFlow->checkIsXtreme(context(), url)), "panel");
+        const PlaylistSession session = appGlobals().session();
+        QCOMPARE(session.signInProblem, session.isM3uPlaylist ? LoadProblem::none : answer.problem);
+    }
+
+    // A panel that is down, for a playlist whose store holds a downloaded playlist file only,
+    // is tried as that file: the stored file is what there is to show.
+    void anUnreachableAddressWithAStoredFileStaysAFile() {
+        m_app->storage->saveStringData("saved-m3u-data", "#EXTM3U\n");
+        const QString url = test_support::TestHttpServer().baseUrl() +
+                            "/get.php?username=alice&password=pw&type=m3u_plus";
+        QVERIFY(!await(m_app->playlistFlow->checkIsXtreme(context(), url)));
+        QVERIFY(appGlobals().session().isM3uPlaylist);
+        m_app->storage->saveStringData("saved-channels", "[]");
+        QVERIFY(await(m_app->playlistFlow->checkIsXtreme(context(), url)));
+        QCOMPARE(appGlobals().session().signInProblem, LoadProblem::unreachable);
     }
 
     // A playlist store that cannot be used: the user is told which file and why, the playlist

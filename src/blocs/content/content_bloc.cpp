@@ -70,6 +70,9 @@ void ContentBloc::loadContents(const QString& m3uUrl) {
 void ContentBloc::loadContents(const QString& m3uUrl, PlaylistSession session) {
     add(LoadContents{m3uUrl, std::move(session)});
 }
+void ContentBloc::loadStoredContents(const QString& m3uUrl, PlaylistSession session) {
+    add(LoadContents{m3uUrl, std::move(session), true});
+}
 void ContentBloc::searchTitle(const QString& title) {
     add(SearchContentTitle{title});
 }
@@ -157,6 +160,7 @@ void ContentBloc::add(ClearContents) {
     setProgress({});
     ContentChanges cleared = emptyLists();
     cleared.loadProblem = LoadProblem::none;
+    cleared.keptStoredLists = false;
     emitState(state().copyWith(S::INIT, std::move(cleared)));
 }
 
@@ -184,6 +188,7 @@ QCoro::Task<void> ContentBloc::onLoadContents(LoadContents event) {
     ContentChanges loading = emptyLists();
     loading.secondSearchTitle = QString();
     loading.loadProblem = LoadProblem::none;
+    loading.keptStoredLists = false;
     emitState(state().copyWith(S::LOADING, loading));
 
     const bool m3u = !event.m3uUrl.isEmpty();
@@ -193,7 +198,7 @@ QCoro::Task<void> ContentBloc::onLoadContents(LoadContents event) {
     auto entries = std::make_shared<std::atomic<qint64>>(0);
     // The guide and details requests that follow go to this playlist's panel too; the six
     // lists share one staleness decision, one byte budget and one report of what failed.
-    m_content.startLoad(event.session);
+    m_content.startLoad(event.session, event.storedOnly);
     try {
         ContentLists lists;
         if (m3u) {
@@ -245,6 +250,8 @@ QCoro::Task<void> ContentBloc::onLoadContents(LoadContents event) {
         progress.entriesRead = entries->load(std::memory_order_relaxed);
     setProgress(progress);
     if (!loaded) {
+        // Something the program stored could not be read: said with Reload, not a blank screen.
+        loading.loadProblem = LoadProblem::unreadable;
         emitState(state().copyWith(S::FAILED, loading));
         co_return;
     }
@@ -258,7 +265,8 @@ QCoro::Task<void> ContentBloc::onLoadContents(LoadContents event) {
                                      .movieKeys = std::move(loaded->movieKeys),
                                      .seriesKeys = std::move(loaded->seriesKeys),
                                      .channelKeys = std::move(loaded->channelKeys),
-                                     .loadProblem = m_content.loadProblem()}));
+                                     .loadProblem = m_content.loadProblem(),
+                                     .keptStoredLists = m_content.keptStoredLists()}));
 }
 
 QCoro::Task<void> ContentBloc::onSearch(QString title, std::optional<bool> clearFlag) {

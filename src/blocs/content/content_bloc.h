@@ -32,6 +32,8 @@ public:
     // Loads with the selected playlist's session as it is now.
     void loadContents(const QString& m3uUrl = QString());
     void loadContents(const QString& m3uUrl, PlaylistSession session);
+    // The stored lists of the playlist, without asking its panel: the way back from a reload.
+    void loadStoredContents(const QString& m3uUrl, PlaylistSession session);
     Q_INVOKABLE void searchTitle(const QString& title);
     Q_INVOKABLE void clearSearch(bool flag);
     void liked(ContentsType type, const QString& id, bool liked);

@@ -9,6 +9,8 @@
 struct LoadContents {
     QString m3uUrl;
     PlaylistSession session;
+    // The stored lists alone, without asking the panel.
+    bool storedOnly = false;
 };
 struct SearchContentTitle {
     QString title;

@@ -60,6 +60,7 @@ struct ContentChanges {
     std::optional<ProgramList> programs;
     std::optional<int> selectedProgramIndex;
     std::optional<LoadProblem> loadProblem;
+    std::optional<bool> keptStoredLists;
 };
 
 struct ContentState {
@@ -82,6 +83,8 @@ struct ContentState {
     int selectedProgramIndex = -1;
     // What went wrong in the last load, for the screens to say so beside its empty lists.
     LoadProblem loadProblem = LoadProblem::none;
+    // The lists shown are the stored ones: the last load could not refresh them.
+    bool keptStoredLists = false;
     // Not compared: progress alone never makes a new state.
     LoadProgress progress;
 
@@ -103,6 +106,7 @@ struct ContentState {
         apply(next.programs, changes.programs);
         apply(next.selectedProgramIndex, changes.selectedProgramIndex);
         apply(next.loadProblem, changes.loadProblem);
+        apply(next.keptStoredLists, changes.keptStoredLists);
         return next;
     }
 
@@ -112,7 +116,8 @@ struct ContentState {
                seriesCategories == o.seriesCategories && channelCategories == o.channelCategories &&
                movies == o.movies && series == o.series && channels == o.channels &&
                selectedChannelCategoryIndex == o.selectedChannelCategoryIndex &&
-               selectedChannelIndex == o.selectedChannelIndex && loadProblem == o.loadProblem;
+               selectedChannelIndex == o.selectedChannelIndex && loadProblem == o.loadProblem &&
+               keptStoredLists == o.keptStoredLists;
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "playlist_flow.h"
 
 #include "blocs/content/content_bloc.h"
+#include "models/contents_type.h"
 #include "platform/window_controller.h"
 #include "play_list_bloc.h"
 #include "repositories/playlist_repository.h"
@@ -40,8 +41,11 @@ PlayListBloc::Selector PlaylistFlow::selector() {
 }
 
 QCoro::Task<void> PlaylistFlow::load(ScreenContext context) {
+    const quint64 start = m_startGeneration;
     auto registering = m_playlists.authenticate();
     const PlaylistRepository::Registration answer = co_await std::move(registering);
+    if (start != m_startGeneration)
+        co_return;
     DeviceInfo& device = appGlobals().device;
     if (answer.answered) {
         device.deviceKey = answer.deviceKey;
@@ -109,7 +113,10 @@ QCoro::Task<void> PlaylistFlow::loadData(ScreenContext context, bool isFromLocal
         // the splash screen's form) is selected by whoever added it, exactly once.
         if (playlists.isEmpty())
             co_return;
+        const quint64 start = m_startGeneration;
         co_await QCoro::sleepFor(50ms);
+        if (start != m_startGeneration)
+            co_return;
         auto selecting = select(context, QString(), true);
         co_await std::move(selecting);
     } catch (const std::exception& error) {
@@ -214,13 +221,35 @@ QCoro::Task<PlaylistSession> PlaylistFlow::sessionFor(QString url, QString userA
     next.xtreamUsername = account->username;
     next.xtreamPassword = account->password;
     next.xtreamLoginUrl = account->loginUrl();
-    auto signingIn = m_playlists.signIn(next.xtreamLoginUrl);
-    const std::optional<qint64> offset = co_await std::move(signingIn);
-    if (offset) {
-        next.serverTimeOffset = *offset;
+    auto signingIn = m_playlists.checkSignIn(next.xtreamLoginUrl);
+    const PlaylistRepository::SignInAnswer answer = co_await std::move(signingIn);
+    if (answer.offset) {
+        next.serverTimeOffset = *answer.offset;
         next.isM3uPlaylist = false;
+    } else if ((answer.problem == LoadProblem::unreachable ||
+                answer.problem == LoadProblem::refused) &&
+               !storesPlaylistFileOnly()) {
+        // A panel that is down or turns the login away is still this account's panel: its
+        // stored lists are shown with the reason, rather than the address tried as a file.
+        next.isM3uPlaylist = false;
+        next.signInProblem = answer.problem;
     }
     co_return next;
+}
+
+bool PlaylistFlow::storesPlaylistFileOnly() const {
+    auto holds = [this](const QString& key) {
+        try {
+            return !m_storage.getBytesData(key).isEmpty();
+        } catch (const std::exception&) {
+            return true; // something is stored there, if unreadable
+        }
+    };
+    for (ContentsType type : {ContentsType::movie, ContentsType::series, ContentsType::channel})
+        if (holds(contents_type::savedCategoriesKey(type)) ||
+            holds(contents_type::savedListKey(type)))
+            return false;
+    return holds(QStringLiteral("saved-m3u-data"));
 }
 
 int PlaylistFlow::showStoreProblem(ScreenContext context, const QString& reason) {
@@ -241,6 +270,17 @@ QCoro::Task<bool> PlaylistFlow::checkIsXtreme(ScreenContext, QString url) {
     const bool xtream = !next.isM3uPlaylist;
     appGlobals().replaceSession(std::move(next));
     co_return xtream;
+}
+
+QCoro::Task<PlaylistRepository::SignInAnswer> PlaylistFlow::checkLogin(QString url) {
+    const auto account = PlaylistRepository::xtreamAccountOf(url);
+    if (!account) {
+        PlaylistRepository::SignInAnswer none;
+        none.problem = LoadProblem::notPlaylist;
+        co_return none;
+    }
+    auto signingIn = m_playlists.checkSignIn(account->loginUrl());
+    co_return co_await std::move(signingIn);
 }
 
 QCoro::Task<bool> PlaylistFlow::login(ScreenContext) {
@@ -267,6 +307,9 @@ std::optional<PlayListModel> PlaylistFlow::getCurrentPlaylst(const ScreenContext
 }
 
 QCoro::Task<void> PlaylistFlow::select(ScreenContext context, QString playlistId, bool notify) {
+    const quint64 start = m_startGeneration;
+    // Only the start-up's selection is given up when the user goes back from it.
+    auto givenUp = [&] { return notify && start != m_startGeneration; };
     try {
         QList<PlayListModel> playlists;
         if (context.playListBloc && context.playListBloc->state().playlists)
@@ -286,6 +329,8 @@ QCoro::Task<void> PlaylistFlow::select(ScreenContext context, QString playlistId
         }
         m_storage.saveCoreData(kRecentPlaylist, chosen.id);
         const bool opened = co_await m_storage.initDataStroage(chosen.id);
+        if (givenUp())
+            co_return;
         if (!opened) {
             // The playlist still plays; only what it would remember is lost at exit.
             const QString reason = m_storage.lastError();
@@ -299,6 +344,8 @@ QCoro::Task<void> PlaylistFlow::select(ScreenContext context, QString playlistId
         auto detecting =
             sessionFor(chosen.url, m_storage.getStringData(QStringLiteral("user-agent")));
         PlaylistSession session = co_await std::move(detecting);
+        if (givenUp())
+            co_return;
         const bool xtream = !session.isM3uPlaylist;
         appGlobals().replaceSession(session);
         if (context.contentBloc)
@@ -306,7 +353,14 @@ QCoro::Task<void> PlaylistFlow::select(ScreenContext context, QString playlistId
 
         if (notify) {
             co_await QCoro::sleepFor(2s);
-            if (context.navigator)
+            // A reload keeps its splash screen, and with it Cancel, until the lists are in: a
+            // frozen panel would otherwise leave the home screen empty for minutes.
+            while (m_reloading && context.contentBloc && context.contentBloc->loading() &&
+                   !givenUp())
+                co_await QCoro::sleepFor(200ms);
+            if (!givenUp())
+                m_reloading = false;
+            if (context.navigator && !givenUp())
                 context.navigator->replaceAll(QStringLiteral("HomeScreen"));
         }
     } catch (const std::exception& error) {

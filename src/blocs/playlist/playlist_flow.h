@@ -3,6 +3,7 @@
 #include "models/json_document.h"
 #include "models/play_list_model.h"
 #include "play_list_bloc.h"
+#include "repositories/playlist_repository.h"
 #include "shared/playlist_session.h"
 #include "shared/screen_context.h"
 
@@ -11,7 +12,6 @@
 #include <functional>
 #include <optional>
 
-class PlaylistRepository;
 class StorageRepository;
 class UtilRepository;
 
@@ -48,6 +48,15 @@ public:
     // its favourites and history are kept for this run only.
     int showStoreProblem(ScreenContext context, const QString& reason);
     int loadAttempts() const { return m_loadAttempts; }
+    // The user left the start-up flow that is running (Cancel on a reload): it goes no
+    // further, neither loading nor showing the home screen.
+    void cancelStart() {
+        ++m_startGeneration;
+        m_reloading = false;
+    }
+    // The start-up that follows is the home screen's Reload: its splash screen stays until the
+    // content has loaded.
+    void setReloading(bool reloading) { m_reloading = reloading; }
 
     // Chooses the playlist (an empty id: the last one chosen), opens its store, detects its
     // kind and asks the content state to load it. With `notify` (start-up) the home screen
@@ -58,6 +67,9 @@ public:
     QCoro::Task<bool> checkIsXtreme(ScreenContext context, QString url);
     // True when the session's panel answers as an Xtream panel; updates the clock offset.
     QCoro::Task<bool> login(ScreenContext context);
+    // Signs in with the panel account of a playlist address before it is saved; the answer
+    // says whether the panel accepted it and otherwise why not.
+    QCoro::Task<PlaylistRepository::SignInAnswer> checkLogin(QString url);
     // The selected playlist's record; none when the selection is not in the list.
     std::optional<PlayListModel> getCurrentPlaylst(const ScreenContext& context) const;
 
@@ -68,9 +80,13 @@ private:
     // The session an address gives: its panel account and clock offset when the panel signs
     // in, a playlist file's otherwise.
     QCoro::Task<PlaylistSession> sessionFor(QString url, QString userAgent);
+    // The playlist's store holds a downloaded playlist file and no panel lists.
+    bool storesPlaylistFileOnly() const;
 
     PlaylistRepository& m_playlists;
     StorageRepository& m_storage;
     UtilRepository* m_util;
     int m_loadAttempts = 0;
+    quint64 m_startGeneration = 0;
+    bool m_reloading = false;
 };

@@ -77,6 +77,7 @@ FocusScope {
         anchors.bottom: content.bottom
         anchors.bottomMargin: 40
         messageKey: vm.loadProblemKey
+        storedShown: vm.storedListsShown
         onReload: vm.reload()
     }
 

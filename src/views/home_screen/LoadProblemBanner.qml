@@ -7,6 +7,8 @@ Rectangle {
     id: banner
     objectName: "loadProblem"
     property string messageKey
+    // The stored lists are on screen in place of the ones that could not be fetched.
+    property bool storedShown: false
     signal reload()
 
     visible: messageKey !== ""
@@ -32,6 +34,16 @@ Rectangle {
             color: AppColors.text
             font: AppFonts.titleMedium
             text: banner.messageKey !== "" ? qsTrId(banner.messageKey) : ""
+        }
+        Text {
+            objectName: "loadProblemStored"
+            visible: banner.storedShown
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: AppColors.text
+            font: AppFonts.bodyMedium
+            text: qsTrId("load_stored_shown")
         }
         NormalBtn {
             objectName: "loadProblemReload"

@@ -32,11 +32,13 @@ HomeScreenModel::HomeScreenModel(UtilRepository& util, ContentRepository& conten
     showContent(0);
     if (m_context.contentBloc) {
         m_loadProblemKey = loadProblemKey();
+        m_storedListsShown = storedListsShown();
         connect(m_context.contentBloc, &BlocBase::stateChanged, this, [this] {
             const QString key = loadProblemKey();
-            if (key == m_loadProblemKey)
+            if (key == m_loadProblemKey && storedListsShown() == m_storedListsShown)
                 return;
             m_loadProblemKey = key;
+            m_storedListsShown = storedListsShown();
             emit loadProblemChanged();
         });
     }
@@ -49,17 +51,11 @@ ContentBloc* HomeScreenModel::contentBloc() const {
 QString HomeScreenModel::loadProblemKey() const {
     if (!m_context.contentBloc)
         return {};
-    switch (m_context.contentBloc->state().loadProblem) {
-    case LoadProblem::none:
-        return {};
-    case LoadProblem::unreachable:
-        return QStringLiteral("load_unreachable");
-    case LoadProblem::unreadable:
-        return QStringLiteral("load_unreadable");
-    case LoadProblem::tooLarge:
-        return QStringLiteral("load_too_large");
-    }
-    return {};
+    return ::loadProblemKey(m_context.contentBloc->state().loadProblem);
+}
+
+bool HomeScreenModel::storedListsShown() const {
+    return m_context.contentBloc && m_context.contentBloc->state().keptStoredLists;
 }
 
 void HomeScreenModel::start() {
@@ -124,9 +120,13 @@ void HomeScreenModel::openPage(const QString& name) {
 }
 
 QCoro::Task<void> HomeScreenModel::reloadAll() {
-    co_await m_content.clearLocalContentsData();
+    // The stored lists stay until complete new ones replace them, so a panel that is down
+    // leaves them on screen; the splash screen offers the way back to them.
+    m_content.refreshNextLoad();
     if (m_context.navigator)
-        m_context.navigator->replaceAll(QStringLiteral("SplashScreen"));
+        m_context.navigator->replaceAll(QStringLiteral("SplashScreen"),
+                                        {{QStringLiteral("reloading"), true}});
+    co_return;
 }
 
 void HomeScreenModel::onExit() {

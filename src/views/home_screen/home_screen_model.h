@@ -25,6 +25,7 @@ class HomeScreenModel : public QObject {
     Q_PROPERTY(QList<QUrl> pageUrls READ pageUrls CONSTANT)
     Q_PROPERTY(ContentBloc* contentBloc READ contentBloc CONSTANT)
     Q_PROPERTY(QString loadProblemKey READ loadProblemKey NOTIFY loadProblemChanged)
+    Q_PROPERTY(bool storedListsShown READ storedListsShown NOTIFY loadProblemChanged)
 public:
     static constexpr int LIVE_INDEX = 1;
     static constexpr int CATCH_UP_INDEX = 2;
@@ -43,7 +44,7 @@ public:
     Q_INVOKABLE void onExit();
     // A page asks to be replaced by another (a screen table name) in the content area.
     Q_INVOKABLE void openPage(const QString& name);
-    // The reload entry: the cached lists go and the start-up runs again.
+    // The reload entry: the start-up runs again and refreshes every list.
     Q_INVOKABLE void reload() { onClick(RELOAD_INDEX); }
 
     // Title key and icon file of each menu entry, top to bottom.
@@ -63,6 +64,8 @@ public:
     // The catalogue key of what went wrong in the last load (its lists came back empty or
     // short); empty when nothing did.
     QString loadProblemKey() const;
+    // The lists shown are the stored ones, since the last load could not refresh them.
+    bool storedListsShown() const;
 
 signals:
     void selectedIndexChanged();
@@ -85,4 +88,5 @@ private:
     QUrl m_contentUrl;
     int m_contentIndex = -1;
     QString m_loadProblemKey;
+    bool m_storedListsShown = false;
 };

@@ -81,6 +81,7 @@ FocusScope {
         }
         NormalInputWidget {
             id: serverField
+            onTextChanged: if (root.dialogModel) root.dialogModel.loginEdited()
             objectName: "xtreamServerField"
             visible: root.loginMode
             width: parent.width
@@ -91,6 +92,7 @@ FocusScope {
         }
         NormalInputWidget {
             id: userField
+            onTextChanged: if (root.dialogModel) root.dialogModel.loginEdited()
             objectName: "xtreamUserField"
             visible: root.loginMode
             width: parent.width
@@ -104,6 +106,7 @@ FocusScope {
             height: passwordField.height
             NormalInputWidget {
                 id: passwordField
+                onTextChanged: if (root.dialogModel) root.dialogModel.loginEdited()
                 objectName: "xtreamPasswordField"
                 anchors { left: parent.left; right: showPassword.left; rightMargin: 10 }
                 label: qsTrId("password")
@@ -129,7 +132,9 @@ FocusScope {
             width: parent.width
             horizontalAlignment: Text.AlignLeft
             visible: root.dialogModel !== null
-                     && (!root.dialogModel.nameValid || !root.dialogModel.urlValid || !root.dialogModel.loginValid)
+                     && (!root.dialogModel.nameValid || !root.dialogModel.urlValid || !root.dialogModel.loginValid
+                         || (root.loginMode && root.dialogModel.loginCheckFailed))
+            wrapMode: Text.WordWrap
             text: root.dialogModel ? root.dialogModel.message : ""
             color: AppColors.error
             font: AppFonts.bodyMedium
@@ -143,7 +148,9 @@ FocusScope {
         readonly property real buttonWidth: (root.width - spacing) / 2 - 10
         NormalBtn {
             objectName: "okButton"
-            text: qsTrId("ok").toUpperCase()
+            // After a failed login check the same login can still be kept.
+            text: root.loginMode && root.dialogModel && root.dialogModel.loginCheckFailed
+                  ? qsTrId("save_anyway").toUpperCase() : qsTrId("ok").toUpperCase()
             btnWidth: buttons.buttonWidth
             btnHeight: 36
             borderColor: AppColors.faintBorder

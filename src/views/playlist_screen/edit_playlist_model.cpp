@@ -103,6 +103,13 @@ void EditPlaylistModel::editXtreamPlaylist(const QString& name, const QString& s
     saveXtream(name, XtreamLogin{server, username, password});
 }
 
+void EditPlaylistModel::loginEdited() {
+    if (!m_loginCheckFailed)
+        return;
+    m_loginCheckFailed = false;
+    emit validityChanged();
+}
+
 QCoro::Task<bool> EditPlaylistModel::saveXtream(QString name, XtreamLogin login) {
     const QString url = xtreamAddress(login);
     if (m_busy)
@@ -115,6 +122,43 @@ QCoro::Task<bool> EditPlaylistModel::saveXtream(QString name, XtreamLogin login)
         emit validityChanged();
         m_util.showToast(m_context, m_message, 30, 400);
         co_return false;
+    }
+    // A form that fails its own checks says so without asking the panel.
+    if (name.trimmed().isEmpty()) {
+        auto saving = save(std::move(name), url);
+        co_return co_await std::move(saving);
+    }
+    if (!m_loginCheckFailed || m_refusedLogin != login) {
+        // The panel is asked first, so that a mistyped password is told apart from a dead
+        // server before the playlist is saved.
+        m_busy = true;
+        emit busyChanged();
+        ScreenContext context = m_context;
+        const int progress = m_util.showProgressing(context);
+        QPointer self(this);
+        auto checking = m_flow.checkLogin(url);
+        const PlaylistRepository::SignInAnswer answer = co_await std::move(checking);
+        context.dialogs.close(progress);
+        if (!self)
+            co_return false;
+        m_busy = false;
+        emit busyChanged();
+        if (!answer.accepted) {
+            m_loginCheckFailed = true;
+            m_refusedLogin = login;
+            m_nameValid = true;
+            m_urlValid = true;
+            m_loginValid = true;
+            const QString key = loadProblemKey(answer.problem);
+            m_message = AppLocalizations::text(key.isEmpty() ? "load_not_playlist"
+                                                             : key.toLatin1().constData());
+            emit validityChanged();
+            co_return false;
+        }
+    }
+    if (m_loginCheckFailed) {
+        m_loginCheckFailed = false;
+        emit validityChanged();
     }
     auto saving = save(std::move(name), url);
     co_return co_await std::move(saving);

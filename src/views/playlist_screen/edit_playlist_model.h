@@ -29,6 +29,9 @@ class EditPlaylistModel : public QObject {
     Q_PROPERTY(QString xtreamUsername READ xtreamUsername CONSTANT)
     Q_PROPERTY(QString xtreamPassword READ xtreamPassword CONSTANT)
     Q_PROPERTY(bool loginValid READ loginValid NOTIFY validityChanged)
+    // The panel did not accept the login just checked: the message says why, and OK saves
+    // it anyway when pressed again for the same login.
+    Q_PROPERTY(bool loginCheckFailed READ loginCheckFailed NOTIFY validityChanged)
 public:
     // `editing`: the playlist to edit; none adds one.
     EditPlaylistModel(UtilRepository& util, PlaylistFlow& flow, ScreenContext context,
@@ -45,12 +48,14 @@ public:
     QString xtreamUsername() const { return m_login ? m_login->username : QString(); }
     QString xtreamPassword() const { return m_login ? m_login->password : QString(); }
     bool loginValid() const { return m_loginValid; }
+    bool loginCheckFailed() const { return m_loginCheckFailed; }
 
     // An Xtream login as it was typed (user name and password unencoded).
     struct XtreamLogin {
         QString server;
         QString username;
         QString password;
+        bool operator==(const XtreamLogin&) const = default;
     };
     // The panel's playlist address of a login: the server (http:// when no scheme is given)
     // with get.php, the user name and password percent-encoded; empty when any part is missing.
@@ -73,6 +78,8 @@ public:
     Q_INVOKABLE void editXtreamPlaylist(const QString& name, const QString& server,
                                         const QString& username, const QString& password);
     QCoro::Task<bool> saveXtream(QString name, XtreamLogin login);
+    // A login field changed: the next OK checks the login again.
+    Q_INVOKABLE void loginEdited();
 
 signals:
     void validityChanged();
@@ -88,6 +95,9 @@ private:
     bool m_urlValid = true;
     bool m_loginValid = true;
     std::optional<XtreamLogin> m_login;
+    // The login whose check failed; saving it again goes without a check.
+    std::optional<XtreamLogin> m_refusedLogin;
+    bool m_loginCheckFailed = false;
     QString m_message;
     bool m_busy = false;
 };

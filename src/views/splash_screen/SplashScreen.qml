@@ -2,12 +2,21 @@ import QtQuick
 import Velmora
 
 // The first screen: a loading animation while the device registers and a playlist is chosen.
-Item {
+FocusScope {
     id: splash
     objectName: "splashScreen"
+    focus: true
 
-    SplashScreenModel { id: vm }
+    // Set by the home screen's Reload.
+    property bool reloading: false
+    SplashScreenModel { id: vm; reloading: splash.reloading }
     Component.onCompleted: vm.start()
+    Keys.onEscapePressed: event => {
+        if (vm.reloading)
+            vm.cancelReload()
+        else
+            event.accepted = false
+    }
 
     Column {
         objectName: "identityLines"
@@ -35,6 +44,34 @@ Item {
         anchors.centerIn: parent
         size: 200
         visible: !vm.noPlaylists
+    }
+
+    // A reload may wait minutes for a device service or panel that does not answer.
+    Column {
+        objectName: "reloadWait"
+        visible: vm.reloading && !vm.noPlaylists
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 130 }
+        spacing: 20
+        Text {
+            objectName: "reloadWaitText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(splash.width - 80, 700)
+            text: qsTrId("reload_waiting")
+            color: AppColors.text
+            font: AppFonts.titleMedium
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+        NormalBtn {
+            objectName: "reloadCancelButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            focus: vm.reloading
+            btnWidth: 200
+            btnHeight: 40
+            borderColor: AppColors.faintBorder
+            text: qsTrId("cancel").toUpperCase()
+            onClicked: vm.cancelReload()
+        }
     }
 
     Column {

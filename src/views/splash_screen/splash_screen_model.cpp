@@ -1,11 +1,13 @@
 #include "splash_screen_model.h"
 
+#include "blocs/content/content_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
 #include "blocs/playlist/playlist_flow.h"
 #include "platform/window_controller.h"
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
+#include "shared/navigator.h"
 #include "views/app_services.h"
 #include "views/playlist_screen/edit_playlist_model.h"
 
@@ -70,6 +72,7 @@ QCoro::Task<void> SplashScreenModel::initInfo() {
     if (!self)
         co_return;
     // Registration goes on by itself; the selection replaces this screen when it is done.
+    m_playlists.setReloading(m_reloading);
     m_playlists.load(m_context);
 }
 
@@ -83,4 +86,30 @@ void SplashScreenModel::addPlaylist() {
 
 void SplashScreenModel::onExit() {
     m_util.showExitConfirmation(m_context);
+}
+
+void SplashScreenModel::setReloading(bool reloading) {
+    if (m_reloading == reloading)
+        return;
+    m_reloading = reloading;
+    emit reloadingChanged();
+}
+
+void SplashScreenModel::cancelReload() {
+    if (!m_reloading)
+        return;
+    m_playlists.cancelStart();
+    if (m_context.contentBloc) {
+        // The reload may have emptied the lists on screen already; the store still holds them
+        // (only complete new lists replace them).
+        const PlaylistSession session = appGlobals().session();
+        QString m3uUrl;
+        if (session.isM3uPlaylist) {
+            if (const auto playlist = m_playlists.getCurrentPlaylst(m_context))
+                m3uUrl = playlist->url;
+        }
+        m_context.contentBloc->loadStoredContents(m3uUrl, session);
+    }
+    if (m_context.navigator)
+        m_context.navigator->replaceAll(QStringLiteral("HomeScreen"));
 }

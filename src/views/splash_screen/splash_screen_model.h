@@ -23,6 +23,8 @@ class SplashScreenModel : public QObject {
     // The program answers the device service itself: playlists are added here, not on a
     // website.
     Q_PROPERTY(bool builtInService READ builtInService CONSTANT)
+    // Shown by the home screen's Reload: the stored lists stay reachable through Cancel.
+    Q_PROPERTY(bool reloading READ reloading WRITE setReloading NOTIFY reloadingChanged)
 public:
     explicit SplashScreenModel(QObject* parent = nullptr);
     // Tests hand in their own services and context.
@@ -34,6 +36,10 @@ public:
     Q_INVOKABLE void onExit();
     // Opens the playlist form; a playlist saved there starts the program's flow again.
     Q_INVOKABLE void addPlaylist();
+    // Gives up the running reload and goes back to the home screen with the stored lists.
+    Q_INVOKABLE void cancelReload();
+    bool reloading() const { return m_reloading; }
+    void setReloading(bool reloading);
 
     QString macAddress() const { return m_macAddress; }
     QString deviceKey() const { return m_deviceKey; }
@@ -44,6 +50,7 @@ public:
 
 signals:
     void noPlaylistsChanged();
+    void reloadingChanged();
 
 private:
     QCoro::Task<void> initInfo();
@@ -56,4 +63,5 @@ private:
     QString m_macAddress;
     QString m_deviceKey;
     bool m_noPlaylists = false;
+    bool m_reloading = false;
 };

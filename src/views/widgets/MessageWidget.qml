@@ -12,7 +12,6 @@ FocusScope {
     Keys.onEnterPressed: DialogService.close(root.dialogId)
 
     Text {
-        textFormat: Text.PlainText
         objectName: "messageText"
         anchors.top: parent.top
         anchors.bottom: okButton.top
