@@ -434,6 +434,7 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Ihre Änderungen sind jetzt gespeichert.</translation>
+    </message>
     <message id="save_anyway">
         <source>Save anyway</source>
         <translation>Trotzdem speichern</translation>

@@ -434,6 +434,7 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Vos modifications sont maintenant enregistrées.</translation>
+    </message>
     <message id="save_anyway">
         <source>Save anyway</source>
         <translation>Enregistrer quand même</translation>

@@ -434,6 +434,7 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>השינויים שלך נשמרו כעת.</translation>
+    </message>
     <message id="save_anyway">
         <source>Save anyway</source>
         <translation>שמור בכל זאת</translation>

@@ -434,6 +434,7 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>आपके बदलाव अब सहेज लिए गए हैं।</translation>
+    </message>
     <message id="save_anyway">
         <source>Save anyway</source>
         <translation>फिर भी सहेजें</translation>

@@ -434,6 +434,7 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Je wijzigingen zijn nu opgeslagen.</translation>
+    </message>
     <message id="save_anyway">
         <source>Save anyway</source>
         <translation>Toch opslaan</translation>

@@ -434,6 +434,7 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Twoje zmiany zostały zapisane.</translation>
+    </message>
     <message id="save_anyway">
         <source>Save anyway</source>
         <translation>Zapisz mimo to</translation>

@@ -182,6 +182,7 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Suas alterações foram salvas.</translation>
+    </message>
     <message id="save_anyway">
         <source>Save anyway</source>
         <translation>Salvar mesmo assim</translation>

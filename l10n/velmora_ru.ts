@@ -434,6 +434,7 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Ваши изменения сохранены.</translation>
+    </message>
     <message id="save_anyway">
         <source>Save anyway</source>
         <translation>Всё равно сохранить</translation>

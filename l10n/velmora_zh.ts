@@ -434,6 +434,7 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>您的更改现已保存。</translation>
+    </message>
     <message id="save_anyway">
         <source>Save anyway</source>
         <translation>仍然保存</translation>
