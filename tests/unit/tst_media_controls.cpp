@@ -1,5 +1,6 @@
 #include "media/mpv_player.h"
 #include "platform/system_media_controls.h"
+#include "support/child_process.h"
 #include "support/player_fixture.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
@@ -159,6 +160,7 @@ private slots:
                             m_media.folder() + "/second.mkv"));
         m_server = std::make_unique<TestHttpServer>(TestHttpServer::serveFiles(m_media.folder()));
 
+        test_support::endWithTest(m_daemon);
         m_daemon.start(daemon, {"--session", "--nofork", "--print-address=1"});
         QVERIFY(m_daemon.waitForStarted());
         QTRY_VERIFY(m_daemon.canReadLine());
