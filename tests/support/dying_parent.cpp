@@ -73,6 +73,11 @@ int main(int argc, char** argv) {
     QProcess program;
     test_support::endWithTest(program);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Ended this early, a sanitizer build still has its start-up coroutines suspended (the
+    // splash's wait) and LeakSanitizer would report their frames: not what this checks.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    program.setProcessEnvironment(env);
     program.start(args[4],
                   {"--data-dir", dir.filePath("program"), "--config", services.configPath()});
     if (!program.waitForStarted())
