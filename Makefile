@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: all deps configure build run test bench package install format clean
+.PHONY: all deps configure build run test sanitize bench package install format clean
 
 all: build
 
@@ -24,6 +24,11 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
+
+# The unit and UI tests built with ASan and UBSan in build-sanitize/, LeakSanitizer on.
+SANITIZE_JOBS ?= 8
+sanitize: deps
+	bash scripts/sanitize.sh build-sanitize $(SANITIZE_JOBS)
 
 bench: build
 	bash scripts/run-benchmarks.sh $(BUILD_DIR)

@@ -48,7 +48,8 @@ SharedText SharedText::fromUtf8(QByteArrayView utf8) {
 
 SharedText SharedText::inlined(QByteArrayView utf8) noexcept {
     SharedText text;
-    if (!utf8.isEmpty()) // an empty view may have no data pointer, which memcpy may not take
+    // An empty view may have no data pointer, and memcpy from null is undefined even for 0 bytes.
+    if (!utf8.isEmpty())
         std::memcpy(text.m_raw, utf8.data(), std::size_t(utf8.size()));
     text.m_raw[15] = static_cast<unsigned char>(INLINE_TAG | utf8.size());
     return text;

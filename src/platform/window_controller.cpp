@@ -160,10 +160,15 @@ void WindowController::startResize(int edges) {
 }
 
 bool WindowController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window && event->type() == QEvent::Close && m_closeGuard) {
-        event->ignore();
-        m_closeGuard();
-        return true;
+    // The window's events still arrive while it is being destroyed, when it is only a QWindow: the
+    // QPointer's downcast would then be undefined, so ask the object itself what it is.
+    if (event->type() == QEvent::Close && m_closeGuard) {
+        auto* window = qobject_cast<QQuickWindow*>(watched);
+        if (window && window == m_window) {
+            event->ignore();
+            m_closeGuard();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

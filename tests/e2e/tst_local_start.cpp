@@ -7,6 +7,7 @@
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "support/app_fixture.h"
+#include "support/child_process.h"
 #include "support/fake_peers.h"
 #include "support/test_support.h"
 #include "support/x11_tools.h"
@@ -205,6 +206,7 @@ private slots:
         auto showAgain = qScopeGuard([this] { m_window->show(); });
         QProcess app;
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        test_support::endWithTest(app);
         app.start(VELMORA_BINARY, {"--data-dir", copy.path()});
         QVERIFY(app.waitForStarted());
         const auto window = test_support::waitForProgramWindow(app.processId(), 60000);

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "support/child_process.h"
 #include "support/x11_tools.h"
 
 #include <csignal>
@@ -36,6 +37,7 @@ private slots:
 
         QProcess app;
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        test_support::endWithTest(app);
         app.start(VELMORA_BINARY, {"--data-dir", dir.filePath("data"), "--config", config});
         QVERIFY(app.waitForStarted());
 
@@ -92,6 +94,7 @@ private slots:
         QTemporaryDir dir;
         QProcess app;
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        test_support::endWithTest(app);
         app.start(VELMORA_BINARY,
                   {"--data-dir", dir.filePath("data"), "--config", writeConfig(dir), "--gallery"});
         QVERIFY(app.waitForStarted());

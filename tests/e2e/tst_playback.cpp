@@ -5,6 +5,7 @@
 #include "shared/app_localizations.h"
 #include "shared/dialog_service.h"
 #include "shared/timer_source.h"
+#include "support/child_process.h"
 #include "support/image_checks.h"
 #include "support/player_fixture.h"
 #include "support/test_http_server.h"
@@ -135,6 +136,7 @@ private slots:
         // The shared controls (the clock) reach the utility service through the fixture.
         m_fx = std::make_unique<PlayerFixture>();
         m_config = m_dir.filePath("velmora.env");
+        test_support::endWithTest(m_services);
         m_services.start(
             VELMORA_DEV_SERVICES,
             {"--port", "0", "--data-dir", m_dir.filePath("services"), "--write-config", m_config});
@@ -589,6 +591,7 @@ private slots:
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // A data folder per run: each starts as a first run would.
         const QString data = m_dir.filePath(QString("program-%1").arg(QTest::currentDataTag()));
+        test_support::endWithTest(app);
         app.start(VELMORA_BINARY,
                   QStringList{"--data-dir", data, "--config", m_config} + arguments);
         QVERIFY(app.waitForStarted());

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "repositories/key_value_store.h"
+#include "support/child_process.h"
 #include "support/x11_tools.h"
 
 #include <csignal>
@@ -38,6 +39,7 @@ class TestStartToHome : public QObject {
 
     void startServices() {
         m_services.setProcessChannelMode(QProcess::SeparateChannels);
+        test_support::endWithTest(m_services);
         m_services.start(
             VELMORA_DEV_SERVICES,
             {"--port", "0", "--data-dir", m_dir.filePath("services"), "--write-config", m_config});
@@ -65,12 +67,14 @@ class TestStartToHome : public QObject {
         // splash is seen however briefly a loaded machine shows it.
         QTemporaryDir frames;
         QProcess recorder;
+        test_support::endWithTest(recorder);
         recorder.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "x11grab", "-framerate", "4",
                                   "-video_size", "1920x1080", "-i", qEnvironmentVariable("DISPLAY"),
                                   "-t", "60", frames.filePath("%04d.png")});
         QVERIFY(recorder.waitForStarted());
         QProcess app;
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        test_support::endWithTest(app);
         app.start(VELMORA_BINARY, {"--data-dir", m_dir.filePath("data"), "--config", m_config});
         QVERIFY(app.waitForStarted());
         // A loaded machine can take long to show the first window.

@@ -1,5 +1,6 @@
 #include "dev_services_process.h"
 
+#include "child_process.h"
 #include "shared/app_globals.h"
 #include "shared/config_file.h"
 #include "test_support.h"
@@ -19,6 +20,7 @@ DevServicesProcess::~DevServicesProcess() {
 
 bool DevServicesProcess::start(const QString& binary, const QString& dir) {
     m_config = QDir(dir).filePath("velmora.env");
+    endWithTest(m_process);
     m_process.start(binary, {"--port", "0", "--data-dir", QDir(dir).filePath("services"),
                              "--write-config", m_config});
     if (!m_process.waitForStarted()) {

@@ -18,6 +18,7 @@ public:
     // False (with a warning) when they did not start or did not say where they listen.
     bool start(const QString& binary, const QString& dir);
     QString base() const { return m_base; }
+    qint64 pid() const { return m_process.processId(); }
     QString configPath() const { return m_config; }
     // Applies the configuration they wrote and signs the session in to the demo panel's
     // "demo" account, as the playlist selection would; false (with a warning) when the

@@ -37,6 +37,29 @@ private slots:
         QVERIFY(!window.isVisible());
         controller.setUp(nullptr);
     }
+
+    // Leaving the program destroys the window while the controller still watches it and a
+    // guard is set: its last events (hidden, surface gone) pass the filter half-destroyed.
+    void theWindowGoesWhileWatched() {
+        auto& controller = WindowController::instance();
+        auto* window = new QQuickWindow;
+        controller.setUp(window);
+        int asked = 0;
+        controller.setCloseGuard([&] { ++asked; });
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        delete window;
+        QCOMPARE(controller.window(), nullptr);
+        QCOMPARE(asked, 0);
+
+        // The next window is guarded as the first was.
+        QQuickWindow next;
+        controller.setUp(&next);
+        controller.requestClose();
+        QCOMPARE(asked, 1);
+        QVERIFY(next.isVisible());
+        controller.setCloseGuard({});
+        controller.setUp(nullptr);
+    }
 };
 
 QTEST_MAIN(TestWindowController)

@@ -1,6 +1,7 @@
 #include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
 #include "shared/config_file.h"
+#include "support/child_process.h"
 #include "support/test_support.h"
 
 #include <QProcess>
@@ -109,6 +110,7 @@ private slots:
         }
         QProcess app;
         app.setProcessChannelMode(QProcess::SeparateChannels);
+        test_support::endWithTest(app);
         app.start(VELMORA_BINARY,
                   {"-platform", "offscreen", "--data-dir", dataDir, "--config", config});
         QVERIFY(app.waitForFinished(30000));

@@ -11,6 +11,7 @@
 #include "shared/app_globals.h"
 #include "shared/app_settings.h"
 #include "shared/config_file.h"
+#include "support/child_process.h"
 #include "support/test_support.h"
 
 #include <QDirIterator>
@@ -47,6 +48,7 @@ public:
                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        test_support::endWithTest(m_process);
         m_process.start(DEV_SERVICES_BINARY,
                         QStringList{"--port", "0", "--data-dir", dataDir} + extraArgs);
         if (!m_process.waitForStarted(10000))

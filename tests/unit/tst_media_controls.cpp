@@ -2,6 +2,7 @@
 #include "platform/media_art_cache.h"
 #include "platform/network_image_provider.h"
 #include "platform/system_media_controls.h"
+#include "support/child_process.h"
 #include "support/player_fixture.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
@@ -232,6 +233,7 @@ private slots:
                 return response;
             });
 
+        test_support::endWithTest(m_daemon);
         m_daemon.start(daemon, {"--session", "--nofork", "--print-address=1"});
         QVERIFY(m_daemon.waitForStarted());
         QTRY_VERIFY(m_daemon.canReadLine());

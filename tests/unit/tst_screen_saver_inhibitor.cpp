@@ -1,4 +1,5 @@
 #include "platform/screen_saver_inhibitor.h"
+#include "support/child_process.h"
 
 #include <QDBusConnection>
 #include <QProcess>
@@ -33,6 +34,7 @@ private slots:
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         if (daemon.isEmpty())
             QSKIP("dbus-daemon is not installed");
+        test_support::endWithTest(m_bus);
         m_bus.start(daemon, {"--session", "--nofork", "--print-address=1"});
         QVERIFY(m_bus.waitForStarted());
         QTRY_VERIFY(m_bus.canReadLine());

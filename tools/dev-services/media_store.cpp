@@ -9,6 +9,7 @@
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/prctl.h>
+#include <unistd.h>
 #endif
 
 struct MediaStore::Job {
@@ -87,7 +88,12 @@ std::unique_ptr<QProcess> MediaStore::newProcess() const {
     process->setStandardOutputFile(QProcess::nullDevice());
 #ifdef Q_OS_LINUX
     // ffmpeg goes when the services go, even when they are killed outright.
-    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process->setChildProcessModifier([parent = ::getpid()] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // Gone between fork and prctl: the signal would never come.
+        if (::getppid() != parent)
+            ::_exit(1);
+    });
 #endif
     return process;
 }

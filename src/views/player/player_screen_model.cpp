@@ -105,11 +105,13 @@ PlayerScreenModel::PlayerScreenModel(PlayRequest request, ScreenContext context,
     if (m_player)
         connect(m_player, &MediaPlayer::positionChanged, this, &PlayerScreenModel::onPosition);
     // Hidden or minimised, the program stops playing and waits for the user.
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) {
-                if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
-                    m_controlBar->pauseForBackground();
-            });
+    // A windowless process (the media-controls test) runs on a plain QCoreApplication.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
+                        m_controlBar->pauseForBackground();
+                });
     if (QWindow* window = m_context.window ? m_context.window->window() : nullptr)
         connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
             if (state == Qt::WindowMinimized)
