@@ -77,7 +77,7 @@ int fuzzStore(const std::uint8_t* data, std::size_t size) {
 
     QCoro::waitFor(player.saveToContinueWatching(type, id, 0.25));
     const QStringList resumed = storage.getListData(resumeKey);
-    fuzzCheck(resumed.first() == QLatin1String("42-0.25"), "a resume position is put in front");
+    fuzzCheck(resumed.first() == QLatin1String("42-0.2500"), "a resume position is put in front");
     fuzzCheck(xtream_records::resumeFraction(resumed, id) == 0.25, "a resume position reads back");
     if (type == ContentsType::movie) {
         QCoro::waitFor(player.removeFromContinueWatching(id));

@@ -221,6 +221,14 @@ QCoro::Task<PlaylistSession> PlaylistFlow::sessionFor(QString url, QString userA
     next.xtreamUsername = account->username;
     next.xtreamPassword = account->password;
     next.xtreamLoginUrl = account->loginUrl();
+    if (m_checkedLogin && m_checkedLogin->loginUrl == next.xtreamLoginUrl &&
+        !m_checkedLogin->fresh.hasExpired()) {
+        next.serverTimeOffset = m_checkedLogin->offset;
+        next.isM3uPlaylist = false;
+        m_checkedLogin.reset();
+        co_return next;
+    }
+    m_checkedLogin.reset();
     auto signingIn = m_playlists.checkSignIn(next.xtreamLoginUrl);
     const PlaylistRepository::SignInAnswer answer = co_await std::move(signingIn);
     if (answer.offset) {
@@ -279,8 +287,12 @@ QCoro::Task<PlaylistRepository::SignInAnswer> PlaylistFlow::checkLogin(QString u
         none.problem = LoadProblem::notPlaylist;
         co_return none;
     }
-    auto signingIn = m_playlists.checkSignIn(account->loginUrl());
-    co_return co_await std::move(signingIn);
+    const QString loginUrl = account->loginUrl();
+    auto signingIn = m_playlists.checkSignIn(loginUrl);
+    const PlaylistRepository::SignInAnswer answer = co_await std::move(signingIn);
+    if (answer.offset)
+        m_checkedLogin = CheckedLogin{loginUrl, *answer.offset, QDeadlineTimer(30000)};
+    co_return answer;
 }
 
 QCoro::Task<bool> PlaylistFlow::login(ScreenContext) {

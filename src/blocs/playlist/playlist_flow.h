@@ -7,6 +7,8 @@
 #include "shared/playlist_session.h"
 #include "shared/screen_context.h"
 
+#include <QDeadlineTimer>
+
 #include <qcoro/qcorotask.h>
 
 #include <functional>
@@ -89,4 +91,12 @@ private:
     int m_loadAttempts = 0;
     quint64 m_startGeneration = 0;
     bool m_reloading = false;
+    // The add form's accepted sign-in, taken once by the selection of that login right after
+    // it is saved: the panel sees one sign-in for the add, not two.
+    struct CheckedLogin {
+        QString loginUrl;
+        qint64 offset = 0;
+        QDeadlineTimer fresh;
+    };
+    std::optional<CheckedLogin> m_checkedLogin;
 };

@@ -24,11 +24,13 @@ FocusScope {
     property bool touched: false
     HoverHandler {
         id: pointerHover
-        onHoveredChanged: if (!hovered) Qt.callLater(bar.judgeLeaving)
+        onHoveredChanged: if (!hovered) leaving.restart()
         // Only a real pointer moves a hover (a touch's own mouse events do not).
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad | PointerDevice.Stylus
         onPointChanged: if (hovered) bar.touched = false
     }
+    // After the touch that took the hover has been seen.
+    Timer { id: leaving; interval: 0; onTriggered: bar.judgeLeaving() }
     function judgeLeaving() {
         if (!pointerHover.hovered && !bar.touched)
             bar.model.onPointerLeft()
