@@ -185,8 +185,8 @@ QCoro::Task<bool> EditPlaylistModel::save(QString name, QString url) {
     QPointer self(this);
     const bool startsOver = startAgain && context.navigator;
     PlaylistFlow& flow = m_flow;
-    auto saving = flow.editPlaylist(context, id, playlist_input::cleanName(name), url.trimmed(),
-                                    !startsOver);
+    auto saving =
+        flow.editPlaylist(context, id, playlist_input::cleanName(name), url.trimmed(), !startsOver);
     const bool saved = co_await std::move(saving);
     auto writing = flow.playlistsSaved();
     const bool onDisk = co_await std::move(writing);
