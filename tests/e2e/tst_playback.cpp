@@ -89,6 +89,17 @@ class TestPlayback : public QObject {
                               }};
     }
 
+    // One of the demo panel's films, as its tile opens it.
+    PlayRequest demoFilm(const QString& id, const QString& title) const {
+        PlayRequest request;
+        request.kind = ContentsType::movie;
+        request.item.movie = std::make_shared<ContentModel>();
+        request.item.movie->id = id;
+        request.item.movie->title = title;
+        request.item.movie->m3uUrl = m_base + "/movie/demo/demo/" + id + ".mkv";
+        return request;
+    }
+
     // The video with the control bar over it, in a real window.
     std::unique_ptr<QQuickView> show(PlayerControlBarModel* bar) {
         auto view = std::make_unique<QQuickView>();
@@ -179,12 +190,7 @@ private slots:
     // A movie with two audio and two subtitle tracks: it shows, both lists are offered and
     // switching takes effect.
     void movieWithTracks() {
-        PlayRequest request;
-        request.kind = ContentsType::movie;
-        request.item.movie = std::make_shared<ContentModel>();
-        request.item.movie->id = "201";
-        request.item.movie->title = "The Signal Path (2021)";
-        request.item.movie->m3uUrl = m_base + "/movie/demo/demo/201.mkv";
+        const PlayRequest request = demoFilm("201", "The Signal Path (2021)");
         PlayerScreenModel screen(request, m_fx->context(), realServices());
         screen.start();
         auto view = show(screen.controlBar());
@@ -224,12 +230,7 @@ private slots:
     // "4 : 3" in the settings panel gives the 16:9 film a 4:3 shape over the whole height,
     // as TV players do, instead of shrinking it into a narrower box; "16 : 9" gives it back.
     void fourByThreeChangesThePicturesShape() {
-        PlayRequest request;
-        request.kind = ContentsType::movie;
-        request.item.movie = std::make_shared<ContentModel>();
-        request.item.movie->id = "204";
-        request.item.movie->title = "Sine Wave Symphony";
-        request.item.movie->m3uUrl = m_base + "/movie/demo/demo/204.mkv";
+        const PlayRequest request = demoFilm("204", "Sine Wave Symphony");
         PlayerScreenModel screen(request, m_fx->context(), realServices());
         screen.start();
         auto view = show(screen.controlBar());
@@ -286,12 +287,7 @@ private slots:
     // While the bars show, the subtitles stand above the bottom bar (at size 100 they covered
     // the seek bar and the buttons); hidden, they go back down.
     void subtitlesStandAboveTheBar() {
-        PlayRequest request;
-        request.kind = ContentsType::movie;
-        request.item.movie = std::make_shared<ContentModel>();
-        request.item.movie->id = "201";
-        request.item.movie->title = "The Signal Path (2021)";
-        request.item.movie->m3uUrl = m_base + "/movie/demo/demo/201.mkv";
+        const PlayRequest request = demoFilm("201", "The Signal Path (2021)");
         PlayerScreenModel screen(request, m_fx->context(), realServices());
         screen.start();
         auto view = show(screen.controlBar());
@@ -335,12 +331,7 @@ private slots:
         // ALSA without configuration has no device to open, on any machine.
         qputenv("ALSA_CONFIG_PATH", QFile::encodeName(empty.fileName()));
         auto restore = qScopeGuard([] { qunsetenv("ALSA_CONFIG_PATH"); });
-        PlayRequest request;
-        request.kind = ContentsType::movie;
-        request.item.movie = std::make_shared<ContentModel>();
-        request.item.movie->id = "203";
-        request.item.movie->title = "Colour Bars Forever";
-        request.item.movie->m3uUrl = m_base + "/movie/demo/demo/203.mkv";
+        const PlayRequest request = demoFilm("203", "Colour Bars Forever");
         PlayerScreenModel screen(request, m_fx->context(), realServices(QStringLiteral("alsa")));
         screen.start();
         auto view = show(screen.controlBar());
