@@ -37,7 +37,9 @@ TestHttpServer::Response DeviceServiceStub::handle(const TestHttpServer::Request
     if (path == "authenticate") {
         const auto scrambled = m_encoder.customEncode(
             QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
-        out.insert("data", *scrambled);
+        // An answer too short to scramble (none set: "{}") is sent as no data.
+        if (scrambled)
+            out.insert("data", *scrambled);
     } else if (path == "parent-control/update" && !pinAnswerBody.isEmpty()) {
         return {200, pinAnswerType, pinAnswerBody, {}, {}};
     } else if (path == "playlists/delete") {
