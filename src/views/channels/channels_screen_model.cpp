@@ -8,8 +8,8 @@
 #include "shared/app_globals.h"
 #include "shared/navigator.h"
 #include "views/app_services.h"
-#include "views/details/navigation_guard.h"
 #include "views/lists/category_order.h"
+#include "views/navigation/navigation_guard.h"
 #include "views/reply/reply_screen_model.h"
 
 #include <QDateTime>

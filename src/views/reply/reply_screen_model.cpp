@@ -6,7 +6,7 @@
 #include "repositories/util_repository.h"
 #include "shared/navigator.h"
 #include "views/app_services.h"
-#include "views/details/navigation_guard.h"
+#include "views/navigation/navigation_guard.h"
 #include "views/player/channel_player_screen_model.h"
 
 #include <QPointer>
