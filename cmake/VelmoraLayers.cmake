@@ -243,6 +243,7 @@ set(VELMORA_UI_SOURCES
     src/views/lists/record_role.h
     src/views/lists/season_list_model.cpp
     src/views/lists/season_list_model.h
+    src/views/navigation/catch_up_request.h
     src/views/navigation/navigation_guard.cpp
     src/views/navigation/navigation_guard.h
     src/views/player/channel_guide.cpp
@@ -391,7 +392,6 @@ set(VELMORA_SCREENS_IN views)
 set(VELMORA_SCREEN_SHARED "lists;widgets;navigation")
 # Screen-to-screen includes that are still to move into the shared folders.
 set(VELMORA_SCREEN_EXCEPTIONS
-    "views/channels/channels_screen_model.cpp>views/reply"
     "views/channels/channels_screen_model.h>views/player"
     "views/details/cast_movies_screen_model.cpp>views/search"
     "views/details/content_detail_screen_model.cpp>views/player"
