@@ -121,10 +121,10 @@ set(VELMORA_DATA_SOURCES
     src/shared/dialog_service.h
     src/shared/navigator.cpp
     src/shared/navigator.h
-    src/shared/playlist_input.cpp
-    src/shared/playlist_input.h
     src/shared/pin_digits.cpp
     src/shared/pin_digits.h
+    src/shared/playlist_input.cpp
+    src/shared/playlist_input.h
     src/shared/playlist_session.h
     src/shared/scrambler_settings.cpp
     src/shared/scrambler_settings.h
@@ -211,8 +211,6 @@ set(VELMORA_UI_SOURCES
     src/views/details/detail_screen_model.h
     src/views/details/detail_services.cpp
     src/views/details/detail_services.h
-    src/views/details/navigation_guard.cpp
-    src/views/details/navigation_guard.h
     src/views/details/pending_screen_args.h
     src/views/details/series_detail_screen_model.cpp
     src/views/details/series_detail_screen_model.h
@@ -245,6 +243,9 @@ set(VELMORA_UI_SOURCES
     src/views/lists/record_role.h
     src/views/lists/season_list_model.cpp
     src/views/lists/season_list_model.h
+    src/views/navigation/catch_up_request.h
+    src/views/navigation/navigation_guard.cpp
+    src/views/navigation/navigation_guard.h
     src/views/player/channel_guide.cpp
     src/views/player/channel_guide.h
     src/views/player/channel_player_model.cpp
@@ -386,10 +387,26 @@ set(VELMORA_QML
 
 # Folder ranks: a file may include headers of its own rank or lower only.
 set(VELMORA_LAYER_RANKS "models=0;shared=1;platform=1;repositories=2;media=3;blocs=4;views=5;app=6")
+# Screens: a folder under views/ may include the folders shared by all screens and its own only.
+set(VELMORA_SCREENS_IN views)
+set(VELMORA_SCREEN_SHARED "lists;widgets;navigation")
+# Screen-to-screen includes that are still to move into the shared folders.
+set(VELMORA_SCREEN_EXCEPTIONS
+    "views/channels/channels_screen_model.h>views/player"
+    "views/details/cast_movies_screen_model.cpp>views/search"
+    "views/details/content_detail_screen_model.cpp>views/player"
+    "views/details/series_detail_screen_model.cpp>views/player"
+    "views/reply/reply_screen_model.cpp>views/player"
+    "views/search/search_screen_model.cpp>views/channels"
+    "views/search/search_screen_model.cpp>views/details"
+    "views/splash_screen/splash_screen_model.cpp>views/playlist_screen")
 
 add_custom_target(velmora_layer_check
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}/src
             "-DRANKS=${VELMORA_LAYER_RANKS}"
+            -DSCREENS_IN=${VELMORA_SCREENS_IN}
+            "-DSCREEN_SHARED=${VELMORA_SCREEN_SHARED}"
+            "-DSCREEN_EXCEPTIONS=${VELMORA_SCREEN_EXCEPTIONS}"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/check_layers.cmake
     COMMENT "Checking that no include runs up the layers"
     VERBATIM)

@@ -3,6 +3,7 @@
 #include "shared/navigator.h"
 #include "support/fake_peers.h"
 #include "support/player_fixture.h"
+#include "views/navigation/catch_up_request.h"
 #include "views/player/channel_player_screen_model.h"
 #include "views/reply/reply_screen_model.h"
 
@@ -151,7 +152,7 @@ private slots:
     // without archive channels are left out, and counts count archive channels only.
     void browseOpens() {
         auto vm = makeModel();
-        vm->open(false);
+        vm->open({});
         QCOMPARE(categoryIds(*vm), (QStringList{"1", "3"}));
         QCOMPARE(vm->categories()->countOf("1"), 2);
         QCOMPARE(vm->selectedCategoryIndex(), 0);
@@ -195,7 +196,7 @@ private slots:
         QFETCH(QStringList, shown);
         m_now = now;
         auto vm = makeModel();
-        vm->open(false);
+        vm->open({});
         QTRY_VERIFY(!vm->loadingPrograms());
         QCOMPARE(vm->selectedDayIndex(), day);
         QCOMPARE(titles(*vm->dayPrograms()), shown);
@@ -219,7 +220,7 @@ private slots:
     // Choosing a category and a channel loads that channel's programmes.
     void choosing() {
         auto vm = makeModel();
-        vm->open(false);
+        vm->open({});
         QTRY_VERIFY(!vm->loadingPrograms());
         vm->selectChannel(1);
         QVERIFY(!vm->categoryHighlight());
@@ -236,7 +237,7 @@ private slots:
     // opens the player once, however often it is clicked, until the player has closed.
     void playing() {
         auto vm = makeModel();
-        vm->open(false);
+        vm->open({});
         QTRY_VERIFY(!vm->loadingPrograms());
         const int toasts = DialogService::instance().toasts().size();
         vm->clickProgram(1);
@@ -261,7 +262,7 @@ private slots:
         auto vm = makeModel([](const std::shared_ptr<ChannelModel>& c, std::function<void()> back) {
             ChannelPlayerScreenModel::playProgram(Navigator::instance(), c, std::move(back));
         });
-        vm->open(false);
+        vm->open({});
         QTRY_VERIFY(!vm->loadingPrograms());
         m_fx->content->selectChannel(true, 0);
         m_fx->content->selectChannel(false, 1);
@@ -282,12 +283,13 @@ private slots:
         QTRY_COMPARE(m_fx->content->state().selectedChannelIndex, -1);
     }
 
-    // Channel mode shows the given channel's panel; Back closes the screen.
+    // Channel mode shows the channel of the request the page was pushed with; Back closes the
+    // screen.
     void channelMode() {
-        Navigator::instance().push("ReplyScreen");
+        const CatchUpRequest request{m_fx->content->state().channels.at(2)};
+        Navigator::instance().push("ReplyScreen", request.pageProperties());
         auto vm = makeModel();
-        ReplyScreenModel::prepare(m_fx->content->state().channels.at(2));
-        vm->open(true);
+        vm->open(request.pageProperties().value("request"));
         QVERIFY(vm->channelMode());
         QCOMPARE(vm->channelTitle(), QString("World News"));
         QCOMPARE(vm->categories()->count(), 0);
@@ -296,6 +298,24 @@ private slots:
         QCOMPARE(vm->dayPrograms()->count(), 3);
         vm->goBack();
         QCOMPARE(Navigator::instance().currentScreen(), QString("HomeScreen"));
+    }
+
+    // Each page keeps the channel it was pushed with, whichever page opens first; a page
+    // without a request browses.
+    void requestTravelsWithThePage() {
+        const auto& channels = m_fx->content->state().channels;
+        auto first = makeModel();
+        auto second = makeModel();
+        auto browsing = makeModel();
+        const QVariant toFirst = CatchUpRequest{channels.at(2)}.pageProperties().value("request");
+        const QVariant toSecond = CatchUpRequest{channels.at(0)}.pageProperties().value("request");
+        second->open(toSecond);
+        browsing->open({});
+        first->open(toFirst);
+        QCOMPARE(first->channelTitle(), channels.at(2)->title.toString());
+        QCOMPARE(second->channelTitle(), channels.at(0)->title.toString());
+        QVERIFY(first->channelMode() && second->channelMode());
+        QVERIFY(!browsing->channelMode());
     }
 };
 

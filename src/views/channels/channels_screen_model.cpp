@@ -8,9 +8,9 @@
 #include "shared/app_globals.h"
 #include "shared/navigator.h"
 #include "views/app_services.h"
-#include "views/details/navigation_guard.h"
 #include "views/lists/category_order.h"
-#include "views/reply/reply_screen_model.h"
+#include "views/navigation/catch_up_request.h"
+#include "views/navigation/navigation_guard.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -536,9 +536,8 @@ void ChannelsScreenModel::openCatchUp() {
 void ChannelsScreenModel::openReplyScreen(const std::shared_ptr<ChannelModel>& channel) {
     // The preview plays again once the catch-up screen has closed.
     const bool opened = m_catchUpGuard->open([this, channel] {
-        ReplyScreenModel::prepare(channel);
         m_context.navigator->push(QStringLiteral("ReplyScreen"),
-                                  {{QStringLiteral("channelMode"), true}});
+                                  CatchUpRequest{channel}.pageProperties());
     });
     if (!opened || m_catchUpGuard->canNavigate())
         setPreviewAllowed(true);

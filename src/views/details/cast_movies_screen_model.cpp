@@ -1,12 +1,12 @@
 #include "cast_movies_screen_model.h"
 
-#include "navigation_guard.h"
 #include "pending_screen_args.h"
 #include "repositories/content_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/navigator.h"
 #include "trailer_link.h"
 #include "views/app_services.h"
+#include "views/navigation/navigation_guard.h"
 #include "views/search/search_screen_model.h"
 
 #include <QPointer>

@@ -1,12 +1,12 @@
 #include "content_detail_screen_model.h"
 
 #include "cast_movies_screen_model.h"
-#include "navigation_guard.h"
 #include "pending_screen_args.h"
 #include "repositories/content_repository.h"
 #include "shared/app_globals.h"
 #include "shared/navigator.h"
 #include "views/app_services.h"
+#include "views/navigation/navigation_guard.h"
 #include "views/player/player_screen_model.h"
 
 #include <QPointer>

@@ -2,10 +2,10 @@
 
 #include "blocs/episods/episods_bloc.h"
 #include "content_detail_screen_model.h"
-#include "navigation_guard.h"
 #include "series_detail_screen_model.h"
 #include "shared/app_globals.h"
 #include "shared/navigator.h"
+#include "views/navigation/navigation_guard.h"
 
 ContentOpener::ContentOpener(ScreenContext context, QObject* parent)
     : QObject(parent)

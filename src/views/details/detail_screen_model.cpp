@@ -1,13 +1,13 @@
 #include "detail_screen_model.h"
 
 #include "blocs/content/content_bloc.h"
-#include "navigation_guard.h"
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "trailer_link.h"
+#include "views/navigation/navigation_guard.h"
 
 DetailScreenModel::DetailScreenModel(ContentsType kind, std::shared_ptr<ContentModel> item,
                                      ScreenContext context, Services services, QObject* parent)

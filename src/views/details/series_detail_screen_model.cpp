@@ -1,13 +1,13 @@
 #include "series_detail_screen_model.h"
 
 #include "blocs/episods/episods_bloc.h"
-#include "navigation_guard.h"
 #include "pending_screen_args.h"
 #include "repositories/content_repository.h"
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/navigator.h"
 #include "views/app_services.h"
+#include "views/navigation/navigation_guard.h"
 #include "views/player/player_screen_model.h"
 
 #include <QPointer>

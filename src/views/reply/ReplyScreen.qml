@@ -11,7 +11,9 @@ FocusScope {
     property int entryIndex: 2
     property var setMenuShown: null
     property ContentBloc bloc: null
-    property bool channelMode: false
+    // A CatchUpRequest when pushed over another screen: channel mode on its channel.
+    property var request
+    readonly property bool channelMode: request !== undefined
     signal leaveRequested()
     focus: true
 
@@ -28,7 +30,7 @@ FocusScope {
         }
     }
     Component.onCompleted: {
-        vm.open(page.channelMode)
+        vm.open(page.request)
         if (page.channelMode)
             panel.forceActiveFocus()
         else

@@ -6,20 +6,12 @@
 #include "repositories/util_repository.h"
 #include "shared/navigator.h"
 #include "views/app_services.h"
-#include "views/details/navigation_guard.h"
+#include "views/navigation/catch_up_request.h"
+#include "views/navigation/navigation_guard.h"
 #include "views/player/channel_player_screen_model.h"
 
 #include <QPointer>
 #include <QSet>
-
-namespace {
-
-std::shared_ptr<ChannelModel>& pendingChannel() {
-    static std::shared_ptr<ChannelModel> channel;
-    return channel;
-}
-
-} // namespace
 
 ReplyScreenModel::ReplyScreenModel(QObject* parent)
     : ReplyScreenModel(
@@ -57,13 +49,9 @@ ReplyScreenModel::FetchPrograms ReplyScreenModel::programsFrom(ContentRepository
         [&content](QString channelId) { return content.getPrograms(std::move(channelId), true); };
 }
 
-void ReplyScreenModel::prepare(std::shared_ptr<ChannelModel> channel) {
-    pendingChannel() = std::move(channel);
-}
-
-void ReplyScreenModel::open(bool channelMode) {
-    if (channelMode) {
-        openOn(std::exchange(pendingChannel(), nullptr));
+void ReplyScreenModel::open(const QVariant& request) {
+    if (request.canConvert<CatchUpRequest>()) {
+        openOn(request.value<CatchUpRequest>().channel);
         return;
     }
     onState();

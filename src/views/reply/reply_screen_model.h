@@ -60,11 +60,8 @@ public:
                      FetchPrograms fetch, PlayProgram play, Clock clock, QObject* parent = nullptr);
 
     static FetchPrograms programsFrom(ContentRepository& content);
-    // Queues the channel the next screen opened in channel mode shows.
-    static void prepare(std::shared_ptr<ChannelModel> channel);
-
-    // Opens the screen: browse mode, or channel mode on the queued channel.
-    Q_INVOKABLE void open(bool channelMode);
+    // Opens the screen: channel mode on a CatchUpRequest's channel, browse mode without one.
+    Q_INVOKABLE void open(const QVariant& request);
     void openOn(std::shared_ptr<ChannelModel> channel);
 
     bool channelMode() const { return m_channelMode; }

@@ -5,8 +5,8 @@
 #include "shared/navigator.h"
 #include "views/channels/channels_screen_model.h"
 #include "views/details/content_opener.h"
-#include "views/details/navigation_guard.h"
 #include "views/details/pending_screen_args.h"
+#include "views/navigation/navigation_guard.h"
 
 #include <QPointer>
 #include <qcoro/qcorotimer.h>
