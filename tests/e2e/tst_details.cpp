@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(cast.size(), 3);
         QVERIFY(cast.contains("Ada Marsh"));
 
-        key(Qt::Key_Right);
+        key(Qt::Key_Down);
         QTRY_VERIFY(findItems(item("contentDetailScreen"), "castItem")
                         .first()
                         ->property("highlighted")

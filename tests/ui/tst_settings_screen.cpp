@@ -124,7 +124,9 @@ private slots:
     // mouse takes the highlight and gives it up when it leaves; Enter opens the dialog.
     void keysAndMouse() {
         QCOMPARE(findItems(root(), "settingTitle").size(), 12);
-        key(Qt::Key_Right); // 0 is outside the chain
+        key(Qt::Key_Right); // 0 leads the chain
+        QCOMPARE(highlighted(), 1);
+        key(Qt::Key_Left);
         QCOMPARE(highlighted(), 0);
         key(Qt::Key_Down);
         QCOMPARE(highlighted(), 1);

@@ -113,7 +113,12 @@ FocusScope {
                     font: AppFonts.titleMedium
                 }
                 background: Rectangle {
+                    objectName: "dayFocusFrame"
+                    // The keyboard's day, framed while the tabs have it.
                     color: "transparent"
+                    radius: 4
+                    border.width: dayTabs.activeFocus && tab.index === dayTabs.currentIndex ? 2 : 0 // qmllint disable unqualified
+                    border.color: AppColors.accent
                     Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
@@ -125,6 +130,8 @@ FocusScope {
                 onClicked: panel.vm.selectDay(index) // qmllint disable unqualified
             }
         }
+        // The arrows show the day they move to; Enter and a click do the same.
+        onCurrentIndexChanged: if (activeFocus && currentIndex !== panel.vm.selectedDayIndex) panel.vm.selectDay(currentIndex)
         Keys.onDownPressed: grid.forceActiveFocus()
         Keys.onReturnPressed: panel.vm.selectDay(currentIndex)
         Keys.onEnterPressed: panel.vm.selectDay(currentIndex)
@@ -174,7 +181,13 @@ FocusScope {
                 onClicked: panel.vm.clickProgram(cell.index) // qmllint disable unqualified
             }
         }
-        onCurrentIndexChanged: if (activeFocus) panel.vm.highlightedIndex = currentIndex
+        onCurrentIndexChanged: {
+            if (!activeFocus)
+                return
+            if (currentIndex >= 0)
+                positionViewAtIndex(currentIndex, GridView.Contain)
+            panel.vm.highlightedIndex = currentIndex
+        }
         Keys.onReturnPressed: panel.vm.clickProgram(currentIndex)
         Keys.onEnterPressed: panel.vm.clickProgram(currentIndex)
         Keys.onPressed: event => {

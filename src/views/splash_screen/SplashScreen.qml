@@ -2,7 +2,7 @@ import QtQuick
 import Velmora
 
 // The first screen: a loading animation while the device registers and a playlist is chosen.
-Item {
+FocusScope {
     id: splash
     objectName: "splashScreen"
 
@@ -62,6 +62,9 @@ Item {
             background: AppColors.accent
             text: qsTrId("add_playlist")
             onClicked: vm.addPlaylist()
+            focus: true
+            // The only thing to do here: it has the keyboard as soon as it shows.
+            onVisibleChanged: if (visible && DialogService.dialogs.length === 0) forceActiveFocus()
         }
     }
 }
