@@ -183,6 +183,37 @@ private slots:
         QTRY_VERIFY(!item("contentDetailScreen"));
     }
 
+    // Every button of the movie detail screen answers the keys: Right steps from Watch Now
+    // along the trailer (when the movie has one) to Favorite, where it stops, Enter toggles
+    // the favourite, Left steps back.
+    void movieButtonsByKeys() {
+        QVERIFY(openMovie("201"));
+        QQuickItem* play = itemIn("contentDetailScreen", "playButton");
+        QQuickItem* trailer = itemIn("contentDetailScreen", "trailerButton");
+        QQuickItem* favorite = itemIn("contentDetailScreen", "favoriteButton");
+        QVERIFY(play && favorite);
+        QTRY_VERIFY(play->hasActiveFocus());
+        const QString before = text(favorite);
+        key(Qt::Key_Right);
+        if (trailer) {
+            QTRY_VERIFY(trailer->hasActiveFocus());
+            key(Qt::Key_Right);
+        }
+        QTRY_VERIFY(favorite->hasActiveFocus());
+        key(Qt::Key_Right);
+        QVERIFY(favorite->hasActiveFocus());
+        saveShot("favorite_focused");
+        key(Qt::Key_Return);
+        QTRY_VERIFY(text(favorite) != before);
+        QCOMPARE(m_navigator.currentScreen(), QString("ContentDetailScreen"));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(text(favorite), before);
+        key(Qt::Key_Left);
+        QTRY_VERIFY((trailer ? trailer : play)->hasActiveFocus());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item("contentDetailScreen"));
+    }
+
     // The whole way a user takes: Movies in the home menu, a tile opened from the grid, Watch
     // Now playing the real picture, and back to the page with the keyboard on it.
     void fromTheMoviesPageThroughDetailsAndBack() {

@@ -130,8 +130,17 @@ FocusScope {
                 onClicked: panel.vm.selectDay(index) // qmllint disable unqualified
             }
         }
-        // The arrows show the day they move to; Enter and a click do the same.
-        onCurrentIndexChanged: if (activeFocus && currentIndex !== panel.vm.selectedDayIndex) panel.vm.selectDay(currentIndex)
+        // The arrows show the day they move to, along the layout direction; Enter and a click
+        // do the same.
+        Keys.onPressed: event => {
+            const key = AppUtil.readingKey(event.key, LayoutMirroring.enabled)
+            const day = panel.vm.selectedDayIndex + (key === Qt.Key_Right ? 1 : key === Qt.Key_Left ? -1 : 0)
+            if (key !== Qt.Key_Right && key !== Qt.Key_Left)
+                return
+            if (day >= 0 && day < count)
+                panel.vm.selectDay(day)
+            event.accepted = true
+        }
         Keys.onDownPressed: grid.forceActiveFocus()
         Keys.onReturnPressed: panel.vm.selectDay(currentIndex)
         Keys.onEnterPressed: panel.vm.selectDay(currentIndex)
