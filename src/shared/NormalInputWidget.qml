@@ -11,6 +11,9 @@ Column {
     property bool invalid: false
     property alias echoMode: field.echoMode
     property alias field: field
+    // Where Tab and Backtab lead from the field; null: the next item in the window's order.
+    property Item tabTo: null
+    property Item backtabTo: null
     signal changed(string text)
     signal completed(string text)
 
@@ -35,6 +38,8 @@ Column {
         placeholderText: root.hint
         placeholderTextColor: AppColors.hint
         selectByMouse: true
+        KeyNavigation.tab: root.tabTo
+        KeyNavigation.backtab: root.backtabTo
         leftPadding: 12
         rightPadding: 12
         background: Rectangle {

@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(cast.size(), 3);
         QVERIFY(cast.contains("Ada Marsh"));
 
-        key(Qt::Key_Right);
+        key(Qt::Key_Down);
         QTRY_VERIFY(findItems(item("contentDetailScreen"), "castItem")
                         .first()
                         ->property("highlighted")
@@ -180,6 +180,37 @@ private slots:
         QTRY_VERIFY(find(m_fx->content->state().movies, "201")->watched);
         // A click on the back button closes the details.
         click(itemIn("contentDetailScreen", "backButton"));
+        QTRY_VERIFY(!item("contentDetailScreen"));
+    }
+
+    // Every button of the movie detail screen answers the keys: Right steps from Watch Now
+    // along the trailer (when the movie has one) to Favorite, where it stops, Enter toggles
+    // the favourite, Left steps back.
+    void movieButtonsByKeys() {
+        QVERIFY(openMovie("201"));
+        QQuickItem* play = itemIn("contentDetailScreen", "playButton");
+        QQuickItem* trailer = itemIn("contentDetailScreen", "trailerButton");
+        QQuickItem* favorite = itemIn("contentDetailScreen", "favoriteButton");
+        QVERIFY(play && favorite);
+        QTRY_VERIFY(play->hasActiveFocus());
+        const QString before = text(favorite);
+        key(Qt::Key_Right);
+        if (trailer) {
+            QTRY_VERIFY(trailer->hasActiveFocus());
+            key(Qt::Key_Right);
+        }
+        QTRY_VERIFY(favorite->hasActiveFocus());
+        key(Qt::Key_Right);
+        QVERIFY(favorite->hasActiveFocus());
+        saveShot("favorite_focused");
+        key(Qt::Key_Return);
+        QTRY_VERIFY(text(favorite) != before);
+        QCOMPARE(m_navigator.currentScreen(), QString("ContentDetailScreen"));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(text(favorite), before);
+        key(Qt::Key_Left);
+        QTRY_VERIFY((trailer ? trailer : play)->hasActiveFocus());
+        key(Qt::Key_Escape);
         QTRY_VERIFY(!item("contentDetailScreen"));
     }
 

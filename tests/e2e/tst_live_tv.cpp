@@ -199,6 +199,47 @@ private slots:
                     settled());
     }
 
+    // The day tabs by keys: Up from the programme grid's first row gives them the keyboard,
+    // which the tab of the shown day draws; an arrow shows the next day's programmes at once.
+    void catchUpDaysByKeys() {
+        click(item("menuEntry2"));
+        QTRY_VERIFY_WITH_TIMEOUT(item("replyScreen") && item("programCard0") && settled(), 20000);
+        auto* vm = qobject_cast<ReplyScreenModel*>(
+            item("replyScreen")->property("model").value<QObject*>());
+        QVERIFY(vm);
+        const int days = int(vm->days().size());
+        QVERIFY(days >= 2);
+        QTRY_VERIFY(item("replyCategoryList")->hasActiveFocus());
+        key(Qt::Key_Right);
+        QTRY_VERIFY(item("replyChannelList")->hasActiveFocus());
+        key(Qt::Key_Right);
+        QTRY_VERIFY(item("programGrid")->hasActiveFocus());
+        const int day = vm->selectedDayIndex();
+        QQuickItem* tab = item(QString("day%1").arg(day));
+        const QRect tabRect =
+            tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height())).toAlignedRect();
+        const QImage unfocused = m_window->grabWindow().copy(tabRect);
+        key(Qt::Key_Up);
+        QTRY_VERIFY(item("dayTabs")->hasActiveFocus());
+        QTest::qWait(100);
+        QVERIFY(m_window->grabWindow().copy(tabRect) != unfocused);
+        saveShot("catchup_day_focus");
+        const auto firstStart = [vm] {
+            QAbstractItemModel* list = vm->dayPrograms();
+            const int role = list->roleNames().key("start", -1);
+            return list->rowCount() > 0 ? list->index(0, 0).data(role) : QVariant();
+        };
+        const QVariant shownStart = firstStart();
+        QVERIFY(shownStart.isValid());
+        const int next = day + 1 < days ? day + 1 : day - 1;
+        key(next > day ? Qt::Key_Right : Qt::Key_Left);
+        QTRY_COMPARE(vm->selectedDayIndex(), next);
+        // The grid holds that day's programmes without Enter.
+        QTRY_VERIFY(firstStart().isValid() && firstStart() != shownStart);
+        QTRY_VERIFY(item("programCard0"));
+        QVERIFY(item("dayTabs")->hasActiveFocus());
+    }
+
     // The guide button opens the channel's catch-up panel over the page; Back returns and
     // the preview plays again.
     void guideButtonOpensChannelMode() {

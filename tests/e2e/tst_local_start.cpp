@@ -168,7 +168,9 @@ private slots:
                  QString("No playlist yet. Add your playlist address or your Xtream login to "
                          "start watching."));
         shot("splash");
-        click(add);
+        // The only thing to do here has the keyboard: Enter opens the form.
+        QTRY_VERIFY(add->hasActiveFocus());
+        key(Qt::Key_Return);
         QVERIFY(dialogOpen("editPlaylistWidget"));
         QCOMPARE(item("frameTitle")->property("text").toString(), QString("Add Playlist"));
         QTRY_VERIFY(field("playlistNameField")->hasActiveFocus());

@@ -182,7 +182,7 @@ private slots:
         key(Qt::Key_Down);
         key(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(itemIn("contentDetailScreen", "castItem") && settled(), 15000);
-        key(Qt::Key_Right);
+        key(Qt::Key_Down); // into the cast row
         key(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(itemIn("castMoviesScreen", "castMovieItem") && settled(), 15000);
         const QString film = text(itemIn("castMoviesScreen", "selectedTitle"));

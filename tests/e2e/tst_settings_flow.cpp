@@ -112,11 +112,11 @@ class TestSettingsFlow : public QObject {
     bool chooseLanguage(const QString& name) {
         if (!openSettings())
             return false;
-        key(Qt::Key_Right);
-        key(Qt::Key_Right); // 0 is outside the chain: still 0
-        key(Qt::Key_Down);
-        key(Qt::Key_Right);
-        key(Qt::Key_Right); // 1, 7, 2
+        // Along the chain 0, 1, 7, 2: Right, or Left in a right-to-left language.
+        const Qt::Key along =
+            m_window->property("rightToLeft").toBool() ? Qt::Key_Left : Qt::Key_Right;
+        for (int i = 0; i < 3; ++i)
+            key(along);
         key(Qt::Key_Return);
         if (!dialogOpen("checkListWidget"))
             return false;

@@ -34,6 +34,9 @@ class TestContentScreen : public QObject {
         for (const char* c = text; *c; ++c)
             QTest::keyClick(m_window.get(), *c);
     }
+    static QRectF sceneRect(QQuickItem* it) {
+        return it->mapRectToScene(QRectF(0, 0, it->width(), it->height()));
+    }
     QString focused() const {
         QQuickItem* at = m_window->activeFocusItem();
         return at ? at->objectName() : QString();
@@ -297,6 +300,115 @@ private slots:
         QVERIFY(openEntry(4));
         QTRY_VERIFY(keyboardIn("contentGrid"));
         QCOMPARE(position(), 3);
+    }
+
+    // Down through a grid taller than its view: the grid scrolls so that the tile with the
+    // keyboard is whole on screen, Up brings the first row back, and Enter opens the tile the
+    // user sees.
+    void gridFollowsTheKeyboard() {
+        m_window->resize(1300, 500); // one whole row of posters
+        QTRY_COMPARE(m_window->height(), 500);
+        QVERIFY(openEntry(3));
+        QTRY_VERIFY(keyboardIn("categoryList"));
+        key(Qt::Key_Right);
+        QTRY_VERIFY(keyboardIn("contentGrid"));
+        QQuickItem* grid = item("contentGrid");
+        const QRectF view = sceneRect(grid);
+        const auto wholeInView = [&](int index) {
+            QQuickItem* tile = item(QString("tile%1").arg(index));
+            return tile && view.adjusted(-1, -1, 1, 1).contains(sceneRect(tile));
+        };
+        QVERIFY(wholeInView(0));
+        QVERIFY(!wholeInView(5));
+        key(Qt::Key_Down);
+        QTRY_COMPARE(browserModel()->property("selectedContentIndex").toInt(), 5);
+        QTRY_VERIFY(wholeInView(5));
+        m_window->grabWindow().save(QDir::current().filePath("content_screen_grid_follows.png"));
+        key(Qt::Key_Up);
+        QTRY_COMPARE(browserModel()->property("selectedContentIndex").toInt(), 0);
+        QTRY_VERIFY(wholeInView(0));
+        key(Qt::Key_Down);
+        QTRY_VERIFY(wholeInView(5));
+        const QString shown = item("tile5")->property("title").toString();
+        key(Qt::Key_Return);
+        QCOMPARE(m_opened.size(), 1);
+        const auto movie = m_fx->content->state().movies;
+        QString openedTitle;
+        for (const auto& m : movie)
+            if ("movie:" + m->id == m_opened.first())
+                openedTitle = m->title;
+        QCOMPARE(openedTitle, shown);
+        Navigator::instance().pop();
+        QVERIFY(settled());
+    }
+
+    // Tab from the home overview's search field reaches the menu, and a menu entry with the
+    // keyboard looks different from the same entry without it.
+    void menuShowsTheKeyboard() {
+        QTest::mouseMove(m_window.get(), QPoint(1250, 780)); // no hover on the menu
+        QTRY_VERIFY(!item("homeMenu")->property("expanded").toBool());
+        QTest::qWait(300); // the menu's width animation
+        QTRY_VERIFY(item("searchField") && item("searchField")->hasActiveFocus());
+        const auto look = [this](QQuickItem* entry) {
+            const QRect r = sceneRect(entry).adjusted(-6, -6, 6, 6).toAlignedRect();
+            return m_window->grabWindow().copy(r);
+        };
+        QHash<QString, QImage> before;
+        for (int i = 0; i < 6; ++i)
+            before.insert(QString("menuEntry%1").arg(i), look(item(QString("menuEntry%1").arg(i))));
+        QString reached;
+        for (int guard = 0; guard < 20 && reached.isEmpty(); ++guard) {
+            key(Qt::Key_Tab);
+            const QString at = focused();
+            if (at.startsWith("menuEntry"))
+                reached = at;
+        }
+        QVERIFY2(!reached.isEmpty(), "Tab never reached the menu");
+        QTest::qWait(100);
+        QVERIFY2(look(item(reached)) != before.value(reached), qPrintable(reached));
+        m_window->grabWindow().save(QDir::current().filePath("content_screen_menu_focus.png"));
+        // The next Tab moves the frame on: the entry left behind looks as before.
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(focused() != reached);
+        QTest::qWait(100);
+        QCOMPARE(look(item(reached)), before.value(reached));
+    }
+
+    // The overview's rows run with the layout direction: the arrow that points along the row
+    // (Right in English, Left in Arabic) moves to the next tile, which lies that way on
+    // screen, and the other arrow comes back.
+    void overviewArrowsFollowTheLayoutDirection_data() {
+        QTest::addColumn<bool>("rtl");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void overviewArrowsFollowTheLayoutDirection() {
+        QFETCH(bool, rtl);
+        m_window->setProperty("rightToLeft", rtl);
+        QTRY_VERIFY(item("searchScreen"));
+        QObject* vm = item("searchScreen")->property("model").value<QObject*>();
+        QTRY_VERIFY(item("searchField") && item("searchField")->hasActiveFocus());
+        // Over no tile, which would take the selection.
+        QTest::mouseMove(m_window.get(), sceneRect(item("searchField")).center().toPoint());
+        key(Qt::Key_Down);
+        QTRY_COMPARE(vm->property("selectedIndex").toInt(), 0);
+        const int kind = vm->property("selectedKind").toInt();
+        const QString prefix = kind == 1 ? "channelTile" : kind == 2 ? "movieTile" : "seriesTile";
+        const auto centre = [&](int index) {
+            return sceneRect(item(prefix + QString::number(index))).center().x();
+        };
+        const Qt::Key along = rtl ? Qt::Key_Left : Qt::Key_Right;
+        const Qt::Key back = rtl ? Qt::Key_Right : Qt::Key_Left;
+        key(along);
+        QTRY_COMPARE(vm->property("selectedIndex").toInt(), 1);
+        QVERIFY(rtl ? centre(1) < centre(0) : centre(1) > centre(0));
+        m_window->grabWindow().save(QDir::current().filePath(
+            QString("content_screen_overview_%1.png").arg(rtl ? "ar" : "en")));
+        key(back);
+        QTRY_COMPARE(vm->property("selectedIndex").toInt(), 0);
+        key(back); // the row's first tile: nothing before it
+        QCOMPARE(vm->property("selectedIndex").toInt(), 0);
+        m_window->setProperty("rightToLeft", false);
     }
 
     // Series replaces movies in the same page: the search starts empty and the page opens on

@@ -419,6 +419,28 @@ private slots:
             QDir::current().filePath("main_frame_no_connection_" + tag + ".png"));
         m_dialogs.close(notice);
     }
+
+    // F and F11 toggle full screen in the player, as in desktop media players: F turns it
+    // on, F11 off. Last: after a second round of full screen in the same window, Xvfb leaves
+    // the window wider than the frame for a while.
+    void fullScreenKeys() {
+        QPointer<FakeMediaPlayer> player = playFilm(0);
+        QVERIFY(player);
+        const QSize size = m_window->size();
+        const QList<std::pair<Qt::Key, Qt::Key>> toggles = {{Qt::Key_F, Qt::Key_F11}};
+        for (const auto& [on, off] : toggles) {
+            QVERIFY(!(m_window->windowStates() & Qt::WindowFullScreen));
+            QTest::keyClick(m_window.get(), on);
+            QTRY_VERIFY(m_window->windowStates() & Qt::WindowFullScreen);
+            QTRY_VERIFY(!item("titleBar"));
+            QTest::keyClick(m_window.get(), off);
+            QTRY_VERIFY(!(m_window->windowStates() & Qt::WindowFullScreen));
+            QTRY_VERIFY(item("titleBar"));
+            QTRY_COMPARE(m_window->size(), size);
+        }
+        QCOMPARE(m_dialogs.openCount(), 0);
+        QVERIFY(item("playerScreen"));
+    }
 };
 
 QTEST_MAIN(TestMainFrame)

@@ -141,7 +141,9 @@ private slots:
     // mouse takes the highlight and gives it up when it leaves; Enter opens the dialog.
     void keysAndMouse() {
         QCOMPARE(findItems(root(), "settingTitle").size(), 12);
-        key(Qt::Key_Right); // 0 is outside the chain
+        key(Qt::Key_Right); // 0 leads the chain
+        QCOMPARE(highlighted(), 1);
+        key(Qt::Key_Left);
         QCOMPARE(highlighted(), 0);
         key(Qt::Key_Down);
         QCOMPARE(highlighted(), 1);
@@ -365,6 +367,174 @@ private slots:
         QVERIFY(dialogClosed());
         QCOMPARE(m_fx->storage->getCoreData("subtitle-enabled"), QString("0"));
         QCOMPARE(m_fx->storage->getCoreData("subtitle-size"), QString("40.0"));
+    }
+
+    // In Arabic the grid runs from the right: Left from the first button moves to the one on
+    // its left, Right comes back.
+    void arrowsOnTheMirroredGrid() {
+        m_window->setProperty("rightToLeft", true);
+        QTRY_VERIFY(item("settingButton1"));
+        const auto centre = [this](int index) {
+            QQuickItem* b = item(QString("settingButton%1").arg(index));
+            return b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).x();
+        };
+        QTRY_VERIFY(centre(1) < centre(0));
+        QCOMPARE(highlighted(), 0);
+        key(Qt::Key_Left);
+        QCOMPARE(highlighted(), 1);
+        shot("grid_ar");
+        key(Qt::Key_Right);
+        QCOMPARE(highlighted(), 0);
+        m_window->setProperty("rightToLeft", false);
+    }
+
+    // An open dialog keeps the keyboard: Tab, Backtab and the arrows move only among its own
+    // controls (reaching every one), and the page behind stays as it was.
+    void dialogsKeepTheKeyboard_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QStringList>("reachable");
+        QTest::newRow("add playlist")
+            << 0 << "editPlaylistWidget"
+            << QStringList{"addressModeButton", "loginModeButton", "okButton", "cancelButton"};
+        QTest::newRow("parental control")
+            << 1 << "settingLockWidget" << QStringList{"okButton", "cancelButton"};
+        QTest::newRow("subtitle settings")
+            << 10 << "subtitleSettingsWidget"
+            << QStringList{"subtitleSwitch",           "subtitleSizeSlider", "subtitleColorSwatch",
+                           "subtitleBackgroundSwatch", "okButton",           "cancelButton"};
+    }
+    void dialogsKeepTheKeyboard() {
+        QFETCH(int, button);
+        QFETCH(QString, content);
+        QFETCH(QStringList, reachable);
+        QString page = "settingScreen";
+        if (content == "editPlaylistWidget") {
+            click(item("settingButton0"));
+            QTRY_VERIFY(item("playlistScreen") && item("playlistCard0"));
+            page = "playlistScreen";
+            // The add card is the last one.
+            int last = 0;
+            while (item(QString("playlistCard%1").arg(last + 1)))
+                ++last;
+            click(item(QString("playlistCard%1").arg(last)));
+        } else {
+            click(item(QString("settingButton%1").arg(button)));
+        }
+        QVERIFY(dialogOpen(qPrintable(content)));
+        QQuickItem* dialog = item("frameDialog");
+        QTRY_VERIFY(dialog->hasActiveFocus());
+        const auto inside = [&](QQuickItem* at) {
+            for (; at; at = at->parentItem())
+                if (at == dialog)
+                    return true;
+            return false;
+        };
+        QSet<QString> reached;
+        const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+            {Qt::Key_Tab, Qt::NoModifier},   {Qt::Key_Backtab, Qt::ShiftModifier},
+            {Qt::Key_Down, Qt::NoModifier},  {Qt::Key_Up, Qt::NoModifier},
+            {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier}};
+        for (const auto& [k, modifiers] : keys) {
+            for (int i = 0; i < 12; ++i) {
+                QTest::keyClick(m_window.get(), k, modifiers);
+                QQuickItem* at = m_window->activeFocusItem();
+                QVERIFY2(inside(at), qPrintable(QString("key %1 press %2 left the dialog for %3")
+                                                    .arg(k, 0, 16)
+                                                    .arg(i)
+                                                    .arg(at ? at->objectName() : "nothing")));
+                for (; at && at != dialog; at = at->parentItem())
+                    if (!at->objectName().isEmpty())
+                        reached.insert(at->objectName());
+            }
+        }
+        for (const QString& name : reachable)
+            QVERIFY2(reached.contains(name), qPrintable(name));
+        QCOMPARE(DialogService::instance().openCount(), 1);
+        QVERIFY(item(page));
+        key(Qt::Key_Escape);
+        QVERIFY(dialogClosed());
+        QVERIFY(item(page));
+        QCOMPARE(DialogService::instance().openCount(), 0);
+    }
+
+    // Enter submits a form from any field: the subtitle settings from the size slider (and
+    // stores), the add form from its address field (which, left empty, is refused with the
+    // form's message).
+    void enterSubmitsForms() {
+        click(item("settingButton10"));
+        QVERIFY(dialogOpen("subtitleSettingsWidget"));
+        QTRY_VERIFY(inDialog("subtitleSwitch")->hasActiveFocus());
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(inDialog("subtitleSizeSlider")->hasActiveFocus());
+        key(Qt::Key_Right);
+        QTRY_COMPARE(inDialog("subtitleSizeText")->property("text").toString(), QString("50px"));
+        key(Qt::Key_Return);
+        QVERIFY(dialogClosed());
+        QCOMPARE(m_fx->storage->getCoreData("subtitle-size"), QString("50.0"));
+
+        click(item("settingButton0"));
+        QTRY_VERIFY(item("playlistScreen") && item("playlistCard0"));
+        int last = 0;
+        while (item(QString("playlistCard%1").arg(last + 1)))
+            ++last;
+        const int before = m_fx->playLists->count();
+        click(item(QString("playlistCard%1").arg(last)));
+        QVERIFY(dialogOpen("editPlaylistWidget"));
+        QTRY_VERIFY(inDialog("playlistNameField")
+                        ->property("field")
+                        .value<QQuickItem*>()
+                        ->hasActiveFocus());
+        type("By Enter");
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(
+            inDialog("playlistUrlField")->property("field").value<QQuickItem*>()->hasActiveFocus());
+        QVERIFY(!item("formMessage"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(item("formMessage"));
+        QVERIFY(inDialog("playlistUrlField")->property("invalid").toBool());
+        QCOMPARE(m_fx->playLists->count(), before);
+        click(inDialog("cancelButton"));
+        QVERIFY(dialogClosed());
+        QTRY_VERIFY_WITH_TIMEOUT(!item("toast"), 3000); // its toast would outlive the test
+    }
+
+    // The login form's Tab order: the name, the server, the user name, Show, the password,
+    // then OK, so that Enter after the password submits rather than shows it; the mode switch
+    // comes after CANCEL and is pressed by keys.
+    void loginFormTabOrder() {
+        click(item("settingButton0"));
+        QTRY_VERIFY(item("playlistScreen") && item("playlistCard0"));
+        int last = 0;
+        while (item(QString("playlistCard%1").arg(last + 1)))
+            ++last;
+        click(item(QString("playlistCard%1").arg(last)));
+        QVERIFY(dialogOpen("editPlaylistWidget"));
+        const auto field = [this](const char* name) {
+            return inDialog(name)->property("field").value<QQuickItem*>();
+        };
+        QTRY_VERIFY(field("playlistNameField")->hasActiveFocus());
+        QTest::keyClick(m_window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(inDialog("loginModeButton")->hasActiveFocus());
+        key(Qt::Key_Return);
+        QTRY_VERIFY(inDialog("xtreamServerField"));
+        const QList<std::function<QQuickItem*()>> order = {[&] { return field("playlistNameField"); },
+                                                           [&] { return field("xtreamServerField"); },
+                                                           [&] { return field("xtreamUserField"); },
+                                                           [&] { return inDialog("showPasswordButton"); },
+                                                           [&] { return field("xtreamPasswordField"); },
+                                                           [&] { return inDialog("okButton"); },
+                                                           [&] { return inDialog("cancelButton"); },
+                                                           [&] { return inDialog("addressModeButton"); },
+                                                           [&] { return inDialog("loginModeButton"); },
+                                                           [&] { return field("playlistNameField"); }};
+        for (int i = 0; i < order.size(); ++i) {
+            key(Qt::Key_Tab);
+            QVERIFY2(order[i]()->hasActiveFocus(), qPrintable(QString("step %1").arg(i)));
+        }
+        shot("login_form_en");
+        click(inDialog("cancelButton"));
+        QVERIFY(dialogClosed());
     }
 
     // Change Playlist shows the playlist screen in the content area: cards by keys and mouse,

@@ -105,15 +105,15 @@ private slots:
         m_fx.reset();
     }
 
-    // Right and Left along the chain 1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 7, from the first
-    // occurrence; button 0 is outside it.
+    // Right and Left along the chain 0, 1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 7, from the first
+    // occurrence.
     void chain_data() {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("right");
         QTest::addColumn<int>("left");
         // Where there is no move the highlight stays.
-        QTest::newRow("0 is outside the chain") << 0 << 0 << 0;
-        QTest::newRow("1 starts it") << 1 << 7 << 1;
+        QTest::newRow("0 starts it") << 0 << 1 << 0;
+        QTest::newRow("1 goes back to 0") << 1 << 7 << 0;
         QTest::newRow("7: first occurrence") << 7 << 2 << 1;
         QTest::newRow("2") << 2 << 8 << 7;
         QTest::newRow("8") << 8 << 3 << 2;

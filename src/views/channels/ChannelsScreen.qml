@@ -166,6 +166,7 @@ FocusScope {
                         vm.clickChannel(index) // qmllint disable unqualified
                     }
                 }
+                onCurrentIndexChanged: if (activeFocus && currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
                 Keys.onReturnPressed: vm.clickChannel(currentIndex)
                 Keys.onEnterPressed: vm.clickChannel(currentIndex)
                 Keys.onEscapePressed: categoryList.forceActiveFocus()

@@ -55,8 +55,12 @@ FocusScope {
         onSortOrderChanged: grid.positionViewAtBeginning()
         onContentsReplaced: grid.positionViewAtBeginning()
         onSelectionChanged: {
-            if (grid.currentIndex !== vm.selectedContentIndex)
-                grid.currentIndex = vm.selectedContentIndex
+            if (grid.currentIndex === vm.selectedContentIndex)
+                return
+            // A tile under the pointer is on screen already; scrolling to it would fight the wheel.
+            grid.following = false
+            grid.currentIndex = vm.selectedContentIndex
+            grid.following = true
         }
     }
 
@@ -182,6 +186,7 @@ FocusScope {
                     vm.moveCategory(from, to)
             }
 
+            onCurrentIndexChanged: if (activeFocus && currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
             Keys.onReturnPressed: vm.clickCategory(currentIndex)
             Keys.onEnterPressed: vm.clickCategory(currentIndex)
             Keys.onEscapePressed: page.leaveRequested()
@@ -271,7 +276,15 @@ FocusScope {
                 }
             }
 
-            onCurrentIndexChanged: if (activeFocus) vm.selectContent(currentIndex)
+            property bool following: true
+            onCurrentIndexChanged: {
+                if (!activeFocus)
+                    return
+                // The keyboard's tile stays in view.
+                if (following && currentIndex >= 0)
+                    positionViewAtIndex(currentIndex, GridView.Contain)
+                vm.selectContent(currentIndex)
+            }
             onActiveFocusChanged: if (activeFocus && currentIndex >= 0) vm.selectContent(currentIndex)
             Keys.onReturnPressed: page.open(currentIndex)
             Keys.onEnterPressed: page.open(currentIndex)

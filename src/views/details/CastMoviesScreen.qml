@@ -14,7 +14,7 @@ FocusScope {
 
     CastMoviesScreenModel { id: vm }
     Component.onCompleted: vm.start()
-    Keys.onPressed: event => { event.accepted = vm.handleKey(event.key) }
+    Keys.onPressed: event => { event.accepted = vm.handleKey(AppUtil.readingKey(event.key, LayoutMirroring.enabled)) }
 
     DetailBackdrop {
         anchors.fill: parent

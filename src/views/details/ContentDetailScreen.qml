@@ -3,8 +3,9 @@ import QtQuick.Window
 import Velmora
 
 // One movie: backdrop, poster, facts, synopsis, Watch Now, the trailer, the favourite toggle
-// and the cast row. The keys are the view model's: Down and the arrows move into the cast
-// row, Up and Tab leave it, Enter plays or opens the highlighted member, Escape goes back.
+// and the cast row. Left and Right step along the buttons, Enter presses the one with the
+// keyboard; Down moves into the cast row, where the keys are the view model's: the arrows
+// move along it, Up and Tab leave it, Enter opens the highlighted member, Escape goes back.
 FocusScope {
     id: screen
     objectName: "contentDetailScreen"
@@ -13,7 +14,7 @@ FocusScope {
 
     ContentDetailScreenModel { id: vm }
     Component.onCompleted: vm.start()
-    Keys.onPressed: event => { event.accepted = vm.handleKey(event.key) }
+    Keys.onPressed: event => { event.accepted = vm.handleKey(AppUtil.readingKey(event.key, LayoutMirroring.enabled)) }
 
     DetailBackdrop {
         anchors.fill: parent
@@ -39,6 +40,7 @@ FocusScope {
             }
 
             DetailInfo {
+                id: info
                 width: parent.width
                 model: vm
                 playText: qsTrId("watch_now")
@@ -69,6 +71,8 @@ FocusScope {
                     spacing: 12
                     clip: true
                     model: vm.cast
+                    // The view model moves through the cast; the row only holds the keyboard.
+                    keyNavigationEnabled: false
                     boundsBehavior: Flickable.StopAtBounds
                     delegate: Item {
                         id: castCell
@@ -98,6 +102,13 @@ FocusScope {
                     }
                     Connections {
                         target: vm
+                        // The buttons keep the keyboard while the cast row does not.
+                        function onCastSelectionChanged() {
+                            if (vm.castFocused)
+                                castRow.forceActiveFocus()
+                            else if (castRow.activeFocus)
+                                info.playButton.forceActiveFocus()
+                        }
                         function onScrollToCast(index) {
                             const from = castRow.contentX
                             castRow.positionViewAtIndex(index, ListView.Beginning)

@@ -10,8 +10,10 @@ Item {
     property string playText
     property real buttonWidth: 180
     property real posterGap: 30
-    // The first button looks chosen while the keyboard is on the buttons.
+    // The first button looks chosen while the keyboard is on the buttons and on none of the
+    // others.
     property bool playHighlighted: false
+    readonly property Item playButton: playButton
     // The codec chip on the faint background of the rating chip.
     property bool shadedCodec: false
     signal play()
@@ -192,33 +194,42 @@ Item {
             objectName: "buttons"
             width: parent.width
             spacing: 10
+            // Left and Right step along the buttons (KeyNavigation follows the layout direction).
             NormalBtn {
+                id: playButton
                 objectName: "playButton"
                 btnWidth: root.buttonWidth - 10
                 btnHeight: 35
                 text: root.playText
                 leadingIcon: AppAssets.image("play.png")
-                highlighted: root.playHighlighted
-                activeFocusOnTab: false
+                highlighted: root.playHighlighted && !trailerButton.activeFocus && !favoriteButton.activeFocus
+                focus: true
+                // The row ends here: the arrows stay on the buttons.
+                KeyNavigation.left: playButton
+                KeyNavigation.right: trailerButton.visible ? trailerButton : favoriteButton
                 onClicked: root.play()
             }
             NormalBtn {
+                id: trailerButton
                 objectName: "trailerButton"
                 visible: root.model.trailerId !== ""
                 btnWidth: root.buttonWidth - 10
                 btnHeight: 35
                 text: qsTrId("trailer")
                 leadingIcon: AppAssets.image("play.png")
-                activeFocusOnTab: false
+                KeyNavigation.left: playButton
+                KeyNavigation.right: favoriteButton
                 onClicked: root.model.openTrailer()
             }
             NormalBtn {
+                id: favoriteButton
                 objectName: "favoriteButton"
                 btnWidth: root.buttonWidth - 10
                 btnHeight: 35
                 text: root.model.liked ? qsTrId("remove_favorites") : qsTrId("favorite")
                 leadingIcon: AppAssets.image(root.model.liked ? "heart_filled.png" : "heart.png")
-                activeFocusOnTab: false
+                KeyNavigation.left: trailerButton.visible ? trailerButton : playButton
+                KeyNavigation.right: favoriteButton
                 onClicked: root.model.toggleFavorite()
             }
         }

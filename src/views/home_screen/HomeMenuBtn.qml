@@ -71,6 +71,18 @@ Item {
              : btn.selected ? "#FFFFA726" : Qt.rgba(1, 1, 1, 0.54)
     }
 
+    // Where the keyboard is; Tab walks the menu.
+    Rectangle {
+        objectName: "menuFocusFrame"
+        visible: btn.activeFocus
+        anchors.fill: parent
+        anchors.margins: -4
+        radius: height / 2
+        color: "transparent"
+        border.width: 2
+        border.color: AppColors.accent
+    }
+
     MouseArea {
         id: area
         anchors.fill: parent

@@ -11,7 +11,7 @@ FocusScope {
 
     Component.onCompleted: strip.model.open()
     onActiveFocusChanged: if (activeFocus) strip.model.onFocusRegained()
-    Keys.onPressed: (event) => { event.accepted = strip.model.onKeyPressed(event.key) }
+    Keys.onPressed: (event) => { event.accepted = strip.model.onKeyPressed(AppUtil.readingKey(event.key, LayoutMirroring.enabled)) }
 
     Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.87) }
 

@@ -271,6 +271,13 @@ bool PlayerControlBarModel::onKeyPressed(int key) {
     case Qt::Key_Space:
         playPause();
         return true;
+    case Qt::Key_F:
+    case Qt::Key_F11:
+        // The small picture-in-picture window has no full screen of its own.
+        if (m_pictureInPicture)
+            return false;
+        toggleFullScreen();
+        return true;
     case Qt::Key_Right:
         seekAhead();
         return true;

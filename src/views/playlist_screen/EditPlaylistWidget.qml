@@ -26,6 +26,9 @@ FocusScope {
         target: root.dialogModel
         function onFinished() { DialogService.close(root.dialogId) }
     }
+    // Enter in any field submits the form; the buttons take their own Enter.
+    Keys.onReturnPressed: root.accept()
+    Keys.onEnterPressed: root.accept()
 
     Column {
         anchors { top: parent.top; left: parent.left; right: parent.right; bottom: buttons.top; bottomMargin: 10 }
@@ -38,6 +41,10 @@ FocusScope {
             focus: true
             label: qsTrId("playlist_name")
             hint: "Name"
+            // Tab goes from the name straight to the address, as it always has; the mode
+            // switch comes after CANCEL.
+            tabTo: root.loginMode ? serverField.field : urlField.field
+            backtabTo: loginModeButton
             text: root.dialogModel ? root.dialogModel.name : ""
             invalid: root.dialogModel !== null && !root.dialogModel.nameValid
         }
@@ -45,10 +52,11 @@ FocusScope {
             id: modes
             spacing: 10
             readonly property real buttonWidth: (parent.width - spacing) / 2 - 10
-            // Tab goes from the name straight to the address, as it always has.
             NormalBtn {
+                id: addressModeButton
                 objectName: "addressModeButton"
-                activeFocusOnTab: false
+                KeyNavigation.tab: loginModeButton
+                KeyNavigation.backtab: cancelButton
                 text: qsTrId("playlist_address")
                 btnWidth: modes.buttonWidth
                 btnHeight: 30
@@ -56,8 +64,10 @@ FocusScope {
                 onClicked: root.loginMode = false
             }
             NormalBtn {
+                id: loginModeButton
                 objectName: "loginModeButton"
-                activeFocusOnTab: false
+                KeyNavigation.tab: nameField.field
+                KeyNavigation.backtab: addressModeButton
                 text: qsTrId("xtream_login")
                 btnWidth: modes.buttonWidth
                 btnHeight: 30
@@ -74,6 +84,7 @@ FocusScope {
             hint: "http://server_domain:8080"
             text: root.dialogModel && !root.dialogModel.xtreamLogin ? root.dialogModel.url : ""
             invalid: root.dialogModel !== null && !root.dialogModel.urlValid
+            backtabTo: nameField.field
             field.height: 100
             field.wrapMode: TextInput.WrapAnywhere
             field.verticalAlignment: TextInput.AlignTop
@@ -87,6 +98,7 @@ FocusScope {
             width: parent.width
             label: qsTrId("xtream_server")
             hint: "http://server_domain:8080"
+            backtabTo: nameField.field
             text: root.dialogModel ? root.dialogModel.xtreamServer : ""
             invalid: root.dialogModel !== null && !root.dialogModel.loginValid && serverField.text.trim() === ""
         }
@@ -97,6 +109,8 @@ FocusScope {
             visible: root.loginMode
             width: parent.width
             label: qsTrId("xtream_username")
+            // Show comes before the password, so that Tab after the password reaches OK.
+            tabTo: showPassword
             text: root.dialogModel ? root.dialogModel.xtreamUsername : ""
             invalid: root.dialogModel !== null && !root.dialogModel.loginValid && userField.text === ""
         }
@@ -112,6 +126,8 @@ FocusScope {
                 label: qsTrId("password")
                 text: root.dialogModel ? root.dialogModel.xtreamPassword : ""
                 echoMode: showPassword.shown ? TextInput.Normal : TextInput.Password
+                tabTo: okButton
+                backtabTo: showPassword
                 invalid: root.dialogModel !== null && !root.dialogModel.loginValid && passwordField.text === ""
             }
             NormalBtn {
@@ -123,6 +139,8 @@ FocusScope {
                 btnWidth: 80
                 btnHeight: 38
                 borderColor: AppColors.faintBorder
+                KeyNavigation.tab: passwordField.field
+                KeyNavigation.backtab: userField.field
                 onClicked: shown = !shown
             }
         }
@@ -147,17 +165,21 @@ FocusScope {
         spacing: 20
         readonly property real buttonWidth: (root.width - spacing) / 2 - 10
         NormalBtn {
+            id: okButton
             objectName: "okButton"
             // After a failed login check the same login can still be kept.
             text: root.loginMode && root.dialogModel && root.dialogModel.loginCheckFailed
                   ? qsTrId("save_anyway").toUpperCase() : qsTrId("ok").toUpperCase()
+            KeyNavigation.backtab: root.loginMode ? passwordField.field : urlField.field
             btnWidth: buttons.buttonWidth
             btnHeight: 36
             borderColor: AppColors.faintBorder
             onClicked: root.accept()
         }
         NormalBtn {
+            id: cancelButton
             objectName: "cancelButton"
+            KeyNavigation.tab: addressModeButton
             text: qsTrId("cancel").toUpperCase()
             btnWidth: buttons.buttonWidth
             btnHeight: 36

@@ -24,7 +24,7 @@ FocusScope {
             event.accepted = true
             return
         }
-        event.accepted = vm.handleKey(event.key)
+        event.accepted = vm.handleKey(AppUtil.readingKey(event.key, LayoutMirroring.enabled))
         if (event.accepted)
             list.positionViewAtIndex(Math.max(0, vm.highlightedIndex), ListView.Contain)
     }

@@ -116,7 +116,12 @@ FocusScope {
                     font: AppFonts.titleMedium
                 }
                 background: Rectangle {
+                    objectName: "dayFocusFrame"
+                    // The keyboard's day, framed while the tabs have it.
                     color: "transparent"
+                    radius: 4
+                    border.width: dayTabs.activeFocus && tab.index === dayTabs.currentIndex ? 2 : 0 // qmllint disable unqualified
+                    border.color: AppColors.accent
                     Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
@@ -127,6 +132,17 @@ FocusScope {
                 // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
                 onClicked: panel.vm.selectDay(index) // qmllint disable unqualified
             }
+        }
+        // The arrows show the day they move to, along the layout direction; Enter and a click
+        // do the same.
+        Keys.onPressed: event => {
+            const key = AppUtil.readingKey(event.key, LayoutMirroring.enabled)
+            const day = panel.vm.selectedDayIndex + (key === Qt.Key_Right ? 1 : key === Qt.Key_Left ? -1 : 0)
+            if (key !== Qt.Key_Right && key !== Qt.Key_Left)
+                return
+            if (day >= 0 && day < count)
+                panel.vm.selectDay(day)
+            event.accepted = true
         }
         Keys.onDownPressed: grid.forceActiveFocus()
         Keys.onReturnPressed: panel.vm.selectDay(currentIndex)
@@ -177,7 +193,13 @@ FocusScope {
                 onClicked: panel.vm.clickProgram(cell.index) // qmllint disable unqualified
             }
         }
-        onCurrentIndexChanged: if (activeFocus) panel.vm.highlightedIndex = currentIndex
+        onCurrentIndexChanged: {
+            if (!activeFocus)
+                return
+            if (currentIndex >= 0)
+                positionViewAtIndex(currentIndex, GridView.Contain)
+            panel.vm.highlightedIndex = currentIndex
+        }
         Keys.onReturnPressed: panel.vm.clickProgram(currentIndex)
         Keys.onEnterPressed: panel.vm.clickProgram(currentIndex)
         Keys.onPressed: event => {

@@ -47,7 +47,7 @@ FocusScope {
             event.accepted = true
             return
         }
-        event.accepted = vm.handleKey(event.key)
+        event.accepted = vm.handleKey(AppUtil.readingKey(event.key, LayoutMirroring.enabled))
         if (!event.accepted && screen.typeIntoField(event))
             event.accepted = true
     }
@@ -138,7 +138,7 @@ FocusScope {
             const sideways = event.key === Qt.Key_Left || event.key === Qt.Key_Right
             if (arrows || (sideways && search.field.text === "")) {
                 vm.selectItem(SearchScreenModel.None, -1, false)
-                event.accepted = vm.handleKey(event.key)
+                event.accepted = vm.handleKey(AppUtil.readingKey(event.key, LayoutMirroring.enabled))
             }
         }
     }

@@ -29,7 +29,7 @@ FocusScope {
             event.accepted = true
             return
         }
-        event.accepted = vm.handleKey(event.key)
+        event.accepted = vm.handleKey(AppUtil.readingKey(event.key, LayoutMirroring.enabled))
     }
 
     HeaderView {

@@ -65,6 +65,14 @@ FocusScope {
         }
     }
 
+    function accept() {
+        root.dialogModel.accept()
+        DialogService.close(root.dialogId)
+    }
+    // Enter submits from any control that does not take it itself.
+    Keys.onReturnPressed: root.accept()
+    Keys.onEnterPressed: root.accept()
+
     Column {
         anchors.fill: parent
         spacing: 4
@@ -76,6 +84,8 @@ FocusScope {
                 objectName: "subtitleSwitch"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 focus: true
+                // Buttons are left out of the Tab order on this platform unless asked.
+                focusPolicy: Qt.StrongFocus
                 checked: root.dialogModel !== null && root.dialogModel.enabled
                 onToggled: root.dialogModel.enabled = checked
                 Keys.onReturnPressed: { toggle(); toggled() }
@@ -165,10 +175,7 @@ FocusScope {
             btnWidth: buttons.buttonWidth
             btnHeight: 36
             borderColor: AppColors.faintBorder
-            onClicked: {
-                root.dialogModel.accept()
-                DialogService.close(root.dialogId)
-            }
+            onClicked: root.accept()
         }
         NormalBtn {
             objectName: "cancelButton"

@@ -76,7 +76,8 @@ const QList<SettingScreenModel::Language>& SettingScreenModel::languages() {
 }
 
 const QList<int>& SettingScreenModel::chain() {
-    static const QList<int> order = {1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 7};
+    // Button 0 leads it so that the arrows reach every button.
+    static const QList<int> order = {0, 1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 7};
     return order;
 }
 

@@ -100,6 +100,9 @@ FocusScope {
             background: AppColors.accent
             text: qsTrId("add_playlist")
             onClicked: vm.addPlaylist()
+            focus: true
+            // The only thing to do here: it has the keyboard as soon as it shows.
+            onVisibleChanged: if (visible && DialogService.dialogs.length === 0) forceActiveFocus()
         }
     }
 }

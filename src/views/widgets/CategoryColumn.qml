@@ -20,6 +20,8 @@ ListView {
     activeFocusOnTab: true
     currentIndex: selectedIndex
     highlightFollowsCurrentItem: false
+    // The keyboard's entry stays in view.
+    onCurrentIndexChanged: if (activeFocus && currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
     boundsBehavior: Flickable.StopAtBounds
     // Set while an entry is dragged to a new place.
     property int dragFrom: -1

@@ -3,7 +3,9 @@ import Velmora
 
 // Shows the dialogs and toasts that the dialog service lists, above every screen. A dialog
 // takes the keyboard when it opens and gives it back, when it closes, to the item that had
-// it; toasts never take it.
+// it; toasts never take it. While a dialog is open the keyboard stays in the newest one: Tab,
+// Backtab and the arrows its controls leave unused cycle through its controls, and no other
+// key gets out of it.
 FocusScope {
     id: host
     anchors.fill: parent
@@ -61,6 +63,81 @@ FocusScope {
         target: DialogService
         function onDialogsChanged() { host.sync() }
     }
+
+    // The newest dialog's loader, or null.
+    function topDialog(): Item {
+        return openDialogs.count > 0 ? shownDialogs.itemAt(openDialogs.count - 1) : null
+    }
+    // Inside the dialog, or in a popup (on the window's overlay), which only a dialog opens
+    // while one is open.
+    function holds(dialog: Item, item: Item): bool {
+        for (let at = item; at !== null; at = at.parent) {
+            // (By its type: asking for the overlay would make one.)
+            if (at === dialog || String(at).startsWith("QQuickOverlay"))
+                return true
+        }
+        return false
+    }
+    // Moves the keyboard to the dialog's next (or previous) control in the Tab order,
+    // starting from `from`, which may lie outside it; false when it has none.
+    function stepWithin(dialog: Item, from: Item, forward: bool): bool {
+        let at = from
+        for (let guard = 0; guard < 10000 && at !== null; ++guard) {
+            at = at.nextItemInFocusChain(forward)
+            if (at === null || at === from)
+                break
+            if (holds(dialog, at)) {
+                at.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+                return true
+            }
+        }
+        return false
+    }
+    // A key the open dialog's controls did not take.
+    function leftoverKey(dialog: Item, event: KeyEvent) {
+        const key = AppUtil.readingKey(event.key, dialog.LayoutMirroring.enabled)
+        const from = dialog.Window.activeFocusItem
+        if (from !== null) {
+            if (event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
+                    || key === Qt.Key_Down || key === Qt.Key_Right)
+                stepWithin(dialog, from, true)
+            else if (event.key === Qt.Key_Backtab || event.key === Qt.Key_Tab
+                     || key === Qt.Key_Up || key === Qt.Key_Left)
+                stepWithin(dialog, from, false)
+        }
+        event.accepted = true
+    }
+
+    // Where the keyboard last was inside the newest dialog.
+    property Item lastInside: null
+    // A control that moves the keyboard on by itself (Tab on a button) or a page that takes
+    // it may move it out of the dialog: it comes back, to the dialog's first control after a
+    // Tab out of its last one, to its last after a Backtab out of its first, else where it was.
+    Connections {
+        target: host.Window.window
+        function onActiveFocusItemChanged() {
+            const dialog = host.topDialog()
+            if (dialog === null || dialog.item === null)
+                return
+            const now = host.Window.activeFocusItem
+            if (now !== null && host.holds(dialog, now)) {
+                host.lastInside = now
+                return
+            }
+            const last = host.lastInside !== null && host.holds(dialog, host.lastInside)
+                       ? host.lastInside : null
+            if (now !== null && last !== null) {
+                if (last.nextItemInFocusChain(true) === now && host.stepWithin(dialog, now, true))
+                    return
+                if (last.nextItemInFocusChain(false) === now && host.stepWithin(dialog, now, false))
+                    return
+            }
+            if (last !== null)
+                last.forceActiveFocus()
+            else
+                dialog.item.forceActiveFocus()
+        }
+    }
     Component.onCompleted: sync()
 
     Repeater {
@@ -76,8 +153,10 @@ FocusScope {
                 // The newest dialog is on top and takes the keyboard.
                 returnFocusTo = Window.activeFocusItem
                 item.spec = spec
+                host.lastInside = null
                 item.forceActiveFocus()
             }
+            Keys.onPressed: event => host.leftoverKey(this, event)
         }
     }
 

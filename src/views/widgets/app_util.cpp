@@ -53,6 +53,12 @@ bool AppUtil::isFullScreen(double width, double height) const {
     return UtilRepository::isFullScreen(QSizeF(width, height));
 }
 
+int AppUtil::readingKey(int key, bool mirrored) {
+    if (!mirrored)
+        return key;
+    return key == Qt::Key_Left ? Qt::Key_Right : key == Qt::Key_Right ? Qt::Key_Left : key;
+}
+
 QString AppUtil::networkImageSource(const QString& address) const {
     return NetworkImageProvider::sourceFor(address);
 }

@@ -26,6 +26,9 @@ public:
     Q_INVOKABLE void copyText(const QString& text) const;
     // What a PIN field keeps of its text: ASCII digits only (PinDigits::typed).
     Q_INVOKABLE QString pinDigits(const QString& text) const;
+    // The key as a left-to-right layout reads it: Left and Right swap when `mirrored`, so that
+    // the arrows follow the layout direction wherever items sit in rows.
+    Q_INVOKABLE static int readingKey(int key, bool mirrored);
 
     // The PIN prompt; `unlock` is called after the right PIN.
     Q_INVOKABLE int showLockAlert(const QJSValue& unlock);
