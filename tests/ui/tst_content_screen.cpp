@@ -348,7 +348,11 @@ private slots:
         QTest::mouseMove(m_window.get(), QPoint(1250, 780)); // no hover on the menu
         QTRY_VERIFY(!item("homeMenu")->property("expanded").toBool());
         QTest::qWait(300); // the menu's width animation
-        QTRY_VERIFY(item("searchField") && item("searchField")->hasActiveFocus());
+        // The overview does not give its field the keyboard unasked: a click does.
+        QTRY_VERIFY(item("searchField"));
+        click(item("searchField"));
+        QTRY_VERIFY(item("searchField")->hasActiveFocus());
+        QTest::mouseMove(m_window.get(), QPoint(1250, 780));
         const auto look = [this](QQuickItem* entry) {
             const QRect r = sceneRect(entry).adjusted(-6, -6, 6, 6).toAlignedRect();
             return m_window->grabWindow().copy(r);
@@ -387,7 +391,7 @@ private slots:
         m_window->setProperty("rightToLeft", rtl);
         QTRY_VERIFY(item("searchScreen"));
         QObject* vm = item("searchScreen")->property("model").value<QObject*>();
-        QTRY_VERIFY(item("searchField") && item("searchField")->hasActiveFocus());
+        QTRY_VERIFY(item("searchScreen")->hasActiveFocus());
         // Over no tile, which would take the selection.
         QTest::mouseMove(m_window.get(), sceneRect(item("searchField")).center().toPoint());
         key(Qt::Key_Down);
