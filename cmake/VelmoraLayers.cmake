@@ -121,16 +121,18 @@ set(VELMORA_DATA_SOURCES
     src/shared/dialog_service.h
     src/shared/navigator.cpp
     src/shared/navigator.h
-    src/shared/playlist_input.cpp
-    src/shared/playlist_input.h
     src/shared/pin_digits.cpp
     src/shared/pin_digits.h
+    src/shared/playlist_input.cpp
+    src/shared/playlist_input.h
     src/shared/playlist_session.h
     src/shared/scrambler_settings.cpp
     src/shared/scrambler_settings.h
     src/shared/screen_context.h
     src/shared/screen_table.cpp
     src/shared/screen_table.h
+    src/shared/store_keys.cpp
+    src/shared/store_keys.h
     src/shared/timer_source.cpp
     src/shared/timer_source.h
 )
