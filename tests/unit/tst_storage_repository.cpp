@@ -259,6 +259,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("whole") << 40.0 << "40.0";
         QTest::newRow("fraction") << 41.5 << "41.5";
+        QTest::newRow("two decimals") << 41.25 << "41.25";
         QTest::newRow("long fraction") << 0.1 + 0.2 << "0.3";
         QTest::newRow("negative whole") << -3.0 << "-3.0";
     }
