@@ -131,6 +131,8 @@ set(VELMORA_DATA_SOURCES
     src/shared/screen_context.h
     src/shared/screen_table.cpp
     src/shared/screen_table.h
+    src/shared/store_keys.cpp
+    src/shared/store_keys.h
     src/shared/timer_source.cpp
     src/shared/timer_source.h
 )

@@ -19,6 +19,7 @@
 #include "shared/app_localizations.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
+#include "shared/store_keys.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -33,7 +34,6 @@ Q_LOGGING_CATEGORY(lcApp, "velmora.app")
 
 namespace {
 MyApp* g_current = nullptr;
-const QString kLanguageKey = QStringLiteral("language-code");
 } // namespace
 
 MyApp::MyApp(StorageRepository& storage, QQmlEngine& engine, SystemLocale systemLocale,
@@ -44,13 +44,13 @@ MyApp::MyApp(StorageRepository& storage, QQmlEngine& engine, SystemLocale system
     g_current = this;
     setCurrent(this);
     m_saveFailureNotice = std::make_unique<SaveFailureNotice>(m_storage, DialogService::instance());
-    const QString stored = m_storage.getCoreData(kLanguageKey);
+    const QString stored = m_storage.get(store_keys::LANGUAGE_CODE);
     if (!stored.isEmpty()) {
         m_creationCode = stored;
     } else {
         m_creationCode = language_choice::chooseAtCreation(
             QString(), systemLocale ? systemLocale() : systemLocaleName());
-        m_storage.saveCoreData(kLanguageKey, m_creationCode);
+        m_storage.set(store_keys::LANGUAGE_CODE, m_creationCode);
     }
     applyLanguage();
 }

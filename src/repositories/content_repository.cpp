@@ -8,6 +8,7 @@
 #include "platform/my_http_overrides.h"
 #include "shared/app_globals.h"
 #include "shared/app_settings.h"
+#include "shared/store_keys.h"
 #include "storage_repository.h"
 
 #include <QLoggingCategory>
@@ -17,10 +18,7 @@
 Q_LOGGING_CATEGORY(lcContent, "velmora.content")
 
 namespace {
-const QString kUpdatePeriod = QStringLiteral("content-update-period");
-const QString kUpdateDate = QStringLiteral("saved-content-update-date");
 const QString kDatePattern = QStringLiteral("yyyy-MM-dd HH");
-const QString kM3uKey = QStringLiteral("saved-m3u-data");
 
 // Every request of the client keeps a pace instead of meeting a fixed deadline.
 http_fetch::Limits paced(const ContentRepository::RequestLimits& limits, qint64 maxBytes) {
@@ -85,7 +83,7 @@ void ContentRepository::keepStored(Load& load) {
     load.refreshFailed = true;
     // The next start tries again instead of taking the old lists for fresh.
     if (!load.dateBefore.isEmpty())
-        m_storage.saveCoreData(kUpdateDate, load.dateBefore);
+        m_storage.set(store_keys::SAVED_CONTENT_UPDATE_DATE, load.dateBefore);
 }
 
 QByteArray ContentRepository::storedText(const QString& key, bool* unreadable) const {
@@ -119,14 +117,13 @@ QString ContentRepository::xtreamUrl(const QString& suffix) const {
 ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, bool categories) {
     SavedData saved;
     saved.key =
-        categories ? contents_type::savedCategoriesKey(type) : contents_type::savedListKey(type);
+        categories ? store_keys::savedCategories(type).name : store_keys::savedList(type).name;
     if (saved.key.isEmpty())
         return saved;
-    const QString periodText = m_storage.getCoreData(kUpdatePeriod);
     bool periodOk = true;
-    const int period = periodText.isEmpty() ? 1 : periodText.toInt(&periodOk);
+    const int period = m_storage.get(store_keys::CONTENT_UPDATE_PERIOD).toInt(&periodOk);
     const QDateTime now = m_now();
-    const QString savedDate = m_storage.getCoreData(kUpdateDate);
+    const QString savedDate = m_storage.get(store_keys::SAVED_CONTENT_UPDATE_DATE);
     const QByteArray cached = storedText(saved.key, &saved.unreadable);
     saved.stored = cached;
     const QString nowText = now.toString(kDatePattern);
@@ -134,7 +131,7 @@ ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, 
     // The date is rewritten for a refresh, but not once the refresh has failed.
     auto refreshing = [&] {
         if (!load.refreshFailed)
-            m_storage.saveCoreData(kUpdateDate, nowText);
+            m_storage.set(store_keys::SAVED_CONTENT_UPDATE_DATE, nowText);
         saved.fetch = true;
     };
 
@@ -257,10 +254,10 @@ ContentMarks ContentRepository::readMarks() const {
     m.watchedEpisods = set(m_storage.getWatchedContents(ContentsType::episod));
     m.favoriteChannels = set(m_storage.getFavoriteContents(ContentsType::channel));
     m.watchedChannels = set(m_storage.getWatchedContents(ContentsType::channel));
-    m.resumeMovies = resume_entries::byKey(
-        m_storage.getListData(contents_type::continueWatchKey(ContentsType::movie)));
-    m.resumeEpisods = resume_entries::byKey(
-        m_storage.getListData(contents_type::continueWatchKey(ContentsType::episod)));
+    m.resumeMovies =
+        resume_entries::byKey(m_storage.get(store_keys::continueWatch(ContentsType::movie)));
+    m.resumeEpisods =
+        resume_entries::byKey(m_storage.get(store_keys::continueWatch(ContentsType::episod)));
     return m;
 }
 
@@ -279,7 +276,7 @@ QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type) {
             QtConcurrent::run(&xtream_records::categories, body->stored, type);
         built = co_await again;
     } else {
-        keepList(*load, contents_type::savedCategoriesKey(type), *body, built);
+        keepList(*load, store_keys::savedCategories(type).name, *body, built);
     }
     co_return built.list;
 }
@@ -292,7 +289,7 @@ QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type) {
     if (!body)
         co_return ContentList();
     const ContentMarks marks = readMarks();
-    const QStringList resume = m_storage.getListData(QStringLiteral("continue-watch-movies"));
+    const QStringList resume = m_storage.get(store_keys::continueWatch(ContentsType::movie));
     QFuture<xtream_records::Built<ContentList>> parsing =
         QtConcurrent::run(&xtream_records::contents, body->text, type, marks, resume);
     auto built = co_await parsing;
@@ -301,7 +298,7 @@ QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type) {
             QtConcurrent::run(&xtream_records::contents, body->stored, type, marks, resume);
         built = co_await again;
     } else {
-        keepList(*load, contents_type::savedListKey(type), *body, built);
+        keepList(*load, store_keys::savedList(type).name, *body, built);
     }
     co_return built.list;
 }
@@ -320,7 +317,7 @@ QCoro::Task<ChannelList> ContentRepository::getChannels() {
             QtConcurrent::run(&xtream_records::channels, body->stored, marks);
         built = co_await again;
     } else {
-        keepList(*load, contents_type::savedListKey(ContentsType::channel), *body, built);
+        keepList(*load, store_keys::savedList(ContentsType::channel).name, *body, built);
     }
     co_return built.list;
 }
@@ -362,10 +359,10 @@ QCoro::Task<JsonDocument> ContentRepository::getDetails(ContentsType type, QStri
 
 QCoro::Task<void> ContentRepository::clearLocalContentsData() {
     for (ContentsType type : {ContentsType::movie, ContentsType::series, ContentsType::channel}) {
-        m_storage.saveStringData(contents_type::savedCategoriesKey(type), QString());
-        m_storage.saveStringData(contents_type::savedListKey(type), QString());
+        m_storage.set(store_keys::savedCategories(type), QString());
+        m_storage.set(store_keys::savedList(type), QString());
     }
-    m_storage.saveStringData(kM3uKey, QString());
+    m_storage.set(store_keys::SAVED_M3U_DATA, QString());
     co_return;
 }
 
@@ -374,7 +371,7 @@ ContentRepository::parseM3U(QString address, std::shared_ptr<std::atomic<qint64>
     // Kept and parsed as UTF-8, as downloaded: a big playlist is held once and never converted.
     const std::shared_ptr<Load> load = m_load;
     bool unreadable = false;
-    const QByteArray stored = storedText(kM3uKey, &unreadable);
+    const QByteArray stored = storedText(store_keys::SAVED_M3U_DATA.name, &unreadable);
     QByteArray text = stored;
     if (load->storedOnly && !text.isEmpty())
         load->usedStored = true;
@@ -395,7 +392,7 @@ ContentRepository::parseM3U(QString address, std::shared_ptr<std::atomic<qint64>
             text = answer.body;
             // Only a playlist is kept: an error page would stand in for it until the next Reload.
             if (looksLikePlaylist(text))
-                m_storage.saveBytesData(kM3uKey, text);
+                m_storage.setBytes(store_keys::SAVED_M3U_DATA, text);
         }
     }
     if (!looksLikePlaylist(text) && !(text.isEmpty() && load->storedOnly && !unreadable))

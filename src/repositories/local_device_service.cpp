@@ -2,15 +2,13 @@
 
 #include "shared/app_globals.h"
 #include "shared/playlist_input.h"
+#include "shared/store_keys.h"
 #include "storage_repository.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
-const QString kPlaylists = QStringLiteral("device-playlists");
-const QString kLastId = QStringLiteral("device-playlist-last-id");
-
 JsonDocument jsonOf(const QJsonObject& object) {
     return JsonDocument::parse(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
@@ -20,17 +18,17 @@ LocalDeviceService::LocalDeviceService(StorageRepository& storage)
     : m_storage(storage) {}
 
 QJsonArray LocalDeviceService::playlists() const {
-    return QJsonDocument::fromJson(m_storage.getCoreData(kPlaylists).toUtf8()).array();
+    return QJsonDocument::fromJson(m_storage.get(store_keys::DEVICE_PLAYLISTS).toUtf8()).array();
 }
 
 void LocalDeviceService::savePlaylists(const QJsonArray& playlists) {
-    m_storage.saveCoreData(
-        kPlaylists, QString::fromUtf8(QJsonDocument(playlists).toJson(QJsonDocument::Compact)));
+    m_storage.set(store_keys::DEVICE_PLAYLISTS,
+                  QString::fromUtf8(QJsonDocument(playlists).toJson(QJsonDocument::Compact)));
 }
 
 QString LocalDeviceService::nextId() {
-    const qint64 id = m_storage.getCoreData(kLastId).toLongLong() + 1;
-    m_storage.saveCoreData(kLastId, QString::number(id));
+    const qint64 id = m_storage.get(store_keys::DEVICE_PLAYLIST_LAST_ID).toLongLong() + 1;
+    m_storage.set(store_keys::DEVICE_PLAYLIST_LAST_ID, QString::number(id));
     return QString::number(id);
 }
 

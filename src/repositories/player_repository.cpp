@@ -1,6 +1,7 @@
 #include "player_repository.h"
 
 #include "shared/app_globals.h"
+#include "shared/store_keys.h"
 #include "storage_repository.h"
 
 #include <QDateTime>
@@ -39,17 +40,17 @@ QString PlayerRepository::resumeKey(const QString& entry) {
     return entry.section(QLatin1Char('-'), 0, 0);
 }
 
-bool PlayerRepository::updateList(const QString& key,
+bool PlayerRepository::updateList(const store_keys::PlaylistList& key,
                                   const std::function<void(QStringList&)>& change) {
-    if (key.isEmpty() || !m_storage.hasDataStore())
+    if (key.name.isEmpty() || !m_storage.hasDataStore())
         return false;
     try {
-        QStringList list = m_storage.getListData(key);
+        QStringList list = m_storage.get(key);
         change(list);
-        m_storage.saveListData(key, list);
+        m_storage.set(key, list);
         return true;
     } catch (const std::exception& e) {
-        qCWarning(lcStore) << "list" << key << "not updated:" << e.what();
+        qCWarning(lcStore) << "list" << key.name << "not updated:" << e.what();
         return false;
     }
 }
@@ -58,14 +59,14 @@ QCoro::Task<bool> PlayerRepository::watched(ContentsType type, QString id) {
     // An item without an id (an address played from the command line) is no list entry.
     if (id.isEmpty())
         co_return false;
-    co_return updateList(contents_type::watchedKey(type), [&id](QStringList& list) {
+    co_return updateList(store_keys::watched(type), [&id](QStringList& list) {
         if (!list.contains(id))
             list.prepend(id);
     });
 }
 
 QCoro::Task<bool> PlayerRepository::liked(ContentsType type, QString id) {
-    co_return updateList(contents_type::favoritesKey(type), [&id](QStringList& list) {
+    co_return updateList(store_keys::favorites(type), [&id](QStringList& list) {
         if (!list.removeOne(id))
             list.append(id);
     });
@@ -77,7 +78,7 @@ QCoro::Task<bool> PlayerRepository::saveToContinueWatching(ContentsType type, QS
         co_return false;
     // Four decimals: two put a two-hour film's position up to 36 s off.
     const QString entry = key + QLatin1Char('-') + QString::number(fraction, 'f', 4);
-    co_return updateList(contents_type::continueWatchKey(type), [&](QStringList& list) {
+    co_return updateList(store_keys::continueWatch(type), [&](QStringList& list) {
         for (qsizetype i = 0; i < list.size(); ++i) {
             if (resumeKey(list.at(i)) == key) {
                 list.removeAt(i);
@@ -89,40 +90,30 @@ QCoro::Task<bool> PlayerRepository::saveToContinueWatching(ContentsType type, QS
 }
 
 QCoro::Task<bool> PlayerRepository::removeFromContinueWatching(QString movieId) {
-    co_return updateList(QStringLiteral("continue-watch-movies"), [&movieId](QStringList& list) {
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            if (resumeKey(list.at(i)) == movieId) {
-                list.removeAt(i);
-                break;
-            }
-        }
-    });
+    co_return updateList(store_keys::continueWatch(ContentsType::movie),
+                         [&movieId](QStringList& list) {
+                             for (qsizetype i = 0; i < list.size(); ++i) {
+                                 if (resumeKey(list.at(i)) == movieId) {
+                                     list.removeAt(i);
+                                     break;
+                                 }
+                             }
+                         });
 }
 
 QColor PlayerRepository::getSubtitleColor(bool background) const {
-    const QString value =
-        m_storage.getCoreData(background ? QStringLiteral("subtitle-background-color")
-                                         : QStringLiteral("subtitle-color"));
-    bool ok = false;
-    const qint64 argb = value.toLongLong(&ok);
-    if (value.isEmpty() || !ok)
-        return QColor::fromRgba(background ? 0xDD000000u : 0xFFFFFFFFu);
-    return QColor::fromRgba(QRgb(quint32(argb)));
+    return QColor::fromRgba(QRgb(m_storage.get(background ? store_keys::SUBTITLE_BACKGROUND_COLOR
+                                                          : store_keys::SUBTITLE_COLOR)));
 }
 
 double PlayerRepository::getSubtitleSize() const {
-    bool ok = false;
-    const double size = m_storage.getCoreData(QStringLiteral("subtitle-size")).toDouble(&ok);
-    return ok ? size : 40.0;
+    return m_storage.get(store_keys::SUBTITLE_SIZE);
 }
 
 bool PlayerRepository::getSubtitleEnabled() const {
-    const QString value = m_storage.getCoreData(QStringLiteral("subtitle-enabled"));
-    return value.isEmpty() || value == QLatin1String("1");
+    return m_storage.get(store_keys::SUBTITLE_ENABLED);
 }
 
 int PlayerRepository::getPicturePostion() const {
-    bool ok = false;
-    const int corner = m_storage.getCoreData(QStringLiteral("pip-position")).toInt(&ok);
-    return ok ? corner : 0;
+    return m_storage.get(store_keys::PIP_POSITION);
 }

@@ -2,6 +2,7 @@
 
 #include "models/contents_type.h"
 #include "models/program_model.h"
+#include "shared/store_keys.h"
 
 #include <QColor>
 #include <QString>
@@ -41,7 +42,8 @@ public:
     static QString resumeKey(const QString& entry);
 
 private:
-    bool updateList(const QString& key, const std::function<void(QStringList&)>& change);
+    bool updateList(const store_keys::PlaylistList& key,
+                    const std::function<void(QStringList&)>& change);
 
     StorageRepository& m_storage;
 };

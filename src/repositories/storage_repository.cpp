@@ -95,8 +95,8 @@ QCoro::Task<bool> StorageRepository::initCoreStorage() {
         co_return false;
     // A value that is not text cannot be read. Where a default serves as well it is read as
     // absent; elsewhere the start stops here with the reason rather than at the first read.
-    static const QStringList optionalKeys = {QStringLiteral("language-code"),
-                                             QStringLiteral("recent-playlist-id")};
+    static const QStringList optionalKeys = {store_keys::LANGUAGE_CODE.name,
+                                             store_keys::RECENT_PLAYLIST_ID.name};
     for (const QString& key : store->unreadableKeys()) {
         if (optionalKeys.contains(key)) {
             qCWarning(lcStore).noquote() << "ignoring the stored value of" << key << "in"
@@ -207,25 +207,102 @@ QStringList StorageRepository::getListData(const QString& key) const {
     return getStringData(key).split(QLatin1Char(','));
 }
 
-QStringList StorageRepository::typedList(const QString& key) const {
-    if (key.isEmpty())
+QString StorageRepository::get(const store_keys::CoreText& key) const {
+    const QString value = getCoreData(key.name);
+    return value.isEmpty() ? QString(key.fallback) : value;
+}
+
+void StorageRepository::set(const store_keys::CoreText& key, const QString& value) {
+    saveCoreData(key.name, value);
+}
+
+bool StorageRepository::get(const store_keys::CoreFlag& key) const {
+    const std::optional<QString> value =
+        m_coreStore ? m_coreStore->value(key.name) : std::optional<QString>();
+    if (!value)
+        return key.whenAbsent;
+    if (value->isEmpty())
+        return key.whenEmpty;
+    return *value == QLatin1String("1");
+}
+
+void StorageRepository::set(const store_keys::CoreFlag& key, bool value) {
+    saveCoreData(key.name, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+int StorageRepository::get(const store_keys::CoreNumber& key) const {
+    bool ok = false;
+    const int value = getCoreData(key.name).toInt(&ok);
+    return ok ? value : key.fallback;
+}
+
+void StorageRepository::set(const store_keys::CoreNumber& key, int value) {
+    saveCoreData(key.name, QString::number(value));
+}
+
+double StorageRepository::get(const store_keys::CoreReal& key) const {
+    bool ok = false;
+    const double value = getCoreData(key.name).toDouble(&ok);
+    return ok ? value : key.fallback;
+}
+
+void StorageRepository::set(const store_keys::CoreReal& key, double value) {
+    saveCoreData(key.name, store_keys::realText(value));
+}
+
+quint32 StorageRepository::get(const store_keys::CoreColor& key) const {
+    bool ok = false;
+    const qint64 argb = getCoreData(key.name).toLongLong(&ok);
+    return ok ? quint32(argb) : key.fallback;
+}
+
+void StorageRepository::set(const store_keys::CoreColor& key, quint32 argb) {
+    saveCoreData(key.name, QString::number(argb));
+}
+
+QString StorageRepository::get(const store_keys::PlaylistText& key) const {
+    return getStringData(key.name);
+}
+
+void StorageRepository::set(const store_keys::PlaylistText& key, const QString& value) {
+    saveStringData(key.name, value);
+}
+
+QByteArray StorageRepository::bytes(const store_keys::PlaylistText& key) const {
+    return getBytesData(key.name);
+}
+
+void StorageRepository::setBytes(const store_keys::PlaylistText& key, const QByteArray& utf8) {
+    saveBytesData(key.name, utf8);
+}
+
+QStringList StorageRepository::get(const store_keys::PlaylistList& key) const {
+    return getListData(key.name);
+}
+
+QStringList StorageRepository::items(const store_keys::PlaylistList& key) const {
+    if (key.name.isEmpty())
         return {};
-    const QString value = getStringData(key);
+    const QString value = getStringData(key.name);
     if (value.isEmpty())
         return {};
     return value.split(QLatin1Char(','));
 }
 
+void StorageRepository::set(const store_keys::PlaylistList& key, const QStringList& items) {
+    saveListData(key.name, items);
+}
+
 QStringList StorageRepository::getLockedCategories(ContentsType type) const {
-    return typedList(contents_type::lockedKey(type));
+    return items(store_keys::locked(type));
 }
 
 QStringList StorageRepository::getWatchedContents(ContentsType type) const {
-    return typedList(contents_type::watchedKey(type));
+    return items(store_keys::watched(type));
 }
 
 QStringList StorageRepository::getFavoriteContents(ContentsType type) const {
-    return typedList(contents_type::favoritesKey(type));
+    return items(store_keys::favorites(type));
 }
 
 void StorageRepository::flush() {

@@ -2,6 +2,7 @@
 
 #include "models/contents_type.h"
 #include "repositories/key_value_store.h"
+#include "shared/store_keys.h"
 
 #include <QHash>
 #include <QObject>
@@ -34,6 +35,29 @@ public:
 
     static QString setBoxName(const QString& playlistId);
 
+    // Typed reads and writes of the keys in shared/store_keys.h; the default comes with the
+    // key. Reads on a store that is not open give the default; writes on it are dropped.
+    QString get(const store_keys::CoreText& key) const;
+    void set(const store_keys::CoreText& key, const QString& value);
+    bool get(const store_keys::CoreFlag& key) const;
+    void set(const store_keys::CoreFlag& key, bool value);
+    int get(const store_keys::CoreNumber& key) const;
+    void set(const store_keys::CoreNumber& key, int value);
+    double get(const store_keys::CoreReal& key) const;
+    void set(const store_keys::CoreReal& key, double value);
+    quint32 get(const store_keys::CoreColor& key) const;
+    void set(const store_keys::CoreColor& key, quint32 argb);
+    QString get(const store_keys::PlaylistText& key) const;
+    void set(const store_keys::PlaylistText& key, const QString& value);
+    QByteArray bytes(const store_keys::PlaylistText& key) const;
+    void setBytes(const store_keys::PlaylistText& key, const QByteArray& utf8);
+    // Split as stored: an empty value gives one empty item.
+    QStringList get(const store_keys::PlaylistList& key) const;
+    // Without the empty value's item: an empty value gives an empty list.
+    QStringList items(const store_keys::PlaylistList& key) const;
+    void set(const store_keys::PlaylistList& key, const QStringList& items);
+
+    // By key text, for keys outside the table's types and for the stored form itself.
     QString getCoreData(const QString& key, const QString& defaultVal = QString()) const;
     void saveCoreData(const QString& key, const QString& value);
 
@@ -73,8 +97,6 @@ signals:
 private:
     QCoro::Task<bool> savedIn(std::shared_ptr<KeyValueStore> store, QString key);
     void watchWrites(KeyValueStore& store);
-    // Empty value gives an empty list; otherwise the value split on ",".
-    QStringList typedList(const QString& key) const;
     QCoro::Task<std::shared_ptr<KeyValueStore>> openStore(QString name);
 
     std::shared_ptr<KeyValueStore> m_coreStore;

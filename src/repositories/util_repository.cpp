@@ -11,6 +11,7 @@
 #include "shared/app_settings.h"
 #include "shared/dialog_service.h"
 #include "shared/pin_digits.h"
+#include "shared/store_keys.h"
 #include "storage_repository.h"
 
 #include <QGuiApplication>
@@ -21,7 +22,6 @@
 #include <stdexcept>
 
 namespace {
-const QString kDeviceIdKey = QStringLiteral("device-id");
 const QUrl kPinPrompt = screen_table::urlOf(QStringLiteral("PinCodeWidget"));
 } // namespace
 
@@ -35,20 +35,20 @@ UtilRepository::UtilRepository(StorageRepository& storage, IdentitySource identi
 }
 
 QCoro::Task<bool> UtilRepository::getDeviceId() {
-    QString id = m_storage.getCoreData(kDeviceIdKey);
+    QString id = m_storage.get(store_keys::DEVICE_ID);
     if (id.isEmpty()) {
         QCoro::Task<QString> lookup = m_identity.adapterMac();
         id = co_await lookup;
         if (id.isEmpty())
             id = m_identity.machineId();
-        m_storage.saveCoreData(kDeviceIdKey, id);
+        m_storage.set(store_keys::DEVICE_ID, id);
     }
     appGlobals().device.deviceId = id;
     co_return true;
 }
 
 QString UtilRepository::getLockCode() const {
-    const QString stored = m_storage.getCoreData(QStringLiteral("lock-code"));
+    const QString stored = m_storage.get(store_keys::LOCK_CODE);
     if (stored.isEmpty())
         return appSettings().defaultPin;
     // A PIN kept in another script's digits is the same PIN in ASCII, the only digits the
@@ -58,8 +58,7 @@ QString UtilRepository::getLockCode() const {
 }
 
 QString UtilRepository::getTimeFormat(bool visiableDate) const {
-    const bool hours24 =
-        m_storage.getCoreData(QStringLiteral("time-format")) == QLatin1String("24-hour");
+    const bool hours24 = m_storage.get(store_keys::TIME_FORMAT) == QLatin1String("24-hour");
     if (visiableDate)
         return hours24 ? QStringLiteral("MMM dd . HH:mm") : QStringLiteral("MMM dd . hh:mm a");
     return hours24 ? QStringLiteral("HH:mm") : QStringLiteral("hh:mm a");

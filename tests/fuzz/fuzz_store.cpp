@@ -44,10 +44,11 @@ int fuzzStore(const std::uint8_t* data, std::size_t size) {
     const ContentsType type = kinds[data[0] % 3];
     const QByteArray value(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     StorageRepository& storage = stores();
-    const QString watchedKey = contents_type::watchedKey(type);
-    const QString favoritesKey = contents_type::favoritesKey(type);
-    const QString resumeKey = contents_type::continueWatchKey(type);
-    for (const QString& key : {watchedKey, favoritesKey, resumeKey, contents_type::lockedKey(type)})
+    const QString watchedKey = store_keys::watched(type).name;
+    const QString favoritesKey = store_keys::favorites(type).name;
+    const QString resumeKey = store_keys::continueWatch(type).name;
+    for (const QString& key :
+         {watchedKey, favoritesKey, resumeKey, QString(store_keys::locked(type).name)})
         storage.saveBytesData(key, value);
     for (const char* key : {"subtitle-color", "subtitle-background-color", "subtitle-size",
                             "subtitle-enabled", "pip-position"})

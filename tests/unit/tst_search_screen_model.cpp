@@ -417,7 +417,7 @@ private slots:
         if (!sort.isEmpty())
             m_fx->storage->saveCoreData("sort-channel-type", sort);
         if (!hidden.isEmpty())
-            m_fx->storage->saveStringData(contents_type::lockedKey(ContentsType::channel), hidden);
+            m_fx->storage->saveStringData(store_keys::locked(ContentsType::channel).name, hidden);
         load();
         auto vm = makeModel();
         QList<QPair<int, int>> atPage;

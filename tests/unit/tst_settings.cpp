@@ -377,7 +377,7 @@ private slots:
         QCOMPARE(ids.size(), 3);
         const QString storedIds =
             stored.isEmpty() ? QString() : mapped(stored.split(','), ids).join(',');
-        storage().saveStringData(contents_type::lockedKey(type), storedIds);
+        storage().saveStringData(store_keys::locked(type).name, storedIds);
         const int button = type == ContentsType::movie    ? SettingScreenModel::HIDE_MOVIES
                            : type == ContentsType::series ? SettingScreenModel::HIDE_SERIES
                                                           : SettingScreenModel::HIDE_LIVE;
@@ -391,7 +391,7 @@ private slots:
             list->choose(row(list, ids.value(id)));
         QVERIFY(list->accept());
         QFETCH(QString, storedAfter);
-        QCOMPARE(storage().getStringData(contents_type::lockedKey(type)),
+        QCOMPARE(storage().getStringData(store_keys::locked(type).name),
                  storedAfter.isEmpty() ? QString() : mapped(storedAfter.split(','), ids).join(','));
     }
 

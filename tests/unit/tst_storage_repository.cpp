@@ -2,6 +2,7 @@
 #include "repositories/storage_repository.h"
 #include "shared/app_constants.h"
 #include "shared/app_globals.h"
+#include "shared/store_keys.h"
 #include "support/test_support.h"
 
 #include <QtTest>
@@ -35,6 +36,27 @@ void execSql(const QString& file, const char* sql) {
     QCOMPARE(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
     QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
+}
+
+// A typed read of a core key from the table, by its stored text.
+QVariant typedCoreRead(const StorageRepository& storage, const QString& key) {
+    namespace k = store_keys;
+    for (const k::CoreFlag& flag :
+         {k::VISIBLE_ARCHIVE_ICON, k::CHANNEL_AUTO_PLAY, k::SUBTITLE_ENABLED})
+        if (key == flag.name)
+            return storage.get(flag);
+    for (const k::CoreText& text : {k::SORT_CHANNEL_TYPE, k::TIME_FORMAT, k::CONTENT_UPDATE_PERIOD,
+                                    k::LANGUAGE_CODE, k::LOCK_CODE})
+        if (key == text.name)
+            return storage.get(text);
+    for (const k::CoreColor& color : {k::SUBTITLE_COLOR, k::SUBTITLE_BACKGROUND_COLOR})
+        if (key == color.name)
+            return storage.get(color);
+    if (key == k::SUBTITLE_SIZE.name)
+        return storage.get(k::SUBTITLE_SIZE);
+    if (key == k::PIP_POSITION.name)
+        return storage.get(k::PIP_POSITION);
+    return {};
 }
 
 } // namespace
@@ -129,6 +151,126 @@ private slots:
         if (!stored.isNull())
             storage->saveStringData(key, stored);
         QCOMPARE(readList(*storage, op, type, key), expected);
+    }
+
+    // Each typed key reads its default when absent, and its stored value as it always was
+    // read: an empty archive-mark flag means no, an empty auto-play flag means yes.
+    void typedCoreReads_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored"); // null: never written
+        QTest::addColumn<QVariant>("expected");
+        auto row = [](const char* name, const char* key, const char* stored, QVariant expected) {
+            QTest::newRow(name) << QString(key) << (stored ? QString(stored) : QString())
+                                << expected;
+        };
+        row("archive marks, absent: shown", "visible-archive-icon", nullptr, true);
+        row("archive marks, empty: hidden", "visible-archive-icon", "", false);
+        row("archive marks, 1", "visible-archive-icon", "1", true);
+        row("archive marks, 0", "visible-archive-icon", "0", false);
+        row("auto-play, absent: yes", "channel-auto-play", nullptr, true);
+        row("auto-play, empty: yes", "channel-auto-play", "", true);
+        row("auto-play, other text: no", "channel-auto-play", "yes", false);
+        row("subtitles, empty: on", "subtitle-enabled", "", true);
+        row("subtitles, 0: off", "subtitle-enabled", "0", false);
+        row("sort, absent", "sort-channel-type", nullptr, QString("default"));
+        row("sort, empty", "sort-channel-type", "", QString("default"));
+        row("sort, stored", "sort-channel-type", "z-a", QString("z-a"));
+        row("time format, absent", "time-format", nullptr, QString("12-hour"));
+        row("update period, empty", "content-update-period", "", QString("1"));
+        row("update period, stored 0", "content-update-period", "0", QString("0"));
+        row("language, absent: choose at start", "language-code", nullptr, QString());
+        row("PIN, absent: the shipped one applies", "lock-code", nullptr, QString());
+        row("subtitle size, absent", "subtitle-size", nullptr, 40.0);
+        row("subtitle size, stored", "subtitle-size", "55.5", 55.5);
+        row("subtitle size, unreadable", "subtitle-size", "big", 40.0);
+        row("corner, absent", "pip-position", nullptr, 0);
+        row("corner, stored", "pip-position", "3", 3);
+        row("corner, unreadable", "pip-position", "x", 0);
+        row("text colour, absent: opaque white", "subtitle-color", nullptr, 0xFFFFFFFFu);
+        row("text colour, stored", "subtitle-color", "4278190335", 0xFF0000FFu);
+        row("text colour, unreadable", "subtitle-color", "red", 0xFFFFFFFFu);
+        row("background, empty: black at 87 %", "subtitle-background-color", "", 0xDD000000u);
+    }
+    void typedCoreReads() {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QVariant, expected);
+        TempDataDir dir;
+        auto storage = dir.openStorage();
+        if (!stored.isNull())
+            storage->saveCoreData(key, stored);
+        const QVariant got = typedCoreRead(*storage, key);
+        QVERIFY2(got.isValid(), qPrintable(key + " is not a typed key of the table"));
+        QCOMPARE(got, expected);
+    }
+
+    // Typed writes reach the disk under the key texts and in the formats existing stores hold.
+    void typedWritesKeepTheStoredForm() {
+        namespace k = store_keys;
+        TempDataDir dir;
+        {
+            auto storage = dir.openStorage();
+            QVERIFY(await(storage->initDataStroage("4")));
+            storage->set(k::VISIBLE_ARCHIVE_ICON, false);
+            storage->set(k::SUBTITLE_ENABLED, true);
+            storage->set(k::SUBTITLE_SIZE, 50.0);
+            storage->set(k::SUBTITLE_COLOR, 0xFF0000FFu);
+            storage->set(k::SUBTITLE_BACKGROUND_COLOR, 0xDD000000u);
+            storage->set(k::PIP_POSITION, 2);
+            storage->set(k::SORT_CHANNEL_TYPE, "a-z");
+            storage->set(k::RECENT_PLAYLIST_ID, "4");
+            storage->set(k::watched(ContentsType::movie), {"7", "5", ""});
+            storage->set(k::favorites(ContentsType::episod), {"12-3"});
+            storage->set(k::locked(ContentsType::series), {});
+            storage->set(k::categoryOrder(ContentsType::channel), {"3", "1"});
+            storage->set(k::continueWatch(ContentsType::series), {"9-0.5000"});
+            storage->setBytes(k::savedCategories(ContentsType::movie), "[1]");
+            storage->setBytes(k::SAVED_M3U_DATA, "#EXTM3U");
+        } // destruction flushes
+        auto storage = dir.openStorage();
+        const QList<std::pair<const char*, const char*>> core = {
+            {"visible-archive-icon", "0"},
+            {"subtitle-enabled", "1"},
+            {"subtitle-size", "50.0"},
+            {"subtitle-color", "4278190335"},
+            {"subtitle-background-color", "3707764736"},
+            {"pip-position", "2"},
+            {"sort-channel-type", "a-z"},
+            {"recent-playlist-id", "4"}};
+        for (const auto& [key, value] : core)
+            QCOMPARE(storage->getCoreData(key, "absent"), QString(value));
+        QVERIFY(await(storage->initDataStroage("4")));
+        const QList<std::pair<const char*, const char*>> data = {
+            {"watched-movies", "7,5,"},
+            {"favorite-episods", "12-3"},
+            {"locked-series", ""},
+            {"category-order-channel", "3,1"},
+            {"continue-watch-movies", "9-0.5000"},
+            {"saved-movie-categories", "[1]"},
+            {"saved-m3u-data", "#EXTM3U"}};
+        for (const auto& [key, value] : data)
+            QCOMPARE(storage->getStringData(key), QString(value));
+    }
+
+    // Reals keep the form the player's slider always wrote: a fraction even when whole, and
+    // the full value otherwise.
+    void realText_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 40.0 << "40.0";
+        QTest::newRow("fraction") << 41.5 << "41.5";
+        QTest::newRow("two decimals") << 41.25 << "41.25";
+        QTest::newRow("long fraction") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("negative whole") << -3.0 << "-3.0";
+    }
+    void realText() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        TempDataDir dir;
+        auto storage = dir.openStorage();
+        storage->set(store_keys::SUBTITLE_SIZE, value);
+        QCOMPARE(storage->getCoreData("subtitle-size"), text);
+        QCOMPARE(storage->get(store_keys::SUBTITLE_SIZE), text.toDouble());
     }
 
     void saveListDataJoinsWithCommas() {

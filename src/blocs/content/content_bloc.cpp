@@ -5,6 +5,7 @@
 #include "repositories/player_repository.h"
 #include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
+#include "shared/store_keys.h"
 
 #include <QSet>
 #include <QTimer>
@@ -359,8 +360,8 @@ void ContentBloc::onClearLocalContent(ClearLocalContent event) {
     try {
         switch (event.contentType) {
         case ContentsType::movie:
-            m_storage.saveStringData(QStringLiteral("continue-watch-movies"), QString());
-            m_storage.saveStringData(QStringLiteral("watched-movies"), QString());
+            m_storage.set(store_keys::continueWatch(ContentsType::movie), QStringList());
+            m_storage.set(store_keys::watched(ContentsType::movie), QStringList());
             for (const auto& movie : *lists.movies) {
                 movie->watched = false;
                 movie->progress = 0;
@@ -368,15 +369,15 @@ void ContentBloc::onClearLocalContent(ClearLocalContent event) {
             break;
         case ContentsType::series:
             // Episode resume positions stay: only the watched marks are history here.
-            m_storage.saveStringData(QStringLiteral("watched-episods"), QString());
-            m_storage.saveStringData(QStringLiteral("watched-series"), QString());
+            m_storage.set(store_keys::watched(ContentsType::episod), QStringList());
+            m_storage.set(store_keys::watched(ContentsType::series), QStringList());
             for (const auto& one : *lists.series) {
                 one->watched = false;
                 one->progress = 0;
             }
             break;
         case ContentsType::channel:
-            m_storage.saveStringData(QStringLiteral("watched-channels"), QString());
+            m_storage.set(store_keys::watched(ContentsType::channel), QStringList());
             for (const auto& channel : *lists.channels)
                 channel->watched = false;
             break;

@@ -6,6 +6,7 @@
 #include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
 #include "shared/app_localizations.h"
+#include "shared/store_keys.h"
 
 #include <qcoro/qcorotimer.h>
 
@@ -73,8 +74,7 @@ void EpisodsBloc::onLoad(const LoadEpisods& event) {
     try {
         marks.favorites = m_storage.getFavoriteContents(ContentsType::episod);
         marks.watched = m_storage.getWatchedContents(ContentsType::episod);
-        marks.resume = m_storage.getStringData(QStringLiteral("continue-watch-episods"))
-                           .split(QLatin1Char(','));
+        marks.resume = m_storage.get(store_keys::continueWatch(ContentsType::episod));
         built =
             episods_builder::build(series, event.details, marks, AppLocalizations::text("season"));
     } catch (const std::exception&) {

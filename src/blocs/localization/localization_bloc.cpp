@@ -1,6 +1,7 @@
 #include "localization_bloc.h"
 
 #include "repositories/storage_repository.h"
+#include "shared/store_keys.h"
 
 LocalizationBloc::LocalizationBloc(StorageRepository& storage, QObject* parent)
     : Bloc(parent)
@@ -17,7 +18,7 @@ void LocalizationBloc::add(const SelectLanguage& event) {
 QCoro::Task<void> LocalizationBloc::onSelectLanguage(SelectLanguage event) {
     const QString code = event.code.toLower();
     emitState(state().copyWith(LocalizationProcessStatus::SELECT));
-    m_storage.saveCoreData(QStringLiteral("language-code"), code);
+    m_storage.set(store_keys::LANGUAGE_CODE, code);
     emitState(state().copyWith(LocalizationProcessStatus::SELECTED, code));
     co_return;
 }

@@ -13,6 +13,7 @@
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "shared/screen_table.h"
+#include "shared/store_keys.h"
 
 #include <QLoggingCategory>
 #include <qcoro/qcorotimer.h>
@@ -23,10 +24,7 @@ Q_LOGGING_CATEGORY(lcPlaylistFlow, "velmora.playlist")
 
 using namespace std::chrono_literals;
 
-namespace {
-const QString kRecentPlaylist = QStringLiteral("recent-playlist-id");
-const QString kPlaylists = QStringLiteral("playlists");
-} // namespace
+namespace {} // namespace
 
 PlaylistFlow::PlaylistFlow(PlaylistRepository& playlists, StorageRepository& storage,
                            UtilRepository* util)
@@ -50,10 +48,10 @@ QCoro::Task<void> PlaylistFlow::load(ScreenContext context) {
     if (answer.answered) {
         device.deviceKey = answer.deviceKey;
         if (!device.deviceKey.isEmpty())
-            m_storage.saveCoreData(QStringLiteral("device-key"), device.deviceKey);
+            m_storage.set(store_keys::DEVICE_KEY, device.deviceKey);
         device.macAddress = answer.macAddress;
         if (!device.macAddress.isEmpty())
-            m_storage.saveCoreData(QStringLiteral("mac-address"), device.macAddress);
+            m_storage.set(store_keys::MAC_ADDRESS, device.macAddress);
     }
     if (answer.registered) {
         device.latestVersion = answer.latestVersion;
@@ -74,10 +72,10 @@ QCoro::Task<void> PlaylistFlow::load(ScreenContext context) {
 }
 
 QCoro::Task<void> PlaylistFlow::loadLocalContents(ScreenContext context) {
-    if (!m_storage.getCoreData(kPlaylists).isEmpty()) {
+    if (!m_storage.get(store_keys::PLAYLISTS).isEmpty()) {
         DeviceInfo& device = appGlobals().device;
-        device.deviceKey = m_storage.getCoreData(QStringLiteral("device-key"));
-        device.macAddress = m_storage.getCoreData(QStringLiteral("mac-address"));
+        device.deviceKey = m_storage.get(store_keys::DEVICE_KEY);
+        device.macAddress = m_storage.get(store_keys::MAC_ADDRESS);
         auto listing = loadData(context, true, JsonDocument());
         co_await std::move(listing);
     } else if (m_loadAttempts == 2) {
@@ -95,7 +93,7 @@ QCoro::Task<void> PlaylistFlow::loadData(ScreenContext context, bool isFromLocal
     try {
         QByteArray arrayText;
         if (isFromLocal) {
-            arrayText = m_storage.getCoreData(kPlaylists).toUtf8();
+            arrayText = m_storage.get(store_keys::PLAYLISTS).toUtf8();
         } else {
             simdjson::dom::object object;
             simdjson::dom::array urls;
@@ -106,7 +104,7 @@ QCoro::Task<void> PlaylistFlow::loadData(ScreenContext context, bool isFromLocal
         if (arrayText.isEmpty())
             co_return;
         const QList<PlayListModel> playlists = PlayListModel::listFromJson(arrayText);
-        m_storage.saveCoreData(kPlaylists, QString::fromUtf8(arrayText));
+        m_storage.set(store_keys::PLAYLISTS, QString::fromUtf8(arrayText));
         if (context.playListBloc)
             context.playListBloc->updatePlayLists(playlists);
         // With none there is nothing to select; a playlist added meanwhile (the command line,
@@ -182,9 +180,8 @@ QCoro::Task<PlaylistFlow::PinChange> PlaylistFlow::changePin(QString pin) {
     auto reporting = m_playlists.updatePin(pin);
     if (!co_await std::move(reporting))
         co_return PinChange::Refused;
-    const QString key = QStringLiteral("lock-code");
-    m_storage.saveCoreData(key, pin);
-    auto writing = m_storage.coreSaved(key);
+    m_storage.set(store_keys::LOCK_CODE, pin);
+    auto writing = m_storage.coreSaved(store_keys::LOCK_CODE.name);
     const bool saved = co_await std::move(writing);
     co_return saved ? PinChange::Saved : PinChange::KeptForThisRun;
 }
@@ -246,18 +243,17 @@ QCoro::Task<PlaylistSession> PlaylistFlow::sessionFor(QString url, QString userA
 }
 
 bool PlaylistFlow::storesPlaylistFileOnly() const {
-    auto holds = [this](const QString& key) {
+    auto holds = [this](const store_keys::PlaylistText& key) {
         try {
-            return !m_storage.getBytesData(key).isEmpty();
+            return !m_storage.bytes(key).isEmpty();
         } catch (const std::exception&) {
             return true; // something is stored there, if unreadable
         }
     };
     for (ContentsType type : {ContentsType::movie, ContentsType::series, ContentsType::channel})
-        if (holds(contents_type::savedCategoriesKey(type)) ||
-            holds(contents_type::savedListKey(type)))
+        if (holds(store_keys::savedCategories(type)) || holds(store_keys::savedList(type)))
             return false;
-    return holds(QStringLiteral("saved-m3u-data"));
+    return holds(store_keys::SAVED_M3U_DATA);
 }
 
 int PlaylistFlow::showStoreProblem(ScreenContext context, const QString& reason) {
@@ -329,7 +325,7 @@ QCoro::Task<void> PlaylistFlow::select(ScreenContext context, QString playlistId
         if (playlists.isEmpty())
             co_return;
         if (playlistId.isEmpty())
-            playlistId = m_storage.getCoreData(kRecentPlaylist);
+            playlistId = m_storage.get(store_keys::RECENT_PLAYLIST_ID);
         if (playlistId.isEmpty())
             playlistId = playlists.first().id;
         PlayListModel chosen = playlists.first();
@@ -339,7 +335,7 @@ QCoro::Task<void> PlaylistFlow::select(ScreenContext context, QString playlistId
                 break;
             }
         }
-        m_storage.saveCoreData(kRecentPlaylist, chosen.id);
+        m_storage.set(store_keys::RECENT_PLAYLIST_ID, chosen.id);
         const bool opened = co_await m_storage.initDataStroage(chosen.id);
         if (givenUp())
             co_return;
@@ -353,8 +349,7 @@ QCoro::Task<void> PlaylistFlow::select(ScreenContext context, QString playlistId
         if (notify && context.playListBloc)
             context.playListBloc->selectPlayList(context, chosen.id, true);
 
-        auto detecting =
-            sessionFor(chosen.url, m_storage.getStringData(QStringLiteral("user-agent")));
+        auto detecting = sessionFor(chosen.url, m_storage.get(store_keys::USER_AGENT));
         PlaylistSession session = co_await std::move(detecting);
         if (givenUp())
             co_return;

@@ -7,6 +7,7 @@
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
 #include "shared/navigator.h"
+#include "shared/store_keys.h"
 #include "views/app_services.h"
 #include "views/lists/category_order.h"
 #include "views/navigation/catch_up_request.h"
@@ -22,8 +23,7 @@ bool isSpecial(const QString& id) {
            id == special_category::FAVORITES;
 }
 
-const QString kOrderKey = QStringLiteral("category-order-channel");
-const QString kSortKey = QStringLiteral("sort-channel-type");
+const store_keys::PlaylistList kOrderKey = store_keys::categoryOrder(ContentsType::channel);
 
 QString validSort(const QString& type) {
     return type == QLatin1String("a-z") || type == QLatin1String("z-a") ? type
@@ -53,9 +53,8 @@ ChannelsScreenModel::ChannelsScreenModel(StorageRepository& storage, UtilReposit
     , m_catchUpGuard(new NavigationGuard(m_context.navigator, this)) {
     connect(m_catchUpGuard, &NavigationGuard::closed, this, [this] { setPreviewAllowed(true); });
     // The preview plays a chosen channel at once unless the user turned that off.
-    const QString autoPlay = m_storage.getCoreData(QStringLiteral("channel-auto-play"));
-    appGlobals().channelAutoPlay = autoPlay.isEmpty() || autoPlay == QLatin1String("1");
-    m_sortType = validSort(m_storage.getCoreData(kSortKey));
+    appGlobals().channelAutoPlay = m_storage.get(store_keys::CHANNEL_AUTO_PLAY);
+    m_sortType = validSort(m_storage.get(store_keys::SORT_CHANNEL_TYPE));
     m_lockedIds = m_storage.getLockedCategories(ContentsType::channel);
     if (m_services.makePlayer) {
         m_player = m_services.makePlayer(this);
@@ -98,7 +97,7 @@ std::pair<int, int> ChannelsScreenModel::placeOf(const StorageRepository& storag
     // The column as recompute() makes it without a search.
     QStringList order;
     CategoryList shown =
-        category_order::apply(state.channelCategories, storage.getListData(kOrderKey), &order);
+        category_order::apply(state.channelCategories, storage.get(kOrderKey), &order);
     const QStringList locked = storage.getLockedCategories(ContentsType::channel);
     if (!locked.isEmpty())
         shown.removeIf([&locked](const auto& c) { return locked.contains(c->id); });
@@ -122,7 +121,7 @@ std::pair<int, int> ChannelsScreenModel::placeOf(const StorageRepository& storag
     if (category < 0)
         return {-1, -1};
     ChannelListModel rows;
-    rows.setSortType(validSort(storage.getCoreData(kSortKey)));
+    rows.setSortType(validSort(storage.get(store_keys::SORT_CHANNEL_TYPE)));
     rows.setRecords(std::move(source));
     const int row = rows.rowOf(channel.get());
     return row < 0 ? std::pair(-1, -1) : std::pair(category, row);
@@ -206,7 +205,7 @@ bool ChannelsScreenModel::recompute() {
 
     // The user's order of the column, when it names the same categories.
     const CategoryList ordered = category_order::apply(
-        stateCats, stateCats.isEmpty() ? QStringList() : m_storage.getListData(kOrderKey),
+        stateCats, stateCats.isEmpty() ? QStringList() : m_storage.get(kOrderKey),
         &m_categoryOrder);
 
     CategoryList shown;
@@ -338,7 +337,7 @@ void ChannelsScreenModel::setSortType(const QString& type) {
     if (valid == m_sortType)
         return;
     m_sortType = valid;
-    m_storage.saveCoreData(kSortKey, valid);
+    m_storage.set(store_keys::SORT_CHANNEL_TYPE, valid);
     emit sortTypeChanged();
     m_reload = true;
     recompute();
@@ -652,7 +651,7 @@ void ChannelsScreenModel::moveCategory(int from, int to) {
     if (at < 0 || !m_categoryOrder.removeOne(moved))
         return;
     m_categoryOrder.insert(std::min(at, m_categoryOrder.size()), moved);
-    m_storage.saveListData(kOrderKey, m_categoryOrder);
+    m_storage.set(kOrderKey, m_categoryOrder);
     m_reload = true;
     recompute();
     selectCategory(to);

@@ -6,6 +6,7 @@
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
 #include "shared/navigator.h"
+#include "shared/store_keys.h"
 
 #include <QSet>
 
@@ -18,8 +19,7 @@ bool isSpecial(const QString& id) {
 
 // The channels screen plays a chosen channel at once unless the user turned that off.
 void readChannelAutoPlay(const StorageRepository& storage) {
-    const QString value = storage.getCoreData(QStringLiteral("channel-auto-play"));
-    appGlobals().channelAutoPlay = value.isEmpty() || value == QLatin1String("1");
+    appGlobals().channelAutoPlay = storage.get(store_keys::CHANNEL_AUTO_PLAY);
 }
 
 } // namespace
@@ -79,9 +79,9 @@ void ContentScreenModel::readKindSettings() {
     m_lockedIds = m_storage.getLockedCategories(m_kind);
 }
 
-QString ContentScreenModel::orderKey() const {
-    return m_kind == ContentsType::series ? QStringLiteral("category-order-series")
-                                          : QStringLiteral("category-order-movie");
+store_keys::PlaylistList ContentScreenModel::orderKey() const {
+    return store_keys::categoryOrder(m_kind == ContentsType::series ? ContentsType::series
+                                                                    : ContentsType::movie);
 }
 
 const CategoryList& ContentScreenModel::stateCategories() const {
@@ -143,8 +143,8 @@ bool ContentScreenModel::recompute() {
     // "seriesId:episodId-fraction".
     const QString resumeEntry =
         m_storage
-            .getListData(m_kind == ContentsType::series ? QStringLiteral("continue-watch-episods")
-                                                        : QStringLiteral("continue-watch-movies"))
+            .get(store_keys::continueWatch(m_kind == ContentsType::series ? ContentsType::episod
+                                                                          : ContentsType::movie))
             .value(0);
     m_resumeId = resumeEntry.section(QLatin1Char('-'), 0, 0);
     if (m_kind == ContentsType::series)
@@ -156,8 +156,7 @@ bool ContentScreenModel::recompute() {
     ids.reserve(stateCats.size());
     for (const auto& category : stateCats)
         ids.append(category->id);
-    const QStringList stored =
-        stateCats.isEmpty() ? QStringList() : m_storage.getListData(orderKey());
+    const QStringList stored = stateCats.isEmpty() ? QStringList() : m_storage.get(orderKey());
     if (!stateCats.isEmpty() && UtilRepository::isEqualLists(stored, ids)) {
         ordered.clear();
         QSet<QString> placed;
@@ -431,7 +430,7 @@ void ContentScreenModel::moveCategory(int from, int to) {
     if (at < 0 || !m_categoryOrder.removeOne(moved))
         return;
     m_categoryOrder.insert(std::min(at, m_categoryOrder.size()), moved);
-    m_storage.saveListData(orderKey(), m_categoryOrder);
+    m_storage.set(orderKey(), m_categoryOrder);
     m_reload = true;
     recompute();
     selectCategory(to);

@@ -4,6 +4,7 @@
 #include "models/content_lists.h"
 #include "models/content_model.h"
 #include "shared/screen_context.h"
+#include "shared/store_keys.h"
 #include "views/app_services.h"
 #include "views/lists/category_list_model.h"
 #include "views/lists/content_list_model.h"
@@ -96,7 +97,7 @@ private:
     void goToDetail(std::shared_ptr<ContentModel> item);
     void openNow(std::shared_ptr<ContentModel> item);
     void readKindSettings();
-    QString orderKey() const;
+    store_keys::PlaylistList orderKey() const;
     const CategoryList& stateCategories() const;
     const ContentList& stateItems() const;
     // The keys made with stateItems() on the loader's thread.

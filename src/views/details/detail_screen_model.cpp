@@ -6,6 +6,7 @@
 #include "shared/app_globals.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
+#include "shared/store_keys.h"
 #include "trailer_link.h"
 #include "views/navigation/navigation_guard.h"
 
@@ -65,7 +66,7 @@ void DetailScreenModel::toggleFavorite() {
     // Said only once the mark is on disk; a failed write has its own message, and the mark
     // stays for this run. The toast may come after the screen has closed.
     const QString text = m_liked ? ADDED_TO_FAVORITE : REMOVED_FROM_FAVORITE;
-    QCoro::connect(m_services.storage.dataSaved(contents_type::favoritesKey(m_kind)),
+    QCoro::connect(m_services.storage.dataSaved(store_keys::favorites(m_kind).name),
                    &m_context.dialogs,
                    [util = &m_services.util, context = m_context, text](bool saved) {
                        ScreenContext shown = context;

@@ -6,6 +6,7 @@
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/navigator.h"
+#include "shared/store_keys.h"
 #include "views/app_services.h"
 #include "views/navigation/navigation_guard.h"
 #include "views/player/player_screen_model.h"
@@ -105,9 +106,9 @@ QCoro::Task<void> SeriesDetailScreenModel::preselectResumed() {
     QPointer<SeriesDetailScreenModel> self(this);
     EpisodsBloc& bloc = *m_context.episodsBloc;
     // The newest resume entry of this series names the episode: "series:episode-fraction".
-    const QStringList entries = m_services.util.storage()
-                                    .getStringData(QStringLiteral("continue-watch-episods"))
-                                    .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QStringList entries =
+        m_services.util.storage().get(store_keys::continueWatch(ContentsType::episod));
+    entries.removeAll(QString());
     QString episodId;
     for (const QString& entry : entries) {
         if (m_item->id == entry.section(QLatin1Char(':'), 0, 0)) {

@@ -4,6 +4,7 @@
 #include "platform/window_controller.h"
 #include "repositories/player_repository.h"
 #include "repositories/storage_repository.h"
+#include "shared/store_keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +42,7 @@ void PlayerSettingsModel::chooseSpeed(double speed) {
 
 void PlayerSettingsModel::choosePictureCorner(int corner) {
     if (corner != m_pictureCorner) {
-        m_storage.saveCoreData(QStringLiteral("pip-position"), QString::number(corner));
+        m_storage.set(store_keys::PIP_POSITION, corner);
         m_pictureCorner = corner;
         emit changed();
     }
@@ -49,15 +50,13 @@ void PlayerSettingsModel::choosePictureCorner(int corner) {
 }
 
 QString PlayerSettingsModel::subtitleSizeText(double size) {
-    if (std::isfinite(size) && size == std::floor(size))
-        return QString::number(qint64(size)) + QStringLiteral(".0");
-    return QString::number(size, 'g', 15);
+    return store_keys::realText(size);
 }
 
 void PlayerSettingsModel::setSubtitleSizeFromSlider(double size) {
     size = std::clamp(size, MIN_SUBTITLE_SLIDER, MAX_SUBTITLE_SLIDER);
     m_subtitleSize = size;
-    m_storage.saveCoreData(QStringLiteral("subtitle-size"), subtitleSizeText(size));
+    m_storage.set(store_keys::SUBTITLE_SIZE, size);
     emit changed();
     if (m_callbacks.onSubtitleSize)
         m_callbacks.onSubtitleSize(size);

@@ -12,6 +12,7 @@
 #include "shared/app_localizations.h"
 #include "shared/dialog_service.h"
 #include "shared/screen_table.h"
+#include "shared/store_keys.h"
 #include "subtitle_settings_model.h"
 #include "views/app_services.h"
 
@@ -189,24 +190,22 @@ int SettingScreenModel::openDialog(int index) {
                           {{text("string_default"), QStringLiteral("default")},
                            {text("sort_a_z"), QStringLiteral("a-z")},
                            {text("sort_z_a"), QStringLiteral("z-a")}},
-                          QStringLiteral("sort-channel-type"), QStringLiteral("default"),
-                          [this](const QString&) {
+                          store_keys::SORT_CHANNEL_TYPE, [this](const QString&) {
                               // Choosing an order also hides the archive marks for good.
-                              m_services.storage.saveCoreData(
-                                  QStringLiteral("visible-archive-icon"), QStringLiteral("0"));
+                              m_services.storage.set(store_keys::VISIBLE_ARCHIVE_ICON, false);
                               appGlobals().visibleArchiveIcon = false;
                           });
     case TIME_FORMAT:
         return openChoice(text("time_format"),
                           {{text("hour_format_12"), QStringLiteral("12-hour")},
                            {text("hour_format_24"), QStringLiteral("24-hour")}},
-                          QStringLiteral("time-format"), QStringLiteral("12-hour"));
+                          store_keys::TIME_FORMAT);
     case AUTOMATIC:
         return openChoice(text("automatic"),
                           {{text("auto_update_everytime"), QStringLiteral("0")},
                            {text("auto_update_everyday"), QStringLiteral("1")},
                            {text("auto_update_2day"), QStringLiteral("2")}},
-                          QStringLiteral("content-update-period"), QStringLiteral("1"));
+                          store_keys::CONTENT_UPDATE_PERIOD);
     case SUBTITLES:
         return openSubtitles();
     }
@@ -228,14 +227,13 @@ int SettingScreenModel::showFrame(const QString& content, QObject* model, const 
 }
 
 int SettingScreenModel::openChoice(const QString& title, QList<CheckListModel::Entry> entries,
-                                   const QString& key, const QString& whenEmpty,
+                                   const store_keys::CoreText& key,
                                    std::function<void(const QString&)> stored) {
     StorageRepository& storage = m_services.storage;
-    const QString current = storage.getCoreData(key, whenEmpty);
     auto* model =
-        new CheckListModel(std::move(entries), false, {current.isEmpty() ? whenEmpty : current},
+        new CheckListModel(std::move(entries), false, {storage.get(key)},
                            [&storage, key, stored = std::move(stored)](const QStringList& values) {
-                               storage.saveCoreData(key, values.first());
+                               storage.set(key, values.first());
                                if (stored)
                                    stored(values.first());
                                return true;
@@ -245,7 +243,7 @@ int SettingScreenModel::openChoice(const QString& title, QList<CheckListModel::E
 
 int SettingScreenModel::openLanguages() {
     QList<CheckListModel::Entry> entries;
-    const QString stored = m_services.storage.getCoreData(QStringLiteral("language-code"));
+    const QString stored = m_services.storage.get(store_keys::LANGUAGE_CODE);
     QString checked;
     for (const Language& language : languages()) {
         entries.append({language.name, language.code});
@@ -278,10 +276,10 @@ int SettingScreenModel::openHiddenCategories(ContentsType kind, const QString& t
         if (category && !special.contains(category->id))
             entries.append({category->title, category->id});
     StorageRepository& storage = m_services.storage;
-    const QString key = contents_type::lockedKey(kind);
+    const store_keys::PlaylistList key = store_keys::locked(kind);
     auto* model = new CheckListModel(std::move(entries), true, storage.getLockedCategories(kind),
                                      [&storage, key](const QStringList& values) {
-                                         storage.saveStringData(key, values.join(QLatin1Char(',')));
+                                         storage.set(key, values);
                                          return true;
                                      });
     return showFrame(QStringLiteral("LockCategoryListWidget"), model, title, 500, 620);

@@ -3,6 +3,7 @@
 #include "check_list_model.h"
 #include "models/contents_type.h"
 #include "shared/screen_context.h"
+#include "shared/store_keys.h"
 
 #include <QList>
 #include <QObject>
@@ -90,8 +91,10 @@ signals:
 private:
     int showFrame(const QString& content, QObject* model, const QString& title, double width,
                   double height);
-    int openChoice(const QString& title, QList<CheckListModel::Entry> entries, const QString& key,
-                   const QString& whenEmpty, std::function<void(const QString&)> stored = {});
+    // The stored choice is checked, or the key's default when there is none.
+    int openChoice(const QString& title, QList<CheckListModel::Entry> entries,
+                   const store_keys::CoreText& key,
+                   std::function<void(const QString&)> stored = {});
     int openLanguages();
     int openHiddenCategories(ContentsType kind, const QString& title);
     int openClearHistory();

@@ -2,15 +2,10 @@
 
 #include "repositories/player_repository.h"
 #include "repositories/storage_repository.h"
+#include "shared/store_keys.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-QString argbText(const QColor& color) {
-    return QString::number(quint32(color.rgba()));
-}
-} // namespace
 
 SubtitleSettingsModel::SubtitleSettingsModel(StorageRepository& storage,
                                              const PlayerRepository& player, QObject* parent)
@@ -58,9 +53,9 @@ void SubtitleSettingsModel::setBackground(const QColor& color) {
 }
 
 void SubtitleSettingsModel::accept() {
-    m_storage.saveCoreData(QStringLiteral("subtitle-background-color"), argbText(m_background));
-    m_storage.saveCoreData(QStringLiteral("subtitle-color"), argbText(m_color));
-    m_storage.saveCoreData(QStringLiteral("subtitle-enabled"),
-                           m_enabled ? QStringLiteral("1") : QStringLiteral("0"));
-    m_storage.saveCoreData(QStringLiteral("subtitle-size"), QString::number(m_size, 'f', 1));
+    m_storage.set(store_keys::SUBTITLE_BACKGROUND_COLOR, quint32(m_background.rgba()));
+    m_storage.set(store_keys::SUBTITLE_COLOR, quint32(m_color.rgba()));
+    m_storage.set(store_keys::SUBTITLE_ENABLED, m_enabled);
+    // Sizes are whole steps, so this is the "50.0" form the settings always wrote.
+    m_storage.set(store_keys::SUBTITLE_SIZE, m_size);
 }

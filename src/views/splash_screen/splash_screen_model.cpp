@@ -8,6 +8,7 @@
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
 #include "shared/navigator.h"
+#include "shared/store_keys.h"
 #include "views/app_services.h"
 #include "views/playlist_screen/edit_playlist_model.h"
 
@@ -28,10 +29,9 @@ SplashScreenModel::SplashScreenModel(UtilRepository& util, StorageRepository& st
     , m_context(context) {
     AppGlobals& globals = appGlobals();
     DeviceInfo& device = globals.device;
-    device.macAddress = m_storage.getCoreData(QStringLiteral("mac-address"));
-    device.deviceKey = m_storage.getCoreData(QStringLiteral("device-key"));
-    globals.visibleArchiveIcon = m_storage.getCoreData(QStringLiteral("visible-archive-icon"),
-                                                       QStringLiteral("1")) == QLatin1String("1");
+    device.macAddress = m_storage.get(store_keys::MAC_ADDRESS);
+    device.deviceKey = m_storage.get(store_keys::DEVICE_KEY);
+    globals.visibleArchiveIcon = m_storage.get(store_keys::VISIBLE_ARCHIVE_ICON);
     // The lines show what was known when the screen was built.
     m_macAddress = device.macAddress;
     m_deviceKey = device.deviceKey;
