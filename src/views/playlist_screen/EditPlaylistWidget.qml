@@ -88,7 +88,7 @@ FocusScope {
             label: qsTrId("xtream_server")
             hint: "http://server_domain:8080"
             text: root.dialogModel ? root.dialogModel.xtreamServer : ""
-            invalid: root.dialogModel !== null && !root.dialogModel.loginValid && serverField.text.trim() === ""
+            invalid: root.dialogModel !== null && !root.dialogModel.serverValid
         }
         NormalInputWidget {
             id: userField
@@ -98,7 +98,7 @@ FocusScope {
             width: parent.width
             label: qsTrId("xtream_username")
             text: root.dialogModel ? root.dialogModel.xtreamUsername : ""
-            invalid: root.dialogModel !== null && !root.dialogModel.loginValid && userField.text === ""
+            invalid: root.dialogModel !== null && !root.dialogModel.usernameValid
         }
         Item {
             visible: root.loginMode
@@ -112,7 +112,7 @@ FocusScope {
                 label: qsTrId("password")
                 text: root.dialogModel ? root.dialogModel.xtreamPassword : ""
                 echoMode: showPassword.shown ? TextInput.Normal : TextInput.Password
-                invalid: root.dialogModel !== null && !root.dialogModel.loginValid && passwordField.text === ""
+                invalid: root.dialogModel !== null && !root.dialogModel.passwordValid
             }
             NormalBtn {
                 id: showPassword
@@ -133,6 +133,7 @@ FocusScope {
             horizontalAlignment: Text.AlignLeft
             visible: root.dialogModel !== null
                      && (!root.dialogModel.nameValid || !root.dialogModel.urlValid || !root.dialogModel.loginValid
+                         || root.dialogModel.saveFailed
                          || (root.loginMode && root.dialogModel.loginCheckFailed))
             wrapMode: Text.WordWrap
             text: root.dialogModel ? root.dialogModel.message : ""
