@@ -126,13 +126,15 @@ QCoro::Task<bool> EditPlaylistModel::saveXtream(QString name, XtreamLogin login)
         co_return false;
     // A missing part is asked for; a server that gives no http or https address is marked
     // on its own, with what is wrong with it.
-    const bool missing =
-        login.server.trimmed().isEmpty() || login.username.isEmpty() || login.password.isEmpty();
+    QString server = login.server.trimmed();
+    while (server.endsWith(QLatin1Char('/')))
+        server.chop(1);
+    const bool missing = server.isEmpty() || login.username.isEmpty() || login.password.isEmpty();
     if (missing || !playlist_input::isAcceptableUrl(url)) {
         m_nameValid = !name.trimmed().isEmpty();
         m_urlValid = true;
         m_saveFailed = false;
-        m_serverValid = missing ? !login.server.trimmed().isEmpty() : false;
+        m_serverValid = missing && !server.isEmpty();
         m_usernameValid = !login.username.isEmpty();
         m_passwordValid = !login.password.isEmpty();
         m_message =
