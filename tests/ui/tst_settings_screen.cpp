@@ -670,6 +670,72 @@ private slots:
                          item("playlistCard0")->mapToScene(QPointF(40, 40)).toPoint());
         QTRY_VERIFY(item("playlistCard0")->property("highlighted").toBool());
     }
+
+    // The same messages in English and Arabic (mirrored) at both sizes: the reason stays in
+    // the form clear of its buttons, the question names the playlist, the server is marked.
+    // Saves settings_messages_{en,ar}_<size>_{delete,failed,server}.png.
+    void messagesInBothDirections_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char* language : {"en", "ar"})
+            for (const QSize size : {QSize(1300, 800), QSize(1920, 1080)})
+                QTest::addRow("%s %dx%d", language, size.width(), size.height())
+                    << QString(language) << size;
+    }
+    void messagesInBothDirections() {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const test_support::InterfaceLanguage texts(m_engine, language);
+        m_window->setProperty("rightToLeft", texts.rightToLeft());
+        auto leftToRight = qScopeGuard([this] { m_window->setProperty("rightToLeft", false); });
+        m_window->resize(size);
+        const QString tag = QString("%1_%2x%3").arg(language).arg(size.width()).arg(size.height());
+        QVERIFY(openPlaylistScreen());
+
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QVERIFY(dialogOpen("playlistActionMenu"));
+        QTRY_VERIFY(inDialog("connectButton")->hasActiveFocus());
+        click(inDialog("deleteButton"));
+        QTRY_VERIFY(item("yesNoDialog"));
+        QVERIFY(item("yesNoDialog")
+                    ->property("spec")
+                    .toMap()
+                    .value("message")
+                    .toString()
+                    .contains("Mine"));
+        shot("messages_" + tag + "_delete");
+        click(findItem(item("yesNoDialog"), "noButton"));
+        QTRY_VERIFY(!item("yesNoDialog"));
+        QCOMPARE(m_fx->playLists->count(), 3);
+
+        appGlobals().device.apiUrl = "http://127.0.0.1:9/api/";
+        QVERIFY(openAddForm());
+        type("Added");
+        key(Qt::Key_Tab);
+        type("http://127.0.0.1:9/a.m3u");
+        click(inDialog("okButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(inDialog("formMessage") && inDialog("formMessage")->isVisible(),
+                                 10000);
+        QQuickItem* message = inDialog("formMessage");
+        QVERIFY(!message->property("text").toString().isEmpty());
+        QVERIFY(!sceneRect(message).intersects(sceneRect(inDialog("okButton"))));
+        shot("messages_" + tag + "_failed");
+
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (inDialog("xtreamServerField") && inDialog("xtreamServerField")->isVisible()) ||
+                (click(inDialog("loginModeButton")), false),
+            10000);
+        fillField("xtreamServerField", "ftp://127.0.0.1:9");
+        fillField("xtreamUserField", "alice");
+        fillField("xtreamPasswordField", "pw");
+        click(inDialog("okButton"));
+        QTRY_VERIFY(inDialog("xtreamServerField")->property("invalid").toBool());
+        QVERIFY(!inDialog("xtreamUserField")->property("invalid").toBool());
+        QVERIFY(!sceneRect(inDialog("formMessage")).intersects(sceneRect(inDialog("okButton"))));
+        shot("messages_" + tag + "_server");
+    }
 };
 
 QTEST_MAIN(TestSettingsScreen)
