@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>انقر على نعم لحذف قائمة التشغيل. انقر على لا للإلغاء</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>حذف قائمة التشغيل «%1»؟ انقر على نعم لحذفها. انقر على لا للإلغاء</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>مفتاح الجهاز</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>تعذرت إضافة قائمة التشغيل.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>عنوان قائمة التشغيل</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>تعذر تعديل قائمة التشغيل.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>لم تعد قائمة التشغيل هذه موجودة على الجهاز.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>اسم قائمة التشغيل طويل جدًا: %1 حرفًا على الأكثر.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>رفضت خدمة الجهاز اسم قائمة التشغيل أو عنوانها.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>تعذر الوصول إلى خدمة الجهاز. تحقق من الاتصال وحاول مرة أخرى.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>أرسلت خدمة الجهاز ردًا تعذرت قراءته.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>الخادم</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>أدخل الخادم كعنوان http أو https، مثل http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

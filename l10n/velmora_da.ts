@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Klik på Ja for at slette playlisten. Klik på Nej for at annullere</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>Slet playlisten “%1”? Klik på Ja for at slette den. Klik på Nej for at annullere</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>Enhedsnøgle</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>Playlisten kunne ikke tilføjes.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>Playlistens adresse</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>Playlisten kunne ikke redigeres.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>Denne playliste findes ikke længere på enheden.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>Playlistens navn er for langt: højst %1 tegn.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>Enhedstjenesten afviste playlistens navn eller adresse.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>Enhedstjenesten kunne ikke nås. Kontroller forbindelsen, og prøv igen.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>Enhedstjenesten sendte et svar, der ikke kunne læses.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>Server</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>Angiv serveren som en http- eller https-adresse, f.eks. http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

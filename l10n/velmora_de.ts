@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Klicken Sie auf Ja, um die Playlist zu löschen. Klicken Sie auf Nein, um abzubrechen</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>Playlist „%1“ löschen? Klicke auf Ja, um sie zu löschen. Klicke auf Nein, um abzubrechen</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>Geräteschlüssel</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>Die Playlist konnte nicht hinzugefügt werden.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>Playlist-Adresse</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>Die Playlist konnte nicht bearbeitet werden.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>Diese Playlist gibt es auf dem Gerät nicht mehr.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>Der Name der Playlist ist zu lang: höchstens %1 Zeichen.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>Der Gerätedienst hat den Namen oder die Adresse der Playlist abgelehnt.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>Der Gerätedienst ist nicht erreichbar. Prüfe die Verbindung und versuche es erneut.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>Der Gerätedienst hat eine Antwort gesendet, die nicht gelesen werden konnte.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>Server</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>Gib den Server als http- oder https-Adresse ein, z. B. http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

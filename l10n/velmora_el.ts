@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Πατήστε Ναι για να διαγράψετε τη λίστα αναπαραγωγής. Πατήστε Όχι για ακύρωση</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>Διαγραφή της λίστας «%1»; Κάντε κλικ στο Ναι για διαγραφή. Κάντε κλικ στο Όχι για ακύρωση</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>Κλειδί συσκευής</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>Δεν ήταν δυνατή η προσθήκη της λίστας.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>Διεύθυνση λίστας</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>Δεν ήταν δυνατή η επεξεργασία της λίστας.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>Αυτή η λίστα δεν υπάρχει πλέον στη συσκευή.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>Το όνομα της λίστας αναπαραγωγής είναι πολύ μεγάλο: έως %1 χαρακτήρες.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>Η υπηρεσία της συσκευής απέρριψε το όνομα ή τη διεύθυνση της λίστας.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>Η υπηρεσία της συσκευής δεν είναι διαθέσιμη. Ελέγξτε τη σύνδεση και δοκιμάστε ξανά.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>Η υπηρεσία της συσκευής έστειλε μια απάντηση που δεν μπορεί να διαβαστεί.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>Διακομιστής</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>Εισαγάγετε τον διακομιστή ως διεύθυνση http ή https, π.χ. http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

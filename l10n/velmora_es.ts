@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Haz clic en Sí para eliminar la lista de reproducción. Haz clic en No para cancelar</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>¿Eliminar la lista «%1»? Haz clic en Sí para eliminarla. Haz clic en No para cancelar</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>Clave del dispositivo</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>No se pudo añadir la lista.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>Dirección de la lista</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>No se pudo editar la lista.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>Esta lista ya no existe en el dispositivo.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>El nombre de la lista es demasiado largo: como máximo %1 caracteres.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>El servicio del dispositivo rechazó el nombre o la dirección de la lista.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>No se pudo contactar con el servicio del dispositivo. Comprueba la conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>El servicio del dispositivo envió una respuesta que no se pudo leer.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>Servidor</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>Introduce el servidor como dirección http o https, por ejemplo http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

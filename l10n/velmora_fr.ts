@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Cliquez sur Oui pour supprimer la playlist. Cliquez sur Non pour annuler</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>Supprimer la playlist « %1 » ? Cliquez sur Oui pour la supprimer. Cliquez sur Non pour annuler</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>Clé de l'appareil</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>Impossible d'ajouter la playlist.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>Adresse de la playlist</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>Impossible de modifier la playlist.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>Cette playlist n'existe plus sur l'appareil.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>Le nom de la playlist est trop long : %1 caractères au plus.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>Le service de l'appareil a refusé le nom ou l'adresse de la playlist.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>Le service de l'appareil est injoignable. Vérifiez la connexion et réessayez.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>Le service de l'appareil a envoyé une réponse illisible.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>Serveur</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>Saisissez le serveur sous forme d'adresse http ou https, par exemple http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

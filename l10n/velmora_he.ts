@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>יש ללחוץ על כן כדי למחוק את הפלייליסט. יש ללחוץ על לא כדי לבטל</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>למחוק את רשימת ההשמעה „%1”? לחץ על כן כדי למחוק אותה. לחץ על לא כדי לבטל</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>מפתח מכשיר</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>לא ניתן היה להוסיף את רשימת ההשמעה.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>כתובת רשימת ההשמעה</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>לא ניתן היה לערוך את רשימת ההשמעה.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>רשימת השמעה זו כבר לא קיימת במכשיר.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>שם רשימת ההשמעה ארוך מדי: עד %1 תווים.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>שירות המכשיר דחה את השם או הכתובת של רשימת ההשמעה.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>לא ניתן להגיע לשירות המכשיר. בדוק את החיבור ונסה שוב.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>שירות המכשיר שלח תשובה שלא ניתן לקרוא.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>שרת</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>הזן את השרת ככתובת http או https, למשל http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>प्लेलिस्ट हटाने के लिए हाँ पर क्लिक करें। रद्द करने के लिए नहीं पर क्लिक करें</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>प्लेलिस्ट “%1” हटाएँ? इसे हटाने के लिए हाँ पर क्लिक करें। रद्द करने के लिए नहीं पर क्लिक करें</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>डिवाइस कुंजी</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>प्लेलिस्ट जोड़ी नहीं जा सकी।</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>प्लेलिस्ट का पता</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>प्लेलिस्ट संपादित नहीं की जा सकी।</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>यह प्लेलिस्ट अब डिवाइस पर मौजूद नहीं है।</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>प्लेलिस्ट का नाम बहुत लंबा है: अधिकतम %1 अक्षर।</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>डिवाइस सेवा ने प्लेलिस्ट का नाम या पता अस्वीकार कर दिया।</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>डिवाइस सेवा तक नहीं पहुँचा जा सका। कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>डिवाइस सेवा ने ऐसा उत्तर भेजा जिसे पढ़ा नहीं जा सका।</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>सर्वर</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>सर्वर को http या https पते के रूप में दर्ज करें, जैसे http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

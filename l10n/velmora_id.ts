@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Klik Ya untuk menghapus playlist. Klik Tidak untuk membatalkan</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>Hapus playlist “%1”? Klik Ya untuk menghapusnya. Klik Tidak untuk membatalkan</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>Kunci Perangkat</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>Gagal menambahkan playlist.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>Alamat playlist</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>Gagal mengedit playlist.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>Playlist ini sudah tidak ada di perangkat.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>Nama playlist terlalu panjang: paling banyak %1 karakter.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>Layanan perangkat menolak nama atau alamat playlist.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>Layanan perangkat tidak dapat dijangkau. Periksa koneksi dan coba lagi.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>Layanan perangkat mengirim jawaban yang tidak dapat dibaca.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>Server</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>Masukkan server sebagai alamat http atau https, misalnya http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

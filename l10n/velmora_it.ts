@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Fai clic su Sì per eliminare la playlist. Fai clic su No per annullare</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>Eliminare la playlist «%1»? Fai clic su Sì per eliminarla. Fai clic su No per annullare</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>Chiave dispositivo</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>Impossibile aggiungere la playlist.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>Indirizzo della playlist</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>Impossibile modificare la playlist.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>Questa playlist non esiste più sul dispositivo.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>Il nome della playlist è troppo lungo: al massimo %1 caratteri.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>Il servizio del dispositivo ha rifiutato il nome o l'indirizzo della playlist.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>Il servizio del dispositivo non è raggiungibile. Controlla la connessione e riprova.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>Il servizio del dispositivo ha inviato una risposta illeggibile.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>Server</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>Inserisci il server come indirizzo http o https, ad esempio http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Klik op Ja om de afspeellijst te verwijderen. Klik op Nee om te annuleren</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>Afspeellijst “%1” verwijderen? Klik op Ja om hem te verwijderen. Klik op Nee om te annuleren</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>Apparaatsleutel</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>De afspeellijst kon niet worden toegevoegd.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>Adres van de afspeellijst</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>De afspeellijst kon niet worden bewerkt.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>Deze afspeellijst bestaat niet meer op het apparaat.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>De naam van de afspeellijst is te lang: hoogstens %1 tekens.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>De apparaatdienst heeft de naam of het adres van de afspeellijst geweigerd.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>De apparaatdienst is niet bereikbaar. Controleer de verbinding en probeer het opnieuw.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>De apparaatdienst stuurde een antwoord dat niet gelezen kon worden.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>Server</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>Voer de server in als http- of https-adres, bijvoorbeeld http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

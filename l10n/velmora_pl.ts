@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Kliknij Tak, aby usunąć playlistę. Kliknij Nie, aby anulować</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>Usunąć playlistę „%1”? Kliknij Tak, aby ją usunąć. Kliknij Nie, aby anulować</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>Klucz urządzenia</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>Nie udało się dodać playlisty.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>Adres playlisty</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>Nie udało się edytować playlisty.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>Ta playlista nie istnieje już na urządzeniu.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>Nazwa playlisty jest za długa: najwyżej %1 znaków.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>Usługa urządzenia odrzuciła nazwę lub adres playlisty.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>Nie można połączyć się z usługą urządzenia. Sprawdź połączenie i spróbuj ponownie.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>Usługa urządzenia wysłała odpowiedź, której nie można odczytać.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>Serwer</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>Wpisz serwer jako adres http lub https, np. http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

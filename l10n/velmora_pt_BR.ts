@@ -39,6 +39,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Clique em Sim para excluir a lista de reprodução. Clique em Não para cancelar</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>Excluir a playlist “%1”? Clique em Sim para excluí-la. Clique em Não para cancelar</translation>
+    </message>
     <message id="exit_description">
         <source>Click Yes to exit the app. Click No to cancel.</source>
         <translation>Clique em Sim para sair do aplicativo. Clique em Não para cancelar.</translation>
@@ -139,9 +143,21 @@
         <source>Password does not match</source>
         <translation>As senhas não coincidem</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>Não foi possível adicionar a playlist.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>Endereço da playlist</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>Não foi possível editar a playlist.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>Esta playlist não existe mais no dispositivo.</translation>
     </message>
     <message id="playlist_name_required">
         <source>Please enter a playlist name</source>
@@ -150,6 +166,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>O nome da playlist é longo demais: no máximo %1 caracteres.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>O serviço do dispositivo recusou o nome ou o endereço da playlist.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>Não foi possível acessar o serviço do dispositivo. Verifique a conexão e tente novamente.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>O serviço do dispositivo enviou uma resposta que não pôde ser lida.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -222,6 +250,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>Servidor</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>Digite o servidor como endereço http ou https, por exemplo http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

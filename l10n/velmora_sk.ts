@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Kliknutím na Áno playlist odstránite. Kliknutím na Nie akciu zrušíte</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>Odstrániť playlist „%1“? Kliknutím na Áno ho odstránite. Kliknutím na Nie akciu zrušíte</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>Kľúč zariadenia</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>Playlist sa nepodarilo pridať.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>Adresa playlistu</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>Playlist sa nepodarilo upraviť.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>Tento playlist už v zariadení neexistuje.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>Názov playlistu je príliš dlhý: najviac %1 znakov.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>Služba zariadenia odmietla názov alebo adresu playlistu.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>Služba zariadenia je nedostupná. Skontrolujte pripojenie a skúste to znova.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>Služba zariadenia poslala odpoveď, ktorú nemožno prečítať.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>Server</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>Zadajte server ako adresu http alebo https, napríklad http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Klikoni Po për të fshirë listën e luajtjes. Klikoni Jo për ta anuluar</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>Të fshihet lista e luajtjes “%1”? Klikoni Po për ta fshirë. Klikoni Jo për ta anuluar</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>Çelësi i pajisjes</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>Lista e luajtjes nuk mund të shtohej.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>Adresa e listës</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>Lista e luajtjes nuk mund të ndryshohej.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>Kjo listë e luajtjes nuk ekziston më në pajisje.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>Emri i listës së luajtjes është shumë i gjatë: të shumtën %1 karaktere.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>Shërbimi i pajisjes refuzoi emrin ose adresën e listës së luajtjes.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>Shërbimi i pajisjes nuk u arrit. Kontrolloni lidhjen dhe provoni përsëri.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>Shërbimi i pajisjes dërgoi një përgjigje që nuk mund të lexohej.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>Serveri</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>Shkruani serverin si adresë http ose https, p.sh. http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Кликните на Да да бисте обрисали плејлисту. Кликните на Не да бисте отказали</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>Обрисати плејлисту „%1“? Кликните на Да да бисте је обрисали. Кликните на Не да бисте отказали</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>Кључ уређаја</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>Плејлиста није могла да се дода.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>Адреса плејлисте</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>Плејлиста није могла да се измени.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>Ова плејлиста више не постоји на уређају.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>Назив плејлисте је предугачак: највише %1 знакова.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>Услуга уређаја је одбила назив или адресу плејлисте.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>Услуга уређаја није доступна. Проверите везу и покушајте поново.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>Услуга уређаја је послала одговор који није могао да се прочита.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>Сервер</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>Унесите сервер као http или https адресу, на пример http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

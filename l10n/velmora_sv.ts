@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Klicka på Ja för att ta bort spellistan. Klicka på Nej för att avbryta</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>Ta bort spellistan ”%1”? Klicka på Ja för att ta bort den. Klicka på Nej för att avbryta</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>Enhetsnyckel</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>Spellistan kunde inte läggas till.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>Spellistans adress</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>Spellistan kunde inte redigeras.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>Den här spellistan finns inte längre på enheten.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>Spellistans namn är för långt: högst %1 tecken.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>Enhetstjänsten avvisade spellistans namn eller adress.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>Enhetstjänsten kunde inte nås. Kontrollera anslutningen och försök igen.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>Enhetstjänsten skickade ett svar som inte kunde läsas.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>Server</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>Ange servern som en http- eller https-adress, till exempel http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

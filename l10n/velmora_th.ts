@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>คลิก ใช่ เพื่อลบเพลย์ลิสต์ คลิก ไม่ เพื่อยกเลิก</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>ลบเพลย์ลิสต์ “%1” หรือไม่ คลิก ใช่ เพื่อลบ คลิก ไม่ เพื่อยกเลิก</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>คีย์อุปกรณ์</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>เพิ่มเพลย์ลิสต์ไม่สำเร็จ</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>ที่อยู่เพลย์ลิสต์</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>แก้ไขเพลย์ลิสต์ไม่สำเร็จ</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>ไม่มีเพลย์ลิสต์นี้ในอุปกรณ์อีกต่อไป</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>ชื่อเพลย์ลิสต์ยาวเกินไป: ไม่เกิน %1 อักขระ</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>บริการของอุปกรณ์ปฏิเสธชื่อหรือที่อยู่ของเพลย์ลิสต์</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>ไม่สามารถเชื่อมต่อบริการของอุปกรณ์ได้ ตรวจสอบการเชื่อมต่อแล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>บริการของอุปกรณ์ส่งคำตอบที่อ่านไม่ได้</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>เซิร์ฟเวอร์</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>ป้อนเซิร์ฟเวอร์เป็นที่อยู่ http หรือ https เช่น http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

@@ -103,6 +103,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Oynatma listesini silmek için Evet'e tıklayın. İptal etmek için Hayır'a tıklayın</translation>
     </message>
+    <message id="delete_playlist_named">
+        <source>Delete the playlist “%1”? Click Yes to delete it. Click No to cancel</source>
+        <translation>“%1” oynatma listesi silinsin mi? Silmek için Evet'e tıklayın. İptal etmek için Hayır'a tıklayın</translation>
+    </message>
     <message id="device_key">
         <source>Device Key</source>
         <translation>Cihaz Anahtarı</translation>
@@ -367,9 +371,21 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_add_failed">
+        <source>Failed to add playlist.</source>
+        <translation>Oynatma listesi eklenemedi.</translation>
+    </message>
     <message id="playlist_address">
         <source>Playlist address</source>
         <translation>Çalma listesi adresi</translation>
+    </message>
+    <message id="playlist_edit_failed">
+        <source>Failed to edit playlist.</source>
+        <translation>Oynatma listesi düzenlenemedi.</translation>
+    </message>
+    <message id="playlist_missing">
+        <source>This playlist no longer exists on the device.</source>
+        <translation>Bu oynatma listesi artık cihazda yok.</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
@@ -382,6 +398,18 @@
     <message id="playlist_name_too_long">
         <source>The playlist name is too long: at most %1 characters.</source>
         <translation>Oynatma listesi adı çok uzun: en fazla %1 karakter.</translation>
+    </message>
+    <message id="playlist_service_refused">
+        <source>The device service refused the playlist's name or address.</source>
+        <translation>Cihaz hizmeti oynatma listesinin adını veya adresini reddetti.</translation>
+    </message>
+    <message id="playlist_service_unreachable">
+        <source>The device service could not be reached. Check the connection and try again.</source>
+        <translation>Cihaz hizmetine ulaşılamadı. Bağlantıyı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message id="playlist_service_unreadable">
+        <source>The device service sent an answer that could not be read.</source>
+        <translation>Cihaz hizmeti okunamayan bir yanıt gönderdi.</translation>
     </message>
     <message id="playlist_store_not_kept">
         <source>This playlist plays as usual, but its favourites, history and resume positions are kept only until Velmora closes.</source>
@@ -558,6 +586,10 @@
     <message id="xtream_server">
         <source>Server</source>
         <translation>Sunucu</translation>
+    </message>
+    <message id="xtream_server_invalid">
+        <source>Enter the server as an http or https address, such as http://server_domain:8080</source>
+        <translation>Sunucuyu http veya https adresi olarak girin, örneğin http://server_domain:8080</translation>
     </message>
     <message id="xtream_username">
         <source>User name</source>

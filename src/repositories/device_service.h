@@ -34,7 +34,13 @@ public:
     virtual QCoro::Task<bool> updatePin(QString pin) = 0;
     // True once the service confirmed the deletion.
     virtual QCoro::Task<bool> deletePlaylist(QString playlistId) = 0;
-    // An empty id adds a playlist. The saved record, none on any failure.
-    virtual QCoro::Task<std::optional<PlayListModel>> editPlaylist(QString playlistId, QString name,
-                                                                   QString url) = 0;
+    // Why a playlist was not saved, so that the form can tell the user.
+    enum class SaveProblem { none, refused, unreachable, unreadable, missing };
+    struct SavedPlaylist {
+        std::optional<PlayListModel> playlist;
+        SaveProblem problem = SaveProblem::none;
+    };
+    // An empty id adds a playlist. The saved record, or why there is none.
+    virtual QCoro::Task<SavedPlaylist> editPlaylist(QString playlistId, QString name,
+                                                    QString url) = 0;
 };

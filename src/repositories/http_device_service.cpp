@@ -57,7 +57,8 @@ QString HttpDeviceService::appDeviceId() const {
 }
 
 QCoro::Task<std::optional<QByteArray>>
-HttpDeviceService::post(QString path, QList<std::pair<QString, QString>> payload) {
+HttpDeviceService::post(QString path, QList<std::pair<QString, QString>> payload,
+                        std::optional<http_fetch::Result>* failure) {
     if (!m_encoder)
         co_return std::nullopt;
     const std::optional<QString> scrambled =
@@ -73,6 +74,8 @@ HttpDeviceService::post(QString path, QList<std::pair<QString, QString>> payload
         co_await http_fetch::post(*m_http, url, body, "application/json", limits);
     if (!answer.ok) {
         qCInfo(lcDeviceService).noquote() << "device service" << path << "failed:" << answer.error;
+        if (failure)
+            *failure = answer;
         co_return std::nullopt;
     }
     co_return answer.body;
@@ -175,11 +178,13 @@ QCoro::Task<bool> HttpDeviceService::deletePlaylist(QString playlistId) {
     }
 }
 
-QCoro::Task<std::optional<PlayListModel>>
+QCoro::Task<DeviceService::SavedPlaylist>
 HttpDeviceService::editPlaylist(QString playlistId, QString name, QString url) {
+    SavedPlaylist result;
     try {
         const DeviceInfo& g = appGlobals().device;
-        auto sending = send(QStringLiteral("playlists"),
+        std::optional<http_fetch::Result> failure;
+        auto posting = post(QStringLiteral("playlists"),
                             {{QStringLiteral("app_device_id"), appDeviceId()},
                              {QStringLiteral("playlist_id"), playlistId},
                              {QStringLiteral("playlist_name"), name},
@@ -187,12 +192,31 @@ HttpDeviceService::editPlaylist(QString playlistId, QString name, QString url) {
                              {QStringLiteral("playlist_type"), QStringLiteral("general")},
                              {QStringLiteral("app_type"), g.appType},
                              {QStringLiteral("version"), g.appVersion},
-                             {QStringLiteral("mac_address"), g.macAddress}});
-        const JsonDocument answer = co_await std::move(sending);
-        co_return savedPlaylistOf(answer);
+                             {QStringLiteral("mac_address"), g.macAddress}},
+                            &failure);
+        const std::optional<QByteArray> body = co_await std::move(posting);
+        if (!body) {
+            result.problem = saveProblemOf(failure);
+            co_return result;
+        }
+        result.playlist = savedPlaylistOf(JsonDocument::parse(*body));
+        if (!result.playlist)
+            result.problem = SaveProblem::unreadable;
+        co_return result;
     } catch (const std::exception&) {
-        co_return std::nullopt;
+        result.problem = SaveProblem::unreadable;
+        co_return result;
     }
+}
+
+DeviceService::SaveProblem
+HttpDeviceService::saveProblemOf(const std::optional<http_fetch::Result>& failure) {
+    // A status the service chose is a refusal; no answer at all is an unreachable service.
+    if (failure && failure->status >= 400 && failure->status < 500)
+        return SaveProblem::refused;
+    if (failure && failure->failure == http_fetch::Failure::tooLarge)
+        return SaveProblem::unreadable;
+    return SaveProblem::unreachable;
 }
 
 QCoro::Task<bool> HttpDeviceService::updatePin(QString pin) {

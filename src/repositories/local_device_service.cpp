@@ -61,12 +61,15 @@ QCoro::Task<bool> LocalDeviceService::deletePlaylist(QString playlistId) {
     co_return false;
 }
 
-QCoro::Task<std::optional<PlayListModel>>
+QCoro::Task<DeviceService::SavedPlaylist>
 LocalDeviceService::editPlaylist(QString playlistId, QString name, QString url) {
+    SavedPlaylist result;
     // Refused as the device service on the web refuses them (422).
     if (!playlist_input::isAcceptableName(name) || playlist_input::hasControls(name) ||
-        !playlist_input::isAcceptableUrl(url.trimmed()))
-        co_return std::nullopt;
+        !playlist_input::isAcceptableUrl(url.trimmed())) {
+        result.problem = SaveProblem::refused;
+        co_return result;
+    }
     QJsonArray list = playlists();
     qsizetype position = list.size();
     if (!playlistId.isEmpty()) {
@@ -74,8 +77,10 @@ LocalDeviceService::editPlaylist(QString playlistId, QString name, QString url) 
         for (qsizetype i = 0; i < list.size() && position < 0; ++i)
             if (list.at(i).toObject().value(QStringLiteral("id")).toString() == playlistId)
                 position = i;
-        if (position < 0)
-            co_return std::nullopt;
+        if (position < 0) {
+            result.problem = SaveProblem::missing;
+            co_return result;
+        }
     }
     const QJsonObject record{{QStringLiteral("id"), playlistId.isEmpty() ? nextId() : playlistId},
                              {QStringLiteral("name"), name.trimmed()},
@@ -88,7 +93,10 @@ LocalDeviceService::editPlaylist(QString playlistId, QString name, QString url) 
     savePlaylists(list);
     const JsonDocument saved = jsonOf(record);
     simdjson::dom::object object;
-    if (saved.root().get_object().get(object) != simdjson::SUCCESS)
-        co_return std::nullopt;
-    co_return PlayListModel::fromJson(JsonMap(object));
+    if (saved.root().get_object().get(object) != simdjson::SUCCESS) {
+        result.problem = SaveProblem::unreadable;
+        co_return result;
+    }
+    result.playlist = PlayListModel::fromJson(JsonMap(object));
+    co_return result;
 }

@@ -19,8 +19,7 @@ public:
     QCoro::Task<bool> deletePlaylist(QString playlistId) override;
     // Refuses what the web service refuses: an unknown id, an empty name, an address that is
     // not http or https.
-    QCoro::Task<std::optional<PlayListModel>> editPlaylist(QString playlistId, QString name,
-                                                           QString url) override;
+    QCoro::Task<SavedPlaylist> editPlaylist(QString playlistId, QString name, QString url) override;
 
 private:
     QJsonArray playlists() const;

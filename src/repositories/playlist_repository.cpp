@@ -69,7 +69,7 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId) {
     co_return true;
 }
 
-QCoro::Task<std::optional<PlayListModel>>
+QCoro::Task<DeviceService::SavedPlaylist>
 PlaylistRepository::editPlaylist(QString playlistId, QString name, QString url) {
     return m_service->editPlaylist(std::move(playlistId), std::move(name), std::move(url));
 }

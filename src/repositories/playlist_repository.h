@@ -29,8 +29,8 @@ public:
     QCoro::Task<bool> updatePin(QString pin);
     // True once the service confirmed; the playlist's store is then closed.
     QCoro::Task<bool> deletePlaylist(QString playlistId);
-    // An empty id adds a playlist. The saved record, none on any failure.
-    QCoro::Task<std::optional<PlayListModel>> editPlaylist(QString playlistId, QString name,
+    // An empty id adds a playlist. The saved record, or why there is none.
+    QCoro::Task<DeviceService::SavedPlaylist> editPlaylist(QString playlistId, QString name,
                                                            QString url);
     // Signs in at an Xtream panel's player API address; the panel clock's offset from ours in
     // seconds, none when the answer is not a panel's.

@@ -439,6 +439,48 @@ private slots:
         QCOMPARE(Navigator::instance().currentScreen(), QString("HomeScreen"));
         QVERIFY(DialogService::instance().dialogs().isEmpty()); // no exit question
     }
+
+    // The message is about the playlist's lists: it stands over the pages that show them and
+    // leaves Settings and the playlist screen (with its Add Playlist card) free, at both sizes.
+    void theBannerStaysOnThePagesItDescribes_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1300x800") << QSize(1300, 800);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void theBannerStaysOnThePagesItDescribes() {
+        QFETCH(QSize, size);
+        test_support::TestHttpServer gone;
+        m_session.xtreamLoginUrl = gone.baseUrl() + "/player_api.php?username=alice&password=x";
+        auto view = showHome();
+        QVERIFY(view);
+        view->resize(size);
+        QQuickItem* root = view->rootObject();
+        m_fx->content->loadContents(QString(), m_session);
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(root, "loadProblem"), 10000);
+        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        auto open = [&](int entry, const char* page) {
+            QTRY_VERIFY(findItem(root, QString("menuEntry%1").arg(entry)));
+            test_support::click(findItem(root, QString("menuEntry%1").arg(entry)));
+            QTRY_VERIFY_WITH_TIMEOUT(findItem(root, page), 10000);
+        };
+
+        open(5, "settingScreen");
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(root, "settingButton0"), 15000);
+        QVERIFY(!findItem(root, "loadProblem"));
+        view->grabWindow().save(QDir::current().filePath("home_banner_settings_" + tag + ".png"));
+        test_support::click(findItem(root, "settingButton0")); // Change Playlist
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(root, "playlistScreen"), 10000);
+        QTRY_VERIFY(findItem(root, "playlistCard0")); // the add card: no playlist yet
+        QVERIFY(!findItem(root, "loadProblem"));
+        view->grabWindow().save(QDir::current().filePath("home_banner_playlists_" + tag + ".png"));
+
+        // Back on a page of the lists the message is there again, with its Reload.
+        open(3, "contentScreen");
+        QTRY_VERIFY(findItem(root, "loadProblem"));
+        QVERIFY(findItem(root, "loadProblemReload"));
+        open(0, "searchScreen");
+        QTRY_VERIFY(findItem(root, "loadProblem"));
+    }
 };
 
 QTEST_MAIN(TestHomeScreen)

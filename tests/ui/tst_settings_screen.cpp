@@ -94,6 +94,49 @@ class TestSettingsScreen : public QObject {
                 out << row->property("text").toString();
         return out;
     }
+    // The device's playlists Demo (0), Mine (7, current) and Other (8), and the playlist
+    // screen opened from Settings by its button.
+    bool openPlaylistScreen() {
+        QJsonArray list{
+            QJsonObject{{"id", "0"}, {"name", "Demo"}, {"url", "http://127.0.0.1:9/d.m3u"}},
+            QJsonObject{{"id", "7"}, {"name", "Mine"}, {"url", "http://127.0.0.1:9/m.m3u"}},
+            QJsonObject{{"id", "8"}, {"name", "Other"}, {"url", "http://127.0.0.1:9/o.m3u"}}};
+        m_fx->playLists->updatePlayLists(
+            PlayListModel::listFromJson(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+        m_fx->playLists->selectPlayList(m_fx->context(), "7", true);
+        if (!QTest::qWaitFor([this] { return m_fx->playLists->selectedPlaylistId() == "7"; }))
+            return false;
+        key(Qt::Key_Return); // Change Playlist
+        return QTest::qWaitFor(
+            [this] { return item("playlistCard3") && item("playlistScreen")->hasActiveFocus(); });
+    }
+    // Opens the add form by a click on the add card, with the name field taking the keys.
+    bool openAddForm() {
+        click(item(QString("playlistCard%1").arg(m_fx->playLists->count())));
+        return QTest::qWaitFor(
+            [this] {
+                QQuickItem* name = inDialog("playlistNameField");
+                return name && name->property("field").value<QQuickItem*>()->hasActiveFocus();
+            },
+            10000);
+    }
+    // Clicks into a field of the open form and types the text.
+    void fillField(const char* field, const QString& text) {
+        QTRY_VERIFY(inDialog(field) && inDialog(field)->isVisible());
+        QQuickItem* input = inDialog(field)->property("field").value<QQuickItem*>();
+        QTRY_VERIFY_WITH_TIMEOUT(input->hasActiveFocus() || (click(input), false), 10000);
+        type(text.toUtf8().constData());
+        QCOMPARE(input->property("text").toString(), text);
+    }
+    QStringList toastTexts() const {
+        QStringList out;
+        for (QQuickItem* toast : findItems(root(), "toast"))
+            out << toast->property("modelData").toMap().value("text").toString();
+        return out;
+    }
+    static QRectF sceneRect(QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
     void shot(const QString& name) {
         QTest::qWait(300);
         m_window->grabWindow().save(QDir::current().filePath("settings_" + name + ".png"));
@@ -133,6 +176,9 @@ private slots:
         QVERIFY(openSettings());
     }
     void cleanup() {
+        m_service->failStatus = 0;
+        appGlobals().device.apiUrl = m_service->apiUrl();
+        QTest::mouseMove(m_window.get(), QPoint(5, 5));
         test_support::closeAllDialogs();
         QTRY_VERIFY(!item("frameDialog"));
     }
@@ -656,6 +702,209 @@ private slots:
         QTRY_COMPARE(m_fx->playLists->count(), 4);
         QCOMPARE(panel.count(""), 2);
         QCOMPARE(m_service->last("playlists").value("playlist_name").toString(), QString("Right"));
+    }
+
+    // A playlist the device service does not save is told in the form itself, below its
+    // fields and clear of OK and Cancel, with the reason; the form stays open for another try.
+    void aFailedAddSaysWhyInTheForm_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("refused by the service")
+            << 422 << "The device service refused the playlist's name or address.";
+        QTest::newRow("service not reachable")
+            << 0 << "The device service could not be reached. Check the connection and try again.";
+    }
+    void aFailedAddSaysWhyInTheForm() {
+        QFETCH(int, status);
+        QFETCH(QString, reason);
+        QVERIFY(openPlaylistScreen());
+        if (status)
+            m_service->failStatus = status;
+        else
+            appGlobals().device.apiUrl = "http://127.0.0.1:9/api/"; // nothing listens there
+        QVERIFY(openAddForm());
+        type("Added");
+        key(Qt::Key_Tab);
+        type("http://127.0.0.1:9/a.m3u");
+        click(inDialog("okButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(inDialog("formMessage") && inDialog("formMessage")->isVisible(),
+                                 10000);
+        QQuickItem* message = inDialog("formMessage");
+        QCOMPARE(message->property("text").toString(), "Failed to add playlist. " + reason);
+        QVERIFY(!sceneRect(message).intersects(sceneRect(inDialog("okButton"))));
+        QVERIFY(!sceneRect(message).intersects(sceneRect(inDialog("cancelButton"))));
+        QVERIFY(sceneRect(item("frameDialog")->findChild<QQuickItem*>("panel"))
+                    .contains(sceneRect(message)));
+        QVERIFY(inDialog("editPlaylistWidget"));
+        QCOMPARE(m_fx->playLists->count(), 3);
+        QTest::qWait(200);
+        for (const QString& toast : toastTexts())
+            QVERIFY2(!toast.startsWith("Failed"), qPrintable(toast));
+        shot(QString("playlist_add_failed_%1_en").arg(status));
+    }
+
+    // The login fields at fault are marked, each on its own: a server that makes no http or
+    // https address has its own message rather than being asked for again.
+    void theLoginFieldAtFaultIsMarked_data() {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("marked"); // s, u, p: the fields shown red
+        QTest::addColumn<QString>("message");
+        const QString missing = "Please enter the server, user name and password";
+        const QString badServer =
+            "Enter the server as an http or https address, such as http://server_domain:8080";
+        QTest::newRow("ftp server") << "ftp://127.0.0.1:9"
+                                    << "alice"
+                                    << "pw"
+                                    << "s" << badServer;
+        QTest::newRow("server with a blank") << "http://my server"
+                                             << "alice"
+                                             << "pw"
+                                             << "s" << badServer;
+        QTest::newRow("no user name") << "http://127.0.0.1:9"
+                                      << ""
+                                      << "pw"
+                                      << "u" << missing;
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << ""
+                                 << "sup" << missing;
+    }
+    void theLoginFieldAtFaultIsMarked() {
+        QFETCH(QString, server);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, marked);
+        QFETCH(QString, message);
+        QVERIFY(openPlaylistScreen());
+        QVERIFY(openAddForm());
+        type("Panel");
+        // A dialog still settling may miss the first click.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (inDialog("xtreamServerField") && inDialog("xtreamServerField")->isVisible()) ||
+                (click(inDialog("loginModeButton")), false),
+            10000);
+        const QList<std::pair<const char*, QString>> fields = {{"xtreamServerField", server},
+                                                               {"xtreamUserField", user},
+                                                               {"xtreamPasswordField", password}};
+        for (const auto& [field, text] : fields)
+            if (!text.isEmpty())
+                fillField(field, text);
+        const int saves = m_service->count("playlists");
+        click(inDialog("okButton"));
+        QTRY_VERIFY(inDialog("formMessage") && inDialog("formMessage")->isVisible());
+        QCOMPARE(inDialog("formMessage")->property("text").toString(), message);
+        QCOMPARE(inDialog("xtreamServerField")->property("invalid").toBool(), marked.contains('s'));
+        QCOMPARE(inDialog("xtreamUserField")->property("invalid").toBool(), marked.contains('u'));
+        QCOMPARE(inDialog("xtreamPasswordField")->property("invalid").toBool(),
+                 marked.contains('p'));
+        QVERIFY(!inDialog("playlistNameField")->property("invalid").toBool());
+        QCOMPARE(m_service->count("playlists"), saves);
+        if (QTest::currentDataTag() == QLatin1String("ftp server"))
+            shot("playlist_server_invalid_en");
+    }
+
+    // The Delete question names the playlist it deletes, and the card it was opened for stays
+    // highlighted while the pointer crosses the others behind it; Yes deletes that one.
+    void deleteNamesItsPlaylist() {
+        QVERIFY(openPlaylistScreen());
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QTRY_VERIFY(item("playlistCard1")->property("highlighted").toBool());
+        key(Qt::Key_Return);
+        QVERIFY(dialogOpen("playlistActionMenu"));
+        QTRY_VERIFY(inDialog("connectButton")->hasActiveFocus());
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QTRY_VERIFY(inDialog("deleteButton")->hasActiveFocus());
+        key(Qt::Key_Return);
+        QTRY_VERIFY(item("yesNoDialog"));
+        const QVariantMap spec = item("yesNoDialog")->property("spec").toMap();
+        QCOMPARE(spec.value("title").toString(), QString("Delete Playlist"));
+        QCOMPARE(spec.value("message").toString(),
+                 QString("Delete the playlist “Mine”? Click Yes to delete it. Click No to cancel"));
+        for (const char* card : {"playlistCard0", "playlistCard2", "playlistCard3"}) {
+            QTest::mouseMove(m_window.get(), item(card)->mapToScene(QPointF(30, 30)).toPoint());
+            QTest::qWait(100);
+            QVERIFY2(item("playlistCard1")->property("highlighted").toBool(), card);
+            QVERIFY2(!item(card)->property("highlighted").toBool(), card);
+        }
+        shot("playlist_delete_en");
+        click(findItem(item("yesNoDialog"), "yesButton"));
+        QTRY_COMPARE(m_fx->playLists->count(), 2);
+        QCOMPARE(m_service->last("playlists/delete").value("playlist_id").toString(), QString("7"));
+        // Without a dialog the pointer highlights again.
+        QTRY_VERIFY(!item("yesNoDialog"));
+        QTest::mouseMove(m_window.get(),
+                         item("playlistCard0")->mapToScene(QPointF(40, 40)).toPoint());
+        QTRY_VERIFY(item("playlistCard0")->property("highlighted").toBool());
+    }
+
+    // The same messages in English and Arabic (mirrored) at both sizes: the reason stays in
+    // the form clear of its buttons, the question names the playlist, the server is marked.
+    // Saves settings_messages_{en,ar}_<size>_{delete,failed,server}.png.
+    void messagesInBothDirections_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char* language : {"en", "ar"})
+            for (const QSize size : {QSize(1300, 800), QSize(1920, 1080)})
+                QTest::addRow("%s %dx%d", language, size.width(), size.height())
+                    << QString(language) << size;
+    }
+    void messagesInBothDirections() {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const test_support::InterfaceLanguage texts(m_engine, language);
+        m_window->setProperty("rightToLeft", texts.rightToLeft());
+        auto leftToRight = qScopeGuard([this] { m_window->setProperty("rightToLeft", false); });
+        m_window->resize(size);
+        const QString tag = QString("%1_%2x%3").arg(language).arg(size.width()).arg(size.height());
+        QVERIFY(openPlaylistScreen());
+
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QVERIFY(dialogOpen("playlistActionMenu"));
+        QTRY_VERIFY(inDialog("connectButton")->hasActiveFocus());
+        click(inDialog("deleteButton"));
+        QTRY_VERIFY(item("yesNoDialog"));
+        QVERIFY(item("yesNoDialog")
+                    ->property("spec")
+                    .toMap()
+                    .value("message")
+                    .toString()
+                    .contains("Mine"));
+        shot("messages_" + tag + "_delete");
+        click(findItem(item("yesNoDialog"), "noButton"));
+        QTRY_VERIFY(!item("yesNoDialog"));
+        QCOMPARE(m_fx->playLists->count(), 3);
+
+        appGlobals().device.apiUrl = "http://127.0.0.1:9/api/";
+        QVERIFY(openAddForm());
+        type("Added");
+        key(Qt::Key_Tab);
+        type("http://127.0.0.1:9/a.m3u");
+        click(inDialog("okButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(inDialog("formMessage") && inDialog("formMessage")->isVisible(),
+                                 10000);
+        QQuickItem* message = inDialog("formMessage");
+        QVERIFY(!message->property("text").toString().isEmpty());
+        QVERIFY(!sceneRect(message).intersects(sceneRect(inDialog("okButton"))));
+        shot("messages_" + tag + "_failed");
+
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (inDialog("xtreamServerField") && inDialog("xtreamServerField")->isVisible()) ||
+                (click(inDialog("loginModeButton")), false),
+            10000);
+        fillField("xtreamServerField", "ftp://127.0.0.1:9");
+        fillField("xtreamUserField", "alice");
+        fillField("xtreamPasswordField", "pw");
+        click(inDialog("okButton"));
+        QTRY_VERIFY(inDialog("xtreamServerField")->property("invalid").toBool());
+        QVERIFY(!inDialog("xtreamUserField")->property("invalid").toBool());
+        QVERIFY(!sceneRect(inDialog("formMessage")).intersects(sceneRect(inDialog("okButton"))));
+        shot("messages_" + tag + "_server");
     }
 };
 

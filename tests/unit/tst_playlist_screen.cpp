@@ -226,7 +226,12 @@ private slots:
         QSignalSpy edited(&edit, &EditPlaylistModel::finished);
         QVERIFY(!await(edit.save("Renamed", "http://127.0.0.1:9/a.m3u")));
         QCOMPARE(edited.size(), 0);
-        QTRY_VERIFY(m_toasts->contains("Failed to edit  playlist"));
+        // Told in the form, with the reason, and not in a toast over it.
+        QVERIFY(edit.saveFailed());
+        QCOMPARE(edit.message(), AppLocalizations::text("playlist_edit_failed") + " " +
+                                     AppLocalizations::text("playlist_service_unreachable"));
+        QTest::qWait(100);
+        QVERIFY(!m_toasts->contains("Failed to edit  playlist"));
         QCOMPARE(m_fx->playLists->state().playlists->first().name, QString("Pa"));
         QCOMPARE(Navigator::instance().currentScreen(), QString("HomeScreen"));
     }

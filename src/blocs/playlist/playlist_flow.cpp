@@ -151,12 +151,21 @@ QCoro::Task<bool> PlaylistFlow::deletePlaylist(ScreenContext context, QString pl
 
 QCoro::Task<bool> PlaylistFlow::editPlaylist(ScreenContext context, QString playlistId,
                                              QString name, QString url, bool selectFirst) {
+    auto saving =
+        savePlaylist(context, std::move(playlistId), std::move(name), std::move(url), selectFirst);
+    const DeviceService::SavedPlaylist result = co_await std::move(saving);
+    co_return result.playlist.has_value();
+}
+
+QCoro::Task<DeviceService::SavedPlaylist> PlaylistFlow::savePlaylist(ScreenContext context,
+                                                                     QString playlistId,
+                                                                     QString name, QString url,
+                                                                     bool selectFirst) {
     auto editing = m_playlists.editPlaylist(playlistId, name, url);
-    const std::optional<PlayListModel> saved = co_await std::move(editing);
-    if (!saved)
-        co_return false;
-    if (!context.playListBloc)
-        co_return true;
+    const DeviceService::SavedPlaylist result = co_await std::move(editing);
+    const std::optional<PlayListModel>& saved = result.playlist;
+    if (!saved || !context.playListBloc)
+        co_return result;
     QList<PlayListModel> playlists =
         context.playListBloc->state().playlists.value_or(QList<PlayListModel>());
     if (!playlistId.isEmpty()) {
@@ -173,7 +182,7 @@ QCoro::Task<bool> PlaylistFlow::editPlaylist(ScreenContext context, QString play
         if (playlists.size() == 1 && selectFirst)
             context.playListBloc->selectPlayList(context, saved->id, false);
     }
-    co_return true;
+    co_return result;
 }
 
 QCoro::Task<PlaylistFlow::PinChange> PlaylistFlow::changePin(QString pin) {

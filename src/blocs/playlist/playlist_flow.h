@@ -37,6 +37,10 @@ public:
     // the caller starts the program's flow over, which selects it (and would download it again).
     QCoro::Task<bool> editPlaylist(ScreenContext context, QString playlistId, QString name,
                                    QString url, bool selectFirst = true);
+    // The same, telling why a playlist was not saved.
+    QCoro::Task<DeviceService::SavedPlaylist> savePlaylist(ScreenContext context,
+                                                           QString playlistId, QString name,
+                                                           QString url, bool selectFirst = true);
     // Reports a new parental PIN to the device service and keeps it only when the service
     // took it; otherwise the PIN in force stays. A PIN the store could not write is in force
     // for this run and written again with the next write.

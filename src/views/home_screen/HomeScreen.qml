@@ -76,7 +76,8 @@ FocusScope {
         anchors.horizontalCenter: content.horizontalCenter
         anchors.bottom: content.bottom
         anchors.bottomMargin: 40
-        messageKey: vm.loadProblemKey
+        // Only over the pages whose lists it is about.
+        messageKey: vm.showsLists ? vm.loadProblemKey : ""
         storedShown: vm.storedListsShown
         onReload: vm.reload()
     }

@@ -105,6 +105,13 @@ QList<QUrl> HomeScreenModel::pageUrls() {
     return urls;
 }
 
+bool HomeScreenModel::showsLists() const {
+    for (int index = 0; index < SETTINGS_INDEX; ++index)
+        if (m_contentUrl == screen_table::urlOf(pageOf(index)))
+            return true;
+    return false;
+}
+
 void HomeScreenModel::showContent(int index) {
     m_contentUrl = screen_table::urlOf(pageOf(index));
     m_contentIndex = index;

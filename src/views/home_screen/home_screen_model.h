@@ -26,6 +26,9 @@ class HomeScreenModel : public QObject {
     Q_PROPERTY(ContentBloc* contentBloc READ contentBloc CONSTANT)
     Q_PROPERTY(QString loadProblemKey READ loadProblemKey NOTIFY loadProblemChanged)
     Q_PROPERTY(bool storedListsShown READ storedListsShown NOTIFY loadProblemChanged)
+    // The page in the content area shows the playlist's lists, which the load problem is
+    // about (not the settings or the playlist screen).
+    Q_PROPERTY(bool showsLists READ showsLists NOTIFY contentChanged)
 public:
     static constexpr int LIVE_INDEX = 1;
     static constexpr int CATCH_UP_INDEX = 2;
@@ -66,6 +69,7 @@ public:
     QString loadProblemKey() const;
     // The lists shown are the stored ones, since the last load could not refresh them.
     bool storedListsShown() const;
+    bool showsLists() const;
 
 signals:
     void selectedIndexChanged();

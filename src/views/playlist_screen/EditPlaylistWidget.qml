@@ -100,7 +100,7 @@ FocusScope {
             hint: "http://server_domain:8080"
             backtabTo: nameField.field
             text: root.dialogModel ? root.dialogModel.xtreamServer : ""
-            invalid: root.dialogModel !== null && !root.dialogModel.loginValid && serverField.text.trim() === ""
+            invalid: root.dialogModel !== null && !root.dialogModel.serverValid
         }
         NormalInputWidget {
             id: userField
@@ -112,7 +112,7 @@ FocusScope {
             // Show comes before the password, so that Tab after the password reaches OK.
             tabTo: showPassword
             text: root.dialogModel ? root.dialogModel.xtreamUsername : ""
-            invalid: root.dialogModel !== null && !root.dialogModel.loginValid && userField.text === ""
+            invalid: root.dialogModel !== null && !root.dialogModel.usernameValid
         }
         Item {
             visible: root.loginMode
@@ -128,7 +128,7 @@ FocusScope {
                 echoMode: showPassword.shown ? TextInput.Normal : TextInput.Password
                 tabTo: okButton
                 backtabTo: showPassword
-                invalid: root.dialogModel !== null && !root.dialogModel.loginValid && passwordField.text === ""
+                invalid: root.dialogModel !== null && !root.dialogModel.passwordValid
             }
             NormalBtn {
                 id: showPassword
@@ -151,6 +151,7 @@ FocusScope {
             horizontalAlignment: Text.AlignLeft
             visible: root.dialogModel !== null
                      && (!root.dialogModel.nameValid || !root.dialogModel.urlValid || !root.dialogModel.loginValid
+                         || root.dialogModel.saveFailed
                          || (root.loginMode && root.dialogModel.loginCheckFailed))
             wrapMode: Text.WordWrap
             text: root.dialogModel ? root.dialogModel.message : ""

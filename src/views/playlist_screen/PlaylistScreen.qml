@@ -59,7 +59,7 @@ FocusScope {
                 current: model.current
                 addItem: model.add
                 highlighted: vm.highlightedIndex === index // qmllint disable unqualified
-                onHovered: vm.selectItem(index) // qmllint disable unqualified
+                onHovered: vm.hoverItem(index) // qmllint disable unqualified
                 onClicked: {
                     vm.selectItem(index) // qmllint disable unqualified
                     vm.onClick() // qmllint disable unqualified

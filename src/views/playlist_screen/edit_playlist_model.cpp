@@ -14,12 +14,21 @@
 
 namespace {
 // Kept out of the coroutine: GCC 12 mishandles conditional class temporaries there.
-QString outcomeText(bool saved, bool adding) {
-    const QString verb = adding ? QStringLiteral("add") : QStringLiteral("edit");
-    return saved ? QStringLiteral("Success to ") + verb + QStringLiteral(" playlist")
-                 : QStringLiteral("Failed to ") + verb + QStringLiteral("  playlist");
+QString successText(bool adding) {
+    return QStringLiteral("Success to ") +
+           (adding ? QStringLiteral("add") : QStringLiteral("edit")) + QStringLiteral(" playlist");
 }
 } // namespace
+
+QString EditPlaylistModel::saveFailureText(bool adding, DeviceService::SaveProblem problem) {
+    using Problem = DeviceService::SaveProblem;
+    const char* reason = problem == Problem::refused      ? "playlist_service_refused"
+                         : problem == Problem::unreadable ? "playlist_service_unreadable"
+                         : problem == Problem::missing    ? "playlist_missing"
+                                                          : "playlist_service_unreachable";
+    return AppLocalizations::text(adding ? "playlist_add_failed" : "playlist_edit_failed") +
+           QLatin1Char(' ') + AppLocalizations::text(reason);
+}
 
 EditPlaylistModel::EditPlaylistModel(UtilRepository& util, PlaylistFlow& flow,
                                      ScreenContext context, std::optional<PlayListModel> editing,
@@ -79,7 +88,8 @@ int EditPlaylistModel::open(UtilRepository& util, PlaylistFlow& flow, ScreenCont
 }
 
 bool EditPlaylistModel::validate(const QString& name, const QString& url) {
-    m_loginValid = true;
+    m_serverValid = m_usernameValid = m_passwordValid = true;
+    m_saveFailed = false;
     const QString clean = playlist_input::cleanName(name);
     m_nameValid = playlist_input::isAcceptableName(name);
     m_urlValid = playlist_input::isAcceptableUrl(url);
@@ -114,11 +124,21 @@ QCoro::Task<bool> EditPlaylistModel::saveXtream(QString name, XtreamLogin login)
     const QString url = xtreamAddress(login);
     if (m_busy)
         co_return false;
-    if (url.isEmpty() || !UtilRepository::isValidURL(url)) {
+    // A missing part is asked for; a server that gives no http or https address is marked
+    // on its own, with what is wrong with it.
+    QString server = login.server.trimmed();
+    while (server.endsWith(QLatin1Char('/')))
+        server.chop(1);
+    const bool missing = server.isEmpty() || login.username.isEmpty() || login.password.isEmpty();
+    if (missing || !playlist_input::isAcceptableUrl(url)) {
         m_nameValid = !name.trimmed().isEmpty();
         m_urlValid = true;
-        m_loginValid = false;
-        m_message = AppLocalizations::text("xtream_login_required");
+        m_saveFailed = false;
+        m_serverValid = missing && !server.isEmpty();
+        m_usernameValid = !login.username.isEmpty();
+        m_passwordValid = !login.password.isEmpty();
+        m_message =
+            AppLocalizations::text(missing ? "xtream_login_required" : "xtream_server_invalid");
         emit validityChanged();
         m_util.showToast(m_context, m_message, 30, 400);
         co_return false;
@@ -148,7 +168,8 @@ QCoro::Task<bool> EditPlaylistModel::saveXtream(QString name, XtreamLogin login)
             m_refusedLogin = login;
             m_nameValid = true;
             m_urlValid = true;
-            m_loginValid = true;
+            m_serverValid = m_usernameValid = m_passwordValid = true;
+            m_saveFailed = false;
             const QString key = loadProblemKey(answer.problem);
             m_message = AppLocalizations::text(key.isEmpty() ? "load_not_playlist"
                                                              : key.toLatin1().constData());
@@ -186,20 +207,27 @@ QCoro::Task<bool> EditPlaylistModel::save(QString name, QString url) {
     const bool startsOver = startAgain && context.navigator;
     PlaylistFlow& flow = m_flow;
     auto saving =
-        flow.editPlaylist(context, id, playlist_input::cleanName(name), url.trimmed(), !startsOver);
-    const bool saved = co_await std::move(saving);
+        flow.savePlaylist(context, id, playlist_input::cleanName(name), url.trimmed(), !startsOver);
+    const DeviceService::SavedPlaylist result = co_await std::move(saving);
+    const bool saved = result.playlist.has_value();
     auto writing = flow.playlistsSaved();
     const bool onDisk = co_await std::move(writing);
     context.dialogs.close(progress);
     // A playlist kept in memory only is told by the save failure message, not as a success.
-    if (!saved || onDisk)
-        util.showToast(context, outcomeText(saved, adding));
+    if (saved && onDisk)
+        util.showToast(context, successText(adding));
     // The form closes first, so that the keyboard goes back before any screen changes.
     if (self) {
         self->m_busy = false;
         emit self->busyChanged();
-        if (saved)
+        if (saved) {
             emit self->finished();
+        } else {
+            // Said in the form, beside the fields, rather than in a toast over its buttons.
+            self->m_saveFailed = true;
+            self->m_message = saveFailureText(adding, result.problem);
+            emit self->validityChanged();
+        }
     }
     if (saved && startsOver) {
         // The device's data is loaded anew from the start.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/play_list_model.h"
+#include "repositories/device_service.h"
 #include "shared/screen_context.h"
 
 #include <QObject>
@@ -29,6 +30,12 @@ class EditPlaylistModel : public QObject {
     Q_PROPERTY(QString xtreamUsername READ xtreamUsername CONSTANT)
     Q_PROPERTY(QString xtreamPassword READ xtreamPassword CONSTANT)
     Q_PROPERTY(bool loginValid READ loginValid NOTIFY validityChanged)
+    // Each login field on its own, so that the one at fault is marked.
+    Q_PROPERTY(bool serverValid READ serverValid NOTIFY validityChanged)
+    Q_PROPERTY(bool usernameValid READ usernameValid NOTIFY validityChanged)
+    Q_PROPERTY(bool passwordValid READ passwordValid NOTIFY validityChanged)
+    // The device service did not save the playlist: the message says why, in the form.
+    Q_PROPERTY(bool saveFailed READ saveFailed NOTIFY validityChanged)
     // The panel did not accept the login just checked: the message says why, and OK saves
     // it anyway when pressed again for the same login.
     Q_PROPERTY(bool loginCheckFailed READ loginCheckFailed NOTIFY validityChanged)
@@ -47,7 +54,13 @@ public:
     QString xtreamServer() const { return m_login ? m_login->server : QString(); }
     QString xtreamUsername() const { return m_login ? m_login->username : QString(); }
     QString xtreamPassword() const { return m_login ? m_login->password : QString(); }
-    bool loginValid() const { return m_loginValid; }
+    bool loginValid() const { return m_serverValid && m_usernameValid && m_passwordValid; }
+    bool serverValid() const { return m_serverValid; }
+    bool usernameValid() const { return m_usernameValid; }
+    bool passwordValid() const { return m_passwordValid; }
+    bool saveFailed() const { return m_saveFailed; }
+    // What the form says when the device service did not save the playlist.
+    static QString saveFailureText(bool adding, DeviceService::SaveProblem problem);
     bool loginCheckFailed() const { return m_loginCheckFailed; }
 
     // An Xtream login as it was typed (user name and password unencoded).
@@ -93,7 +106,10 @@ private:
     std::optional<PlayListModel> m_editing;
     bool m_nameValid = true;
     bool m_urlValid = true;
-    bool m_loginValid = true;
+    bool m_serverValid = true;
+    bool m_usernameValid = true;
+    bool m_passwordValid = true;
+    bool m_saveFailed = false;
     std::optional<XtreamLogin> m_login;
     // The login whose check failed; saving it again goes without a check.
     std::optional<XtreamLogin> m_refusedLogin;

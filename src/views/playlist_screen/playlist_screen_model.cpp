@@ -170,16 +170,28 @@ void PlaylistScreenModel::goToEdit() {
     m_dialog = EditPlaylistModel::open(m_util, m_flow, m_context, playlist);
 }
 
+void PlaylistScreenModel::hoverItem(int position) {
+    // A dialog over the screen acts on the card it was opened for; the pointer passing over
+    // the cards behind it on its way to the buttons does not move the highlight.
+    if (!m_context.dialogs.dialogs().isEmpty())
+        return;
+    selectItem(position);
+}
+
 void PlaylistScreenModel::showDeleteAlert() {
     m_context.dialogs.close(m_dialog);
+    const std::optional<PlayListModel> playlist = target();
+    // The question names the playlist it deletes.
+    const QString question =
+        playlist ? AppLocalizations::text("delete_playlist_named").arg(playlist->name)
+                 : AppLocalizations::text("delete_playlist_desc");
     m_util.showYesNoAlertDialog(
         m_context,
         [self = QPointer(this)] {
             if (self)
                 self->remove();
         },
-        AppLocalizations::text("delete_playlist_desc"), AppLocalizations::text("delete_playlist"),
-        250);
+        question, AppLocalizations::text("delete_playlist"), 250);
 }
 
 QCoro::Task<bool> PlaylistScreenModel::remove() {

@@ -40,6 +40,8 @@ public:
 
     // Highlights a card (the add card is the last); out of range is ignored.
     Q_INVOKABLE void selectItem(int position);
+    // The pointer entered a card: it takes the highlight unless a dialog is open.
+    Q_INVOKABLE void hoverItem(int position);
     // A key pressed on the screen (Qt::Key); true when the screen used it.
     Q_INVOKABLE bool handleKey(int key);
     // A click or Enter on the highlighted card: the action menu, or the form on the add card.
