@@ -121,10 +121,10 @@ set(VELMORA_DATA_SOURCES
     src/shared/dialog_service.h
     src/shared/navigator.cpp
     src/shared/navigator.h
-    src/shared/playlist_input.cpp
-    src/shared/playlist_input.h
     src/shared/pin_digits.cpp
     src/shared/pin_digits.h
+    src/shared/playlist_input.cpp
+    src/shared/playlist_input.h
     src/shared/playlist_session.h
     src/shared/scrambler_settings.cpp
     src/shared/scrambler_settings.h
@@ -133,6 +133,7 @@ set(VELMORA_DATA_SOURCES
     src/shared/screen_table.h
     src/shared/timer_source.cpp
     src/shared/timer_source.h
+    src/shared/waits.h
 )
 set(VELMORA_MEDIA_SOURCES
     src/media/media_player.cpp

@@ -28,6 +28,17 @@ int ManualClock::pending() const {
     return count;
 }
 
+bool ManualClock::advanceToNext() {
+    qint64 next = -1;
+    for (const auto& [id, timer] : m_timers)
+        if (timer.context && (next < 0 || timer.due < next))
+            next = timer.due;
+    if (next < 0)
+        return false;
+    advance(int(next - m_now));
+    return true;
+}
+
 void ManualClock::advance(int ms) {
     const qint64 end = m_now + ms;
     for (;;) {

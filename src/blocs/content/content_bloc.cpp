@@ -5,6 +5,7 @@
 #include "repositories/player_repository.h"
 #include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
+#include "shared/waits.h"
 
 #include <QSet>
 #include <QTimer>
@@ -58,11 +59,12 @@ ContentLists withUsedCategories(ContentLists lists) {
 } // namespace
 
 ContentBloc::ContentBloc(PlayerRepository& player, StorageRepository& storage,
-                         ContentRepository& content, QObject* parent)
+                         ContentRepository& content, TimerSource& timers, QObject* parent)
     : Bloc(parent)
     , m_player(player)
     , m_storage(storage)
-    , m_content(content) {}
+    , m_content(content)
+    , m_timers(timers) {}
 
 void ContentBloc::loadContents(const QString& m3uUrl) {
     loadContents(m3uUrl, appGlobals().session());
@@ -271,7 +273,7 @@ QCoro::Task<void> ContentBloc::onLoadContents(LoadContents event) {
 
 QCoro::Task<void> ContentBloc::onSearch(QString title, std::optional<bool> clearFlag) {
     emitState(state().copyWith(S::SEARCH));
-    co_await QCoro::sleepFor(10ms);
+    co_await m_timers.sleep(waits::kTransientState);
     ContentChanges changes;
     if (!clearFlag) {
         changes.secondSearchTitle = title;
