@@ -39,6 +39,12 @@ bool ManualClock::advanceToNext() {
     return true;
 }
 
+void ManualClock::runOut() {
+    // Bounded: a timer that keeps re-arming itself must not hang the test.
+    for (int step = 0; step < 10000 && advanceToNext(); ++step)
+        QTest::qWait(1);
+}
+
 void ManualClock::advance(int ms) {
     const qint64 end = m_now + ms;
     for (;;) {

@@ -24,6 +24,9 @@ public:
     void advance(int ms);
     // Moves the clock on to the earliest live timer and fires it; false when there is none.
     bool advanceToNext();
+    // Fires every timer left, letting the event loop run between them, so that coroutines
+    // parked on the clock end while the objects they belong to still live.
+    void runOut();
     qint64 now() const { return m_now; }
     int pending() const;
 

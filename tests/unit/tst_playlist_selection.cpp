@@ -59,7 +59,10 @@ private slots:
                 [this] { m_published << m_app->playLists->state(); });
     }
     // Loads outlive the selection that asked for them; the fixture waits for them.
-    void cleanup() { m_app.reset(); }
+    void cleanup() {
+        m_clock.runOut();
+        m_app.reset();
+    }
 
     void detection_data() {
         QTest::addColumn<QString>("url");

@@ -79,6 +79,7 @@ private slots:
                              {"urls", QJsonArray{playlistJson("0"), playlistJson("9")}}};
     }
     void cleanup() {
+        m_clock.runOut();
         m_app.reset();
         m_service.reset();
     }
