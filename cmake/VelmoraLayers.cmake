@@ -135,6 +135,7 @@ set(VELMORA_DATA_SOURCES
     src/shared/store_keys.h
     src/shared/timer_source.cpp
     src/shared/timer_source.h
+    src/shared/waits.h
 )
 set(VELMORA_MEDIA_SOURCES
     src/media/media_player.cpp

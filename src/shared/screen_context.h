@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/timer_source.h"
+
 class DialogService;
 class Navigator;
 class ContentBloc;
@@ -17,4 +19,8 @@ struct ScreenContext {
     PlayListBloc* playListBloc = nullptr;
     // Where "exit" goes; none in tests that must not end.
     WindowController* window = nullptr;
+    // What the screens' fixed waits run on; the event loop's timers when none.
+    TimerSource* timers = nullptr;
+
+    TimerSource& clock() const { return timers ? *timers : TimerSource::system(); }
 };

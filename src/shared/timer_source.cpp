@@ -44,6 +44,15 @@ private:
 
 } // namespace
 
+void TimerSource::Sleep::await_suspend(std::coroutine_handle<> waiting) {
+    // The timer's own context, so that no caller's object ending can drop the resumption.
+    auto* guard = new QObject;
+    m_timers.after(int(m_ms.count()), guard, [guard, waiting] {
+        guard->deleteLater();
+        waiting.resume();
+    });
+}
+
 TimerSource& TimerSource::system() {
     static SystemTimers timers;
     return timers;

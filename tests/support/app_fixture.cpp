@@ -36,10 +36,11 @@ OpenContent AppFixture::Services::contentOpener() {
     };
 }
 
-AppFixture::AppFixture(const QString& playlistStore)
+AppFixture::AppFixture(const QString& playlistStore, TimerSource& timers)
     : m_playlistStore(playlistStore.isEmpty()
                           ? QString::number(QRandomGenerator::global()->generate())
-                          : playlistStore) {
+                          : playlistStore)
+    , m_timers(timers) {
     start();
 }
 
@@ -55,9 +56,11 @@ void AppFixture::start() {
     playerRepository = std::make_unique<PlayerRepository>(*storage);
     contentRepository = std::make_unique<ContentRepository>(*storage);
     playlistRepository = std::make_unique<PlaylistRepository>(*storage, encoder.get());
-    playlistFlow = std::make_unique<PlaylistFlow>(*playlistRepository, *storage, util.get());
-    content = std::make_unique<ContentBloc>(*playerRepository, *storage, *contentRepository);
-    episods = std::make_unique<EpisodsBloc>(*playerRepository, *storage);
+    playlistFlow =
+        std::make_unique<PlaylistFlow>(*playlistRepository, *storage, util.get(), m_timers);
+    content =
+        std::make_unique<ContentBloc>(*playerRepository, *storage, *contentRepository, m_timers);
+    episods = std::make_unique<EpisodsBloc>(*playerRepository, *storage, m_timers);
     playLists = std::make_unique<PlayListBloc>(playlistFlow->selector());
     localization = std::make_unique<LocalizationBloc>(*storage);
     appServices = std::make_unique<Services>(*this);
@@ -105,14 +108,15 @@ void AppFixture::useDeviceService(std::unique_ptr<DeviceService> service) {
     playLists.reset();
     playlistFlow.reset();
     playlistRepository = std::make_unique<PlaylistRepository>(*storage, std::move(service));
-    playlistFlow = std::make_unique<PlaylistFlow>(*playlistRepository, *storage, util.get());
+    playlistFlow =
+        std::make_unique<PlaylistFlow>(*playlistRepository, *storage, util.get(), m_timers);
     playLists = std::make_unique<PlayListBloc>(playlistFlow->selector());
 }
 
 ScreenContext AppFixture::context() {
     return ScreenContext{
-        DialogService::instance(), &Navigator::instance(),       content.get(), episods.get(),
-        playLists.get(),           &WindowController::instance()};
+        DialogService::instance(), &Navigator::instance(),        content.get(), episods.get(),
+        playLists.get(),           &WindowController::instance(), &m_timers};
 }
 
 void AppFixture::waitForLoads() {

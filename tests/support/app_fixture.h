@@ -49,7 +49,10 @@ public:
     };
 
     // `playlistStore`: the id of the playlist store opened at once; empty for a random one.
-    explicit AppFixture(const QString& playlistStore = QString());
+    // `timers`: what the fixed waits of the flows, states and screens run on (a ManualClock
+    // makes a test step over them); the event loop's timers by default.
+    explicit AppFixture(const QString& playlistStore = QString(),
+                        TimerSource& timers = TimerSource::system());
     virtual ~AppFixture();
     AppFixture(const AppFixture&) = delete;
     AppFixture& operator=(const AppFixture&) = delete;
@@ -92,6 +95,7 @@ private:
     void start();
     void stop();
     QString m_playlistStore;
+    TimerSource& m_timers;
 };
 
 } // namespace test_support

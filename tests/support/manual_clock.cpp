@@ -28,6 +28,23 @@ int ManualClock::pending() const {
     return count;
 }
 
+bool ManualClock::advanceToNext() {
+    qint64 next = -1;
+    for (const auto& [id, timer] : m_timers)
+        if (timer.context && (next < 0 || timer.due < next))
+            next = timer.due;
+    if (next < 0)
+        return false;
+    advance(int(next - m_now));
+    return true;
+}
+
+void ManualClock::runOut() {
+    // Bounded: a timer that keeps re-arming itself must not hang the test.
+    for (int step = 0; step < 10000 && advanceToNext(); ++step)
+        QTest::qWait(1);
+}
+
 void ManualClock::advance(int ms) {
     const qint64 end = m_now + ms;
     for (;;) {

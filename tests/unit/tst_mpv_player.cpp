@@ -156,11 +156,16 @@ private slots:
         QTRY_COMPARE(player->audioTrack(), MediaTrack::NO);
         player->setAudioTrack(MediaTrack::AUTO); // mpv picks the default track again
         QTRY_COMPARE(player->audioTrack(), QStringLiteral("1"));
-        // Not a track id: never reaches mpv.
+        // Not a track id: never reaches mpv. mpv takes commands in order, so once a valid
+        // selection sent after it has landed, the rejected one would have shown by then.
+        QSignalSpy changes(player.get(), &MediaPlayer::subtitleTrackChanged);
         player->setSubtitleTrack("1;quit");
-        QTest::qWait(200);
         QCOMPARE(player->subtitleTrack(), MediaTrack::NO);
-        QVERIFY(player->isPlaying());
+        player->setSubtitleTrack("2");
+        QTRY_COMPARE(player->subtitleTrack(), QStringLiteral("2"));
+        for (const QList<QVariant>& change : changes)
+            QCOMPARE(change.value(0).toString(), QStringLiteral("2"));
+        QTRY_VERIFY(player->isPlaying());
     }
 
     void seeksAndPauses() {

@@ -12,6 +12,7 @@
 #include "shared/navigator.h"
 #include "support/app_fixture.h"
 #include "support/fake_peers.h"
+#include "support/manual_clock.h"
 #include "support/test_support.h"
 
 #include <QtTest>
@@ -37,6 +38,8 @@ Q_DECLARE_METATYPE(LoadProblem)
 class TestPlaylistSelection : public QObject {
     Q_OBJECT
 
+    // The flow's fixed waits run on it, so the start-up selection's splash wait is stepped over.
+    test_support::ManualClock m_clock;
     std::unique_ptr<test_support::AppFixture> m_app;
     QList<PlayListState> m_published;
 
@@ -50,13 +53,16 @@ private slots:
     }
 
     void init() {
-        m_app = std::make_unique<test_support::AppFixture>();
+        m_app = std::make_unique<test_support::AppFixture>(QString(), m_clock);
         m_published.clear();
         connect(m_app->playLists.get(), &BlocBase::stateChanged, this,
                 [this] { m_published << m_app->playLists->state(); });
     }
     // Loads outlive the selection that asked for them; the fixture waits for them.
-    void cleanup() { m_app.reset(); }
+    void cleanup() {
+        m_clock.runOut();
+        m_app.reset();
+    }
 
     void detection_data() {
         QTest::addColumn<QString>("url");
@@ -276,7 +282,8 @@ private slots:
         QList<ContentProcessStatus> content;
         connect(m_app->content.get(), &BlocBase::stateChanged, this,
                 [&] { content << m_app->content->state().status; });
-        await(m_app->playlistFlow->select(context(), QString(), true));
+        test_support::awaitSkippingWaits(m_clock,
+                                         m_app->playlistFlow->select(context(), QString(), true));
 
         QCOMPARE(m_app->storage->getCoreData("recent-playlist-id"), QString("7"));
         QCOMPARE(m_published.last().status, PlayListProcessStatus::SELECTED);
@@ -495,7 +502,8 @@ private slots:
 
     void emptyListStopsTheSelection() {
         m_app->storage->saveCoreData("recent-playlist-id", "x");
-        await(m_app->playlistFlow->select(context(), QString(), true));
+        test_support::awaitSkippingWaits(m_clock,
+                                         m_app->playlistFlow->select(context(), QString(), true));
         QCOMPARE(m_app->storage->getCoreData("recent-playlist-id"), QString("x"));
         QCOMPARE(m_app->content->state().status, ContentProcessStatus::INIT);
         QVERIFY(!m_app->playlistFlow->getCurrentPlaylst(context()));

@@ -13,6 +13,7 @@
 #include "shared/navigator.h"
 #include "support/app_fixture.h"
 #include "support/device_service_stub.h"
+#include "support/manual_clock.h"
 #include "support/test_http_server.h"
 #include "support/test_support.h"
 
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 using test_support::await;
+using test_support::awaitSkippingWaits;
 using test_support::TestHttpServer;
 
 namespace {
@@ -47,6 +49,8 @@ QStringList ids(const PlayListBloc& bloc) {
 class TestRegistration : public QObject {
     Q_OBJECT
 
+    // The flow's fixed waits run on it: the tests step over them instead of sitting them out.
+    test_support::ManualClock m_clock;
     std::unique_ptr<test_support::AppFixture> m_app;
     std::unique_ptr<test_support::DeviceServiceStub> m_service;
 
@@ -60,7 +64,7 @@ class TestRegistration : public QObject {
 
 private slots:
     void init() {
-        m_app = std::make_unique<test_support::AppFixture>();
+        m_app = std::make_unique<test_support::AppFixture>(QString(), m_clock);
         DeviceInfo& device = appGlobals().device;
         device.deviceId = "device-1";
         device.appType = "Windows";
@@ -75,6 +79,7 @@ private slots:
                              {"urls", QJsonArray{playlistJson("0"), playlistJson("9")}}};
     }
     void cleanup() {
+        m_clock.runOut();
         m_app.reset();
         m_service.reset();
     }
@@ -105,7 +110,7 @@ private slots:
             m_service->answer.remove(member);
         else
             m_service->answer.insert(member, value);
-        await(m_app->playlistFlow->load(context()));
+        awaitSkippingWaits(m_clock, m_app->playlistFlow->load(context()));
 
         QCOMPARE(appGlobals().device.deviceKey, QString("123456"));
         QCOMPARE(m_app->storage->getCoreData("device-key"), QString("123456"));
@@ -129,13 +134,33 @@ private slots:
         QCOMPARE(Navigator::instance().currentScreen(), QString("HomeScreen"));
     }
 
+    // The splash screen stays for its 2 s once the playlist is selected, and not a moment longer.
+    void splashStaysTwoSecondsAfterSelecting() {
+        Navigator::instance().replaceAll("SplashScreen");
+        QCoro::Task<void> loading = m_app->playlistFlow->load(context());
+        // The playlists are in the list a moment before the start-up selects one.
+        QTRY_COMPARE(m_clock.pending(), 1);
+        QCOMPARE(m_app->playLists->selectedPlaylistId(), QString());
+        m_clock.advance(50);
+        QTRY_COMPARE(m_app->playLists->selectedPlaylistId(), QString("0"));
+        // Then only the splash wait is left, once the playlist's kind is known.
+        QTRY_COMPARE(m_clock.pending(), 1);
+        const qint64 selectedAt = m_clock.now();
+        m_clock.advance(1999);
+        QCOMPARE(Navigator::instance().currentScreen(), QString("SplashScreen"));
+        m_clock.advance(1);
+        QCOMPARE(Navigator::instance().currentScreen(), QString("HomeScreen"));
+        QCOMPARE(m_clock.now() - selectedAt, 2000);
+        QVERIFY(loading.isReady());
+    }
+
     // Without "windows" the registration failed, but the identity it brought is kept.
     void answerWithoutWindowsUsesTheStoredCopy() {
         m_app->storage->saveCoreData(
             "playlists",
             QJsonDocument(QJsonArray{playlistJson("5")}).toJson(QJsonDocument::Compact));
         m_service->answer.remove("windows");
-        await(m_app->playlistFlow->load(context()));
+        awaitSkippingWaits(m_clock, m_app->playlistFlow->load(context()));
         QCOMPARE(m_app->storage->getCoreData("device-key"), QString("123456"));
         QCOMPARE(ids(*m_app->playLists), QStringList{"5"});
     }
@@ -146,7 +171,7 @@ private slots:
             QJsonDocument(QJsonArray{playlistJson("5")}).toJson(QJsonDocument::Compact));
         m_app->storage->saveCoreData("device-key", "777");
         m_service->failStatus = 500;
-        await(m_app->playlistFlow->load(context()));
+        awaitSkippingWaits(m_clock, m_app->playlistFlow->load(context()));
         QCOMPARE(ids(*m_app->playLists), QStringList{"5"});
         QCOMPARE(appGlobals().device.deviceKey, QString("777"));
         QCOMPARE(openViews(), 0);

@@ -6,6 +6,7 @@
 #include "repositories/storage_repository.h"
 #include "shared/app_globals.h"
 #include "shared/store_keys.h"
+#include "shared/waits.h"
 
 #include <QSet>
 #include <QTimer>
@@ -59,11 +60,12 @@ ContentLists withUsedCategories(ContentLists lists) {
 } // namespace
 
 ContentBloc::ContentBloc(PlayerRepository& player, StorageRepository& storage,
-                         ContentRepository& content, QObject* parent)
+                         ContentRepository& content, TimerSource& timers, QObject* parent)
     : Bloc(parent)
     , m_player(player)
     , m_storage(storage)
-    , m_content(content) {}
+    , m_content(content)
+    , m_timers(timers) {}
 
 void ContentBloc::loadContents(const QString& m3uUrl) {
     loadContents(m3uUrl, appGlobals().session());
@@ -272,7 +274,7 @@ QCoro::Task<void> ContentBloc::onLoadContents(LoadContents event) {
 
 QCoro::Task<void> ContentBloc::onSearch(QString title, std::optional<bool> clearFlag) {
     emitState(state().copyWith(S::SEARCH));
-    co_await QCoro::sleepFor(10ms);
+    co_await m_timers.sleep(waits::kTransientState);
     ContentChanges changes;
     if (!clearFlag) {
         changes.secondSearchTitle = title;

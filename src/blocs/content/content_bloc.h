@@ -3,6 +3,7 @@
 #include "blocs/bloc.h"
 #include "content_event.h"
 #include "content_state.h"
+#include "shared/timer_source.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
@@ -27,7 +28,7 @@ class ContentBloc : public Bloc<ContentState> {
     Q_PROPERTY(qint64 entriesRead READ entriesRead NOTIFY progressChanged)
 public:
     ContentBloc(PlayerRepository& player, StorageRepository& storage, ContentRepository& content,
-                QObject* parent = nullptr);
+                TimerSource& timers = TimerSource::system(), QObject* parent = nullptr);
 
     // Loads with the selected playlist's session as it is now.
     void loadContents(const QString& m3uUrl = QString());
@@ -98,6 +99,7 @@ private:
     PlayerRepository& m_player;
     StorageRepository& m_storage;
     ContentRepository& m_content;
+    TimerSource& m_timers;
     // A newer load or a reset makes a running load drop its result.
     quint64 m_loadGeneration = 0;
 };

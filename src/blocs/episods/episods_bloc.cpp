@@ -7,6 +7,7 @@
 #include "shared/app_globals.h"
 #include "shared/app_localizations.h"
 #include "shared/store_keys.h"
+#include "shared/waits.h"
 
 #include <qcoro/qcorotimer.h>
 
@@ -16,10 +17,12 @@
 using namespace std::chrono_literals;
 using S = EpisodsProcessStatus;
 
-EpisodsBloc::EpisodsBloc(PlayerRepository& player, StorageRepository& storage, QObject* parent)
+EpisodsBloc::EpisodsBloc(PlayerRepository& player, StorageRepository& storage, TimerSource& timers,
+                         QObject* parent)
     : Bloc(parent)
     , m_player(player)
-    , m_storage(storage) {}
+    , m_storage(storage)
+    , m_timers(timers) {}
 
 void EpisodsBloc::loadEpisods(const ScreenContext& context, std::shared_ptr<ContentModel> series,
                               const JsonDocument& details) {
@@ -93,7 +96,7 @@ QCoro::Task<void> EpisodsBloc::onSelect(SelectEpisod event) {
         if (event.index == state().selectedSeasonIndex)
             co_return;
         emitState(state().copyWith(S::SELECT_SEASON));
-        co_await QCoro::sleepFor(10ms);
+        co_await m_timers.sleep(waits::kTransientState);
         const EpisodsState next = state().copyWith(
             S::SELECTED_SEASON, {.selectedSeasonIndex = event.index, .selectedEpisodIndex = -1});
         emitState(next, next.selectedSeasonIndex != state().selectedSeasonIndex ||
@@ -102,7 +105,7 @@ QCoro::Task<void> EpisodsBloc::onSelect(SelectEpisod event) {
         if (event.index == state().selectedEpisodIndex)
             co_return;
         emitState(state().copyWith(S::SELECT_EPISOD));
-        co_await QCoro::sleepFor(10ms);
+        co_await m_timers.sleep(waits::kTransientState);
         const EpisodsState next =
             state().copyWith(S::SELECTED_EPISOD, {.selectedEpisodIndex = event.index});
         emitState(next, next.selectedEpisodIndex != state().selectedEpisodIndex);

@@ -4,6 +4,7 @@
 #include "episods_event.h"
 #include "episods_state.h"
 #include "models/contents_type.h"
+#include "shared/timer_source.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
@@ -19,7 +20,8 @@ class EpisodsBloc : public Bloc<EpisodsState> {
     Q_PROPERTY(int selectedSeasonIndex READ selectedSeasonIndex NOTIFY stateChanged)
     Q_PROPERTY(int selectedEpisodIndex READ selectedEpisodIndex NOTIFY stateChanged)
 public:
-    EpisodsBloc(PlayerRepository& player, StorageRepository& storage, QObject* parent = nullptr);
+    EpisodsBloc(PlayerRepository& player, StorageRepository& storage,
+                TimerSource& timers = TimerSource::system(), QObject* parent = nullptr);
 
     void loadEpisods(const ScreenContext& context, std::shared_ptr<ContentModel> series,
                      const JsonDocument& details);
@@ -51,4 +53,5 @@ private:
 
     PlayerRepository& m_player;
     StorageRepository& m_storage;
+    TimerSource& m_timers;
 };

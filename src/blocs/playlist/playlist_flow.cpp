@@ -14,6 +14,7 @@
 #include "shared/navigator.h"
 #include "shared/screen_table.h"
 #include "shared/store_keys.h"
+#include "shared/waits.h"
 
 #include <QLoggingCategory>
 #include <qcoro/qcorotimer.h>
@@ -27,10 +28,11 @@ using namespace std::chrono_literals;
 namespace {} // namespace
 
 PlaylistFlow::PlaylistFlow(PlaylistRepository& playlists, StorageRepository& storage,
-                           UtilRepository* util)
+                           UtilRepository* util, TimerSource& timers)
     : m_playlists(playlists)
     , m_storage(storage)
-    , m_util(util) {}
+    , m_util(util)
+    , m_timers(timers) {}
 
 PlayListBloc::Selector PlaylistFlow::selector() {
     return [this](ScreenContext context, QString playlistId) {
@@ -112,7 +114,7 @@ QCoro::Task<void> PlaylistFlow::loadData(ScreenContext context, bool isFromLocal
         if (playlists.isEmpty())
             co_return;
         const quint64 start = m_startGeneration;
-        co_await QCoro::sleepFor(50ms);
+        co_await m_timers.sleep(waits::kBeforeStartupSelect);
         if (start != m_startGeneration)
             co_return;
         auto selecting = select(context, QString(), true);
@@ -368,12 +370,12 @@ QCoro::Task<void> PlaylistFlow::select(ScreenContext context, QString playlistId
             context.contentBloc->loadContents(xtream ? QString() : chosen.url, session);
 
         if (notify) {
-            co_await QCoro::sleepFor(2s);
+            co_await m_timers.sleep(waits::kSplashAfterSelect);
             // A reload keeps its splash screen, and with it Cancel, until the lists are in: a
             // frozen panel would otherwise leave the home screen empty for minutes.
             while (m_reloading && context.contentBloc && context.contentBloc->loading() &&
                    !givenUp())
-                co_await QCoro::sleepFor(200ms);
+                co_await m_timers.sleep(waits::kReloadPoll);
             if (!givenUp())
                 m_reloading = false;
             if (context.navigator && !givenUp())

@@ -6,6 +6,7 @@
 #include "repositories/playlist_repository.h"
 #include "shared/playlist_session.h"
 #include "shared/screen_context.h"
+#include "shared/timer_source.h"
 
 #include <QDeadlineTimer>
 
@@ -23,7 +24,8 @@ class UtilRepository;
 // only talks to the peers.
 class PlaylistFlow {
 public:
-    PlaylistFlow(PlaylistRepository& playlists, StorageRepository& storage, UtilRepository* util);
+    PlaylistFlow(PlaylistRepository& playlists, StorageRepository& storage, UtilRepository* util,
+                 TimerSource& timers = TimerSource::system());
 
     // Registers the device with the device service and hands its playlists on; falls back to
     // the stored copy, retries, and shows the no-connection notice after three failures.
@@ -92,6 +94,7 @@ private:
     PlaylistRepository& m_playlists;
     StorageRepository& m_storage;
     UtilRepository* m_util;
+    TimerSource& m_timers;
     int m_loadAttempts = 0;
     quint64 m_startGeneration = 0;
     bool m_reloading = false;

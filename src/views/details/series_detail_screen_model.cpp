@@ -7,6 +7,7 @@
 #include "repositories/util_repository.h"
 #include "shared/navigator.h"
 #include "shared/store_keys.h"
+#include "shared/waits.h"
 #include "views/app_services.h"
 #include "views/navigation/navigation_guard.h"
 #include "views/player/player_screen_model.h"
@@ -82,7 +83,7 @@ QCoro::Task<void> SeriesDetailScreenModel::load() {
     QPointer<SeriesDetailScreenModel> self(this);
     EpisodsBloc& bloc = *m_context.episodsBloc;
     bloc.loadEpisods(m_context, m_item, JsonDocument());
-    co_await QCoro::sleepFor(100ms);
+    co_await m_context.clock().sleep(waits::kBeforeSeriesDetails);
     if (!self)
         co_return;
     const JsonDocument details = co_await m_services.content.getDetails(m_kind, m_item->id);
@@ -93,7 +94,7 @@ QCoro::Task<void> SeriesDetailScreenModel::load() {
         co_return;
     }
     bloc.loadEpisods(m_context, m_item, details);
-    co_await QCoro::sleepFor(50ms);
+    co_await m_context.clock().sleep(waits::kAfterEpisodesChange);
     if (!self)
         co_return;
     co_await preselectResumed();
@@ -143,11 +144,11 @@ QCoro::Task<void> SeriesDetailScreenModel::preselectResumed() {
         ++at;
     }
     bloc.selectEpisod(true, season);
-    co_await QCoro::sleepFor(50ms);
+    co_await m_context.clock().sleep(waits::kAfterEpisodesChange);
     if (!self)
         co_return;
     bloc.selectEpisod(false, position);
-    co_await QCoro::sleepFor(50ms);
+    co_await m_context.clock().sleep(waits::kAfterEpisodesChange);
 }
 
 void SeriesDetailScreenModel::selectSeason(int index) {
@@ -172,7 +173,7 @@ QCoro::Task<void> SeriesDetailScreenModel::play(int index) {
         index = m_selectedEpisod;
     if (bloc->state().selectedSeasonIndex < 0) {
         bloc->selectEpisod(true, 0);
-        co_await QCoro::sleepFor(50ms);
+        co_await m_context.clock().sleep(waits::kAfterEpisodesChange);
         if (!self)
             co_return;
     }

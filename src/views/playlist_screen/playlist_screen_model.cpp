@@ -11,6 +11,7 @@
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "shared/screen_table.h"
+#include "shared/waits.h"
 #include "views/app_services.h"
 
 #include <QPointer>
@@ -215,7 +216,7 @@ QCoro::Task<bool> PlaylistScreenModel::remove() {
     // A deletion kept in memory only is told by the save failure message.
     if (!deleted || onDisk)
         util.showToast(context, deleteOutcome(deleted));
-    co_await QCoro::sleepFor(50ms);
+    co_await context.clock().sleep(waits::kAfterPlaylistDeleted);
     // With no playlist left the start-up runs again and registers the device anew.
     if (deleted && context.playListBloc && context.playListBloc->count() == 0 && context.navigator)
         context.navigator->replaceAll(QStringLiteral("SplashScreen"));

@@ -3,6 +3,7 @@
 #include "blocs/content/content_bloc.h"
 #include "repositories/util_repository.h"
 #include "shared/navigator.h"
+#include "shared/waits.h"
 #include "views/channels/channels_screen_model.h"
 #include "views/details/content_opener.h"
 #include "views/details/pending_screen_args.h"
@@ -283,7 +284,7 @@ QCoro::Task<void> SearchScreenModel::openChannel(std::shared_ptr<ChannelModel> c
     QPointer<SearchScreenModel> self(this);
     m_context.contentBloc->selectChannel(true, place.first);
     m_context.contentBloc->selectChannel(false, place.second);
-    co_await QCoro::sleepFor(100ms);
+    co_await m_context.clock().sleep(waits::kBeforeOpeningChannel);
     if (!self)
         co_return;
     m_openingChannel = false;
