@@ -112,6 +112,7 @@ QList<QUrl> HomeScreenModel::pageUrls() {
 void HomeScreenModel::showContent(int index) {
     m_contentUrl = screen_table::urlOf(pageOf(index));
     m_contentIndex = index;
+    m_contentKept = index == MOVIES_INDEX || index == SERIES_INDEX;
     emit contentChanged();
 }
 
@@ -120,6 +121,7 @@ void HomeScreenModel::openPage(const QString& name) {
     if (url.isEmpty())
         return;
     m_contentUrl = url;
+    m_contentKept = false;
     emit contentChanged();
 }
 
