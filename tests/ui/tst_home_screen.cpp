@@ -1,3 +1,4 @@
+#include "platform/network_image_provider.h"
 #include "platform/window_controller.h"
 #include "shared/navigator.h"
 #include "shared/screen_table.h"
@@ -27,10 +28,15 @@ class TestHomeScreen : public QObject {
 
     std::unique_ptr<test_support::AppFixture> m_fx;
     PlaylistSession m_session;
+    QTemporaryDir m_images;
 
     std::unique_ptr<QQuickView> showHome() {
         auto view = std::make_unique<QQuickView>();
         test_support::prepareEngine(*view->engine());
+        // The tiles' pictures come through the program's provider, as in the program.
+        view->engine()->addImageProvider(
+            QStringLiteral("net"),
+            new NetworkImageProvider(m_images.filePath("imageCache"), 50LL * 1024 * 1024));
         view->setResizeMode(QQuickView::SizeRootObjectToView);
         view->setColor(QColor(0x28, 0x1d, 0x17)); // the window's own dark base
         view->setSource(screen_table::urlOf(QStringLiteral("HomeScreen")));

@@ -188,8 +188,8 @@ private slots:
     void languageByMouse() {
         click(item("settingButton2"));
         QVERIFY(dialogOpen("checkListWidget"));
-        QCOMPARE(findItems(root(), "checkRow").size() > 5, true);
-        QTRY_VERIFY(!findItems(root(), "checkRow").isEmpty());
+        // The list lays its rows out after the dialog's first frame.
+        QTRY_VERIFY(findItems(root(), "checkRow").size() > 5);
         QQuickItem* german = nullptr;
         for (QQuickItem* row : findItems(root(), "checkRow"))
             if (row->property("text").toString() == "Deutsch")
