@@ -387,6 +387,10 @@
         <source>Search Movies</source>
         <translation>ค้นหาภาพยนตร์</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>ค้นหาซีรีส์</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>ซีซัน</translation>

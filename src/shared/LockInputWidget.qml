@@ -13,8 +13,6 @@ TextField {
     maximumLength: 4
     echoMode: TextInput.Password
     passwordCharacter: "•"
-    placeholderText: "****"
-    placeholderTextColor: AppColors.hint
     horizontalAlignment: TextInput.AlignHCenter
     inputMethodHints: Qt.ImhDigitsOnly
     color: "white"
@@ -26,6 +24,16 @@ TextField {
         radius: 4
         border.width: 1
         border.color: field.invalid ? AppColors.error : AppColors.faintBorder
+        // The control's own placeholder hides in a centred field that has the focus, which a
+        // PIN prompt always gives it.
+        Text {
+            objectName: "pinHint"
+            anchors.centerIn: parent
+            visible: field.length === 0 && field.preeditText === ""
+            text: "****"
+            color: AppColors.hint
+            font: field.font
+        }
     }
     onAccepted: {
         focus = false

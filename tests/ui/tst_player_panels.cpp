@@ -89,12 +89,14 @@ class TestPlayerPanels : public QObject {
         m_view->requestActivate();
         return QTest::qWaitForWindowActive(m_view.get());
     }
-    bool showBar(PlayerControlBarModel& bar) {
+    bool showBar(PlayerControlBarModel& bar, const QByteArray& picture = "black") {
         return show("Rectangle {\n"
-                    "    color: \"black\"\n"
-                    "    required property PlayerControlBarModel model\n"
-                    "    PlayerControlBar { anchors.fill: parent; model: parent.model }\n"
-                    "}\n",
+                    "    color: \"" +
+                        picture +
+                        "\"\n"
+                        "    required property PlayerControlBarModel model\n"
+                        "    PlayerControlBar { anchors.fill: parent; model: parent.model }\n"
+                        "}\n",
                     &bar);
     }
     PlayerControlBarModel& makeBar(ContentsType type, PlayerContent content) {
@@ -341,6 +343,29 @@ private slots:
         QImage black(shot.size(), QImage::Format_RGB32);
         black.fill(Qt::black);
         QCOMPARE(differingShare(shot, black), 0.0);
+    }
+
+    // Over a white picture the floating buttons (volume, picture-in-picture) keep a dark
+    // edge around their white icons.
+    void floatingButtonsShowOnABrightPicture() {
+        m_player->simulateVideoSize(1920, 1080);
+        movieBar();
+        QVERIFY(showBar(*m_bar, "white"));
+        QVERIFY(showBars());
+        QTest::mouseMove(m_view.get(), QPoint(650, 60)); // not over a button
+        QTest::qWait(200);
+        const QImage shot = m_view->grabWindow();
+        shot.save(QDir::current().filePath(QStringLiteral("player_bright_picture.png")));
+        for (const char* name : {"volumeUpButton", "volumeDownButton", "pipButton"}) {
+            QQuickItem* button = item(name);
+            QVERIFY2(button, name);
+            const QRect r = button->mapRectToScene(button->boundingRect()).toRect();
+            int dark = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    dark += qGray(shot.pixel(x, y)) < 128;
+            QVERIFY2(dark > 20, qPrintable(QString("%1: %2 dark pixels").arg(name).arg(dark)));
+        }
     }
 
     // A long programme title stops short of the next programme, ending in an ellipsis.

@@ -126,7 +126,8 @@ FocusScope {
         spacing: 6
         CustomTextButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            icon: AppAssets.image("volume.png"); iconColor: "white"
+            objectName: "volumeUpButton"
+            icon: AppAssets.image("volume.png"); iconColor: "white"; shadow: true
             onClicked: bar.model.volumeUp()
         }
         Slider {
@@ -140,7 +141,8 @@ FocusScope {
         }
         CustomTextButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            icon: AppAssets.image("volume_mute.png"); iconColor: "white"
+            objectName: "volumeDownButton"
+            icon: AppAssets.image("volume_mute.png"); iconColor: "white"; shadow: true
             onClicked: bar.model.volumeDown()
         }
     }
@@ -148,7 +150,7 @@ FocusScope {
         objectName: "pipButton"
         visible: bar.model.barsVisible
         anchors { right: parent.right; rightMargin: 20; bottom: bottomBar.top; bottomMargin: 20 }
-        icon: AppAssets.image("pip.png"); iconColor: "white"
+        icon: AppAssets.image("pip.png"); iconColor: "white"; shadow: true
         onClicked: bar.model.setPictureInPicture(true)
         HoverHandler { id: pipHover }
     }
