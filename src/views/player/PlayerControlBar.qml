@@ -197,9 +197,9 @@ FocusScope {
                 Text { anchors.left: parent.left; text: bar.model.positionText; color: "white"; font.pixelSize: 20 }
                 Text { anchors.right: parent.right; text: bar.model.durationText; color: "white"; font.pixelSize: 20 }
             }
+            // The programme line mirrors with the channel rows above it, so that each time
+            // stands under its programme.
             Item {
-                LayoutMirroring.enabled: false
-                LayoutMirroring.childrenInherit: true
                 width: parent.width
                 height: liveRow.visible ? 30 : programTimes.visible ? 30 : 6
                 visible: bar.model.isChannel
@@ -216,6 +216,7 @@ FocusScope {
                     color: Qt.rgba(1, 1, 1, 0.3)
                     Rectangle {
                         objectName: "programmeProgress"
+                        anchors.left: parent.left
                         height: 3
                         color: "white"
                         width: parent.width * (bar.guide.onAir ? bar.guide.progress : 1)
