@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>البحث في الأفلام</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>البحث في المسلسلات</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>الموسم</translation>

@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Търсене на филми</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Търсене на сериали</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Сезон</translation>

@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Søg efter film</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Søg efter serier</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Sæson</translation>

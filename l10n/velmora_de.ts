@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Filme suchen</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Serien suchen</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Staffel</translation>

@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Αναζήτηση ταινιών</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Αναζήτηση σειρών</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Σεζόν</translation>

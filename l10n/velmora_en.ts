@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Search Movies</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Search Series</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Season</translation>

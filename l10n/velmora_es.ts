@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Buscar películas</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Buscar series</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Temporada</translation>

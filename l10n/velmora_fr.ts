@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Rechercher des films</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Rechercher des séries</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Saison</translation>

@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>חיפוש סרטים</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>חיפוש סדרות</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>עונה</translation>

@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>फ़िल्में खोजें</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>सीरीज़ खोजें</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>सीज़न</translation>

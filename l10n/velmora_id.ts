@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Cari Film</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Cari Serial</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Musim</translation>

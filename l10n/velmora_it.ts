@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Cerca film</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Cerca serie</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Stagione</translation>

@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Films zoeken</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Series zoeken</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Seizoen</translation>

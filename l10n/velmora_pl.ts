@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Szukaj filmów</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Szukaj seriali</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Sezon</translation>

@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Pesquisar filmes</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Pesquisar séries</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Temporada</translation>

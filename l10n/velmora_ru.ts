@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Поиск фильмов</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Поиск сериалов</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Сезон</translation>

@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Hľadať filmy</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Hľadať seriály</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Séria</translation>

@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Kërko filma</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Kërko seriale</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Sezoni</translation>

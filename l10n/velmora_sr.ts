@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Претражи филмове</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Претражи серије</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Сезона</translation>

@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Sök filmer</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Sök serier</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Säsong</translation>

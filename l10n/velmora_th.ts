@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>ค้นหาภาพยนตร์</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>ค้นหาซีรีส์</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>ซีซัน</translation>

@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Film Ara</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Dizi Ara</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Sezon</translation>

@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>Пошук фільмів</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>Пошук серіалів</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>Сезон</translation>

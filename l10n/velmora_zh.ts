@@ -479,6 +479,10 @@
         <source>Search Movies</source>
         <translation>搜索电影</translation>
     </message>
+    <message id="search_series">
+        <source>Search Series</source>
+        <translation>搜索剧集</translation>
+    </message>
     <message id="season">
         <source>Season</source>
         <translation>季</translation>

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Velmora
 
 // Round button, 60 across: amber with a blue icon while hovered, clear with a dark icon
@@ -9,6 +10,8 @@ Item {
     property real iconSize: 30
     property color iconColor: "transparent"
     property bool mirrorIcon: false
+    // A dark halo around the icon, for buttons that float over the picture.
+    property bool shadow: false
     property string text
     property bool highlighted: false
     readonly property bool hot: area.containsMouse || activeFocus || highlighted
@@ -38,6 +41,13 @@ Item {
             source: btn.icon
             mirror: btn.mirrorIcon
             color: btn.hot ? "#FF1E88E5" : (btn.iconColor.a > 0 ? btn.iconColor : "black")
+            layer.enabled: btn.shadow
+            layer.effect: DropShadow {
+                color: Qt.rgba(0, 0, 0, 0.8)
+                radius: 6
+                samples: 13
+                spread: 0.3
+            }
         }
     }
     Text {

@@ -15,8 +15,6 @@ TextField {
     // control character, one half of a digit outside the first plane); the filter keeps four.
     echoMode: TextInput.Password
     passwordCharacter: "•"
-    placeholderText: "****"
-    placeholderTextColor: AppColors.hint
     horizontalAlignment: TextInput.AlignHCenter
     inputMethodHints: Qt.ImhDigitsOnly
     color: "white"
@@ -28,6 +26,16 @@ TextField {
         radius: 4
         border.width: 1
         border.color: field.invalid ? AppColors.error : AppColors.faintBorder
+        // The control's own placeholder hides in a centred field that has the focus, which a
+        // PIN prompt always gives it.
+        Text {
+            objectName: "pinHint"
+            anchors.centerIn: parent
+            visible: field.length === 0 && field.preeditText === ""
+            text: "****"
+            color: AppColors.hint
+            font: field.font
+        }
     }
     onTextChanged: {
         const digits = AppUtil.pinDigits(text)

@@ -123,6 +123,7 @@ const QStringList& AppLocalizations::keys() {
         QStringLiteral("search"),
         QStringLiteral("search_channels"),
         QStringLiteral("search_movies"),
+        QStringLiteral("search_series"),
         QStringLiteral("season"),
         QStringLiteral("select_background_color"),
         QStringLiteral("select_subtitle_color"),

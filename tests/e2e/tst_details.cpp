@@ -361,6 +361,43 @@ private slots:
         QTRY_VERIFY(!item("seriesDetailScreen") && item("contentScreen") && settled());
     }
 
+    // The favourite button holds both of its labels in every language without scrolling
+    // them, in the 1300 x 800 window; a click on it toggles the mark.
+    void favouriteButtonFitsItsLabels_data() {
+        QTest::addColumn<QString>("language");
+        const QStringList files =
+            QDir(VELMORA_SOURCE_DIR "/l10n").entryList({"velmora_*.ts"}, QDir::Files);
+        for (const QString& file : files) {
+            const QString code = file.mid(8, file.size() - 11);
+            QTest::newRow(qPrintable(code)) << code;
+        }
+    }
+    void favouriteButtonFitsItsLabels() {
+        QFETCH(QString, language);
+        const test_support::InterfaceLanguage texts(m_engine, language);
+        QVERIFY(texts.loaded());
+        QVERIFY(openMovie("201"));
+        QQuickItem* button = itemIn("contentDetailScreen", "favoriteButton");
+        QVERIFY(button);
+        const auto movie = find(m_fx->content->state().movies, "201");
+        const bool likedBefore = movie->liked;
+        for (int pass = 0; pass < 2; ++pass) {
+            click(button);
+            QTRY_COMPARE(movie->liked, pass == 0 ? !likedBefore : likedBefore);
+            QTRY_COMPARE(button->property("text").toString(),
+                         qtTrId(movie->liked ? "remove_favorites" : "favorite"));
+            QTest::qWait(50);
+            QVERIFY2(!button->property("scrolling").toBool(),
+                     qPrintable(button->property("text").toString()));
+            const QRectF r = button->mapRectToScene(button->boundingRect());
+            QVERIFY(r.left() >= 0 && r.right() <= m_window->width());
+        }
+        if (language == "en" || language == "ar" || language == "th")
+            saveShot("favorite_" + language);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item("contentDetailScreen") && settled());
+    }
+
     // One screenshot of each screen at both window sizes in English and in Arabic.
     void screenshots_data() { addScreenshotRows(); }
     void screenshots() {

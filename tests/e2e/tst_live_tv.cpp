@@ -260,6 +260,36 @@ private slots:
         QVERIFY(showsPicture("/101.", "live_after_guide.png"));
     }
 
+    // The guide button of a channel without an archive shows that channel's programmes of
+    // the day; none plays: a choice says so and stays on the page.
+    void guideButtonWithoutArchiveShowsTheDay() {
+        QVERIFY(openLiveTv());
+        ChannelsScreenModel* vm = channels();
+        int row = -1;
+        for (int i = 0; i < vm->channels()->count(); ++i)
+            if (vm->channels()->recordAt(i)->id == "102") // "World Report", no archive
+                row = i;
+        QVERIFY(row >= 0);
+        QVERIFY(!vm->channels()->recordAt(row)->tvArchived);
+        click(item(qPrintable(QString("channel%1").arg(row))));
+        QTRY_COMPARE(vm->channelTitle(), QString("World Report"));
+        click(item("guideButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_navigator.currentScreen() == "ReplyScreen" && settled() &&
+                                     item("programCard0"),
+                                 20000);
+        QCOMPARE(findItem(item("programPanel"), "panelChannel")->property("text").toString(),
+                 QString("World Report"));
+        saveShot("catchup_without_archive");
+        const test_support::ToastLog toasts;
+        click(item("programCard0"));
+        QTRY_VERIFY(toasts.contains("Unavailable to play the program"));
+        QTest::qWait(300);
+        QCOMPARE(m_navigator.currentScreen(), QString("ReplyScreen"));
+        QVERIFY(!item("playerScreen"));
+        click(item("replyBack"));
+        QTRY_VERIFY(m_navigator.currentScreen() == "HomeScreen" && settled());
+    }
+
     // One screenshot of each screen at both window sizes, in English and in Arabic.
     void screenshots_data() { addScreenshotRows(); }
     void screenshots() {

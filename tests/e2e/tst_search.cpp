@@ -172,6 +172,38 @@ private slots:
         QVERIFY2(seen.litShare > 0.3 && seen.hues >= 3, "the preview shows no picture");
     }
 
+    // Live TV chosen from the menu after search opened a channel there: the page's marked
+    // channel is the one the preview plays, in the list's own category.
+    void menuLiveTvAfterSearchMarksWhatPlays() {
+        QVERIFY(showHome());
+        QTRY_VERIFY(rows().first() > 2);
+        key(Qt::Key_Down);
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        QTRY_VERIFY(item("channelTile2")->property("selected").toBool());
+        key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(channels() && !item("searchScreen") && settled(), 5000);
+        QTRY_VERIFY(channels()->currentChannel());
+
+        click(item("menuEntry1"));
+        // The menu clears the selection search made.
+        QTRY_VERIFY(m_fx->content->state().selectedChannelCategoryIndex == -1);
+        QTRY_VERIFY_WITH_TIMEOUT(channels() && item("channel0") && settled(), 10000);
+        ChannelsScreenModel* live = channels();
+        QTRY_COMPARE(live->selectedCategoryIndex(), 1); // "All"
+        QTRY_VERIFY(live->selectedChannelIndex() >= 0);
+        const auto marked = live->channels()->recordAt(live->selectedChannelIndex());
+        QVERIFY(marked);
+        QTRY_COMPARE(live->currentChannel(), marked);
+        QVERIFY(item(qPrintable(QString("channel%1").arg(live->selectedChannelIndex())))
+                    ->property("selected")
+                    .toBool());
+        auto* video = qobject_cast<MpvVideoItem*>(item("video"));
+        QVERIFY(video && video->player());
+        QTRY_VERIFY_WITH_TIMEOUT(video->player()->currentUrl().contains("/" + marked->id + "."),
+                                 30000);
+    }
+
     // The filmography's Find Movie opens the page form with the film's title: Back, the title,
     // the Movies and Series rows (the playlist's movie of that title), no Live row; Enter on
     // the movie opens its details, Back closes the page.

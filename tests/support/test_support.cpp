@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "qml_warnings.h"
 
 #include "platform/network_image_provider.h"
 #include "platform/window_controller.h"
@@ -99,6 +100,7 @@ void click(QQuickItem* item) {
 }
 
 void prepareEngine(QQmlEngine& engine) {
+    failOnQmlWarnings();
     engine.addImportPath(QStringLiteral("qrc:/"));
 }
 

@@ -175,6 +175,27 @@ private slots:
         QCOMPARE(DialogService::instance().openCount(), 0);
     }
 
+    // A hovered category row keeps its count readable: the hover gradient has faded out
+    // where the count stands.
+    void hoveredCategoryShowsItsCount() {
+        QVERIFY(openEntry(3));
+        QQuickItem* row = item("category2");
+        QVERIFY(row);
+        QTest::mouseMove(m_window.get(), row->mapToScene(QPointF(40, row->height() / 2)).toPoint());
+        QTRY_VERIFY(row->property("hovered").toBool());
+        QTest::qWait(100);
+        const QImage shot = m_window->grabWindow();
+        shot.save(QDir::current().filePath("content_screen_hovered_category.png"));
+        QQuickItem* count = findItem(row, "categoryCount");
+        QVERIFY(count);
+        const QRect r = count->mapRectToScene(count->boundingRect()).toRect();
+        int brightest = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                brightest = qMax(brightest, qGray(shot.pixel(x, y)));
+        QVERIFY2(brightest > 180, qPrintable(QString::number(brightest)));
+    }
+
     // The adult category asks for the PIN: a wrong one keeps it closed, the right one opens it.
     void adultCategoryAsksForThePin() {
         m_fx->storage->saveCoreData("lock-code", "2468");
@@ -420,11 +441,28 @@ private slots:
     void seriesInTheSamePageAndScreenshots() {
         QVERIFY(openEntry(3));
         QQuickItem* page = item("contentScreen");
+        QCOMPARE(item("contentSearch")->property("hint").toString(), QString("Search Movies"));
         click(item("searchField"));
         type("a");
+        // The clear button is a cross, the same upside down (a bin is not).
+        QQuickItem* clear = item("searchClear");
+        QVERIFY(clear);
+        QTest::qWait(100);
+        const QRect box = clear->mapRectToScene(clear->boundingRect()).toRect();
+        const QImage icon = m_window->grabWindow().copy(box);
+        const QImage flipped = icon.mirrored(false, true);
+        int lit = 0, differing = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) {
+                lit += qGray(icon.pixel(x, y)) > 128;
+                differing += qAbs(qGray(icon.pixel(x, y)) - qGray(flipped.pixel(x, y))) > 80;
+            }
+        QVERIFY2(lit > 10 && differing * 10 < lit,
+                 qPrintable(QString("%1 lit, %2 differ upside down").arg(lit).arg(differing)));
         QVERIFY(openEntry(4));
         QCOMPARE(item("contentScreen"), page);
         QCOMPARE(item("contentTitle")->property("text").toString(), QString("Series"));
+        QCOMPARE(item("contentSearch")->property("hint").toString(), QString("Search Series"));
         QCOMPARE(browserModel()->property("searchText").toString(), QString());
         QCOMPARE(selectedCategory(), 1);
         QCOMPARE(tileCount(), m_fx->content->state().series.size());

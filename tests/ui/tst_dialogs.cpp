@@ -137,8 +137,29 @@ private slots:
         QQuickItem* field = item("pinField");
         QTRY_VERIFY(field->hasActiveFocus()); // focus after the first frame
         QCOMPARE(item("wrongPinLine")->property("text").toString(), QString());
+        // The empty field shows its "****" hint while it has the keyboard, and drops it at
+        // the first digit.
+        const auto litInField = [&] {
+            QTest::qWait(50);
+            const QImage shot = m_window->grabWindow();
+            auto* box = field->property("background").value<QQuickItem*>();
+            if (!box)
+                return -1;
+            const QRect r =
+                box->mapRectToScene(box->boundingRect()).toRect().adjusted(8, 8, -8, -8);
+            const int cursor = r.center().x(); // the blinking cursor stands in the middle
+            int lit = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    lit += qAbs(x - cursor) > 4 && qGray(shot.pixel(x, y)) > 60;
+            return lit;
+        };
+        m_window->grabWindow().save(QDir::current().filePath("dialog_pin_hint.png"));
+        QVERIFY2(litInField() > 10, "no hint in the empty PIN field");
+        typeText("1");
+        QTRY_VERIFY(!item("pinHint"));
+        typeText("111");
 
-        typeText("1111");
         QTest::keyClick(m_window.get(), Qt::Key_Return);
         QTRY_COMPARE(item("wrongPinLine")->property("text").toString(),
                      QString("Please Introduce Correct PIN"));

@@ -1,3 +1,4 @@
+#include "platform/network_image_provider.h"
 #include "platform/window_controller.h"
 #include "repositories/key_value_store.h"
 #include "shared/app_globals.h"
@@ -65,12 +66,17 @@ class TestHomeScreen : public QObject {
 
     std::unique_ptr<test_support::AppFixture> m_fx;
     PlaylistSession m_session;
+    QTemporaryDir m_images;
 
     std::unique_ptr<QQuickView> showHome() { return showScreen(QStringLiteral("HomeScreen")); }
     std::unique_ptr<QQuickView> showScreen(const QString& screen,
                                            const QVariantMap& properties = {}) {
         auto view = std::make_unique<QQuickView>();
         test_support::prepareEngine(*view->engine());
+        // The tiles' pictures come through the program's provider, as in the program.
+        view->engine()->addImageProvider(
+            QStringLiteral("net"),
+            new NetworkImageProvider(m_images.filePath("imageCache"), 50LL * 1024 * 1024));
         view->setResizeMode(QQuickView::SizeRootObjectToView);
         view->setColor(QColor(0x28, 0x1d, 0x17)); // the window's own dark base
         view->setInitialProperties(properties);

@@ -289,6 +289,57 @@ private slots:
                      QRectF(QPointF(0, 0), m_window->size()).adjusted(1, 51, -1, -1));
     }
 
+    // Expanded by the pointer, the menu holds every title whole in every language.
+    void menuHoldsItsLongestTitle_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        const QStringList files =
+            QDir(VELMORA_SOURCE_DIR "/l10n").entryList({"velmora_*.ts"}, QDir::Files);
+        for (const QString& file : files) {
+            const QString code = file.mid(8, file.size() - 11);
+            for (const QSize size : {QSize(1300, 800), QSize(1920, 1080)})
+                QTest::addRow("%s %dx%d", qPrintable(code), size.width(), size.height())
+                    << code << size;
+        }
+    }
+    void menuHoldsItsLongestTitle() {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        m_window->resize(size);
+        auto restoreSize = qScopeGuard([&] {
+            m_window->resize(1300, 800);
+            QTest::qWaitFor([&] { return root()->width() == 1300 && root()->height() == 800; });
+        });
+        QTRY_COMPARE(m_window->size(), size);
+        const test_support::InterfaceLanguage texts(m_engine, language);
+        QVERIFY(texts.loaded());
+        m_window->setProperty("rightToLeft", texts.rightToLeft());
+        auto restore = qScopeGuard([&] { m_window->setProperty("rightToLeft", false); });
+        QVERIFY(showHome());
+        QQuickItem* menu = item("homeMenu");
+        // Moved again until it lands: the window may still be laying out its new size.
+        int nudge = 0;
+        QTRY_VERIFY([&] {
+            QTest::mouseMove(m_window.get(),
+                             sceneRect(menu).center().toPoint() + QPoint(0, ++nudge % 2));
+            return item("menuEntry0") && item("menuEntry0")->property("expanded").toBool();
+        }());
+        // The width animation has ended.
+        QTRY_VERIFY(menu->width() >= 300 && item("menuEntry0")->width() == menu->width() - 40);
+        const QList<QQuickItem*> titles = test_support::findItems(root(), "menuTitle");
+        QCOMPARE(titles.size(), 7);
+        for (QQuickItem* title : titles) {
+            const QString text = title->property("text").toString();
+            QVERIFY2(!title->property("truncated").toBool(), qPrintable(text));
+            QVERIFY2(sceneRect(menu).contains(sceneRect(title)), qPrintable(text));
+        }
+        if (language == "ar")
+            m_window->grabWindow().save(QDir::current().filePath(
+                QString("main_frame_menu_wide_ar_%1.png").arg(size.width())));
+        QTest::mouseMove(m_window.get(), QPoint(m_window->width() / 2, 400));
+        QTRY_COMPARE(menu->width(), 120.0);
+    }
+
     // The whole frame follows the layout direction: in Arabic and Hebrew the menu, the logo
     // and the window buttons change sides, the menu's titles stay inside its panel, and the
     // player's back button and settings panel move to the other side too.
@@ -333,8 +384,8 @@ private slots:
         // Expanded by the pointer: every title lies inside the panel, after its icon.
         QQuickItem* menu = item("homeMenu");
         QTest::mouseMove(m_window.get(), sceneRect(menu).center().toPoint());
-        QTRY_COMPARE(menu->width(), 300.0);
-        QTRY_COMPARE(item("menuEntry0")->width(), 260.0);
+        QTRY_VERIFY(menu->width() >= 300.0);
+        QTRY_COMPARE(item("menuEntry0")->width(), menu->width() - 40);
         const QList<QQuickItem*> titles = test_support::findItems(root(), "menuTitle");
         const QList<QQuickItem*> icons = test_support::findItems(root(), "menuIcon");
         QCOMPARE(titles.size(), 7);

@@ -89,12 +89,21 @@ class TestPlayerPanels : public QObject {
         m_view->requestActivate();
         return QTest::qWaitForWindowActive(m_view.get());
     }
-    bool showBar(PlayerControlBarModel& bar) {
+    // The bar over a plain picture, in a mirrored layout when asked.
+    bool showBar(PlayerControlBarModel& bar, const QByteArray& picture = "black",
+                 bool mirrored = false) {
+        const QByteArray mirroring = mirrored ? "true" : "false";
         return show("Rectangle {\n"
-                    "    color: \"black\"\n"
-                    "    required property PlayerControlBarModel model\n"
-                    "    PlayerControlBar { anchors.fill: parent; model: parent.model }\n"
-                    "}\n",
+                    "    color: \"" +
+                        picture +
+                        "\"\n"
+                        "    LayoutMirroring.enabled: " +
+                        mirroring +
+                        "\n"
+                        "    LayoutMirroring.childrenInherit: true\n"
+                        "    required property PlayerControlBarModel model\n"
+                        "    PlayerControlBar { anchors.fill: parent; model: parent.model }\n"
+                        "}\n",
                     &bar);
     }
     PlayerControlBarModel& makeBar(ContentsType type, PlayerContent content) {
@@ -343,6 +352,29 @@ private slots:
         QCOMPARE(differingShare(shot, black), 0.0);
     }
 
+    // Over a white picture the floating buttons (volume, picture-in-picture) keep a dark
+    // edge around their white icons.
+    void floatingButtonsShowOnABrightPicture() {
+        m_player->simulateVideoSize(1920, 1080);
+        movieBar();
+        QVERIFY(showBar(*m_bar, "white"));
+        QVERIFY(showBars());
+        QTest::mouseMove(m_view.get(), QPoint(650, 60)); // not over a button
+        QTest::qWait(200);
+        const QImage shot = m_view->grabWindow();
+        shot.save(QDir::current().filePath(QStringLiteral("player_bright_picture.png")));
+        for (const char* name : {"volumeUpButton", "volumeDownButton", "pipButton"}) {
+            QQuickItem* button = item(name);
+            QVERIFY2(button, name);
+            const QRect r = button->mapRectToScene(button->boundingRect()).toRect();
+            int dark = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    dark += qGray(shot.pixel(x, y)) < 128;
+            QVERIFY2(dark > 20, qPrintable(QString("%1: %2 dark pixels").arg(name).arg(dark)));
+        }
+    }
+
     // A long programme title stops short of the next programme, ending in an ellipsis.
     void currentProgrammeElides() {
         const qint64 now = QDateTime::currentSecsSinceEpoch();
@@ -372,6 +404,56 @@ private slots:
                  qPrintable(QString("%1 %2").arg(currentRect.right()).arg(nextRect.left())));
         QVERIFY(!next->property("truncated").toBool());
         m_view->grabWindow().save(QDir::current().filePath("player_channel_rows.png"));
+    }
+
+    // The channel bar mirrors as one piece: the name beside its logo, and each programme
+    // above its own times and the side its progress starts from.
+    void channelBarMirrorsAsOnePiece_data() {
+        QTest::addColumn<bool>("mirrored");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void channelBarMirrorsAsOnePiece() {
+        QFETCH(bool, mirrored);
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        auto channel = std::make_shared<ChannelModel>();
+        channel->id = "88";
+        channel->title = "News";
+        channel->programs = {program(now - 600, now + 1800, "Evening news"),
+                             program(now + 1800, now + 3600, "Weather")};
+        PlayerContent c;
+        c.channel = channel;
+        makeBar(ContentsType::channel, c);
+        QVERIFY(showBar(*m_bar, "black", mirrored));
+        QVERIFY(showBars());
+        QTRY_VERIFY(item("currentProgramme") &&
+                    item("currentProgramme")->property("text").toString().endsWith("news"));
+        const auto scene = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+        const double middle = m_view->width() / 2.0;
+        const auto startSide = [&](QQuickItem* i) {
+            return mirrored ? scene(i).center().x() > middle : scene(i).center().x() < middle;
+        };
+
+        QQuickItem* logo = item("channelBarLogo");
+        QQuickItem* name = item("channelBarName");
+        QVERIFY(logo && name);
+        const double inked = name->property("contentWidth").toReal();
+        const bool right = name->property("effectiveHorizontalAlignment").toInt() == Qt::AlignRight;
+        const QRectF nameBox = scene(name);
+        const QRectF ink(right ? nameBox.right() - inked : nameBox.left(), nameBox.top(), inked,
+                         nameBox.height());
+        const double gap =
+            mirrored ? scene(logo).left() - ink.right() : ink.left() - scene(logo).right();
+        QVERIFY2(gap >= 0 && gap <= 20, qPrintable(QString("name %1 from its logo").arg(gap)));
+        QVERIFY(startSide(logo));
+
+        QVERIFY(startSide(item("currentProgramme")));
+        QVERIFY(startSide(item("programmeStart")));
+        QVERIFY(!startSide(item("nextProgramme")));
+        QVERIFY(!startSide(item("programmeStop")));
+        QVERIFY(startSide(item("programmeProgress")));
+        m_view->grabWindow().save(QDir::current().filePath(
+            QString("player_channel_bar_%1.png").arg(mirrored ? "rtl" : "ltr")));
     }
 
     // The channel rows read the typed guide: the programme on air with its live mark, the

@@ -33,7 +33,7 @@ private slots:
         m_engine.addImportPath("qrc:/");
         m_app = std::make_unique<MyApp>(*m_storage, m_engine, [] { return QString("en_US"); });
         m_english = textsIn("en");
-        QCOMPARE(AppLocalizations::keys().size(), 149);
+        QCOMPARE(AppLocalizations::keys().size(), 150);
     }
 
     void everyLanguageHasEveryKey_data() {

@@ -70,11 +70,14 @@ class TestReplyScreenModel : public QObject {
     QStringList m_requests;
     QDateTime m_now;
     QList<std::shared_ptr<ChannelModel>> m_played;
+    QList<bool> m_onlyArchived;
 
     std::unique_ptr<ReplyScreenModel> makeModel(ReplyScreenModel::PlayProgram play = {}) {
         ReplyScreenModel::FetchPrograms fetch =
-            [this](QString id) -> QCoro::Task<std::optional<xtream_records::ProgramGuide>> {
+            [this](QString id,
+                   bool onlyArchived) -> QCoro::Task<std::optional<xtream_records::ProgramGuide>> {
             m_requests << id;
+            m_onlyArchived << onlyArchived;
             xtream_records::ProgramGuide guide;
             guide.programs = m_programs;
             co_return guide;
@@ -111,6 +114,7 @@ private slots:
     void initTestCase() { test_support::installEnglishCatalogue(); }
     void init() {
         m_requests.clear();
+        m_onlyArchived.clear();
         m_played.clear();
         m_now = QDateTime(QDate(2026, 3, 12), QTime(10, 30));
         // Two days of the archive: one programme runs across midnight and one is on air now,
@@ -161,6 +165,7 @@ private slots:
         QCOMPARE(vm->channelTitle(), QString("News 24"));
         QTRY_VERIFY(!vm->loadingPrograms());
         QCOMPARE(m_requests, QStringList{"302"});
+        QCOMPARE(m_onlyArchived, QList<bool>{true});
         QCOMPARE(vm->days(), (QStringList{"2026-03-11", "2026-03-12"}));
         QCOMPARE(vm->selectedDayIndex(), 1);
         QCOMPARE(titles(*vm->dayPrograms()), (QStringList{"Early", "Gone", "Now"}));
@@ -295,9 +300,24 @@ private slots:
         QCOMPARE(vm->categories()->count(), 0);
         QTRY_VERIFY(!vm->loadingPrograms());
         QCOMPARE(m_requests, QStringList{"303"});
+        QCOMPARE(m_onlyArchived, QList<bool>{true});
         QCOMPARE(vm->dayPrograms()->count(), 3);
         vm->goBack();
         QCOMPARE(Navigator::instance().currentScreen(), QString("HomeScreen"));
+
+        // A channel without an archive asks for its whole guide.
+        std::shared_ptr<ChannelModel> live;
+        for (const auto& channel : m_fx->content->state().channels)
+            if (!channel->tvArchived)
+                live = channel;
+        QVERIFY(live);
+        Navigator::instance().push("ReplyScreen");
+        auto plain = makeModel();
+        ReplyScreenModel::prepare(live);
+        plain->open(true);
+        QTRY_VERIFY(!plain->loadingPrograms());
+        QCOMPARE(m_requests.last(), live->id);
+        QCOMPARE(m_onlyArchived.last(), false);
     }
 
     // Each page keeps the channel it was pushed with, whichever page opens first; a page

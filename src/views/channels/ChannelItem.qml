@@ -77,7 +77,8 @@ Item {
         anchors.left: clock.right
         anchors.leftMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        maxWidth: root.width - x - 40
+        // From the fixed widths before it: its x depends on its width when mirrored.
+        maxWidth: root.width - 8 - numberText.width - logo.width - 8 - clock.width - 10 - 40
         text: root.title
         running: root.selected || root.hovered
         color: root.textColor

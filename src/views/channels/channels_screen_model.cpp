@@ -193,6 +193,11 @@ bool ChannelsScreenModel::recompute() {
     const ChannelList& channels = state.channels;
     const bool newChannels = channels != m_usedChannels;
     const QString searchBefore = m_search;
+    // A cleared selection (a menu choice after a search opened a channel) starts the page
+    // over, so that the preview plays the channel the list marks.
+    if (state.selectedChannelCategoryIndex < 0 && state.selectedChannelIndex < 0 &&
+        (m_usedCategoryIndex >= 0 || m_usedChannelIndex >= 0))
+        m_firstLoad = true;
     m_usedCategories = stateCats;
     m_usedChannels = channels;
     m_usedCategoryIndex = state.selectedChannelCategoryIndex;

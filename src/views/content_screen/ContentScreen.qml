@@ -101,7 +101,7 @@ FocusScope {
             anchors.leftMargin: 30
             anchors.top: parent.top
             width: 300
-            hint: qsTrId("search_movies")
+            hint: qsTrId(vm.series ? "search_series" : "search_movies")
             tabStop: false
             text: vm.searchText
             onEdited: text => vm.setSearchText(text)

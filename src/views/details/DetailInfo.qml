@@ -221,10 +221,25 @@ Item {
                 KeyNavigation.right: favoriteButton
                 onClicked: root.model.openTrailer()
             }
+            // Wide enough for both of its labels (bold, as the button shows them at rest), so
+            // that a click does not move the row and no language's label has to scroll.
+            TextMetrics {
+                id: addLabel
+                font { family: AppFonts.family; pixelSize: 15; bold: true }
+                text: qsTrId("favorite")
+            }
+            TextMetrics {
+                id: removeLabel
+                font: addLabel.font
+                text: qsTrId("remove_favorites")
+            }
             NormalBtn {
                 id: favoriteButton
                 objectName: "favoriteButton"
-                btnWidth: root.buttonWidth - 10
+                // NormalBtn keeps 16 of padding and the icon with its spacing from its width.
+                btnWidth: Math.max(root.buttonWidth - 10,
+                                   Math.ceil(Math.max(addLabel.advanceWidth, removeLabel.advanceWidth))
+                                   + 16 + iconSize + 6 - 10 + 2)
                 btnHeight: 35
                 text: root.model.liked ? qsTrId("remove_favorites") : qsTrId("favorite")
                 leadingIcon: AppAssets.image(root.model.liked ? "heart_filled.png" : "heart.png")

@@ -14,7 +14,11 @@ Item {
     readonly property bool large: Window.width > 1400 && Window.height > 800
     readonly property real circle: large ? 55 : 50
 
-    width: expanded ? 260 : circle
+    // The room its title needs, and the width it takes while expanded (the menu gives every
+    // entry the width of its longest title).
+    readonly property real titleWidth: titleText.implicitWidth
+    property real expandedWidth: 260
+    width: expanded ? expandedWidth : circle
     height: circle
     Behavior on width { NumberAnimation { duration: 100 } }
     activeFocusOnTab: true
@@ -57,6 +61,7 @@ Item {
 
     Text {
         textFormat: Text.PlainText
+        id: titleText
         objectName: "menuTitle"
         visible: btn.expanded
         anchors.left: ring.right

@@ -10,7 +10,17 @@ Rectangle {
     signal hoverChanged(bool inside)
     signal entryClicked(int index)
 
-    width: expanded ? 300 : 120
+    // Expanded, as wide as its longest title in the interface language needs.
+    readonly property real titleRoom: {
+        let room = 0
+        for (let i = 0; i < column.children.length; ++i) {
+            const entry = column.children[i]
+            if (entry.titleWidth !== undefined)
+                room = Math.max(room, entry.circle + 14 + entry.titleWidth + 6)
+        }
+        return Math.ceil(Math.max(260, room))
+    }
+    width: expanded ? titleRoom + 40 : 120
     height: column.height + 40
     radius: 15
     border.width: expanded ? 3 : 0
@@ -41,6 +51,7 @@ Rectangle {
                 // The engine sees ids from outside a delegate; Qt 6.4's lint does not.
                 selected: index === menu.selectedIndex // qmllint disable unqualified
                 expanded: menu.expanded // qmllint disable unqualified
+                expandedWidth: menu.titleRoom // qmllint disable unqualified
                 onClicked: menu.entryClicked(index) // qmllint disable unqualified
             }
         }

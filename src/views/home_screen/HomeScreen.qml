@@ -32,10 +32,14 @@ FocusScope {
         // A page left in full screen gives the menu back.
         vm.menuShown = true
         // The same page (movies and series) only changes its entry.
-        if (content.item && String(content.source) === String(vm.contentUrl)) {
+        const same = String(content.source) === String(vm.contentUrl)
+        if (content.item && same && vm.contentKept) {
             content.item.entryIndex = vm.contentIndex
             return
         }
+        // setSource() with the address already loaded would leave the Loader empty.
+        if (same)
+            content.source = ""
         content.setSource(vm.contentUrl, { entryIndex: vm.contentIndex, bloc: vm.contentBloc,
                                            setMenuShown: shown => vm.menuShown = shown })
     }

@@ -115,6 +115,7 @@ bool HomeScreenModel::showsLists() const {
 void HomeScreenModel::showContent(int index) {
     m_contentUrl = screen_table::urlOf(pageOf(index));
     m_contentIndex = index;
+    m_contentKept = index == MOVIES_INDEX || index == SERIES_INDEX;
     emit contentChanged();
 }
 
@@ -123,6 +124,7 @@ void HomeScreenModel::openPage(const QString& name) {
     if (url.isEmpty())
         return;
     m_contentUrl = url;
+    m_contentKept = false;
     emit contentChanged();
 }
 

@@ -22,6 +22,9 @@ class HomeScreenModel : public QObject {
     Q_PROPERTY(bool menuShown READ menuShown WRITE setMenuShown NOTIFY menuShownChanged)
     Q_PROPERTY(QUrl contentUrl READ contentUrl NOTIFY contentChanged)
     Q_PROPERTY(int contentIndex READ contentIndex NOTIFY contentChanged)
+    // The page already shown stays and only changes its entry (movies and series); any other
+    // choice gets a fresh page, so that no page keeps a selection the menu has cleared.
+    Q_PROPERTY(bool contentKept READ contentKept NOTIFY contentChanged)
     Q_PROPERTY(QList<QUrl> pageUrls READ pageUrls CONSTANT)
     Q_PROPERTY(ContentBloc* contentBloc READ contentBloc CONSTANT)
     Q_PROPERTY(QString loadProblemKey READ loadProblemKey NOTIFY loadProblemChanged)
@@ -62,6 +65,7 @@ public:
     static QList<QUrl> pageUrls();
     // The entry whose screen fills the content area.
     int contentIndex() const { return m_contentIndex; }
+    bool contentKept() const { return m_contentKept; }
     // What the content pages show of the current playlist.
     ContentBloc* contentBloc() const;
     // The catalogue key of what went wrong in the last load (its lists came back empty or
@@ -91,6 +95,7 @@ private:
     bool m_menuShown = true;
     QUrl m_contentUrl;
     int m_contentIndex = -1;
+    bool m_contentKept = false;
     QString m_loadProblemKey;
     bool m_storedListsShown = false;
 };

@@ -12,6 +12,7 @@ Column {
     Row {
         spacing: 10
         Item {
+            objectName: "channelBarLogo"
             width: 50; height: 50
             NetworkImage {
                 anchors.fill: parent
@@ -22,8 +23,11 @@ Column {
         }
         Text {
             textFormat: Text.PlainText
+            objectName: "channelBarName"
             anchors.verticalCenter: parent.verticalCenter
             width: view.width - 60
+            // Set, so that it mirrors with the layout and stays beside the logo.
+            horizontalAlignment: Text.AlignLeft
             text: view.guide.title
             color: "white"
             font: AppFonts.headlineSmall

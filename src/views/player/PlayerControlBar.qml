@@ -129,7 +129,8 @@ FocusScope {
         spacing: 6
         CustomTextButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            icon: AppAssets.image("volume.png"); iconColor: "white"
+            objectName: "volumeUpButton"
+            icon: AppAssets.image("volume.png"); iconColor: "white"; shadow: true
             onClicked: bar.model.volumeUp()
         }
         Slider {
@@ -143,7 +144,8 @@ FocusScope {
         }
         CustomTextButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            icon: AppAssets.image("volume_mute.png"); iconColor: "white"
+            objectName: "volumeDownButton"
+            icon: AppAssets.image("volume_mute.png"); iconColor: "white"; shadow: true
             onClicked: bar.model.volumeDown()
         }
     }
@@ -151,7 +153,7 @@ FocusScope {
         objectName: "pipButton"
         visible: bar.model.barsVisible
         anchors { right: parent.right; rightMargin: 20; bottom: bottomBar.top; bottomMargin: 20 }
-        icon: AppAssets.image("pip.png"); iconColor: "white"
+        icon: AppAssets.image("pip.png"); iconColor: "white"; shadow: true
         onClicked: bar.model.setPictureInPicture(true)
         HoverHandler { id: pipHover }
     }
@@ -198,9 +200,9 @@ FocusScope {
                 Text { textFormat: Text.PlainText; anchors.left: parent.left; text: bar.model.positionText; color: "white"; font.pixelSize: 20 }
                 Text { textFormat: Text.PlainText; anchors.right: parent.right; text: bar.model.durationText; color: "white"; font.pixelSize: 20 }
             }
+            // The programme line mirrors with the channel rows above it, so that each time
+            // stands under its programme.
             Item {
-                LayoutMirroring.enabled: false
-                LayoutMirroring.childrenInherit: true
                 width: parent.width
                 height: liveRow.visible ? 30 : programTimes.visible ? 30 : 6
                 visible: bar.model.isChannel
@@ -217,6 +219,7 @@ FocusScope {
                     color: Qt.rgba(1, 1, 1, 0.3)
                     Rectangle {
                         objectName: "programmeProgress"
+                        anchors.left: parent.left
                         height: 3
                         color: "white"
                         width: parent.width * (bar.guide.onAir ? bar.guide.progress : 1)

@@ -45,8 +45,9 @@ ReplyScreenModel::ReplyScreenModel(StorageRepository& storage, UtilRepository& u
 }
 
 ReplyScreenModel::FetchPrograms ReplyScreenModel::programsFrom(ContentRepository& content) {
-    return
-        [&content](QString channelId) { return content.getPrograms(std::move(channelId), true); };
+    return [&content](QString channelId, bool onlyArchived) {
+        return content.getPrograms(std::move(channelId), onlyArchived);
+    };
 }
 
 void ReplyScreenModel::open(const QVariant& request) {
@@ -219,7 +220,11 @@ QCoro::Task<void> ReplyScreenModel::loadPrograms() {
         co_return;
     }
     QPointer<ReplyScreenModel> self(this);
-    QCoro::Task<std::optional<xtream_records::ProgramGuide>> fetching = m_fetch(channel->id);
+    // A channel without an archive, opened by its guide button, shows its whole guide (none of
+    // it playable) rather than an empty page.
+    const bool onlyArchived = !m_channelMode || channel->tvArchived;
+    QCoro::Task<std::optional<xtream_records::ProgramGuide>> fetching =
+        m_fetch(channel->id, onlyArchived);
     const std::optional<xtream_records::ProgramGuide> answer = co_await fetching;
     if (!self || request != self->m_requests)
         co_return;

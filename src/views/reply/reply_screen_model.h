@@ -47,9 +47,9 @@ class ReplyScreenModel : public QObject {
     Q_PROPERTY(QVariantMap details READ details NOTIFY highlightChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 public:
-    // The archived programmes of a channel ("programs" of an isOnlyReply request).
-    using FetchPrograms =
-        std::function<QCoro::Task<std::optional<xtream_records::ProgramGuide>>(QString channelId)>;
+    // A channel's programmes: only the archived ones (an isOnlyReply request), or all of them.
+    using FetchPrograms = std::function<QCoro::Task<std::optional<xtream_records::ProgramGuide>>(
+        QString channelId, bool onlyArchived)>;
     // Plays the content state's selected programme of `channel` full window; `onBack` leaves.
     using PlayProgram = std::function<void(const std::shared_ptr<ChannelModel>& channel,
                                            std::function<void()> onBack)>;

@@ -81,7 +81,8 @@ Item {
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         text: root.count
-        color: name.color
+        // The hover gradient has faded out at this end: dark text would vanish on it.
+        color: root.selected || root.hovered ? "white" : Qt.rgba(1, 1, 1, 0.6)
         font.family: AppFonts.family
         font.pixelSize: 14
     }
