@@ -313,8 +313,7 @@ private slots:
         QVERIFY(live);
         Navigator::instance().push("ReplyScreen");
         auto plain = makeModel();
-        ReplyScreenModel::prepare(live);
-        plain->open(true);
+        plain->open(CatchUpRequest{live}.pageProperties().value("request"));
         QTRY_VERIFY(!plain->loadingPrograms());
         QCOMPARE(m_requests.last(), live->id);
         QCOMPARE(m_onlyArchived.last(), false);
