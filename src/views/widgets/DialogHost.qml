@@ -65,7 +65,7 @@ FocusScope {
     }
 
     // The newest dialog's loader, or null.
-    function topDialog(): Loader {
+    function topDialog() {
         return openDialogs.count > 0 ? shownDialogs.itemAt(openDialogs.count - 1) : null
     }
     // Inside the dialog, or in a popup (on the window's overlay), which only a dialog opens
