@@ -121,10 +121,10 @@ set(VELMORA_DATA_SOURCES
     src/shared/dialog_service.h
     src/shared/navigator.cpp
     src/shared/navigator.h
-    src/shared/playlist_input.cpp
-    src/shared/playlist_input.h
     src/shared/pin_digits.cpp
     src/shared/pin_digits.h
+    src/shared/playlist_input.cpp
+    src/shared/playlist_input.h
     src/shared/playlist_session.h
     src/shared/scrambler_settings.cpp
     src/shared/scrambler_settings.h
@@ -177,8 +177,6 @@ set(VELMORA_STATE_SOURCES
     src/blocs/storage/save_failure_notice.h
 )
 set(VELMORA_UI_SOURCES
-    src/app/app_config.cpp
-    src/app/app_config.h
     src/app/app_startup.cpp
     src/app/app_startup.h
     src/app/language_choice.cpp
@@ -186,9 +184,8 @@ set(VELMORA_UI_SOURCES
     src/app/my_app.cpp
     src/app/my_app.h
     src/app/qml_types.h
-    src/app/service_registry.cpp
-    src/app/service_registry.h
-    src/app/setup_registry.cpp
+    src/app/service_graph.cpp
+    src/app/service_graph.h
     src/app/startup_open.cpp
     src/app/startup_open.h
     src/app/startup_playback.cpp
