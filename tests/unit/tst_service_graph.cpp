@@ -5,14 +5,18 @@
 #include "blocs/playlist/playlist_flow.h"
 #include "platform/http_client.h"
 #include "repositories/content_repository.h"
+#include "repositories/data_encode_repository.h"
 #include "repositories/playlist_repository.h"
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
+#include "shared/app_settings.h"
 #include "support/test_http_server.h"
 #include "support/test_support.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 using test_support::await;
 using test_support::TempDataDir;
@@ -22,7 +26,10 @@ class TestServiceGraph : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { appGlobals().reset(); }
+    void cleanup() {
+        appGlobals().reset();
+        appSettings().scrambler = ScramblerSettings::defaults();
+    }
 
     // Start-up opens the core store before it applies the configuration: the device service
     // is chosen from the address when the playlist service is first needed, and only then.
@@ -42,12 +49,17 @@ private slots:
         ServiceGraph graph;
         QVERIFY(await(graph.storage().initCoreStorage()));
         appGlobals().device.apiUrl = apiUrl == "server" ? serverApi : apiUrl;
+        ScramblerSettings configured = ScramblerSettings::defaults();
+        std::reverse(configured.alphabet.begin(), configured.alphabet.end());
+        appSettings().scrambler = configured;
 
         PlaylistFlow& flow = graph.playlistFlow();
         QCOMPARE(&graph.playlistFlow(), &flow);
         const auto registration = await(graph.playlists().authenticate());
         QCOMPARE(server.requestCount() > 0, onTheWeb);
         QCOMPARE(registration.registered, !onTheWeb);
+        // The scrambler, too, takes the configuration applied before its first use.
+        QCOMPARE(graph.encoder().settings().alphabet, configured.alphabet);
 
         // A later address changes nothing: the built-in service still answers, and the one
         // on the web now fails on the built-in service's address.
