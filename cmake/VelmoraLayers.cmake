@@ -180,8 +180,6 @@ set(VELMORA_STATE_SOURCES
     src/blocs/storage/save_failure_notice.h
 )
 set(VELMORA_UI_SOURCES
-    src/app/app_config.cpp
-    src/app/app_config.h
     src/app/app_startup.cpp
     src/app/app_startup.h
     src/app/language_choice.cpp
@@ -189,9 +187,8 @@ set(VELMORA_UI_SOURCES
     src/app/my_app.cpp
     src/app/my_app.h
     src/app/qml_types.h
-    src/app/service_registry.cpp
-    src/app/service_registry.h
-    src/app/setup_registry.cpp
+    src/app/service_graph.cpp
+    src/app/service_graph.h
     src/app/startup_open.cpp
     src/app/startup_open.h
     src/app/startup_playback.cpp

@@ -10,7 +10,7 @@
 #include "platform/private_files.h"
 #include "platform/quit_signals.h"
 #include "repositories/storage_repository.h"
-#include "service_registry.h"
+#include "service_graph.h"
 #include "shared/app_globals.h"
 #include "shared/config_file.h"
 
@@ -31,6 +31,7 @@ AppStartup::~AppStartup() {
     m_playback.clear();
     m_app.reset();
     m_engine.reset();
+    m_graph.reset();
 }
 
 QString AppStartup::defaultDataPath() {
@@ -59,15 +60,15 @@ void AppStartup::fail(const QString& message) {
 QCoro::Task<void> AppStartup::run() {
     // 1. The toolkit, the media player's numeric locale and date formatting are prepared in
     // main(), before the application object exists.
-    // 2. Services.
-    co_await setUpRegistry();
+    // 2. Services, each made when first needed.
+    m_graph = std::make_unique<ServiceGraph>();
     // 3-4.
     if (!prepareDataFolder())
         co_return;
     if (!claimDataFolder())
         co_return;
     // 5. The core store.
-    auto& storage = ServiceRegistry::instance().get<StorageRepository>();
+    auto& storage = m_graph->storage();
     const bool opened = co_await storage.initCoreStorage();
     if (!opened) {
         fail(storage.lastError());
@@ -135,15 +136,15 @@ void AppStartup::followHandedOver(const QByteArray& request) {
 void AppStartup::follow(const QString& playUrl, int playChannel, const QString& open) {
     if (!playUrl.isEmpty() || playChannel > 0)
         m_playback.push_back(std::make_unique<StartupPlayback>(
-            playUrl, playChannel, m_app->contentBloc(), m_app->playListBloc()));
+            playUrl, playChannel, &m_graph->contentBloc(), &m_graph->playListBloc()));
     if (!open.isEmpty()) {
         auto play = [this](const QString& address, const QString& title) {
-            m_playback.push_back(std::make_unique<StartupPlayback>(address, 0, m_app->contentBloc(),
-                                                                   m_app->playListBloc(), title));
+            m_playback.push_back(std::make_unique<StartupPlayback>(
+                address, 0, &m_graph->contentBloc(), &m_graph->playListBloc(), title));
         };
-        m_open.push_back(std::make_unique<StartupOpen>(
-            StartupOpen::classify(open), ServiceRegistry::instance().get<PlaylistFlow>(),
-            m_app->screenContext(), std::move(play)));
+        m_open.push_back(std::make_unique<StartupOpen>(StartupOpen::classify(open),
+                                                       m_graph->playlistFlow(),
+                                                       m_graph->screenContext(), std::move(play)));
     }
 }
 
@@ -167,7 +168,7 @@ void AppStartup::startApplication(StorageRepository& storage) {
     MyHttpOverrides::install(*m_engine);
 
     // 10. The application root.
-    m_app = std::make_unique<MyApp>(storage, *m_engine);
+    m_app = std::make_unique<MyApp>(*m_graph, *m_engine);
     m_app->setGalleryMode(m_options.gallery);
     if (!m_app->start()) {
         fail(QStringLiteral("the interface could not be loaded"));

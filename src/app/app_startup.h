@@ -8,6 +8,7 @@
 
 class QQmlApplicationEngine;
 class MyApp;
+class ServiceGraph;
 class StorageRepository;
 class StartupOpen;
 class StartupPlayback;
@@ -47,6 +48,8 @@ private:
 
     StartupOptions m_options;
     std::unique_ptr<InstanceChannel> m_instance;
+    // Outlives the engine and the root, whose screens use its services.
+    std::unique_ptr<ServiceGraph> m_graph;
     std::vector<QByteArray> m_waitingRequests; // handed over before the window existed
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<MyApp> m_app;

@@ -2,23 +2,14 @@
 
 #include "shared/screen_table.h"
 
-#include "app/service_registry.h"
-#include "blocs/localization/localization_bloc.h"
-#include "blocs/playlist/playlist_flow.h"
 #include "language_choice.h"
-#include "media/mpv_player.h"
 #include "platform/network_image_provider.h"
 #include "platform/system_language.h"
+#include "platform/system_media_controls.h"
 #include "platform/window_controller.h"
-#include "repositories/content_repository.h"
-#include "repositories/player_repository.h"
 #include "repositories/storage_repository.h"
-#include "repositories/util_repository.h"
-#include "shared/app_constants.h"
+#include "service_graph.h"
 #include "shared/app_globals.h"
-#include "shared/app_localizations.h"
-#include "shared/dialog_service.h"
-#include "shared/navigator.h"
 #include "shared/store_keys.h"
 
 #include <QDir>
@@ -36,32 +27,29 @@ namespace {
 MyApp* g_current = nullptr;
 } // namespace
 
-MyApp::MyApp(StorageRepository& storage, QQmlEngine& engine, SystemLocale systemLocale,
-             QObject* parent)
+MyApp::MyApp(ServiceGraph& graph, QQmlEngine& engine, SystemLocale systemLocale, QObject* parent)
     : QObject(parent)
-    , m_storage(storage)
+    , m_graph(graph)
     , m_engine(engine) {
     g_current = this;
-    setCurrent(this);
-    m_saveFailureNotice = std::make_unique<SaveFailureNotice>(m_storage, DialogService::instance());
-    const QString stored = m_storage.get(store_keys::LANGUAGE_CODE);
+    StorageRepository& storage = m_graph.storage();
+    const QString stored = storage.get(store_keys::LANGUAGE_CODE);
     if (!stored.isEmpty()) {
         m_creationCode = stored;
     } else {
         m_creationCode = language_choice::chooseAtCreation(
             QString(), systemLocale ? systemLocale() : systemLocaleName());
-        m_storage.set(store_keys::LANGUAGE_CODE, m_creationCode);
+        storage.set(store_keys::LANGUAGE_CODE, m_creationCode);
     }
+    connect(m_graph.localizationBloc(), &BlocBase::stateChanged, this, &MyApp::applyLanguage);
     applyLanguage();
 }
 
 MyApp::~MyApp() {
     for (auto& translator : m_translators)
         QCoreApplication::removeTranslator(translator.get());
-    if (g_current == this) {
+    if (g_current == this)
         g_current = nullptr;
-        setCurrent(nullptr);
-    }
 }
 
 MyApp* MyApp::create(QQmlEngine*, QJSEngine*) {
@@ -78,67 +66,23 @@ QStringList MyApp::supportedLanguageCodes() const {
 }
 
 LocalizationBloc* MyApp::localizationBloc() {
-    if (!m_localizationBloc) {
-        m_localizationBloc = std::make_unique<LocalizationBloc>(m_storage);
-        connect(m_localizationBloc.get(), &BlocBase::stateChanged, this, &MyApp::applyLanguage);
-    }
-    return m_localizationBloc.get();
+    return m_graph.localizationBloc();
 }
 
 ContentBloc* MyApp::contentBloc() {
-    if (!m_contentBloc) {
-        ServiceRegistry& registry = ServiceRegistry::instance();
-        m_contentBloc = std::make_unique<ContentBloc>(registry.get<PlayerRepository>(), m_storage,
-                                                      registry.get<ContentRepository>());
-    }
-    return m_contentBloc.get();
+    return &m_graph.contentBloc();
 }
 
 EpisodsBloc* MyApp::episodsBloc() {
-    if (!m_episodsBloc)
-        m_episodsBloc = std::make_unique<EpisodsBloc>(
-            ServiceRegistry::instance().get<PlayerRepository>(), m_storage);
-    return m_episodsBloc.get();
+    return &m_graph.episodsBloc();
 }
 
 PlayListBloc* MyApp::playListBloc() {
-    if (!m_playListBloc)
-        m_playListBloc = std::make_unique<PlayListBloc>(
-            ServiceRegistry::instance().get<PlaylistFlow>().selector());
-    return m_playListBloc.get();
-}
-
-ScreenContext MyApp::screenContext() {
-    return ScreenContext{DialogService::instance(),
-                         &Navigator::instance(),
-                         contentBloc(),
-                         episodsBloc(),
-                         playListBloc(),
-                         &WindowController::instance()};
-}
-
-UtilRepository& MyApp::util() {
-    return ServiceRegistry::instance().get<UtilRepository>();
-}
-
-ContentRepository& MyApp::content() {
-    return ServiceRegistry::instance().get<ContentRepository>();
-}
-
-PlayerRepository& MyApp::player() {
-    return ServiceRegistry::instance().get<PlayerRepository>();
-}
-
-PlaylistFlow& MyApp::playlistFlow() {
-    return ServiceRegistry::instance().get<PlaylistFlow>();
-}
-
-MediaPlayer* MyApp::makePlayer(QObject* parent) {
-    return new MpvPlayer(parent);
+    return &m_graph.playListBloc();
 }
 
 void MyApp::applyLanguage() {
-    QString code = m_localizationBloc ? m_localizationBloc->state().selectedCode : QString();
+    QString code = m_graph.localizationBloc()->state().selectedCode;
     if (code.isEmpty())
         code = m_creationCode;
     code = code.toLower();
@@ -205,11 +149,8 @@ bool MyApp::start() {
     QJSEngine::setObjectOwnership(root, QJSEngine::CppOwnership);
     root->setParent(this);
     WindowController::instance().setUp(m_window);
-    m_mediaArt = std::make_unique<MediaArtCache>(imageCache);
-    m_mediaControls = std::make_unique<SystemMediaControls>(
-        AppConstants::MEDIA_CONTROLS_NAME, AppConstants::APP_TITLE, AppConstants::DESKTOP_ENTRY);
-    m_mediaControls->setArtCache(m_mediaArt.get());
-    connect(m_mediaControls.get(), &SystemMediaControls::raiseRequested, this, &MyApp::raiseWindow);
+    connect(&m_graph.offerMediaControls(imageCache), &SystemMediaControls::raiseRequested, this,
+            &MyApp::raiseWindow);
     return true;
 }
 

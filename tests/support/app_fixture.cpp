@@ -1,6 +1,6 @@
 #include "app_fixture.h"
 
-#include "platform/window_controller.h"
+#include "repositories/http_device_service.h"
 #include "shared/app_globals.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
@@ -20,21 +20,30 @@ void resetProcessState() {
 
 } // namespace
 
-AppFixture::Services::Services(AppFixture& fx)
-    : m_fx(fx) {
-    setCurrent(this);
-}
+// The program's graph with what a test must put in its place.
+class AppFixture::Graph final : public ServiceGraph {
+public:
+    explicit Graph(AppFixture& fx)
+        : m_fx(fx) {}
 
-AppFixture::Services::~Services() {
-    setCurrent(nullptr);
-}
+    MediaPlayer* makePlayer(QObject* parent) override { return m_fx.makePlayer(parent); }
+    TimerSource& timers() override { return m_fx.m_timers; }
+    // Forwards to the fixture's `opener`, which a test may set at any time.
+    OpenContent contentOpener() override {
+        return [this](ContentsType kind, const std::shared_ptr<ContentModel>& item) {
+            if (m_fx.opener)
+                m_fx.opener(kind, item);
+        };
+    }
 
-OpenContent AppFixture::Services::contentOpener() {
-    return [this](ContentsType kind, const std::shared_ptr<ContentModel>& item) {
-        if (m_fx.opener)
-            m_fx.opener(kind, item);
-    };
-}
+protected:
+    std::unique_ptr<DeviceService> makeDeviceService() override {
+        return std::make_unique<HttpDeviceService>(&encoder());
+    }
+
+private:
+    AppFixture& m_fx;
+};
 
 AppFixture::AppFixture(const QString& playlistStore, TimerSource& timers)
     : m_playlistStore(playlistStore.isEmpty()
@@ -47,56 +56,53 @@ AppFixture::AppFixture(const QString& playlistStore, TimerSource& timers)
 void AppFixture::start() {
     resetProcessState();
     appGlobals().device.localDataPath = dir.path();
-    storage = dir.openStorage();
-    saveFailureNotice = std::make_unique<SaveFailureNotice>(*storage, DialogService::instance());
+    graph = std::make_unique<Graph>(*this);
+    storage.reset(&graph->storage());
+    if (!await(storage->initCoreStorage()))
+        qFatal("core store did not open: %s", qPrintable(storage->lastError()));
     if (!await(storage->initDataStroage(m_playlistStore)))
         qWarning() << "playlist store not opened:" << storage->lastError();
-    util = std::make_unique<UtilRepository>(*storage);
-    encoder = std::make_unique<DataEncodeRepository>();
-    playerRepository = std::make_unique<PlayerRepository>(*storage);
-    contentRepository = std::make_unique<ContentRepository>(*storage);
-    playlistRepository = std::make_unique<PlaylistRepository>(*storage, encoder.get());
-    playlistFlow =
-        std::make_unique<PlaylistFlow>(*playlistRepository, *storage, util.get(), m_timers);
-    content =
-        std::make_unique<ContentBloc>(*playerRepository, *storage, *contentRepository, m_timers);
-    episods = std::make_unique<EpisodsBloc>(*playerRepository, *storage, m_timers);
-    playLists = std::make_unique<PlayListBloc>(playlistFlow->selector());
-    localization = std::make_unique<LocalizationBloc>(*storage);
-    appServices = std::make_unique<Services>(*this);
+    takePieces();
+}
+
+void AppFixture::takePieces() {
+    util.reset(&graph->util());
+    encoder.reset(&graph->encoder());
+    playerRepository.reset(&graph->player());
+    contentRepository.reset(&graph->content());
+    playlistRepository.reset(&graph->playlists());
+    playlistFlow.reset(&graph->playlistFlow());
+    content.reset(&graph->contentBloc());
+    episods.reset(&graph->episodsBloc());
+    playLists.reset(&graph->playListBloc());
+    localization.reset(graph->localizationBloc());
 }
 
 AppFixture::~AppFixture() {
-    appServices.reset();
-    waitForLoads();
-    closeAllDialogs();
-    // Handlers still waiting on their timers finish before the containers go.
-    QTest::qWait(30);
-    playLists.reset();
-    episods.reset();
-    content.reset();
+    stop();
     resetProcessState();
 }
 
 void AppFixture::stop() {
-    appServices.reset();
+    if (!graph)
+        return;
     waitForLoads();
     closeAllDialogs();
+    // Handlers still waiting on their timers finish before the containers go.
     QTest::qWait(30);
-    localization.reset();
-    playLists.reset();
-    episods.reset();
-    content.reset();
-    playlistFlow.reset();
-    playlistRepository.reset();
-    contentRepository.reset();
-    playerRepository.reset();
-    encoder.reset();
-    util.reset();
-    saveFailureNotice.reset();
-    // As on exit: what was written reaches the files before they close.
-    storage->flush();
+    // As on exit: the stores are flushed and closed last.
+    graph.reset();
     storage.reset();
+    util.reset();
+    encoder.reset();
+    playerRepository.reset();
+    contentRepository.reset();
+    playlistRepository.reset();
+    playlistFlow.reset();
+    content.reset();
+    episods.reset();
+    playLists.reset();
+    localization.reset();
 }
 
 void AppFixture::restart() {
@@ -105,18 +111,12 @@ void AppFixture::restart() {
 }
 
 void AppFixture::useDeviceService(std::unique_ptr<DeviceService> service) {
-    playLists.reset();
-    playlistFlow.reset();
-    playlistRepository = std::make_unique<PlaylistRepository>(*storage, std::move(service));
-    playlistFlow =
-        std::make_unique<PlaylistFlow>(*playlistRepository, *storage, util.get(), m_timers);
-    playLists = std::make_unique<PlayListBloc>(playlistFlow->selector());
+    graph->useDeviceService(std::move(service));
+    takePieces();
 }
 
 ScreenContext AppFixture::context() {
-    return ScreenContext{
-        DialogService::instance(), &Navigator::instance(),        content.get(), episods.get(),
-        playLists.get(),           &WindowController::instance(), &m_timers};
+    return graph->screenContext();
 }
 
 void AppFixture::waitForLoads() {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/service_graph.h"
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
 #include "blocs/playlist/playlist_flow.h"
-#include "blocs/storage/save_failure_notice.h"
 #include "repositories/content_repository.h"
 #include "repositories/data_encode_repository.h"
 #include "repositories/player_repository.h"
@@ -16,38 +16,20 @@
 #include "support/test_support.h"
 #include "views/app_services.h"
 
+#include <experimental/memory>
 #include <memory>
 
 class MediaPlayer;
 
 namespace test_support {
 
-// The program's services wired as the composition root wires them, over real stores in a
-// temporary data folder of their own. The process-wide values, the navigation stack and the
-// open dialogs are reset when the fixture is made and again when it goes.
+// The program's service graph over real stores in a temporary data folder of its own, with
+// the device service on the web (tests point its address at their servers), fake media
+// players and the browser's opener a test sets. Everything is made at once, in the order the
+// first screens ask for it. The process-wide values, the navigation stack and the open dialogs
+// are reset when the fixture is made and again when it goes.
 class AppFixture {
 public:
-    // The fixture's pieces as the program's services, so that view models QML creates get
-    // them; in force while the fixture lives.
-    class Services : public AppServices {
-    public:
-        explicit Services(AppFixture& fx);
-        ~Services() override;
-        StorageRepository& storage() override { return *m_fx.storage; }
-        UtilRepository& util() override { return *m_fx.util; }
-        ContentRepository& content() override { return *m_fx.contentRepository; }
-        PlayerRepository& player() override { return *m_fx.playerRepository; }
-        PlaylistFlow& playlistFlow() override { return *m_fx.playlistFlow; }
-        ScreenContext screenContext() override { return m_fx.context(); }
-        LocalizationBloc* localizationBloc() override { return m_fx.localization.get(); }
-        MediaPlayer* makePlayer(QObject* parent) override { return m_fx.makePlayer(parent); }
-        // Forwards to the fixture's `opener`, which a test may set at any time.
-        OpenContent contentOpener() override;
-
-    private:
-        AppFixture& m_fx;
-    };
-
     // `playlistStore`: the id of the playlist store opened at once; empty for a random one.
     // `timers`: what the fixed waits of the flows, states and screens run on (a ManualClock
     // makes a test step over them); the event loop's timers by default.
@@ -69,31 +51,35 @@ public:
     void restart();
 
     TempDataDir dir;
-    std::unique_ptr<StorageRepository> storage;
-    std::unique_ptr<SaveFailureNotice> saveFailureNotice;
-    std::unique_ptr<UtilRepository> util;
-    std::unique_ptr<DataEncodeRepository> encoder;
-    std::unique_ptr<PlayerRepository> playerRepository;
-    std::unique_ptr<ContentRepository> contentRepository;
-    std::unique_ptr<PlaylistRepository> playlistRepository;
-    std::unique_ptr<PlaylistFlow> playlistFlow;
-    std::unique_ptr<ContentBloc> content;
-    std::unique_ptr<EpisodsBloc> episods;
-    std::unique_ptr<PlayListBloc> playLists;
+    // The services view models QML creates get while the fixture lives.
+    std::unique_ptr<ServiceGraph> graph;
+    // The graph's pieces (not owned: used as the owning pointers they once were).
+    std::experimental::observer_ptr<StorageRepository> storage;
+    std::experimental::observer_ptr<UtilRepository> util;
+    std::experimental::observer_ptr<DataEncodeRepository> encoder;
+    std::experimental::observer_ptr<PlayerRepository> playerRepository;
+    std::experimental::observer_ptr<ContentRepository> contentRepository;
+    std::experimental::observer_ptr<PlaylistRepository> playlistRepository;
+    std::experimental::observer_ptr<PlaylistFlow> playlistFlow;
+    std::experimental::observer_ptr<ContentBloc> content;
+    std::experimental::observer_ptr<EpisodsBloc> episods;
+    std::experimental::observer_ptr<PlayListBloc> playLists;
     // Stores the language choice; nothing follows it unless a test connects to it.
-    std::unique_ptr<LocalizationBloc> localization;
+    std::experimental::observer_ptr<LocalizationBloc> localization;
     // What the browser's opening of an item calls; nothing when unset.
     OpenContent opener;
-    // Last, so that it goes first.
-    std::unique_ptr<Services> appServices;
 
 protected:
     // The media players view models ask for: fakes, unless a fixture says otherwise.
     virtual MediaPlayer* makePlayer(QObject* parent);
+    // Waits for the running work and ends the graph; a fixture whose members the services use
+    // calls it from its own destructor.
+    void stop();
 
 private:
+    class Graph;
     void start();
-    void stop();
+    void takePieces();
     QString m_playlistStore;
     TimerSource& m_timers;
 };

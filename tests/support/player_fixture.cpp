@@ -9,9 +9,7 @@ namespace test_support {
 
 PlayerFixture::~PlayerFixture() {
     // The view models' players go with the services, before the fixture's clock.
-    appServices.reset();
-    closeAllDialogs();
-    QTest::qWait(30);
+    stop();
 }
 
 MediaPlayer* PlayerFixture::makePlayer(QObject* parent) {

@@ -1,5 +1,6 @@
 #include "app/language_choice.h"
 #include "app/my_app.h"
+#include "app/service_graph.h"
 #include "repositories/storage_repository.h"
 #include "shared/app_localizations.h"
 #include "support/test_support.h"
@@ -14,7 +15,7 @@ class TestCatalogue : public QObject {
     Q_OBJECT
 
     TempDataDir m_dir;
-    std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<ServiceGraph> m_graph;
     QQmlEngine m_engine;
     std::unique_ptr<MyApp> m_app;
     QHash<QString, QString> m_english;
@@ -29,9 +30,10 @@ class TestCatalogue : public QObject {
 
 private slots:
     void initTestCase() {
-        m_storage = m_dir.openStorage();
+        m_graph = std::make_unique<ServiceGraph>();
+        QVERIFY(test_support::await(m_graph->storage().initCoreStorage()));
         m_engine.addImportPath("qrc:/");
-        m_app = std::make_unique<MyApp>(*m_storage, m_engine, [] { return QString("en_US"); });
+        m_app = std::make_unique<MyApp>(*m_graph, m_engine, [] { return QString("en_US"); });
         m_english = textsIn("en");
         QCOMPARE(AppLocalizations::keys().size(), 150);
     }

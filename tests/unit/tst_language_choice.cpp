@@ -1,5 +1,6 @@
 #include "app/language_choice.h"
 #include "app/my_app.h"
+#include "app/service_graph.h"
 #include "repositories/storage_repository.h"
 #include "support/test_support.h"
 
@@ -10,6 +11,18 @@
 using test_support::TempDataDir;
 using OptionalLocale = std::optional<QString>;
 Q_DECLARE_METATYPE(OptionalLocale)
+
+namespace {
+
+// The program's services over the core store in the data folder, as a start opens them.
+std::unique_ptr<ServiceGraph> startServices() {
+    auto graph = std::make_unique<ServiceGraph>();
+    if (!test_support::await(graph->storage().initCoreStorage()))
+        qFatal("core store did not open");
+    return graph;
+}
+
+} // namespace
 
 class TestLanguageChoice : public QObject {
     Q_OBJECT
@@ -65,21 +78,23 @@ private slots:
         QFETCH(QString, expectedStored);
         QFETCH(QString, shownCode);
         TempDataDir dir;
-        auto storage = dir.openStorage();
+        auto graph = startServices();
+        StorageRepository* storage = &graph->storage();
         if (!stored.isNull())
             storage->saveCoreData("language-code", stored);
         QQmlEngine engine;
-        MyApp app(*storage, engine, [system] { return system; });
+        MyApp app(*graph, engine, [system] { return system; });
         QCOMPARE(storage->getCoreData("language-code", "<absent>"), expectedStored);
         QCOMPARE(app.languageCode(), shownCode);
     }
 
     void pickingALanguagePublishesAndPersists() {
         TempDataDir dir;
-        auto storage = dir.openStorage();
+        auto graph = startServices();
+        StorageRepository* storage = &graph->storage();
         QQmlEngine engine;
         {
-            MyApp app(*storage, engine, [] { return OptionalLocale("de_DE"); });
+            MyApp app(*graph, engine, [] { return OptionalLocale("de_DE"); });
             LocalizationBloc* bloc = app.localizationBloc();
             QList<LocalizationState> states;
             connect(bloc, &BlocBase::stateChanged, this, [&] { states << bloc->state(); });
@@ -100,15 +115,17 @@ private slots:
             QCOMPARE(states.first().status, LocalizationProcessStatus::SELECT);
         }
         // A restart keeps the choice, whatever the system language.
-        MyApp again(*storage, engine, [] { return OptionalLocale("sv_SE"); });
+        graph.reset();
+        graph = startServices();
+        MyApp again(*graph, engine, [] { return OptionalLocale("sv_SE"); });
         QCOMPARE(again.languageCode(), QString("pt_br"));
     }
 
     void rightToLeftLanguages() {
         TempDataDir dir;
-        auto storage = dir.openStorage();
+        auto graph = startServices();
         QQmlEngine engine;
-        MyApp app(*storage, engine, [] { return OptionalLocale("en_GB"); });
+        MyApp app(*graph, engine, [] { return OptionalLocale("en_GB"); });
         QVERIFY(!app.rightToLeft());
         for (const char* code : {"ar", "he"}) {
             app.localizationBloc()->selectLanguage(code);
