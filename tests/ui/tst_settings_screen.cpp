@@ -142,6 +142,21 @@ class TestSettingsScreen : public QObject {
         m_window->grabWindow().save(QDir::current().filePath("settings_" + name + ".png"));
     }
 
+    // Types a new playlist into the add form and saves it: the form's message once it shows.
+    QQuickItem* submitNewPlaylist() {
+        if (!openAddForm())
+            return nullptr;
+        type("Added");
+        key(Qt::Key_Tab);
+        type("http://127.0.0.1:9/a.m3u");
+        click(inDialog("okButton"));
+        if (!QTest::qWaitFor(
+                [&] { return inDialog("formMessage") && inDialog("formMessage")->isVisible(); },
+                10000))
+            return nullptr;
+        return inDialog("formMessage");
+    }
+
 private slots:
     void initTestCase() {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
@@ -722,14 +737,8 @@ private slots:
             m_service->failStatus = status;
         else
             appGlobals().device.apiUrl = "http://127.0.0.1:9/api/"; // nothing listens there
-        QVERIFY(openAddForm());
-        type("Added");
-        key(Qt::Key_Tab);
-        type("http://127.0.0.1:9/a.m3u");
-        click(inDialog("okButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(inDialog("formMessage") && inDialog("formMessage")->isVisible(),
-                                 10000);
-        QQuickItem* message = inDialog("formMessage");
+        QQuickItem* message = submitNewPlaylist();
+        QVERIFY(message);
         QCOMPARE(message->property("text").toString(), "Failed to add playlist. " + reason);
         QVERIFY(!sceneRect(message).intersects(sceneRect(inDialog("okButton"))));
         QVERIFY(!sceneRect(message).intersects(sceneRect(inDialog("cancelButton"))));
@@ -881,14 +890,8 @@ private slots:
         QCOMPARE(m_fx->playLists->count(), 3);
 
         appGlobals().device.apiUrl = "http://127.0.0.1:9/api/";
-        QVERIFY(openAddForm());
-        type("Added");
-        key(Qt::Key_Tab);
-        type("http://127.0.0.1:9/a.m3u");
-        click(inDialog("okButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(inDialog("formMessage") && inDialog("formMessage")->isVisible(),
-                                 10000);
-        QQuickItem* message = inDialog("formMessage");
+        QQuickItem* message = submitNewPlaylist();
+        QVERIFY(message);
         QVERIFY(!message->property("text").toString().isEmpty());
         QVERIFY(!sceneRect(message).intersects(sceneRect(inDialog("okButton"))));
         shot("messages_" + tag + "_failed");
