@@ -51,9 +51,6 @@ public:
             if (self && self->m_reply)
                 self->m_reply->abort();
         });
-        // Finished at once, on this thread: the reader cancels what is still out when its
-        // engine goes, and a finish posted later would find its thread gone (never deleted).
-        finish(QStringLiteral("picture request cancelled"));
     }
 
 private:
@@ -112,45 +109,37 @@ private:
             }
             if (!self)
                 return;
-            // Handed to the response's own thread: the reader deletes the response as soon as
-            // finished() reaches it, which must not happen while this thread still uses it.
+            self->m_image = image;
+            if (!error.isEmpty())
+                self->m_error = error;
+            // Emitted on the response's own thread: the reader deletes the response as soon as
+            // the signal reaches it, which must not happen while this thread is still emitting.
             QMetaObject::invokeMethod(
                 self.data(),
-                [self, image, error] {
-                    if (!self || self->m_finished)
-                        return;
-                    self->m_image = image;
-                    self->finish(error);
+                [self] {
+                    if (self)
+                        emit self->finished();
                 },
                 Qt::QueuedConnection);
         });
     }
 
     void fail(const QString& error) {
+        m_error = error;
         // finished() must not be emitted from the constructor.
         QPointer<NetworkImageResponse> self(this);
         QMetaObject::invokeMethod(
             this,
-            [self, error] {
+            [self] {
                 if (self)
-                    self->finish(error);
+                    emit self->finished();
             },
             Qt::QueuedConnection);
-    }
-
-    // On the response's own thread; only the first finish counts.
-    void finish(const QString& error) {
-        if (m_finished.exchange(true))
-            return;
-        if (!error.isEmpty())
-            m_error = error;
-        emit finished();
     }
 
     QSize m_requestedSize;
     QPointer<QNetworkReply> m_reply;
     std::atomic<bool> m_cancelled = false;
-    std::atomic<bool> m_finished = false;
     QImage m_image;
     QString m_error;
 };
