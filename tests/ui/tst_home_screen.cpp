@@ -1,4 +1,3 @@
-#include "platform/network_image_provider.h"
 #include "platform/window_controller.h"
 #include "repositories/key_value_store.h"
 #include "shared/app_globals.h"
@@ -14,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -58,6 +58,20 @@ void storeValueAs(const QString& file, const char* key, const QString& type,
     QCOMPARE(changed, 1);
 }
 
+// Every picture at once, as one grey pixel.
+class BlankPictures final : public QQuickImageProvider {
+public:
+    BlankPictures()
+        : QQuickImageProvider(QQuickImageProvider::Image) {}
+    QImage requestImage(const QString&, QSize* size, const QSize&) override {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        if (size)
+            *size = image.size();
+        return image;
+    }
+};
+
 } // namespace
 
 // The home screen in a real window while the playlist's content loads from a panel that fails.
@@ -66,17 +80,16 @@ class TestHomeScreen : public QObject {
 
     std::unique_ptr<test_support::AppFixture> m_fx;
     PlaylistSession m_session;
-    QTemporaryDir m_images;
 
     std::unique_ptr<QQuickView> showHome() { return showScreen(QStringLiteral("HomeScreen")); }
     std::unique_ptr<QQuickView> showScreen(const QString& screen,
                                            const QVariantMap& properties = {}) {
         auto view = std::make_unique<QQuickView>();
         test_support::prepareEngine(*view->engine());
-        // The tiles' pictures come through the program's provider, as in the program.
-        view->engine()->addImageProvider(
-            QStringLiteral("net"),
-            new NetworkImageProvider(m_images.filePath("imageCache"), 50LL * 1024 * 1024));
+        // These screens are about the lists' messages, and their panels often never answer:
+        // the tiles' pictures are answered at once, blank, so that no picture request is
+        // still out when a window closes (the program's provider leaks those, see the notes).
+        view->engine()->addImageProvider(QStringLiteral("net"), new BlankPictures);
         view->setResizeMode(QQuickView::SizeRootObjectToView);
         view->setColor(QColor(0x28, 0x1d, 0x17)); // the window's own dark base
         view->setInitialProperties(properties);
