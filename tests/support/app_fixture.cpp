@@ -5,6 +5,7 @@
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "support/fake_media_player.h"
+#include "support/test_support.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -117,6 +118,14 @@ void AppFixture::useDeviceService(std::unique_ptr<DeviceService> service) {
 
 ScreenContext AppFixture::context() {
     return graph->screenContext();
+}
+
+bool AppFixture::loadPanel(const QString& loginUrl) {
+    updateSession([&](PlaylistSession& s) { s.xtreamLoginUrl = loginUrl; });
+    storage->saveCoreData("saved-content-update-date", "");
+    content->loadContents();
+    return QTest::qWaitFor(
+        [this] { return content->state().status == ContentProcessStatus::LOADED; }, 10000);
 }
 
 void AppFixture::waitForLoads() {

@@ -45,6 +45,9 @@ public:
     void useDeviceService(std::unique_ptr<DeviceService> service);
     // Loads outlive the requests that started them; the services must outlive the loads.
     void waitForLoads();
+    // Selects the panel of `loginUrl` as the session's and loads its lists afresh; true once
+    // they are in.
+    bool loadPanel(const QString& loginUrl);
     // Ends the services as the program's exit does (stores flushed and closed) and starts them
     // again over the same data folder and playlist store, as the next start would. The
     // process-wide values start over too; records and view models of before are stale.

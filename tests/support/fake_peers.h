@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QUrl>
 
 namespace test_support {
 
@@ -28,6 +29,12 @@ public:
 
     TestHttpServer& server() { return m_server; }
     QString baseUrl() const { return m_server.baseUrl(); }
+    // The sign-in address of the panel's own account, as a playlist names it.
+    QString loginUrl() const {
+        return baseUrl() + QString::fromLatin1(kApiPath) + QStringLiteral("?username=") +
+               kUsername + QStringLiteral("&password=") +
+               QString::fromLatin1(QUrl::toPercentEncoding(kPassword));
+    }
 
     // Another account in place of kUsername and kPassword (as the panel reads them, decoded).
     void setAccount(QString username, QString password);

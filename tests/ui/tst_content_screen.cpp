@@ -80,14 +80,7 @@ private slots:
         test_support::installEnglishCatalogue();
         m_fx = std::make_unique<test_support::AppFixture>();
         m_panel = std::make_unique<XtreamPanel>();
-        test_support::updateSession([&](PlaylistSession& s) {
-            s.xtreamLoginUrl = m_panel->baseUrl() + "/player_api.php?username=alice&password=" +
-                               QUrl::toPercentEncoding(XtreamPanel::kPassword);
-        });
-        m_fx->storage->saveCoreData("saved-content-update-date", "");
-        m_fx->content->loadContents();
-        QTRY_VERIFY_WITH_TIMEOUT(m_fx->content->state().status == ContentProcessStatus::LOADED,
-                                 10000);
+        QVERIFY(m_fx->loadPanel(m_panel->loginUrl()));
         // The detail screen stands for whatever the composition opens: a page on the stack.
         m_fx->opener = [this](ContentsType kind, const std::shared_ptr<ContentModel>& record) {
             m_opened << contents_type::name(kind) + ":" + record->id;

@@ -99,14 +99,7 @@ private slots:
                          longNames("vod_categories.json", "category_name", "Category"));
         m_panel->setList("get_live_streams", longNames("live_streams.json", "name", "Channel"));
         m_panel->setList("get_series", longNames("series.json", "name", "Series"));
-        test_support::updateSession([&](PlaylistSession& s) {
-            s.xtreamLoginUrl = m_panel->baseUrl() + "/player_api.php?username=alice&password=" +
-                               QUrl::toPercentEncoding(XtreamPanel::kPassword);
-        });
-        m_fx->storage->saveCoreData("saved-content-update-date", "");
-        m_fx->content->loadContents();
-        QTRY_VERIFY_WITH_TIMEOUT(m_fx->content->state().status == ContentProcessStatus::LOADED,
-                                 10000);
+        QVERIFY(m_fx->loadPanel(m_panel->loginUrl()));
         test_support::prepareEngine(m_engine);
         m_window = test_support::showProgramWindow(m_engine, m_fx->dir.filePath("images"));
         QVERIFY(m_window);

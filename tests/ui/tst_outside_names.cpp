@@ -294,14 +294,7 @@ private slots:
                            XtreamPanel::listing(epg, named(1, "programme"), now.addSecs(-3600),
                                                 now.addSecs(3600), named(2, "about"), true)});
         }
-        test_support::updateSession([&](PlaylistSession& s) {
-            s.xtreamLoginUrl = m_panel->baseUrl() + "/player_api.php?username=alice&password=" +
-                               QUrl::toPercentEncoding(XtreamPanel::kPassword);
-        });
-        m_fx->storage->saveCoreData("saved-content-update-date", "");
-        m_fx->content->loadContents();
-        QTRY_VERIFY_WITH_TIMEOUT(m_fx->content->state().status == ContentProcessStatus::LOADED,
-                                 10000);
+        QVERIFY(m_fx->loadPanel(m_panel->loginUrl()));
 
         QJsonArray playlists;
         for (int i = 0; i < kMarkup.size(); ++i)

@@ -109,14 +109,7 @@ private slots:
         m_panel = std::make_unique<XtreamPanel>();
         m_panel->setList("get_vod_categories", kCategories);
         m_panel->setList("get_vod_streams", kMovies);
-        test_support::updateSession([&](PlaylistSession& s) {
-            s.xtreamLoginUrl = m_panel->baseUrl() + "/player_api.php?username=alice&password=" +
-                               QUrl::toPercentEncoding(XtreamPanel::kPassword);
-        });
-        m_fx->storage->saveCoreData("saved-content-update-date", "");
-        m_fx->content->loadContents();
-        QTRY_VERIFY_WITH_TIMEOUT(m_fx->content->state().status == ContentProcessStatus::LOADED,
-                                 10000);
+        QVERIFY(m_fx->loadPanel(m_panel->loginUrl()));
         QCOMPARE(m_fx->content->state().movies.size(), 8);
     }
     void cleanup() {
