@@ -13,6 +13,8 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <algorithm>
+
 using test_support::click;
 using test_support::findItem;
 using test_support::findItems;
@@ -281,17 +283,26 @@ private slots:
                              QJsonDocument(series).toJson(QJsonDocument::Compact));
         }
 
-        // Each channel's guide: a programme gone by (kept for catch-up) and the one on air.
-        const QDateTime now = QDateTime::currentDateTimeUtc();
+        // Each channel's guide: a programme gone by (kept for catch-up) and the one on air, both
+        // started today, since the catch-up page opens on today (also just after midnight).
+        QDateTime now = QDateTime::currentDateTime();
+        const qint64 sinceMidnight = QDateTime(now.date(), QTime(0, 0)).secsTo(now);
+        if (sinceMidnight < 120) {
+            QTest::qWait(int(120 - sinceMidnight) * 1000);
+            now = QDateTime::currentDateTime();
+        }
+        const QDateTime goneStart =
+            std::max(now.addSecs(-7200), QDateTime(now.date(), QTime(0, 0)).addSecs(1));
+        const QDateTime onAirStart = goneStart.addSecs(goneStart.secsTo(now) / 2);
         const QJsonArray live =
             QJsonDocument::fromJson(streams("live_streams.json", "channel")).array();
         for (const QJsonValue& channel : live) {
             const QString epg = channel["epg_channel_id"].toString();
             m_panel->setPrograms(
                 QString::number(channel["stream_id"].toInt()),
-                QJsonArray{XtreamPanel::listing(epg, named(3, "programme gone"), now.addSecs(-7200),
-                                                now.addSecs(-3600), named(4, "about"), true),
-                           XtreamPanel::listing(epg, named(1, "programme"), now.addSecs(-3600),
+                QJsonArray{XtreamPanel::listing(epg, named(3, "programme gone"), goneStart,
+                                                onAirStart, named(4, "about"), true),
+                           XtreamPanel::listing(epg, named(1, "programme"), onAirStart,
                                                 now.addSecs(3600), named(2, "about"), true)});
         }
         QVERIFY(m_fx->loadPanel(m_panel->loginUrl()));
