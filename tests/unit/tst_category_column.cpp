@@ -290,7 +290,8 @@ private slots:
         QFETCH(QString, pin);
         QFETCH(bool, chosen);
         m_fx->storage->saveCoreData("lock-code", "2468");
-        auto column = makeColumn({.kind = ContentsType::channel});
+        m_fx->storage->saveStringData("category-order-channel", "recent,all,favorites,1,3,2,4");
+        auto column = makeColumn({.kind = ContentsType::channel, .namesUnknown = true});
         follow(*column);
         column->show(m_categories, CategoryListModel::itemCounts(m_channels));
         const int index = int(column->shownIds().indexOf(id));
@@ -310,15 +311,59 @@ private slots:
         if (!column->chosenWithPin())
             return;
         QTRY_COMPARE(DialogService::instance().openCount(), 0);
-        // The same place again keeps it; a search that puts another category there does not.
+        // The same place again keeps it; a search that puts another category there takes it
+        // back, also once the category is in that place again.
         column->show(m_categories, CategoryListModel::itemCounts(m_channels));
         QVERIFY(column->chosenWithPin());
         column->show(m_categories, CategoryListModel::itemCounts(m_channels), searchFor("news"));
-        QCOMPARE(column->selected()->id, QString("1"));
+        QCOMPARE(column->selected()->id, QString("99"));
+        QVERIFY(!column->chosenWithPin());
+        column->show(m_categories, CategoryListModel::itemCounts(m_channels));
+        QCOMPARE(column->selected()->id, id);
         QVERIFY(!column->chosenWithPin());
         column->click(-1);
         column->click(column->count());
         QCOMPARE(chose.size(), 1);
+    }
+
+    // A channel asks for the PIN when its own category or its name is adult, except from
+    // inside an adult chosen category; one of an unknown category never does.
+    void channelPin_data() {
+        QTest::addColumn<QString>("chosen"); // the chosen category's id
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("plain") << "all"
+                               << "1"
+                               << "BBC News" << false;
+        QTest::newRow("an adult name in a plain category") << "1"
+                                                           << "1"
+                                                           << "Porn Tonight" << true;
+        QTest::newRow("of the adult category, through all") << "all"
+                                                            << "3"
+                                                            << "Late" << true;
+        QTest::newRow("inside the adult category") << "3"
+                                                   << "3"
+                                                   << "Late" << false;
+        QTest::newRow("inside the adult category, an adult name") << "3"
+                                                                  << "1"
+                                                                  << "XXX Extra" << false;
+        QTest::newRow("of an unknown category") << "all"
+                                                << "99"
+                                                << "XXX Extra" << false;
+    }
+    void channelPin() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, category);
+        QFETCH(QString, title);
+        QFETCH(bool, asks);
+        auto column = makeColumn({.kind = ContentsType::channel});
+        column->show(m_categories, {});
+        column->choose(int(column->shownIds().indexOf(chosen)));
+        column->show(m_categories, {});
+        QCOMPARE(column->selected()->id, chosen);
+        const auto c = channel("x", qPrintable(title), qPrintable(category));
+        QCOMPARE(column->channelAsksPin(*c, m_categories), asks);
     }
 
     // Another kind starts over: its own hidden categories and stored order, nothing chosen.

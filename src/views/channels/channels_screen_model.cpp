@@ -307,21 +307,10 @@ void ChannelsScreenModel::clickChannel(int index) {
         if (self)
             self->selectChannel(index);
     };
-    // Inside an adult category the user has already given the PIN.
-    const std::shared_ptr<CategoryModel> chosen = m_categories->selected();
-    if (chosen && UtilRepository::isAdult(chosen->title)) {
-        run();
-        return;
-    }
-    const CategoryList& categories = m_context.contentBloc->state().channelCategories;
-    const auto own = std::find_if(categories.cbegin(), categories.cend(),
-                                  [&](const auto& c) { return c->id == channel->categoryId; });
-    if (own != categories.cend() &&
-        (UtilRepository::isAdult((*own)->title) || UtilRepository::isAdult(channel->title))) {
+    if (m_categories->channelAsksPin(*channel, m_context.contentBloc->state().channelCategories))
         m_util.showLockAlert(m_context, run);
-        return;
-    }
-    run();
+    else
+        run();
 }
 
 void ChannelsScreenModel::selectChannel(int index) {

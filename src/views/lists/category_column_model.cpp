@@ -175,6 +175,16 @@ void CategoryColumnModel::click(int index) {
     });
 }
 
+bool CategoryColumnModel::channelAsksPin(const ChannelModel& channel,
+                                         const CategoryList& all) const {
+    if (m_category && UtilRepository::isAdult(m_category->title))
+        return false;
+    const auto own = std::find_if(all.cbegin(), all.cend(),
+                                  [&](const auto& c) { return c->id == channel.categoryId; });
+    return own != all.cend() &&
+           (UtilRepository::isAdult((*own)->title) || UtilRepository::isAdult(channel.title));
+}
+
 bool CategoryColumnModel::isMovable(int index) const {
     return m_rules.specialsLead && index >= FIRST_MOVABLE && index < m_shown.size();
 }

@@ -98,6 +98,12 @@ public:
     // The ids of every category of the kind in the order in force.
     QStringList order() const { return m_order; }
 
+    // Whether opening `channel` from the chosen category asks for the PIN: never inside an
+    // adult chosen category (its PIN was given), otherwise when the channel's own category
+    // (looked up in `all`, so hidden ones count) or its name is adult; a channel of an unknown
+    // category never asks.
+    bool channelAsksPin(const ChannelModel& channel, const CategoryList& all) const;
+
     // A tap or Enter on an entry: an adult one asks for the PIN first, then it is chosen.
     Q_INVOKABLE void click(int index);
     // Whether the entry at `index` may be dragged or dropped upon.

@@ -147,17 +147,10 @@ void ReplyScreenModel::clickChannel(int index) {
         if (self)
             self->selectChannel(index);
     };
-    const std::shared_ptr<CategoryModel> chosen = m_categories->selected();
-    const bool categoryAdult = chosen && UtilRepository::isAdult(chosen->title);
-    const CategoryList& categories = m_context.contentBloc->state().channelCategories;
-    const auto own = std::find_if(categories.cbegin(), categories.cend(),
-                                  [&](const auto& c) { return c->id == channel->categoryId; });
-    if (!categoryAdult && own != categories.cend() &&
-        (UtilRepository::isAdult((*own)->title) || UtilRepository::isAdult(channel->title))) {
+    if (m_categories->channelAsksPin(*channel, m_context.contentBloc->state().channelCategories))
         m_util.showLockAlert(m_context, run);
-        return;
-    }
-    run();
+    else
+        run();
 }
 
 void ReplyScreenModel::selectChannel(int index) {
