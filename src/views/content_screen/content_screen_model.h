@@ -22,6 +22,7 @@ class UtilRepository;
 // changed on the shared records repaint their rows without a recompute.
 class ContentScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool series READ series WRITE setSeries NOTIFY kindChanged)
     Q_PROPERTY(CategoryColumnModel* categories READ categories CONSTANT)
     Q_PROPERTY(ContentListModel* contents READ contents CONSTANT)

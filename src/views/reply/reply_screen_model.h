@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 #include <functional>
@@ -31,6 +32,7 @@ class UtilRepository;
 // archive plays it full window through the panel's timeshift address.
 class ReplyScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool channelMode READ channelMode NOTIFY modeChanged)
     Q_PROPERTY(CategoryColumnModel* categories READ categories CONSTANT)
     Q_PROPERTY(ChannelListModel* channels READ channels CONSTANT)
