@@ -303,14 +303,11 @@ void ChannelsScreenModel::clickChannel(int index) {
     const auto channel = m_channels->recordAt(index);
     if (!channel || !m_context.contentBloc)
         return;
-    auto run = [self = QPointer(this), index] {
-        if (self)
-            self->selectChannel(index);
-    };
-    if (m_categories->channelAsksPin(*channel, m_context.contentBloc->state().channelCategories))
-        m_util.showLockAlert(m_context, run);
-    else
-        run();
+    m_categories->openChannel(*channel, m_context.contentBloc->state().channelCategories,
+                              [self = QPointer(this), index] {
+                                  if (self)
+                                      self->selectChannel(index);
+                              });
 }
 
 void ChannelsScreenModel::selectChannel(int index) {

@@ -185,6 +185,14 @@ bool CategoryColumnModel::channelAsksPin(const ChannelModel& channel,
            (UtilRepository::isAdult((*own)->title) || UtilRepository::isAdult(channel.title));
 }
 
+void CategoryColumnModel::openChannel(const ChannelModel& channel, const CategoryList& all,
+                                      std::function<void()> open) {
+    if (channelAsksPin(channel, all))
+        m_util.showLockAlert(m_context, std::move(open));
+    else if (open)
+        open();
+}
+
 bool CategoryColumnModel::isMovable(int index) const {
     return m_rules.specialsLead && index >= FIRST_MOVABLE && index < m_shown.size();
 }

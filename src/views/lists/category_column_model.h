@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 class StorageRepository;
@@ -103,6 +104,9 @@ public:
     // (looked up in `all`, so hidden ones count) or its name is adult; a channel of an unknown
     // category never asks.
     bool channelAsksPin(const ChannelModel& channel, const CategoryList& all) const;
+    // Runs `open` at once, or after the right PIN when the channel asks for it.
+    void openChannel(const ChannelModel& channel, const CategoryList& all,
+                     std::function<void()> open);
 
     // A tap or Enter on an entry: an adult one asks for the PIN first, then it is chosen.
     Q_INVOKABLE void click(int index);
