@@ -1,11 +1,9 @@
-#include "platform/network_image_provider.h"
 #include "platform/window_controller.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "support/app_fixture.h"
 #include "support/fake_peers.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -88,19 +86,8 @@ private slots:
         m_fx->opener = [](ContentsType, const std::shared_ptr<ContentModel>&) {};
 
         test_support::prepareEngine(m_engine);
-        m_engine.addImageProvider(
-            "net", new NetworkImageProvider(m_fx->dir.path() + "/images", 8 * 1024 * 1024));
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nimport Velmora\n"
-                          "Window {\n"
-                          "    width: 1300; height: 800; visible: true; color: \"#281d17\"\n"
-                          "    MainFrame { anchors.fill: parent; firstScreen: \"\" }\n"
-                          "}\n",
-                          QUrl("qrc:/tests/ColumnWindow.qml"));
-        m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        QVERIFY2(m_window, qPrintable(component.errorString()));
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        WindowController::instance().setUp(m_window.get());
+        m_window = test_support::showProgramWindow(m_engine, m_fx->dir.filePath("images"));
+        QVERIFY(m_window);
         WindowController::instance().setExitHandler([] {});
     }
     void cleanupTestCase() {
