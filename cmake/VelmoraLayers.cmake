@@ -225,6 +225,8 @@ set(VELMORA_UI_SOURCES
     src/views/lists/cast_list_model.h
     src/views/lists/cast_movie_list_model.cpp
     src/views/lists/cast_movie_list_model.h
+    src/views/lists/category_column_model.cpp
+    src/views/lists/category_column_model.h
     src/views/lists/category_list_model.cpp
     src/views/lists/category_list_model.h
     src/views/lists/category_order.cpp
@@ -469,8 +471,19 @@ qt_add_qml_module(velmora_ui
     QML_FILES ${VELMORA_QML}
     RESOURCES ${VELMORA_IMAGES}
 )
-# The generated type registration includes the type table by its bare file name.
-target_include_directories(velmora_ui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src/app)
+# The generated type registration includes the type table and each header declaring a QML
+# type by its bare file name: only that file gets their folders (the layers include
+# "folder/file.h" from src/).
+set(VELMORA_UI_HEADER_DIRS "")
+foreach(source IN LISTS VELMORA_UI_SOURCES)
+    if(source MATCHES "\\.h$")
+        get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR}/${source} DIRECTORY)
+        list(APPEND VELMORA_UI_HEADER_DIRS ${folder})
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES VELMORA_UI_HEADER_DIRS)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/velmora_ui_qmltyperegistrations.cpp
+    PROPERTIES INCLUDE_DIRECTORIES "${VELMORA_UI_HEADER_DIRS}")
 qt_add_resources(velmora_ui "config"
     PREFIX "/config"
     BASE assets/config

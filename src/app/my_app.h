@@ -25,6 +25,8 @@ class ServiceGraph;
 // first screen, over the services and state containers of `graph`.
 class MyApp : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
     Q_PROPERTY(QStringList supportedLanguageCodes READ supportedLanguageCodes CONSTANT)

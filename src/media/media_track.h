@@ -3,7 +3,6 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 // One audio or subtitle track a media player offers. Besides the stream's own tracks (mpv's
 // numeric ids, as text) a list holds two pseudo-tracks: "auto" lets the player choose, "no"

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 

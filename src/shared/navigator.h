@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 // The page stack of the main window. C++ decides what is shown; the window's StackView
 // follows the signals. Screens are named by their QML type ("HomeScreen").

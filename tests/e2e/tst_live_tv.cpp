@@ -167,7 +167,7 @@ private slots:
     void adultCategoryAsksForThePin() {
         QVERIFY(openLiveTv());
         ChannelsScreenModel* vm = channels();
-        const int adult = int(vm->shownCategoryIds().indexOf("5"));
+        const int adult = int(vm->categories()->shownIds().indexOf("5"));
         QVERIFY(adult > 2);
         QVERIFY(clickPastMenu(item(QString("category%1").arg(adult))));
         QTRY_VERIFY(DialogService::instance().openCount() > 0);

@@ -102,7 +102,7 @@ class TestChannelsScreenModel : public QObject {
         return nullptr;
     }
     static int rowOf(const ChannelsScreenModel& vm, const QString& categoryId) {
-        return int(vm.shownCategoryIds().indexOf(categoryId));
+        return int(vm.categories()->shownIds().indexOf(categoryId));
     }
     static int rowOfChannel(const ChannelsScreenModel& vm, const QString& id) {
         return int(ids(*vm.channels()).indexOf(id));
@@ -274,8 +274,8 @@ private slots:
             QVERIFY(searchFor(*vm, search));
         if (!category.isEmpty())
             vm->selectCategory(rowOf(*vm, category));
-        QCOMPARE(vm->shownCategoryIds(), column);
-        QCOMPARE(vm->shownCategoryIds().value(vm->selectedCategoryIndex()), selected);
+        QCOMPARE(vm->categories()->shownIds(), column);
+        QCOMPARE(vm->categories()->shownIds().value(vm->selectedCategoryIndex()), selected);
         QCOMPARE(ids(*vm->channels()), list);
         QCOMPARE(m_fx->content->state().selectedChannelCategoryIndex,
                  category.isEmpty() ? -1 : vm->selectedCategoryIndex());
@@ -493,12 +493,12 @@ private slots:
         QVERIFY(pinPrompt());
         test_support::closeAllDialogs();
 
-        vm->clickCategory(rowOf(*vm, "4"));
+        vm->categories()->click(rowOf(*vm, "4"));
         PinCodeChecker* checker = pinPrompt();
         QVERIFY(checker);
-        QCOMPARE(vm->shownCategoryIds().value(vm->selectedCategoryIndex()), QString("all"));
+        QCOMPARE(vm->categories()->shownIds().value(vm->selectedCategoryIndex()), QString("all"));
         QVERIFY(checker->check(m_fx->util->getLockCode()));
-        QTRY_COMPARE(vm->shownCategoryIds().value(vm->selectedCategoryIndex()), QString("4"));
+        QTRY_COMPARE(vm->categories()->shownIds().value(vm->selectedCategoryIndex()), QString("4"));
         QTRY_COMPARE(DialogService::instance().openCount(), 0);
         vm->clickChannel(0);
         QCOMPARE(DialogService::instance().openCount(), 0);
@@ -545,15 +545,15 @@ private slots:
     // selects it.
     void dragReorder() {
         auto vm = makeModel();
-        QVERIFY(!vm->isMovable(2));
-        QVERIFY(vm->isMovable(3));
-        vm->moveCategory(6, 3);
+        QVERIFY(!vm->categories()->isMovable(2));
+        QVERIFY(vm->categories()->isMovable(3));
+        vm->categories()->move(6, 3);
         const QStringList order{"recent", "all", "favorites", "4", "1", "2", "3"};
         QCOMPARE(m_fx->storage->getListData("category-order-channel"), order);
-        QCOMPARE(vm->shownCategoryIds(), order);
+        QCOMPARE(vm->categories()->shownIds(), order);
         QCOMPARE(vm->selectedCategoryIndex(), 3);
-        vm->moveCategory(1, 4);
-        QCOMPARE(vm->shownCategoryIds(), order);
+        vm->categories()->move(1, 4);
+        QCOMPARE(vm->categories()->shownIds(), order);
     }
 };
 

@@ -206,7 +206,7 @@ private slots:
         vm->setSortOrder(sort);
         vm->setSearchText(search);
         if (!category.isEmpty())
-            vm->clickCategory(rowOf(*vm, category));
+            vm->categories()->click(rowOf(*vm, category));
         QCOMPARE(categoryIds(*vm->categories()), column);
         QCOMPARE(vm->categories()->recordAt(vm->selectedCategoryIndex())->id, selected);
         QCOMPARE(itemIds(*vm->contents()), grid);
@@ -258,7 +258,7 @@ private slots:
         m_fx->storage->saveStringData("continue-watch-movies", "103-0.4,101-0.2");
         auto vm = makeModel();
         vm->setSortOrder(3);
-        vm->clickCategory(rowOf(*vm, category));
+        vm->categories()->click(rowOf(*vm, category));
         QCOMPARE(itemIds(*vm->contents()), grid);
         // Changing the order keeps it first.
         vm->setSortOrder(4);
@@ -275,7 +275,7 @@ private slots:
         for (const auto& s : series)
             s->watched = true;
         m_fx->storage->saveStringData("continue-watch-episods", last + ":9001-0.5,x:1-0.1");
-        vm->clickCategory(rowOf(*vm, "recent"));
+        vm->categories()->click(rowOf(*vm, "recent"));
         QCOMPARE(vm->contents()->recordAt(0)->id, last);
     }
 
@@ -300,7 +300,7 @@ private slots:
         QFETCH(QStringList, stored);
         auto vm = makeModel();
         const QStringList before = categoryIds(*vm->categories());
-        vm->moveCategory(from, to);
+        vm->categories()->move(from, to);
         if (stored.isEmpty()) {
             QCOMPARE(m_fx->storage->getStringData("category-order-movie"), QString());
             QCOMPARE(categoryIds(*vm->categories()), before);
@@ -334,7 +334,7 @@ private slots:
         m_fx->storage->saveCoreData("lock-code", "2468");
         auto vm = makeModel();
         const int adult = rowOf(*vm, "5");
-        vm->clickCategory(adult);
+        vm->categories()->click(adult);
         PinCodeChecker* pin = pinPrompt();
         QVERIFY(pin);
         QVERIFY(!pin->check("0000"));
@@ -346,7 +346,7 @@ private slots:
         vm->openContent(0);
         QCOMPARE(m_opened, QStringList{"movie:107"});
 
-        vm->clickCategory(rowOf(*vm, "3"));
+        vm->categories()->click(rowOf(*vm, "3"));
         vm->openContent(0); // Batman XXX
         QCOMPARE(m_opened.size(), 1);
         pin = pinPrompt();
@@ -468,7 +468,7 @@ private slots:
                     row = i;
             }
             QVERIFY(row >= 0);
-            vm->clickCategory(row);
+            vm->categories()->click(row);
             if (PinCodeChecker* pin = pinPrompt())
                 QVERIFY(pin->check("2468"));
             QTRY_COMPARE(vm->selectedCategoryIndex(), row);

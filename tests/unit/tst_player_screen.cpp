@@ -235,7 +235,7 @@ private slots:
         browser.setSeries(false);
         QCOMPARE(browser.categories()->recordAt(0)->id, QString("continue-watching"));
         QCOMPARE(browser.categories()->countOf("continue-watching"), 1);
-        browser.clickCategory(0);
+        browser.categories()->click(0);
         QCOMPARE(browser.selectedCategoryIndex(), 0);
         QCOMPARE(browser.contents()->count(), 1);
         QCOMPARE(browser.contents()->recordAt(0), film);

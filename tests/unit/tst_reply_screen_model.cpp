@@ -231,7 +231,7 @@ private slots:
         QVERIFY(!vm->categoryHighlight());
         QCOMPARE(vm->channelTitle(), QString("World News"));
         QTRY_COMPARE(m_requests, (QStringList{"302", "303"}));
-        vm->clickCategory(1);
+        vm->categories()->click(1);
         QVERIFY(vm->categoryHighlight());
         QCOMPARE(m_fx->content->state().selectedChannelCategoryIndex, 1);
         QCOMPARE(channelIds(*vm), QStringList{"305"});

@@ -444,7 +444,7 @@ private slots:
                                  {});
         QVERIFY(live.currentChannel());
         QCOMPARE(live.currentChannel()->id.toString(), channel);
-        QCOMPARE(live.shownCategoryIds().value(live.selectedCategoryIndex()), shownCategory);
+        QCOMPARE(live.categories()->shownIds().value(live.selectedCategoryIndex()), shownCategory);
         QCOMPARE(live.selectedChannelIndex(), atPage[0].second);
     }
 

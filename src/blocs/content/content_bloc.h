@@ -5,7 +5,6 @@
 #include "content_state.h"
 #include "shared/timer_source.h"
 
-#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 class PlayerRepository;

@@ -6,7 +6,6 @@
 #include "models/contents_type.h"
 #include "shared/timer_source.h"
 
-#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 class PlayerRepository;

@@ -4,7 +4,6 @@
 #include "localization_event.h"
 #include "localization_state.h"
 
-#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 class StorageRepository;

@@ -5,7 +5,6 @@
 #include "play_list_state.h"
 
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 #include <functional>

@@ -116,11 +116,7 @@ FocusScope {
                 anchors.bottom: parent.bottom
                 width: parent.width * 2 / 5
                 focus: true
-                model: vm.categories
-                selectedIndex: vm.selectedCategoryIndex
-                firstMovable: 3
-                onChosen: index => vm.clickCategory(index)
-                onMoved: (from, to) => vm.moveCategory(from, to)
+                categories: vm.categories
                 Keys.onEscapePressed: page.leaveRequested()
                 Keys.onPressed: event => {
                     if (event.key === page.towardsPreview && channelList.count > 0) {

@@ -9,21 +9,14 @@
 #include "shared/navigator.h"
 #include "shared/store_keys.h"
 #include "views/app_services.h"
-#include "views/lists/category_order.h"
 #include "views/navigation/catch_up_request.h"
 #include "views/navigation/navigation_guard.h"
 
 #include <QDateTime>
-#include <QSet>
 
 namespace {
 
-bool isSpecial(const QString& id) {
-    return id == special_category::ALL || id == special_category::RECENT ||
-           id == special_category::FAVORITES;
-}
-
-const store_keys::PlaylistList kOrderKey = store_keys::categoryOrder(ContentsType::channel);
+const CategoryColumnModel::Rules kColumn{.kind = ContentsType::channel};
 
 QString validSort(const QString& type) {
     return type == QLatin1String("a-z") || type == QLatin1String("z-a") ? type
@@ -46,7 +39,7 @@ ChannelsScreenModel::ChannelsScreenModel(StorageRepository& storage, UtilReposit
     , m_context(context)
     , m_services(std::move(services))
     , m_fetchGuide(std::move(fetchGuide))
-    , m_categories(new CategoryListModel(this))
+    , m_categories(new CategoryColumnModel(storage, util, context, kColumn, this))
     , m_channels(new ChannelListModel(this))
     , m_guide(new ProgramListModel(this))
     , m_matches(new ChannelListModel(this))
@@ -55,11 +48,16 @@ ChannelsScreenModel::ChannelsScreenModel(StorageRepository& storage, UtilReposit
     // The preview plays a chosen channel at once unless the user turned that off.
     appGlobals().channelAutoPlay = m_storage.get(store_keys::CHANNEL_AUTO_PLAY);
     m_sortType = validSort(m_storage.get(store_keys::SORT_CHANNEL_TYPE));
-    m_lockedIds = m_storage.getLockedCategories(ContentsType::channel);
     if (m_services.makePlayer) {
         m_player = m_services.makePlayer(this);
         m_player->setDemuxBufferBytes(DEMUX_BUFFER_BYTES);
     }
+    connect(m_categories, &CategoryColumnModel::chosen, this, &ChannelsScreenModel::selectCategory);
+    connect(m_categories, &CategoryColumnModel::moved, this, [this](int to) {
+        m_reload = true;
+        recompute();
+        selectCategory(to);
+    });
     m_openCatchUp = [this](const std::shared_ptr<ChannelModel>& channel) {
         openReplyScreen(channel);
     };
@@ -95,12 +93,8 @@ std::pair<int, int> ChannelsScreenModel::placeOf(const StorageRepository& storag
     if (!channel)
         return {-1, -1};
     // The column as recompute() makes it without a search.
-    QStringList order;
-    CategoryList shown =
-        category_order::apply(state.channelCategories, storage.get(kOrderKey), &order);
-    const QStringList locked = storage.getLockedCategories(ContentsType::channel);
-    if (!locked.isEmpty())
-        shown.removeIf([&locked](const auto& c) { return locked.contains(c->id); });
+    const CategoryList shown =
+        CategoryColumnModel::unsearched(storage, kColumn, state.channelCategories);
     auto position = [&shown](const QString& id) {
         for (int i = 0; i < shown.size(); ++i)
             if (shown[i]->id == id)
@@ -148,13 +142,6 @@ bool ChannelsScreenModel::archiveIcon() const {
     return appGlobals().visibleArchiveIcon;
 }
 
-QStringList ChannelsScreenModel::shownCategoryIds() const {
-    QStringList ids;
-    for (const auto& category : m_shown)
-        ids.append(category->id);
-    return ids;
-}
-
 void ChannelsScreenModel::onState() {
     const ContentState* state = m_context.contentBloc ? &m_context.contentBloc->state() : nullptr;
     const bool loading = state && state->status == ContentProcessStatus::LOADING;
@@ -176,9 +163,10 @@ void ChannelsScreenModel::onState() {
         state->status == ContentProcessStatus::WATCHED ||
         state->status == ContentProcessStatus::CLEARED) {
         m_markCounts = CategoryListModel::itemCounts(state->channels);
-        m_categories->setCounts(counts());
-        if (m_category && (m_category->id == special_category::FAVORITES ||
-                           m_category->id == special_category::RECENT)) {
+        m_categories->showCounts(m_markCounts);
+        const auto category = m_categories->selected();
+        if (category && (category->id == special_category::FAVORITES ||
+                         category->id == special_category::RECENT)) {
             m_reload = true;
             recompute();
         }
@@ -205,59 +193,17 @@ bool ChannelsScreenModel::recompute() {
     if (newChannels || m_markCounts.isEmpty())
         m_markCounts = CategoryListModel::itemCounts(channels);
     m_search = state.secondSearchTitle;
-    m_selectedCategory = state.selectedChannelCategoryIndex;
     m_selectedChannel = state.selectedChannelIndex;
 
-    // The user's order of the column, when it names the same categories.
-    const CategoryList ordered = category_order::apply(
-        stateCats, stateCats.isEmpty() ? QStringList() : m_storage.get(kOrderKey),
-        &m_categoryOrder);
-
-    CategoryList shown;
-    const QString needle = m_search.toLower();
-    if (needle.isEmpty()) {
-        shown = ordered;
-    } else {
+    CategoryColumnModel::Search search;
+    if (!m_search.isEmpty()) {
         if (newChannels || m_matches->records() != channels)
             m_matches->setRecords(channels, state.channelKeys);
         m_matches->setFilterText(m_search);
-        QSet<QString> kept;
-        for (const auto& category : std::as_const(ordered)) {
-            if (!isSpecial(category->id) && category->title.toLower().contains(needle)) {
-                shown.append(category);
-                kept.insert(category->id);
-            }
-        }
-        // Then the category of every match, in the order of the matches.
-        for (int row = 0, n = m_matches->count(); row < n; ++row) {
-            const QString id = m_matches->recordAt(row)->categoryId;
-            if (kept.contains(id))
-                continue;
-            kept.insert(id);
-            auto known = std::find_if(ordered.cbegin(), ordered.cend(),
-                                      [&](const auto& c) { return c->id == id; });
-            if (known != ordered.cend())
-                shown.append(*known);
-        }
+        search = CategoryColumnModel::Search::of(m_search, *m_matches);
     }
-    if (!m_lockedIds.isEmpty())
-        shown.removeIf([this](const auto& c) { return m_lockedIds.contains(c->id); });
-
-    if (!shown.isEmpty()) {
-        if (m_selectedCategory < 0)
-            m_selectedCategory = needle.isEmpty() && shown.size() >= 2 ? 1 : 0;
-        else if (m_selectedCategory >= shown.size())
-            m_selectedCategory = 0;
-        m_category = shown[m_selectedCategory];
-    } else {
-        m_category.reset();
-    }
-    if (shown != m_shown) {
-        m_shown = shown;
-        m_categories->setRecords(m_shown, counts());
-    } else {
-        m_categories->setCounts(counts());
-    }
+    m_categories->choose(state.selectedChannelCategoryIndex);
+    m_categories->show(stateCats, m_markCounts, search);
     showChannels();
 
     if (m_firstLoad && m_channels->count() > 0) {
@@ -268,7 +214,7 @@ bool ChannelsScreenModel::recompute() {
             loadGuide();
         }
     }
-    if (m_channels->count() > 0 || !m_shown.isEmpty())
+    if (m_channels->count() > 0 || !m_categories->shown().isEmpty())
         m_firstLoad = false;
     m_reload = false;
     if (searchBefore != m_search)
@@ -279,7 +225,8 @@ bool ChannelsScreenModel::recompute() {
 
 void ChannelsScreenModel::showChannels() {
     const ChannelList& all = m_context.contentBloc->state().channels;
-    const QString id = m_category ? m_category->id : QString();
+    const std::shared_ptr<CategoryModel> category = m_categories->selected();
+    const QString id = category ? category->id : QString();
     const QString needle = m_search.toLower();
     ChannelList source;
     QString filter;
@@ -308,7 +255,7 @@ void ChannelsScreenModel::showChannels() {
             if (channel->categoryId == id)
                 source.append(channel);
         // A category named like the search text shows all of its channels.
-        if (!m_category->title.toLower().contains(needle))
+        if (!category->title.toLower().contains(needle))
             filter = m_search;
     }
     m_channels->setSortType(id == special_category::RECENT ? QStringLiteral("default")
@@ -320,21 +267,6 @@ void ChannelsScreenModel::showChannels() {
                                            ? m_context.contentBloc->state().channelKeys
                                            : std::shared_ptr<const ListKeys>());
     m_listCategoryId = id;
-}
-
-CategoryListModel::Counts ChannelsScreenModel::counts() const {
-    CategoryListModel::Counts counts = m_markCounts;
-    const QString needle = m_search.toLower();
-    if (needle.isEmpty())
-        return counts;
-    // A category whose title does not match counts its matching channels only.
-    CategoryListModel::Counts matching;
-    for (int row = 0, n = m_matches->count(); row < n; ++row)
-        ++matching[m_matches->recordAt(row)->categoryId.toString()];
-    for (const auto& category : m_shown)
-        if (!isSpecial(category->id) && !category->title.toLower().contains(needle))
-            counts.insert(category->id, matching.value(category->id));
-    return counts;
 }
 
 void ChannelsScreenModel::setSortType(const QString& type) {
@@ -353,21 +285,8 @@ void ChannelsScreenModel::setSearchText(const QString& text) {
         m_context.contentBloc->searchTitle(text);
 }
 
-void ChannelsScreenModel::clickCategory(int index) {
-    if (index < 0 || index >= m_shown.size())
-        return;
-    if (!UtilRepository::isAdult(m_shown[index]->title)) {
-        selectCategory(index);
-        return;
-    }
-    m_util.showLockAlert(m_context, [self = QPointer(this), index] {
-        if (self)
-            self->selectCategory(index);
-    });
-}
-
 void ChannelsScreenModel::selectCategory(int index) {
-    if (index < 0 || index >= m_shown.size() || !m_context.contentBloc)
+    if (index < 0 || index >= m_categories->count() || !m_context.contentBloc)
         return;
     m_guide->setRecords({});
     m_programsLoaded = false;
@@ -380,35 +299,15 @@ void ChannelsScreenModel::selectCategory(int index) {
     emit categoryChosen(index);
 }
 
-bool ChannelsScreenModel::categoryIsAdult(const QString& id) const {
-    for (const auto& category : m_context.contentBloc->state().channelCategories)
-        if (category->id == id)
-            return UtilRepository::isAdult(category->title);
-    return false;
-}
-
 void ChannelsScreenModel::clickChannel(int index) {
     const auto channel = m_channels->recordAt(index);
     if (!channel || !m_context.contentBloc)
         return;
-    auto run = [self = QPointer(this), index] {
-        if (self)
-            self->selectChannel(index);
-    };
-    // Inside an adult category the user has already given the PIN.
-    if (m_category && UtilRepository::isAdult(m_category->title)) {
-        run();
-        return;
-    }
-    const CategoryList& categories = m_context.contentBloc->state().channelCategories;
-    const auto own = std::find_if(categories.cbegin(), categories.cend(),
-                                  [&](const auto& c) { return c->id == channel->categoryId; });
-    if (own != categories.cend() &&
-        (UtilRepository::isAdult((*own)->title) || UtilRepository::isAdult(channel->title))) {
-        m_util.showLockAlert(m_context, run);
-        return;
-    }
-    run();
+    m_categories->openChannel(*channel, m_context.contentBloc->state().channelCategories,
+                              [self = QPointer(this), index] {
+                                  if (self)
+                                      self->selectChannel(index);
+                              });
 }
 
 void ChannelsScreenModel::selectChannel(int index) {
@@ -512,11 +411,13 @@ void ChannelsScreenModel::onSkip(bool next) {
 void ChannelsScreenModel::addToRecent() {
     if (!m_current || !m_context.contentBloc)
         return;
-    const auto own = std::find_if(m_shown.cbegin(), m_shown.cend(),
+    const CategoryList& shown = m_categories->shown();
+    const auto own = std::find_if(shown.cbegin(), shown.cend(),
                                   [this](const auto& c) { return c->id == m_current->categoryId; });
-    if (own == m_shown.cend())
+    if (own == shown.cend())
         return;
-    if ((m_category && UtilRepository::isAdult(m_category->title)) ||
+    const std::shared_ptr<CategoryModel> chosen = m_categories->selected();
+    if ((chosen && UtilRepository::isAdult(chosen->title)) ||
         UtilRepository::isAdult((*own)->title) || UtilRepository::isAdult(m_current->title))
         return;
     m_context.contentBloc->watched(ContentsType::channel, m_current->id);
@@ -641,23 +542,4 @@ QCoro::Task<void> ChannelsScreenModel::loadGuide() {
     self->m_programsLoaded = true;
     if (self->m_channelPlayer)
         self->m_channelPlayer->build();
-}
-
-bool ChannelsScreenModel::isMovable(int index) const {
-    return index >= FIRST_MOVABLE && index < m_shown.size();
-}
-
-void ChannelsScreenModel::moveCategory(int from, int to) {
-    if (!isMovable(from) || !isMovable(to) || from == to)
-        return;
-    // The moved id takes the place the target's id held before the move.
-    const QString moved = m_shown[from]->id;
-    const qsizetype at = m_categoryOrder.indexOf(m_shown[to]->id);
-    if (at < 0 || !m_categoryOrder.removeOne(moved))
-        return;
-    m_categoryOrder.insert(std::min(at, m_categoryOrder.size()), moved);
-    m_storage.set(kOrderKey, m_categoryOrder);
-    m_reload = true;
-    recompute();
-    selectCategory(to);
 }

@@ -6,7 +6,7 @@
 #include "models/content_lists.h"
 #include "models/xtream_records.h"
 #include "shared/screen_context.h"
-#include "views/lists/category_list_model.h"
+#include "views/lists/category_column_model.h"
 #include "views/lists/channel_list_model.h"
 #include "views/lists/program_list_model.h"
 #include "views/player/channel_player_model.h"
@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 #include <functional>
@@ -34,7 +35,8 @@ class UtilRepository;
 // made when the page opens, serves the preview and the full-screen player.
 class ChannelsScreenModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(CategoryListModel* categories READ categories CONSTANT)
+    QML_ELEMENT
+    Q_PROPERTY(CategoryColumnModel* categories READ categories CONSTANT)
     Q_PROPERTY(ChannelListModel* channels READ channels CONSTANT)
     Q_PROPERTY(ProgramListModel* guide READ guide CONSTANT)
     Q_PROPERTY(int selectedCategoryIndex READ selectedCategoryIndex NOTIFY selectionChanged)
@@ -52,8 +54,6 @@ class ChannelsScreenModel : public QObject {
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
     Q_PROPERTY(QString sortType READ sortType WRITE setSortType NOTIFY sortTypeChanged)
 public:
-    // Positions 0 to 2 of the column hold the special categories, which stay in place.
-    static constexpr int FIRST_MOVABLE = 3;
     // The guide excerpt: the programme on air and the ones after it.
     static constexpr int GUIDE_LENGTH = 10;
     // What the panel and the full-screen return show of it.
@@ -80,10 +80,10 @@ public:
     static std::pair<int, int> placeOf(const StorageRepository& storage, const ContentState& state,
                                        const std::shared_ptr<ChannelModel>& channel);
 
-    CategoryListModel* categories() const { return m_categories; }
+    CategoryColumnModel* categories() const { return m_categories; }
     ChannelListModel* channels() const { return m_channels; }
     ProgramListModel* guide() const { return m_guide; }
-    int selectedCategoryIndex() const { return m_selectedCategory; }
+    int selectedCategoryIndex() const { return m_categories->selectedIndex(); }
     int selectedChannelIndex() const { return m_selectedChannel; }
     std::shared_ptr<ChannelModel> currentChannel() const { return m_current; }
     std::shared_ptr<ProgramModel> currentProgram() const { return m_currentProgram; }
@@ -101,12 +101,8 @@ public:
     QString searchText() const { return m_search; }
     QString sortType() const { return m_sortType; }
     void setSortType(const QString& type);
-    QStringList categoryOrder() const { return m_categoryOrder; }
-    // Ids of the shown categories, top to bottom.
-    QStringList shownCategoryIds() const;
 
-    // A tap on a category entry: an adult category asks for the PIN first.
-    Q_INVOKABLE void clickCategory(int index);
+    // A category entry chosen (after its PIN): the content state takes the new index.
     Q_INVOKABLE void selectCategory(int index);
     // A press on a channel entry: the PIN when the channel or its own category is adult and
     // the chosen category is not.
@@ -119,8 +115,6 @@ public:
     // The guide button: the catch-up screen for the current channel, over the paused preview.
     Q_INVOKABLE void openCatchUp();
     Q_INVOKABLE void setSearchText(const QString& text);
-    Q_INVOKABLE bool isMovable(int index) const;
-    Q_INVOKABLE void moveCategory(int from, int to);
     // Next (true) or previous channel of the list, from full screen.
     void onSkip(bool next);
     // Leaves full screen (the full-screen player's back).
@@ -149,7 +143,6 @@ private:
     void onState();
     bool recompute();
     void showChannels();
-    CategoryListModel::Counts counts() const;
     void setCurrent(std::shared_ptr<ChannelModel> channel);
     void setGuide(const ProgramList& programs, std::shared_ptr<ProgramModel> current);
     QCoro::Task<void> loadGuide();
@@ -157,7 +150,6 @@ private:
     void addToRecent();
     void makeChannelPlayer();
     void openReplyScreen(const std::shared_ptr<ChannelModel>& channel);
-    bool categoryIsAdult(const QString& id) const;
 
     StorageRepository& m_storage;
     UtilRepository& m_util;
@@ -165,7 +157,7 @@ private:
     PlayerServices m_services;
     FetchGuide m_fetchGuide;
     OpenCatchUp m_openCatchUp;
-    CategoryListModel* m_categories;
+    CategoryColumnModel* m_categories;
     ChannelListModel* m_channels;
     ProgramListModel* m_guide;
     // Every channel filtered by the search text: what a search keeps.
@@ -174,13 +166,8 @@ private:
     QPointer<MediaPlayer> m_player;
     ChannelPlayerModel* m_channelPlayer = nullptr;
 
-    QStringList m_lockedIds;
     QString m_search;
     QString m_sortType = QStringLiteral("default");
-    CategoryList m_shown;
-    QStringList m_categoryOrder;
-    int m_selectedCategory = -1;
-    std::shared_ptr<CategoryModel> m_category;
     int m_selectedChannel = -1;
     std::shared_ptr<ChannelModel> m_current;
     std::shared_ptr<ProgramModel> m_currentProgram;

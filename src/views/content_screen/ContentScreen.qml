@@ -122,7 +122,7 @@ FocusScope {
             Keys.onEscapePressed: grid.forceActiveFocus()
         }
 
-        ListView {
+        CategoryColumn {
             id: categoryList
             objectName: "categoryList"
             anchors.left: parent.left
@@ -130,65 +130,11 @@ FocusScope {
             anchors.topMargin: 20
             anchors.bottom: parent.bottom
             width: parent.width / 5
-            clip: true
             focus: true
-            model: vm.categories
-            currentIndex: vm.selectedCategoryIndex
-            highlightFollowsCurrentItem: false
-            boundsBehavior: Flickable.StopAtBounds
-            // Set while an entry is dragged to a new place.
-            property int dragFrom: -1
-
-            delegate: CategoryItem {
-                id: entry
-                required property var model
-                required property int index
-                objectName: "category" + index
-                width: ListView.view.width
-                categoryId: model.id
-                title: model.title
-                count: model.itemCount
-                // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
-                selected: index === vm.selectedCategoryIndex // qmllint disable unqualified
-                highlighted: ListView.isCurrentItem && ListView.view.activeFocus
-                opacity: index === categoryList.dragFrom ? 0 : 1 // qmllint disable unqualified
-                onClicked: vm.clickCategory(index) // qmllint disable unqualified
-                onPressAndHold: categoryList.startDrag(index, entry) // qmllint disable unqualified
-                onDragMoved: pos => categoryList.dragTo(pos) // qmllint disable unqualified
-                onDragDropped: pos => categoryList.drop(pos) // qmllint disable unqualified
-            }
-
-            // Entries at positions 3 and later move by a long press and a drag, up and down only;
-            // dropped onto another such entry, the dragged one takes its place.
-            function startDrag(index, entry) {
-                if (!vm.isMovable(index))
-                    return
-                dragFrom = index
-                interactive = false
-                ghost.text = entry.shownName()
-                ghost.y = categoryList.y + entry.y - contentY
-            }
-            function dragTo(scenePos) {
-                if (dragFrom < 0)
-                    return
-                const at = mapFromItem(null, scenePos.x, scenePos.y)
-                ghost.y = categoryList.y + Math.max(0, Math.min(at.y - ghost.height / 2, height - ghost.height))
-            }
-            function drop(scenePos) {
-                const from = dragFrom
-                dragFrom = -1
-                interactive = true
-                if (from < 0 || scenePos.x < 0)
-                    return
-                const at = mapFromItem(null, scenePos.x, scenePos.y)
-                const to = indexAt(at.x + contentX, at.y + contentY)
-                if (to >= 0 && to !== from && vm.isMovable(to))
-                    vm.moveCategory(from, to)
-            }
-
-            onCurrentIndexChanged: if (activeFocus && currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
-            Keys.onReturnPressed: vm.clickCategory(currentIndex)
-            Keys.onEnterPressed: vm.clickCategory(currentIndex)
+            // The page's focus positions lead Tab (ContentsScreen).
+            activeFocusOnTab: false
+            categories: vm.categories
+            dragImageShare: 0.25
             Keys.onEscapePressed: page.leaveRequested()
             Keys.onPressed: event => {
                 if (event.key === page.towardsGrid && grid.count > 0) {
@@ -198,31 +144,6 @@ FocusScope {
                     page.leaveRequested()
                     event.accepted = true
                 }
-            }
-        }
-        // The dragged entry's image, in a box at least 100 wide, at most a quarter of the
-        // window, at least 50 high.
-        Rectangle {
-            id: ghost
-            objectName: "dragImage"
-            property alias text: ghostText.text
-            visible: categoryList.dragFrom >= 0
-            anchors.left: categoryList.left
-            y: categoryList.y
-            width: Math.max(100, Math.min(categoryList.width, page.width / 4))
-            height: 50
-            radius: 6
-            color: Qt.rgba(1, 0.65, 0.15, 0.85)
-            Text {
-                id: ghostText
-                textFormat: Text.PlainText
-                anchors.fill: parent
-                anchors.leftMargin: 10
-                verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: Text.AlignLeft
-                elide: Text.ElideRight
-                color: AppColors.windowBase
-                font: AppFonts.titleMedium
             }
         }
 

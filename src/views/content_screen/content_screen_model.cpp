@@ -8,8 +8,6 @@
 #include "shared/navigator.h"
 #include "shared/store_keys.h"
 
-#include <QSet>
-
 namespace {
 
 bool isSpecial(const QString& id) {
@@ -36,14 +34,20 @@ ContentScreenModel::ContentScreenModel(StorageRepository& storage, UtilRepositor
     , m_util(util)
     , m_context(context)
     , m_opener(std::move(opener))
-    , m_categories(new CategoryListModel(this))
+    , m_categories(new CategoryColumnModel(
+          storage, util, context, {.kind = ContentsType::movie, .namesUnknown = true}, this))
     , m_contents(new ContentListModel(this))
     , m_matches(new ContentListModel(this)) {
     m_contents->setSortOrder(m_sortOrder);
     connect(m_contents, &RecordListModel::rowsReplaced, this,
             &ContentScreenModel::contentsReplaced);
     readChannelAutoPlay(m_storage);
-    readKindSettings();
+    connect(m_categories, &CategoryColumnModel::chosen, this, &ContentScreenModel::selectCategory);
+    connect(m_categories, &CategoryColumnModel::moved, this, [this](int to) {
+        m_reload = true;
+        recompute();
+        selectCategory(to);
+    });
     if (m_context.contentBloc) {
         m_contents->follow(m_context.contentBloc);
         connect(m_context.contentBloc, &BlocBase::stateChanged, this, &ContentScreenModel::onState);
@@ -57,11 +61,9 @@ void ContentScreenModel::setSeries(bool series) {
         return;
     m_kind = kind;
     m_search.clear();
-    m_selectedCategory = -1;
-    m_category.reset();
+    m_categories->setKind(kind);
     m_selectedContent = -1;
     m_selectedTitle.clear();
-    readKindSettings();
     m_reload = true;
     // The lists of the other kind must not be taken for the ones already shown.
     m_usedCategories = {};
@@ -73,15 +75,6 @@ void ContentScreenModel::setSeries(bool series) {
     emit searchTextChanged();
     emit selectionChanged();
     onState();
-}
-
-void ContentScreenModel::readKindSettings() {
-    m_lockedIds = m_storage.getLockedCategories(m_kind);
-}
-
-store_keys::PlaylistList ContentScreenModel::orderKey() const {
-    return store_keys::categoryOrder(m_kind == ContentsType::series ? ContentsType::series
-                                                                    : ContentsType::movie);
 }
 
 const CategoryList& ContentScreenModel::stateCategories() const {
@@ -126,7 +119,7 @@ void ContentScreenModel::onState() {
     if (status == ContentProcessStatus::LIKED || status == ContentProcessStatus::WATCHED ||
         status == ContentProcessStatus::CLEARED) {
         m_markCounts = CategoryListModel::itemCounts(stateItems());
-        m_categories->setCounts(counts());
+        m_categories->showCounts(m_markCounts);
     }
 }
 
@@ -150,88 +143,14 @@ bool ContentScreenModel::recompute() {
     if (m_kind == ContentsType::series)
         m_resumeId = m_resumeId.section(QLatin1Char(':'), 0, 0);
 
-    // The user's order of the column, when it names the same categories.
-    CategoryList ordered = stateCats;
-    QStringList ids;
-    ids.reserve(stateCats.size());
-    for (const auto& category : stateCats)
-        ids.append(category->id);
-    const QStringList stored = stateCats.isEmpty() ? QStringList() : m_storage.get(orderKey());
-    if (!stateCats.isEmpty() && UtilRepository::isEqualLists(stored, ids)) {
-        ordered.clear();
-        QSet<QString> placed;
-        for (const QString& id : stored) {
-            if (placed.contains(id))
-                continue;
-            placed.insert(id);
-            for (const auto& category : stateCats)
-                if (category->id == id)
-                    ordered.append(category);
-        }
-        m_categoryOrder = stored;
-    } else {
-        m_categoryOrder = ids;
-    }
-
-    CategoryList shown;
-    const QString needle = m_search.toLower();
-    if (needle.isEmpty()) {
-        shown = ordered;
-    } else {
+    CategoryColumnModel::Search search;
+    if (!m_search.isEmpty()) {
         if (newItems || m_matches->records() != items)
             m_matches->setRecords(items, m_kind, stateKeys());
         m_matches->setFilterText(m_search);
-        QSet<QString> kept;
-        for (const auto& category : std::as_const(ordered)) {
-            if (category->id != special_category::ALL && category->id != special_category::RECENT &&
-                category->id != special_category::FAVORITES &&
-                category->title.toLower().contains(needle)) {
-                shown.append(category);
-                kept.insert(category->id);
-            }
-        }
-        // The category of every match, or one named after its id when there is none.
-        // Compared as the records' own texts: a QString only per run of one category.
-        const SharedText* previous = nullptr;
-        for (int row = 0, n = m_matches->count(); row < n; ++row) {
-            const SharedText& categoryId = m_matches->recordAt(row)->categoryId;
-            if (previous && categoryId == *previous)
-                continue;
-            previous = &categoryId;
-            const QString id = categoryId;
-            if (kept.contains(id))
-                continue;
-            kept.insert(id);
-            auto known = std::find_if(ordered.cbegin(), ordered.cend(),
-                                      [&](const auto& c) { return c->id == id; });
-            shown.append(known != ordered.cend()
-                             ? *known
-                             : CategoryModel::make(id, QStringLiteral("Unknown-") + id));
-        }
+        search = CategoryColumnModel::Search::of(m_search, *m_matches);
     }
-    // Hidden categories leave the column; their items stay under the special ones.
-    if (!m_lockedIds.isEmpty())
-        shown.removeIf([this](const auto& c) { return m_lockedIds.contains(c->id); });
-
-    if (!shown.isEmpty()) {
-        if (m_selectedCategory < 0)
-            m_selectedCategory = needle.isEmpty() && shown.size() >= 2 ? 1 : 0;
-        else if (m_selectedCategory >= shown.size())
-            m_selectedCategory = 0;
-        m_category = shown[m_selectedCategory];
-    } else {
-        m_category.reset();
-    }
-    // A search or a new list can put another category in the chosen place: the PIN given for
-    // one category unlocks only that one.
-    if (m_category != m_unlocked)
-        m_unlocked.reset();
-    if (shown != m_shown) {
-        m_shown = shown;
-        m_categories->setRecords(m_shown, counts());
-    } else {
-        m_categories->setCounts(counts());
-    }
+    m_categories->show(stateCats, m_markCounts, search);
     showItems();
     m_reload = false;
     emit selectionChanged();
@@ -239,12 +158,13 @@ bool ContentScreenModel::recompute() {
 }
 
 void ContentScreenModel::showItems() {
-    const QString id = m_category ? m_category->id : QString();
+    const std::shared_ptr<CategoryModel> category = m_categories->selected();
+    const QString id = category ? category->id : QString();
     const QString needle = m_search.toLower();
     const ContentList& items = stateItems();
     // The marked lists are made anew each time: their marks change while the page lives.
     // A category whose own title matches shows all of its items.
-    const bool whole = !isSpecial(id) && m_category && m_category->title.toLower().contains(needle);
+    const bool whole = !isSpecial(id) && category && category->title.toLower().contains(needle);
     const QString filter = whole ? QString() : m_search;
     const bool marked = id == special_category::CONTINUE_WATCHING ||
                         id == special_category::RECENT || id == special_category::FAVORITES;
@@ -293,22 +213,6 @@ void ContentScreenModel::showItems() {
     }
 }
 
-CategoryListModel::Counts ContentScreenModel::counts() const {
-    CategoryListModel::Counts counts = m_markCounts;
-    const QString needle = m_search.toLower();
-    if (needle.isEmpty())
-        return counts;
-    // A category whose title does not match counts its matching items only.
-    CategoryListModel::CountsByText byId;
-    for (int row = 0, n = m_matches->count(); row < n; ++row)
-        ++byId[m_matches->recordAt(row)->categoryId.utf8()];
-    const CategoryListModel::Counts matching = CategoryListModel::byText(byId);
-    for (const auto& category : m_shown)
-        if (!isSpecial(category->id) && !category->title.toLower().contains(needle))
-            counts.insert(category->id, matching.value(category->id));
-    return counts;
-}
-
 void ContentScreenModel::setSortOrder(int order) {
     if (order < 0 || order > 4 || order == m_sortOrder)
         return;
@@ -317,27 +221,10 @@ void ContentScreenModel::setSortOrder(int order) {
     emit sortOrderChanged();
 }
 
-void ContentScreenModel::clickCategory(int index) {
-    if (index < 0 || index >= m_shown.size())
-        return;
-    if (!UtilRepository::isAdult(m_shown[index]->title)) {
-        selectCategory(index);
-        return;
-    }
-    m_util.showLockAlert(m_context, [self = QPointer(this), index] {
-        if (!self)
-            return;
-        self->selectCategory(index);
-        self->m_unlocked = self->m_category;
-    });
-}
-
 void ContentScreenModel::selectCategory(int index) {
-    if (index < 0 || index >= m_shown.size())
+    if (index < 0 || index >= m_categories->count())
         return;
-    m_selectedCategory = index;
-    m_category = m_shown[index];
-    m_unlocked.reset();
+    m_categories->choose(index);
     m_selectedContent = -1;
     m_selectedTitle.clear();
     m_reload = true;
@@ -361,7 +248,7 @@ void ContentScreenModel::openContent(int index) {
     // "All", the marked lists or a search reach an item of an adult category without that
     // category's PIN, so the item's own category counts as well as its title; only inside a
     // category opened with the PIN is none asked again.
-    const bool unlocked = m_category && m_category == m_unlocked;
+    const bool unlocked = m_categories->chosenWithPin();
     if (!unlocked && (UtilRepository::isAdult(item->title) || ownCategoryIsAdult(*item))) {
         m_util.showLockAlert(m_context, [self = QPointer(this), item] {
             if (self)
@@ -416,24 +303,6 @@ void ContentScreenModel::setSearchText(const QString& text) {
     recompute();
     if (m_context.contentBloc)
         m_context.contentBloc->searchTitle(text);
-}
-
-bool ContentScreenModel::isMovable(int index) const {
-    return index >= FIRST_MOVABLE && index < m_shown.size();
-}
-
-void ContentScreenModel::moveCategory(int from, int to) {
-    if (!isMovable(from) || !isMovable(to) || from == to)
-        return;
-    const QString moved = m_shown[from]->id;
-    const qsizetype at = m_categoryOrder.indexOf(m_shown[to]->id);
-    if (at < 0 || !m_categoryOrder.removeOne(moved))
-        return;
-    m_categoryOrder.insert(std::min(at, m_categoryOrder.size()), moved);
-    m_storage.set(orderKey(), m_categoryOrder);
-    m_reload = true;
-    recompute();
-    selectCategory(to);
 }
 
 void ContentScreenModel::leave() {

@@ -4,9 +4,8 @@
 #include "models/content_lists.h"
 #include "models/content_model.h"
 #include "shared/screen_context.h"
-#include "shared/store_keys.h"
 #include "views/app_services.h"
-#include "views/lists/category_list_model.h"
+#include "views/lists/category_column_model.h"
 #include "views/lists/content_list_model.h"
 
 #include <QObject>
@@ -23,8 +22,9 @@ class UtilRepository;
 // changed on the shared records repaint their rows without a recompute.
 class ContentScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool series READ series WRITE setSeries NOTIFY kindChanged)
-    Q_PROPERTY(CategoryListModel* categories READ categories CONSTANT)
+    Q_PROPERTY(CategoryColumnModel* categories READ categories CONSTANT)
     Q_PROPERTY(ContentListModel* contents READ contents CONSTANT)
     Q_PROPERTY(int selectedCategoryIndex READ selectedCategoryIndex NOTIFY selectionChanged)
     Q_PROPERTY(int selectedContentIndex READ selectedContentIndex NOTIFY selectionChanged)
@@ -33,9 +33,6 @@ class ContentScreenModel : public QObject {
     Q_PROPERTY(int sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 public:
-    // Positions 0 to 2 of the column hold the special categories, which stay in place.
-    static constexpr int FIRST_MOVABLE = 3;
-
     explicit ContentScreenModel(QObject* parent = nullptr);
     ContentScreenModel(StorageRepository& storage, UtilRepository& util, ScreenContext context,
                        OpenContent opener, QObject* parent = nullptr);
@@ -46,20 +43,17 @@ public:
     void setSeries(bool series);
     ContentsType kind() const { return m_kind; }
 
-    CategoryListModel* categories() const { return m_categories; }
+    CategoryColumnModel* categories() const { return m_categories; }
     ContentListModel* contents() const { return m_contents; }
-    int selectedCategoryIndex() const { return m_selectedCategory; }
+    int selectedCategoryIndex() const { return m_categories->selectedIndex(); }
     int selectedContentIndex() const { return m_selectedContent; }
     QString selectedTitle() const { return m_selectedTitle; }
     QString searchText() const { return m_search; }
     int sortOrder() const { return m_sortOrder; }
     void setSortOrder(int order);
     bool loading() const { return m_loading; }
-    // The ids of every category of the kind in the user's order.
-    QStringList categoryOrder() const { return m_categoryOrder; }
 
-    // A tap on a category entry: an adult category asks for the PIN first.
-    Q_INVOKABLE void clickCategory(int index);
+    // A category entry chosen (after its PIN).
     Q_INVOKABLE void selectCategory(int index);
     Q_INVOKABLE void selectContent(int index);
     // A tap on a tile: an item whose title or own category is adult asks for the PIN first,
@@ -67,11 +61,6 @@ public:
     // before is still open.
     Q_INVOKABLE void openContent(int index);
     Q_INVOKABLE void setSearchText(const QString& text);
-    // Whether the column's entry at `index` may be dragged or dropped upon.
-    Q_INVOKABLE bool isMovable(int index) const;
-    // Drops the entry at `from` onto the entry at `to`: the order is stored and the moved
-    // category selected.
-    Q_INVOKABLE void moveCategory(int from, int to);
     // The page closes: the live selection and the search text are cleared.
     Q_INVOKABLE void leave();
 
@@ -92,12 +81,9 @@ private:
     // Recomputes the column and the grid; false when the lists could not be made.
     bool recompute();
     void showItems();
-    CategoryListModel::Counts counts() const;
     bool ownCategoryIsAdult(const ContentModel& item) const;
     void goToDetail(std::shared_ptr<ContentModel> item);
     void openNow(std::shared_ptr<ContentModel> item);
-    void readKindSettings();
-    store_keys::PlaylistList orderKey() const;
     const CategoryList& stateCategories() const;
     const ContentList& stateItems() const;
     // The keys made with stateItems() on the loader's thread.
@@ -107,21 +93,14 @@ private:
     UtilRepository& m_util;
     ScreenContext m_context;
     OpenContent m_opener;
-    CategoryListModel* m_categories;
+    CategoryColumnModel* m_categories;
     ContentListModel* m_contents;
     // All items of the kind filtered by the search text: what a search keeps.
     ContentListModel* m_matches;
 
     ContentsType m_kind = ContentsType::movie;
-    QStringList m_lockedIds;
     QString m_search;
-    CategoryList m_shown;
-    QStringList m_categoryOrder;
     QString m_resumeId;
-    int m_selectedCategory = -1;
-    std::shared_ptr<CategoryModel> m_category;
-    // The chosen category when it was opened with the PIN.
-    std::shared_ptr<CategoryModel> m_unlocked;
     int m_selectedContent = -1;
     QString m_selectedTitle;
     int m_sortOrder = 0;

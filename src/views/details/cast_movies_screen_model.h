@@ -6,6 +6,7 @@
 #include "views/lists/cast_movie_list_model.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 #include <memory>
@@ -17,6 +18,7 @@ class NavigationGuard;
 // trailer when the entry names a video.
 class CastMoviesScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString picture READ picture CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)

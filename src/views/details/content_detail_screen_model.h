@@ -3,6 +3,7 @@
 #include "detail_screen_model.h"
 #include "views/lists/cast_list_model.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 // One movie: its facts from the panel, its cast from TMDB, Watch Now through the player
@@ -10,6 +11,7 @@
 // filmography. The keyboard moves between the buttons and the cast row.
 class ContentDetailScreenModel : public DetailScreenModel {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(CastListModel* cast READ cast CONSTANT)
     Q_PROPERTY(bool castFocused READ castFocused NOTIFY castSelectionChanged)
     Q_PROPERTY(int selectedCast READ selectedCast NOTIFY castSelectionChanged)

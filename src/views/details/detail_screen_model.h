@@ -7,6 +7,7 @@
 #include "shared/screen_context.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -17,6 +18,8 @@ class NavigationGuard;
 // and opening one screen at a time on top.
 class DetailScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the movie and series detail screens' common part")
     Q_PROPERTY(QString itemId READ itemId CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString poster READ poster CONSTANT)

@@ -5,6 +5,7 @@
 #include "views/lists/episod_list_model.h"
 #include "views/lists/season_list_model.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 // One series: its facts from the panel, its seasons as tabs and the episodes of the chosen
@@ -12,6 +13,7 @@
 // (Xtream) or finds filled by the opener (M3U). Opens on the episode last watched.
 class SeriesDetailScreenModel : public DetailScreenModel {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(SeasonListModel* seasons READ seasons CONSTANT)
     Q_PROPERTY(EpisodListModel* episods READ episods CONSTANT)
     Q_PROPERTY(int selectedSeasonIndex READ selectedSeasonIndex NOTIFY selectionChanged)

@@ -16,6 +16,7 @@ Q_MOC_INCLUDE("blocs/content/content_bloc.h")
 // The main screen: a collapsible menu of seven entries and the content area it fills.
 class HomeScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(MenuEntryListModel* entries READ entries CONSTANT)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(bool menuExpanded READ menuExpanded WRITE setMenuExpanded NOTIFY menuExpandedChanged)

@@ -9,6 +9,8 @@
 // re-titles the menu without touching the model.
 class MenuEntryListModel : public RecordList<MenuEntry> {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the home screen")
 public:
     explicit MenuEntryListModel(QObject* parent = nullptr);
 };

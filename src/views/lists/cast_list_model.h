@@ -8,6 +8,7 @@
 // The cast row of a movie's detail screen.
 class CastListModel : public RecordList<CastModel> {
     Q_OBJECT
+    QML_ELEMENT
 public:
     explicit CastListModel(QObject* parent = nullptr);
 };

@@ -8,6 +8,7 @@
 // A cast member's filmography.
 class CastMovieListModel : public RecordList<CastMovieModel> {
     Q_OBJECT
+    QML_ELEMENT
 public:
     explicit CastMovieListModel(QObject* parent = nullptr);
 };

@@ -11,6 +11,7 @@
 // A category column: each category with the number of items it holds.
 class CategoryListModel : public RecordList<CategoryModel> {
     Q_OBJECT
+    QML_ELEMENT
 public:
     explicit CategoryListModel(QObject* parent = nullptr);
 

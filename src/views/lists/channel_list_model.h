@@ -9,6 +9,7 @@
 // "default" keeps the source's order, "a-z" and "z-a" order by name ignoring letter case.
 class ChannelListModel : public RecordList<ChannelModel> {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString sortType READ sortType WRITE setSortType NOTIFY sortTypeChanged)
 public:
     explicit ChannelListModel(QObject* parent = nullptr);

@@ -11,6 +11,7 @@
 // Z-A (titles compared lower-cased). Equal keys keep the source's order.
 class ContentListModel : public RecordList<ContentModel> {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
 public:
     explicit ContentListModel(QObject* parent = nullptr);

@@ -9,6 +9,7 @@
 // by the episodes state repaint their row.
 class EpisodListModel : public RecordList<EpisodModel> {
     Q_OBJECT
+    QML_ELEMENT
 public:
     explicit EpisodListModel(QObject* parent = nullptr);
 };

@@ -9,6 +9,7 @@
 // decoded from the panel's base64 as they are read; the filter searches decoded titles.
 class ProgramListModel : public RecordList<ProgramModel> {
     Q_OBJECT
+    QML_ELEMENT
 public:
     explicit ProgramListModel(QObject* parent = nullptr);
 };

@@ -8,6 +8,7 @@
 // The seasons of a series, in the order the episodes state holds them.
 class SeasonListModel : public RecordList<SeasonModel> {
     Q_OBJECT
+    QML_ELEMENT
 public:
     explicit SeasonListModel(QObject* parent = nullptr);
 };

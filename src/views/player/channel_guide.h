@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 // One programme line of the channel rows: its start time and title, and whether it is on air.
 class GuideProgramme {
     Q_GADGET
+    QML_VALUE_TYPE(guideProgramme)
     Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(bool onAir MEMBER onAir CONSTANT)
 public:
@@ -26,6 +28,7 @@ public:
 // on air and the next one, and how far the one on air has gone.
 class ChannelGuide {
     Q_GADGET
+    QML_VALUE_TYPE(channelGuide)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(GuideProgramme current MEMBER current CONSTANT)

@@ -20,6 +20,8 @@
 // interrupting the picture. With autoPlay off it opens nothing and shows a black area.
 class ChannelPlayerModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its host")
     Q_PROPERTY(MediaPlayer* player READ player CONSTANT)
     Q_PROPERTY(PlayerControlBarModel* controlBar READ controlBar CONSTANT)
     Q_PROPERTY(bool autoPlay READ autoPlay CONSTANT)

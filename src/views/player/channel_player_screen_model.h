@@ -10,6 +10,7 @@
 class Navigator;
 class ChannelPlayerScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(ChannelPlayerModel* channelPlayer READ channelPlayer CONSTANT)
     Q_PROPERTY(int channelIndex READ channelIndex NOTIFY channelIndexChanged)
 public:

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -29,6 +30,8 @@ class UtilRepository;
 // callbacks.
 class PlayerControlBarModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its player")
     Q_PROPERTY(MediaPlayer* player READ player CONSTANT)
     Q_PROPERTY(PlayerSettingsModel* settings READ settings CONSTANT)
     Q_PROPERTY(bool isPreview READ isPreview CONSTANT)

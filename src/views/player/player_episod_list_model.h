@@ -13,6 +13,8 @@ class EpisodsBloc;
 // moved by the arrow keys. It reports an episode index, or -1 when closed without a choice.
 class PlayerEpisodListModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the player screen")
     // The season's episodes (the episodes state's own records); filled by open().
     Q_PROPERTY(EpisodListModel* episods READ episods CONSTANT)
     Q_PROPERTY(int highlighted READ highlighted NOTIFY changed)

@@ -28,6 +28,7 @@ struct PlayRequest {
 class Navigator;
 class PlayerScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(MediaPlayer* player READ player CONSTANT)
     Q_PROPERTY(PlayerControlBarModel* controlBar READ controlBar CONSTANT)
     Q_PROPERTY(PlayerEpisodListModel* episodList READ episodList CONSTANT)

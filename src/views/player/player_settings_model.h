@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -15,6 +16,8 @@ class StorageRepository;
 // aspect start afresh with every player.
 class PlayerSettingsModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its control bar")
     Q_PROPERTY(bool open READ isOpen WRITE setOpen NOTIFY openChanged)
     Q_PROPERTY(double speed READ speed NOTIFY changed)
     Q_PROPERTY(int pictureCorner READ pictureCorner NOTIFY changed)

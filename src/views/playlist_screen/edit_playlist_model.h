@@ -5,6 +5,7 @@
 #include "shared/screen_context.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 #include <optional>
@@ -17,6 +18,8 @@ class UtilRepository;
 // password) is taken as well and turned into the panel's playlist address.
 class EditPlaylistModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the playlist screen")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString url READ url CONSTANT)
     Q_PROPERTY(bool nameValid READ nameValid NOTIFY validityChanged)

@@ -3,10 +3,13 @@
 #include "models/play_list_model.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 
 // The playlist screen's cards: one per playlist in list order, then the add card.
 class PlaylistCardListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the playlist screen")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role { NameRole = Qt::UserRole + 1, PlaylistIdRole, CurrentRole, AddRole };

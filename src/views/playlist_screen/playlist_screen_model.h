@@ -4,6 +4,7 @@
 #include "shared/screen_context.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 #include <optional>
@@ -15,6 +16,7 @@ class UtilRepository;
 // Delete), the add/edit form and the facts the maker's website asks for.
 class PlaylistScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(PlaylistCardListModel* cards READ cards CONSTANT)
     Q_PROPERTY(
         int highlightedIndex READ highlightedIndex WRITE selectItem NOTIFY highlightedIndexChanged)

@@ -109,10 +109,8 @@ FocusScope {
             anchors.bottom: parent.bottom
             width: parent.width * 2 / 5
             focus: !page.channelMode
-            model: vm.categories
-            selectedIndex: vm.selectedCategoryIndex
+            categories: vm.categories
             forceHighlight: vm.categoryHighlight
-            onChosen: index => vm.clickCategory(index)
             Keys.onEscapePressed: page.leaveRequested()
             Keys.onPressed: event => {
                 if (event.key === page.towardsPanel && channelList.count > 0) {

@@ -11,7 +11,6 @@
 #include "views/player/channel_player_screen_model.h"
 
 #include <QPointer>
-#include <QSet>
 
 ReplyScreenModel::ReplyScreenModel(QObject* parent)
     : ReplyScreenModel(
@@ -33,11 +32,12 @@ ReplyScreenModel::ReplyScreenModel(StorageRepository& storage, UtilRepository& u
     , m_fetch(std::move(fetch))
     , m_play(std::move(play))
     , m_clock(std::move(clock))
-    , m_categories(new CategoryListModel(this))
+    , m_categories(new CategoryColumnModel(
+          storage, util, context, {.kind = ContentsType::channel, .specialsLead = false}, this))
     , m_channels(new ChannelListModel(this))
     , m_dayPrograms(new ProgramListModel(this))
     , m_playerGuard(new NavigationGuard(m_context.navigator, this)) {
-    m_lockedIds = m_storage.getLockedCategories(ContentsType::channel);
+    connect(m_categories, &CategoryColumnModel::chosen, this, &ReplyScreenModel::selectCategory);
     if (m_context.contentBloc) {
         m_channels->follow(m_context.contentBloc);
         connect(m_context.contentBloc, &BlocBase::stateChanged, this, &ReplyScreenModel::onState);
@@ -93,21 +93,14 @@ void ReplyScreenModel::recompute() {
     for (const auto& channel : state.channels)
         if (channel->tvArchived)
             ++archived[channel->categoryId.toString()];
-    CategoryList shown;
+    CategoryList holding;
     for (const auto& category : state.channelCategories)
-        if (!m_lockedIds.contains(category->id) && archived.value(category->id) > 0)
-            shown.append(category);
-    if (shown != m_shown) {
-        m_shown = shown;
-        m_categories->setRecords(m_shown, archived);
-    } else {
-        m_categories->setCounts(archived);
-    }
-    if (m_selectedCategory < 0 && !m_shown.isEmpty())
-        m_selectedCategory = 0;
+        if (archived.value(category->id) > 0)
+            holding.append(category);
+    m_categories->show(holding, archived);
     ChannelList channels;
-    if (m_selectedCategory >= 0 && m_selectedCategory < m_shown.size()) {
-        const QString id = m_shown[m_selectedCategory]->id;
+    if (const auto category = m_categories->selected()) {
+        const QString id = category->id;
         for (const auto& channel : state.channels)
             if (channel->categoryId == id && channel->tvArchived)
                 channels.append(channel);
@@ -130,23 +123,10 @@ void ReplyScreenModel::recompute() {
     }
 }
 
-void ReplyScreenModel::clickCategory(int index) {
-    if (index < 0 || index >= m_shown.size())
-        return;
-    if (!UtilRepository::isAdult(m_shown[index]->title)) {
-        selectCategory(index);
-        return;
-    }
-    m_util.showLockAlert(m_context, [self = QPointer(this), index] {
-        if (self)
-            self->selectCategory(index);
-    });
-}
-
 void ReplyScreenModel::selectCategory(int index) {
-    if (index < 0 || index >= m_shown.size())
+    if (index < 0 || index >= m_categories->count())
         return;
-    m_selectedCategory = index;
+    m_categories->choose(index);
     m_selectedChannel = 0;
     m_categoryHighlight = true;
     m_loadingPrograms = true;
@@ -163,21 +143,11 @@ void ReplyScreenModel::clickChannel(int index) {
     const auto channel = m_channels->recordAt(index);
     if (!channel || !m_context.contentBloc)
         return;
-    auto run = [self = QPointer(this), index] {
-        if (self)
-            self->selectChannel(index);
-    };
-    const bool categoryAdult = m_selectedCategory >= 0 && m_selectedCategory < m_shown.size() &&
-                               UtilRepository::isAdult(m_shown[m_selectedCategory]->title);
-    const CategoryList& categories = m_context.contentBloc->state().channelCategories;
-    const auto own = std::find_if(categories.cbegin(), categories.cend(),
-                                  [&](const auto& c) { return c->id == channel->categoryId; });
-    if (!categoryAdult && own != categories.cend() &&
-        (UtilRepository::isAdult((*own)->title) || UtilRepository::isAdult(channel->title))) {
-        m_util.showLockAlert(m_context, run);
-        return;
-    }
-    run();
+    m_categories->openChannel(*channel, m_context.contentBloc->state().channelCategories,
+                              [self = QPointer(this), index] {
+                                  if (self)
+                                      self->selectChannel(index);
+                              });
 }
 
 void ReplyScreenModel::selectChannel(int index) {

@@ -6,7 +6,7 @@
 #include "models/content_lists.h"
 #include "models/xtream_records.h"
 #include "shared/screen_context.h"
-#include "views/lists/category_list_model.h"
+#include "views/lists/category_column_model.h"
 #include "views/lists/channel_list_model.h"
 #include "views/lists/program_list_model.h"
 
@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 #include <functional>
@@ -31,8 +32,9 @@ class UtilRepository;
 // archive plays it full window through the panel's timeshift address.
 class ReplyScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool channelMode READ channelMode NOTIFY modeChanged)
-    Q_PROPERTY(CategoryListModel* categories READ categories CONSTANT)
+    Q_PROPERTY(CategoryColumnModel* categories READ categories CONSTANT)
     Q_PROPERTY(ChannelListModel* channels READ channels CONSTANT)
     Q_PROPERTY(ProgramListModel* dayPrograms READ dayPrograms CONSTANT)
     Q_PROPERTY(int selectedCategoryIndex READ selectedCategoryIndex NOTIFY selectionChanged)
@@ -65,10 +67,10 @@ public:
     void openOn(std::shared_ptr<ChannelModel> channel);
 
     bool channelMode() const { return m_channelMode; }
-    CategoryListModel* categories() const { return m_categories; }
+    CategoryColumnModel* categories() const { return m_categories; }
     ChannelListModel* channels() const { return m_channels; }
     ProgramListModel* dayPrograms() const { return m_dayPrograms; }
-    int selectedCategoryIndex() const { return m_selectedCategory; }
+    int selectedCategoryIndex() const { return m_categories->selectedIndex(); }
     int selectedChannelIndex() const { return m_selectedChannel; }
     bool categoryHighlight() const { return m_categoryHighlight; }
     std::shared_ptr<ChannelModel> selectedChannel() const { return m_channel; }
@@ -85,7 +87,7 @@ public:
     // Every archived programme of the channel, in guide order.
     const ProgramList& programs() const { return m_programs; }
 
-    Q_INVOKABLE void clickCategory(int index);
+    // A category entry chosen (after its PIN).
     Q_INVOKABLE void selectCategory(int index);
     Q_INVOKABLE void clickChannel(int index);
     Q_INVOKABLE void selectChannel(int index);
@@ -122,14 +124,11 @@ private:
     FetchPrograms m_fetch;
     PlayProgram m_play;
     Clock m_clock;
-    CategoryListModel* m_categories;
+    CategoryColumnModel* m_categories;
     ChannelListModel* m_channels;
     ProgramListModel* m_dayPrograms;
 
     bool m_channelMode = false;
-    QStringList m_lockedIds;
-    CategoryList m_shown;
-    int m_selectedCategory = -1;
     int m_selectedChannel = -1;
     bool m_categoryHighlight = true;
     std::shared_ptr<ChannelModel> m_channel;

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 class NavigationGuard;
@@ -21,6 +22,7 @@ class UtilRepository;
 // changes; a later change of the lists shows at the next such change.
 class SearchScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool pageForm READ pageForm CONSTANT)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
     Q_PROPERTY(int sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)

@@ -3,6 +3,7 @@
 #include "shared/screen_context.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 class PlaylistFlow;
@@ -12,6 +13,8 @@ class UtilRepository;
 // new PIN reported to the device service and kept only when the service took it.
 class SettingLockModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the settings screen")
     Q_PROPERTY(bool currentWrong READ currentWrong NOTIFY marksChanged)
     Q_PROPERTY(bool newWrong READ newWrong NOTIFY marksChanged)
     Q_PROPERTY(bool confirmWrong READ confirmWrong NOTIFY marksChanged)

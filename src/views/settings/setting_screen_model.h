@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -23,6 +24,7 @@ class UtilRepository;
 // only on OK.
 class SettingScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int highlightedIndex READ highlightedIndex WRITE setHighlightedIndex NOTIFY
                    highlightedIndexChanged)
     Q_PROPERTY(int count READ count CONSTANT)

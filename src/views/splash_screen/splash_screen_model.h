@@ -16,6 +16,7 @@ class PlaylistFlow;
 // playlist selection replace it with the home screen.
 class SplashScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString macAddress READ macAddress CONSTANT)
     Q_PROPERTY(QString deviceKey READ deviceKey CONSTANT)
     Q_PROPERTY(bool showIdentity READ showIdentity CONSTANT)

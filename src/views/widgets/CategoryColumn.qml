@@ -2,20 +2,20 @@ import QtQuick
 import QtQuick.Window
 import Velmora
 
-// A category column over a CategoryListModel: the chosen entry marked, the keyboard cursor
-// highlighted, and entries the screen calls movable picked up by a long press (500 ms) and
-// dragged up or down onto another movable entry. The screen decides what a choice and a
-// drop do.
+// A page's category column over its CategoryColumnModel: the chosen entry marked, the
+// keyboard cursor highlighted, a tap or Enter handed to the model (which asks for the PIN of an
+// adult entry), and entries the model calls movable picked up by a long press (500 ms) and
+// dragged up or down onto another movable entry.
 ListView {
     id: column
-    property int selectedIndex: -1
-    // Entries from this position on may be dragged and dropped upon; -1: none.
-    property int firstMovable: -1
+    required property CategoryColumnModel categories
+    readonly property int selectedIndex: categories.selectedIndex
     // Draws the chosen entry highlighted even without the keyboard.
     property bool forceHighlight: false
-    signal chosen(int index)
-    signal moved(int from, int to)
+    // The dragged entry's box is at most this share of the window's width.
+    property real dragImageShare: 0.15
 
+    model: categories
     clip: true
     activeFocusOnTab: true
     currentIndex: selectedIndex
@@ -40,17 +40,14 @@ ListView {
         highlighted: (ListView.isCurrentItem && ListView.view.activeFocus)
                      || (selected && column.forceHighlight) // qmllint disable unqualified
         opacity: index === column.dragFrom ? 0 : 1 // qmllint disable unqualified
-        onClicked: column.chosen(index) // qmllint disable unqualified
+        onClicked: column.categories.click(index) // qmllint disable unqualified
         onPressAndHold: column.startDrag(index, entry) // qmllint disable unqualified
         onDragMoved: pos => column.dragTo(pos) // qmllint disable unqualified
         onDragDropped: pos => column.drop(pos) // qmllint disable unqualified
     }
 
-    function canMove(index) {
-        return firstMovable >= 0 && index >= firstMovable && index < count
-    }
     function startDrag(index, entry) {
-        if (!canMove(index))
+        if (!column.categories.isMovable(index))
             return
         dragFrom = index
         interactive = false
@@ -71,15 +68,15 @@ ListView {
             return
         const at = mapFromItem(null, scenePos.x, scenePos.y)
         const to = indexAt(at.x + contentX, at.y + contentY)
-        if (to >= 0 && to !== from && canMove(to))
-            moved(from, to)
+        if (to >= 0 && to !== from && column.categories.isMovable(to))
+            column.categories.move(from, to)
     }
 
-    Keys.onReturnPressed: chosen(currentIndex)
-    Keys.onEnterPressed: chosen(currentIndex)
+    Keys.onReturnPressed: column.categories.click(currentIndex)
+    Keys.onEnterPressed: column.categories.click(currentIndex)
 
-    // The dragged entry's image, in a box at least 100 wide, at most 15 % of the window, at
-    // least 50 high.
+    // The dragged entry's image, in a box at least 100 wide, at most the given share of the
+    // window, at least 50 high.
     Rectangle {
         id: ghost
         objectName: "dragImage"
@@ -88,7 +85,7 @@ ListView {
         visible: column.dragFrom >= 0
         anchors.left: parent.left
         z: 2
-        width: Math.max(100, Math.min(column.width, Window.width * 0.15))
+        width: Math.max(100, Math.min(column.width, Window.width * column.dragImageShare))
         height: 50
         radius: 6
         color: Qt.rgba(1, 0.65, 0.15, 0.85)

@@ -12,6 +12,8 @@ class UtilRepository;
 // action.
 class AppUtil : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     static AppUtil& instance();
     static AppUtil* create(QQmlEngine*, QJSEngine*);

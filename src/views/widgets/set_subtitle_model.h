@@ -11,6 +11,8 @@
 // closes the dialog and acts on the track.
 class SetSubtitleModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the player repository")
     Q_PROPERTY(QStringList labels READ labels CONSTANT)
     Q_PROPERTY(int count READ count CONSTANT)
     Q_PROPERTY(
