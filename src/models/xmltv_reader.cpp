@@ -341,6 +341,19 @@ bool readTag(QByteArrayView tag, Tag* out) {
     }
 }
 
+// No comment, CDATA section or processing instruction: nothing that could hold a "</programme>"
+// that is not one.
+bool withoutHiddenMarkup(QByteArrayView body) {
+    const char* at = body.data();
+    const char* const end = body.data() + body.size();
+    while (const void* lt = std::memchr(at, '<', size_t(end - at))) {
+        at = static_cast<const char*>(lt) + 1;
+        if (at < end && (*at == '!' || *at == '?'))
+            return false;
+    }
+    return true;
+}
+
 // An attribute's value as bytes, entities decoded (into `storage` when there are any);
 // false when it is not plain.
 bool attributeBytes(QByteArrayView raw, QByteArray& storage, QByteArrayView* value) {
@@ -728,8 +741,10 @@ XmltvReader::Impl::Lane XmltvReader::Impl::fastProgramme(QByteArrayView text, qs
     const Plan p = plan(values[0], values[1], values[2]);
     XmltvProgramme fields;
     EpisodeKind held = EpisodeKind::None;
-    // A programme not kept is skipped unread.
-    if (p.keep && !fastChildren(text.sliced(openEnd, close - openEnd), &fields, &held))
+    const QByteArrayView body = text.sliced(openEnd, close - openEnd);
+    // A programme not kept is skipped unread, unless a comment, CDATA or processing
+    // instruction in it could hide the end tag found.
+    if (p.keep ? !fastChildren(body, &fields, &held) : !withoutHiddenMarkup(body))
         return Lane::Declined;
     apply(p);
     if (!p.keep)

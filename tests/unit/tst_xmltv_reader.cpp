@@ -326,6 +326,18 @@ void TestXmltvReader::readsGuides_data() {
          {"a A | "},
          {"a 2024-01-31T20:00:00Z 2024-01-31T21:00:00Z | Kept |  |  |  |  | ",
           "ghost 2024-01-31T20:00:00Z 2024-01-31T21:00:00Z | Undeclared, kept |  |  |  |  | "}},
+        {"an end tag inside a comment of a skipped programme",
+         guide("<programme start=\"20240131200000\" stop=\"20240131210000\" channel=\"b\">"
+               "<desc>See <!-- </programme> --> this</desc></programme>\n"
+               "<programme start=\"20240131210000\" stop=\"20240131220000\" channel=\"b\">"
+               "<?note </programme> ?><desc><![CDATA[</programme>]]></desc></programme>\n"
+               "<programme start=\"20240131200000\" stop=\"20240131210000\" channel=\"a\">"
+               "<title>Kept</title></programme>\n"),
+         {"a"},
+         GuideReadError::None,
+         3,
+         {},
+         {"a 2024-01-31T20:00:00Z 2024-01-31T21:00:00Z | Kept |  |  |  |  | "}},
         {"bad times drop the programme",
          guide("<programme start=\"yesterday\" stop=\"20240131210000\" channel=\"a\">"
                "<title>Bad start</title></programme>\n"
