@@ -32,24 +32,34 @@ QString plainText(const QByteArray& utf8) {
 }
 
 // "0.4/12.0/1" (zero-based season . episode . part) as "S1 E5"; a missing part is left out.
-QString fromXmltvNs(const QString& text) {
-    const QStringList parts = text.split(u'.');
-    const auto number = [&](int i) -> std::optional<int> {
-        if (i >= parts.size())
+QString fromXmltvNs(QStringView text) {
+    // One part: digits, blanks around them, an optional "/total" after.
+    const auto number = [](QStringView part) -> std::optional<int> {
+        part = part.left(part.indexOf(u'/') < 0 ? part.size() : part.indexOf(u'/')).trimmed();
+        if (part.isEmpty() || part.size() > 6)
             return std::nullopt;
-        const QString value = parts[i].section(u'/', 0, 0).trimmed();
-        bool ok = false;
-        const int n = value.toInt(&ok);
-        return ok && n >= 0 ? std::optional<int>(n + 1) : std::nullopt;
+        int n = 0;
+        for (const QChar c : part) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        return n + 1;
     };
-    const auto season = number(0);
-    const auto episode = number(1);
-    QStringList shown;
+    const qsizetype dot = text.indexOf(u'.');
+    const auto season = number(dot < 0 ? text : text.left(dot));
+    std::optional<int> episode;
+    if (dot >= 0) {
+        const QStringView rest = text.sliced(dot + 1);
+        const qsizetype next = rest.indexOf(u'.');
+        episode = number(next < 0 ? rest : rest.left(next));
+    }
+    QString shown;
     if (season)
-        shown << QStringLiteral("S%1").arg(*season);
+        shown += u'S' + QString::number(*season);
     if (episode)
-        shown << QStringLiteral("E%1").arg(*episode);
-    return shown.join(u' ');
+        shown += (season ? QStringLiteral(" E") : QStringLiteral("E")) + QString::number(*episode);
+    return shown;
 }
 
 // The programme field a child element fills, or None when it fills none (a later title after
@@ -129,6 +139,20 @@ Has startsWith(QByteArrayView text, qsizetype at, QByteArrayView prefix) {
 qsizetype find(QByteArrayView text, qsizetype from, QByteArrayView what) {
     if (from > text.size())
         return -1;
+    if (what[0] == '<') {
+        // Markup is sparse: jumping from '<' to '<' beats a general search.
+        const char* at = text.data() + from;
+        const char* const end = text.data() + text.size();
+        while (const void* lt = std::memchr(at, '<', size_t(end - at))) {
+            const char* hit = static_cast<const char*>(lt);
+            if (end - hit < what.size())
+                return -1;
+            if (std::memcmp(hit, what.data(), size_t(what.size())) == 0)
+                return hit - text.data();
+            at = hit + 1;
+        }
+        return -1;
+    }
     const void* hit =
         memmem(text.data() + from, size_t(text.size() - from), what.data(), size_t(what.size()));
     return hit ? static_cast<const char*>(hit) - text.data() : -1;
@@ -808,7 +832,13 @@ bool XmltvReader::Impl::fastChildren(QByteArrayView body, XmltvProgramme* fields
                 ++gt;
             if (gt >= body.size() || body[gt] != '>')
                 return false;
-            auto value = plainValue(body.sliced(at, end - at), false);
+            // Blanks at the ends go before the text is converted; trimmed() finds the rest.
+            qsizetype from = at, to = end;
+            while (from < to && isBlank(body[from]))
+                ++from;
+            while (to > from && isBlank(body[to - 1]))
+                --to;
+            auto value = plainValue(body.sliced(from, to - from), false);
             if (!value)
                 return false;
             storeField(*fields, *held, field, kind, std::move(*value).trimmed());
