@@ -41,6 +41,17 @@ QByteArray gzip(const QByteArray& data) {
     return rc == Z_STREAM_END ? out : QByteArray();
 }
 
+// zlib's own format (RFC 1950), as some servers send for "deflate".
+QByteArray zlibStream(const QByteArray& data) {
+    uLongf size = compressBound(uLong(data.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                  reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()), 6) != Z_OK)
+        return {};
+    out.resize(qsizetype(size));
+    return out;
+}
+
 QByteArray xz(const QByteArray& data) {
     QByteArray out(data.size() + 1024, Qt::Uninitialized);
     size_t written = 0;
@@ -421,6 +432,20 @@ void TestXmltvReader::readsGuides_data() {
          kSimpleProgrammes},
         {"gzip in two members",
          gzip(kSimple.left(100)) + gzip(kSimple.mid(100)),
+         {},
+         GuideReadError::None,
+         2,
+         {"one.uk One | "},
+         kSimpleProgrammes},
+        {"gzip with zeros after it",
+         gzip(kSimple) + QByteArray(512, '\0'),
+         {},
+         GuideReadError::None,
+         2,
+         {"one.uk One | "},
+         kSimpleProgrammes},
+        {"zlib stream",
+         zlibStream(kSimple),
          {},
          GuideReadError::None,
          2,
