@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QStringEncoder>
 
 #include <mutex>
 
@@ -137,12 +138,20 @@ public:
         s.bind(1, *row);
         s.bind(2, p.start);
         s.bind(3, p.stop);
-        s.bind(4, p.title);
-        s.bind(5, p.subTitle);
-        s.bind(6, p.description);
-        s.bind(7, p.category);
-        s.bind(8, p.episode);
-        s.bind(9, p.icon);
+        // The texts as UTF-8 in one buffer kept from row to row: no allocation per text.
+        const QString* texts[] = {&p.title,    &p.subTitle, &p.description,
+                                  &p.category, &p.episode,  &p.icon};
+        qsizetype space = 0;
+        for (const QString* text : texts)
+            space += encoder.requiredSpace(text->size());
+        if (utf8.size() < space)
+            utf8.resize(space);
+        char* at = utf8.data();
+        for (int i = 0; i < 6; ++i) {
+            char* end = encoder.appendToBuffer(at, *texts[i]);
+            sqlite3_bind_text(s.get(), 4 + i, at, int(end - at), SQLITE_STATIC);
+            at = end;
+        }
         if (!s.run()) {
             failStore();
             return;
@@ -244,6 +253,8 @@ public:
     QHash<QString, QStringList> declaredNames;
     QHash<QString, qint64> rowOf; // guide channel id -> its row in this read
     SqliteStatement insertChannelRow, updateNames, insertProgrammeRow;
+    QStringEncoder encoder{QStringEncoder::Utf8};
+    QByteArray utf8;
     bool inTransaction = false;
     int batchRows = 0;
     bool failed = false;

@@ -32,8 +32,7 @@ CREATE TABLE IF NOT EXISTS guide_channels (gcid INTEGER PRIMARY KEY, source_id T
 CREATE INDEX IF NOT EXISTS guide_channels_live ON guide_channels (live, source_id);
 CREATE TABLE IF NOT EXISTS programmes (channel INTEGER NOT NULL, start INTEGER NOT NULL,
     stop INTEGER NOT NULL, title TEXT, sub_title TEXT, description TEXT, category TEXT,
-    episode TEXT, icon TEXT);
-CREATE UNIQUE INDEX IF NOT EXISTS programmes_channel_start ON programmes (channel, start);
+    episode TEXT, icon TEXT, PRIMARY KEY (channel, start)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS mapping (channel_key TEXT PRIMARY KEY NOT NULL, epg_id TEXT,
     tvg_name TEXT, title TEXT, shift INTEGER, guide_id TEXT, pass INTEGER, position INTEGER);
 CREATE TABLE IF NOT EXISTS chosen (channel_key TEXT PRIMARY KEY NOT NULL,
