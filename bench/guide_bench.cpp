@@ -148,8 +148,9 @@ double readerMs(const QString& path) {
     qint64 programmes = 0;
     QElapsedTimer timer;
     timer.start();
-    XmltvReader reader({}, [](XmltvChannel&&) {}, [](const QString&) { return true; },
-                       [&](XmltvProgramme&&) { ++programmes; });
+    XmltvReader reader(
+        {}, [](XmltvChannel&&) {}, [](const QString&) { return true; },
+        [&](XmltvProgramme&&) { ++programmes; });
     for (QByteArray piece; !(piece = file.read(kReadSize)).isEmpty();)
         reader.feed(piece);
     reader.finish();
@@ -231,8 +232,8 @@ int runGuideBench(const QString& playlistPath, const QString& guidePath) {
         running = false;
     });
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const qint64 uiGap = worstGap([&] { return running.load(); },
-                                  [&] { store->nowAndNext(page, now); });
+    const qint64 uiGap =
+        worstGap([&] { return running.load(); }, [&] { store->nowAndNext(page, now); });
     worker.join();
     const long peak = bench::peakKiB();
     if (!finished) {

@@ -4,10 +4,11 @@
 //   velmora-bench simdjson LIVE.json VOD.json SERIES.json   (the reference alone)
 // One "name: value" per line. File reading is not timed.
 //   velmora-bench models [CORPUS_DIR]   (the list models; a table, see models_bench.cpp)
-//   velmora-bench guide PLAYLIST GUIDE  (an XMLTV guide read, mapped and stored; see guide_bench.cpp)
+//   velmora-bench guide PLAYLIST GUIDE  (an XMLTV guide read, mapped and stored; see
+//   guide_bench.cpp)
+#include "guide_bench.h"
 #include "models/m3u_parser.h"
 #include "models/xtream_records.h"
-#include "guide_bench.h"
 #include "models_bench.h"
 #include "process_memory.h"
 
@@ -136,9 +137,10 @@ int main(int argc, char* argv[]) {
         return runModelsBench(args);
     if (args.size() == 4 && args[1] == QLatin1String("guide"))
         return runGuideBench(args[2], args[3]);
-    std::fprintf(stderr, "usage: velmora-bench m3u FILE\n       velmora-bench xtream LIVE.json "
-                         "VOD.json SERIES.json\n       velmora-bench simdjson LIVE.json VOD.json "
-                         "SERIES.json\n       velmora-bench models [CORPUS_DIR]\n       velmora-bench guide "
-                         "PLAYLIST GUIDE\n");
+    std::fprintf(
+        stderr, "usage: velmora-bench m3u FILE\n       velmora-bench xtream LIVE.json "
+                "VOD.json SERIES.json\n       velmora-bench simdjson LIVE.json VOD.json "
+                "SERIES.json\n       velmora-bench models [CORPUS_DIR]\n       velmora-bench guide "
+                "PLAYLIST GUIDE\n");
     return 64;
 }

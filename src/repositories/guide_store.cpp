@@ -176,7 +176,9 @@ std::unique_ptr<GuideStore> GuideStore::openAt(const QString& path, bool tempora
             return closeAndFail(QStringLiteral("the file belongs to another program"));
     } else {
         const QByteArray setId = "PRAGMA application_id = " + QByteArray::number(kApplicationId);
-        if (!exec(writer, setId.constData(), &reason))
+        // Large pages: programmes are written a million at a time and read a channel at a time.
+        if (!exec(writer, "PRAGMA page_size = 16384", &reason) ||
+            !exec(writer, setId.constData(), &reason))
             return closeAndFail(reason);
     }
     if (!exec(writer, "PRAGMA journal_mode = WAL", &reason) ||
@@ -499,29 +501,63 @@ QHash<QString, QString> GuideStore::chosenChannels() const {
 }
 
 void GuideStore::setChosenChannel(const QString& channelKey, const QString& guideChannelId) {
-    {
-        std::lock_guard write(m_writeMutex);
-        SqliteStatement stmt;
-        if (guideChannelId.isEmpty()) {
-            stmt.prepare(m_writer, "DELETE FROM chosen WHERE channel_key = ?1");
-            stmt.bind(1, channelKey);
-        } else {
-            stmt.prepare(m_writer, "INSERT OR REPLACE INTO chosen (channel_key, guide_id) "
-                                   "VALUES (?1, ?2)");
-            stmt.bind(1, channelKey);
-            stmt.bind(2, guideChannelId);
-        }
-        if (!stmt.run()) {
-            setWriteError(sqliteError(m_writer));
-            return;
-        }
-        std::lock_guard cache(m_cacheMutex);
-        if (guideChannelId.isEmpty())
-            m_chosen.remove(channelKey);
-        else
-            m_chosen.insert(channelKey, guideChannelId);
+    std::lock_guard write(m_writeMutex);
+    QString reason;
+    if (!exec(m_writer, "BEGIN IMMEDIATE", &reason)) {
+        setWriteError(reason);
+        return;
     }
-    remap(mappedPlaylistChannels());
+    SqliteStatement choice;
+    if (guideChannelId.isEmpty()) {
+        choice.prepare(m_writer, "DELETE FROM chosen WHERE channel_key = ?1");
+        choice.bind(1, channelKey);
+    } else {
+        choice.prepare(m_writer,
+                       "INSERT OR REPLACE INTO chosen (channel_key, guide_id) VALUES (?1, ?2)");
+        choice.bind(1, channelKey);
+        choice.bind(2, guideChannelId);
+    }
+    // Only this channel's mapping changes: a pick is made on the UI thread, in a playlist of
+    // tens of thousands of channels.
+    std::optional<GuidePlaylistChannel> channel;
+    for (const GuidePlaylistChannel& c : mappedPlaylistChannels()) {
+        if (c.key == channelKey) {
+            channel = c;
+            break;
+        }
+    }
+    Mapped mapped;
+    if (channel) {
+        mapped.shift = channel->shiftSeconds;
+        if (!guideChannelId.isEmpty()) {
+            mapped.guideId = guideChannelId;
+            mapped.pass = GuideMatchPass::Chosen;
+        } else {
+            const auto [id, pass] = guideMatcher().match(*channel);
+            mapped.guideId = id;
+            mapped.pass = pass;
+        }
+    }
+    SqliteStatement row(m_writer, "UPDATE mapping SET guide_id = ?2, pass = ?3 "
+                                  "WHERE channel_key = ?1");
+    row.bind(1, channelKey);
+    row.bind(2, mapped.guideId);
+    row.bind(3, qint64(mapped.pass));
+    if (!choice.run() || !row.run() || !exec(m_writer, "COMMIT", &reason)) {
+        setWriteError(reason.isEmpty() ? sqliteError(m_writer) : reason);
+        exec(m_writer, "ROLLBACK", nullptr);
+        return;
+    }
+    setWriteError(QString());
+    std::lock_guard cache(m_cacheMutex);
+    if (guideChannelId.isEmpty())
+        m_chosen.remove(channelKey);
+    else
+        m_chosen.insert(channelKey, guideChannelId);
+    if (!channel)
+        return;
+    m_mapping.insert(channelKey, mapped);
+    m_coverage = coverageOf(m_playlistChannels, m_mapping);
 }
 
 GuideCoverage GuideStore::coverage() const {
@@ -563,15 +599,18 @@ void GuideStore::remap(const QList<GuidePlaylistChannel>& channels) {
     publishMapping(channels, std::move(*mapping));
 }
 
+GuideChannelMatcher GuideStore::guideMatcher() const {
+    GuideChannelMatcher matcher;
+    SqliteStatement stmt(m_writer,
+                         "SELECT id, names FROM guide_channels WHERE live = 1 ORDER BY gcid");
+    while (stmt.step() == SQLITE_ROW)
+        matcher.addGuideChannel(stmt.text(0), splitNames(stmt.text(1)));
+    return matcher;
+}
+
 std::optional<QHash<QString, GuideStore::Mapped>>
 GuideStore::mapChannels(const QList<GuidePlaylistChannel>& channels) {
-    GuideChannelMatcher matcher;
-    {
-        SqliteStatement stmt(m_writer,
-                             "SELECT id, names FROM guide_channels WHERE live = 1 ORDER BY gcid");
-        while (stmt.step() == SQLITE_ROW)
-            matcher.addGuideChannel(stmt.text(0), splitNames(stmt.text(1)));
-    }
+    GuideChannelMatcher matcher = guideMatcher();
     matcher.setChosen(chosenChannels());
     QHash<QString, Mapped> mapping;
     mapping.reserve(channels.size());
@@ -598,8 +637,8 @@ GuideStore::mapChannels(const QList<GuidePlaylistChannel>& channels) {
     return mapping;
 }
 
-void GuideStore::publishMapping(const QList<GuidePlaylistChannel>& channels,
-                                QHash<QString, Mapped> mapping) {
+GuideCoverage GuideStore::coverageOf(const QList<GuidePlaylistChannel>& channels,
+                                     const QHash<QString, Mapped>& mapping) {
     GuideCoverage coverage;
     QSet<QString> counted;
     for (const GuidePlaylistChannel& channel : channels) {
@@ -608,6 +647,12 @@ void GuideStore::publishMapping(const QList<GuidePlaylistChannel>& channels,
         counted.insert(channel.key);
         coverage.count(channel.key, mapping.value(channel.key).pass);
     }
+    return coverage;
+}
+
+void GuideStore::publishMapping(const QList<GuidePlaylistChannel>& channels,
+                                QHash<QString, Mapped> mapping) {
+    GuideCoverage coverage = coverageOf(channels, mapping);
     std::lock_guard cache(m_cacheMutex);
     m_mapping = std::move(mapping);
     m_playlistChannels = channels;

@@ -67,11 +67,12 @@ public:
     QList<XmltvChannel> searchGuideChannels(const QString& text, int limit) const;
     // The user's picks (playlist key -> guide channel id); kept across refreshes. Empty id clears.
     QHash<QString, QString> chosenChannels() const;
-    // Also re-maps the playlist channels of the last mapping, so the pick shows at once.
+    // Also maps that channel anew (among the playlist channels of the last mapping), so the
+    // pick shows at once.
     void setChosenChannel(const QString& channelKey, const QString& guideChannelId);
     GuideCoverage coverage() const; // from the last mapping
     // Re-maps the playlist's channels against the stored guide channels (after a pick or a new
-    // playlist).
+    // playlist). Writes a row per channel: a worker's job for a big playlist.
     void remap(const QList<GuidePlaylistChannel>& channels);
     // The playlist channels of the last mapping.
     QList<GuidePlaylistChannel> mappedPlaylistChannels() const;
@@ -97,6 +98,9 @@ private:
     std::optional<QHash<QString, Mapped>> mapChannels(const QList<GuidePlaylistChannel>& channels);
     void publishMapping(const QList<GuidePlaylistChannel>& channels,
                         QHash<QString, Mapped> mapping);
+    GuideChannelMatcher guideMatcher() const; // the visible guide channels; m_writeMutex held
+    static GuideCoverage coverageOf(const QList<GuidePlaylistChannel>& channels,
+                                    const QHash<QString, Mapped>& mapping);
     void setWriteError(const QString& error);
 
     const QString m_path;
