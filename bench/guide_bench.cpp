@@ -9,6 +9,9 @@
 //   peak_extra_kib      the read's extra peak memory (VmHWM reset before it, minus VmRSS then)
 //   ui_worst_gap_ms     the main thread's longest gap between two ticks during the read
 //   ui_idle_gap_ms      the same for half a second without a read (the reference)
+//   refresh_ms          the same guide read again into the same store, replacing the first
+//                       (the old programmes are removed after the new ones show)
+//   wal_bytes           the store's write-ahead log after that
 //   ref_reader_ms       the XMLTV reader alone on the same file, every programme built and
 //                       dropped: what mapping and storing add is ms minus this
 //   ref_inflate_ms      zlib inflating the same file into a 64 KiB buffer (0 for a plain file)
@@ -242,6 +245,16 @@ int runGuideBench(const QString& playlistPath, const QString& guidePath) {
         return 1;
     }
 
+    const double refreshMs = [&] {
+        guide.seek(0);
+        QElapsedTimer timer;
+        timer.start();
+        GuideImport again(*store, QStringLiteral("bench"), channels, {});
+        for (QByteArray piece; !(piece = guide.read(kReadSize)).isEmpty();)
+            again.feed(piece);
+        return again.finish() ? double(timer.nsecsElapsed()) / 1e6 : -1.0;
+    }();
+
     const bool gzip = isGzip(guidePath);
     double inflateMs = 0;
     if (gzip) {
@@ -269,6 +282,8 @@ int runGuideBench(const QString& playlistPath, const QString& guidePath) {
     std::printf("ref_reader_ms: %.1f\n", referenceReaderMs);
     std::printf("ref_inflate_ms: %.1f\n", inflateMs);
     std::printf("ref_expat_ms: %.1f\n", referenceExpatMs);
+    std::printf("refresh_ms: %.1f\n", refreshMs);
+    print("wal_bytes", QFileInfo(store->filePath() + QStringLiteral("-wal")).size());
     print("unpacked_bytes", import.bytesUnpacked());
     print("store_bytes", QFileInfo(store->filePath()).size());
     return 0;

@@ -196,15 +196,17 @@ public:
         }
     }
 
-    // With the write lock held: what this read wrote goes, the old guide stays.
+    // With the write lock held: this read ends without showing anything. What it wrote goes
+    // afterwards (ownRows), the old guide stays.
     void discard() {
         if (inTransaction) {
             sqlite3_exec(store.m_writer, "ROLLBACK", nullptr, nullptr, nullptr);
             inTransaction = false;
         }
-        const QByteArray where = "live = 0 AND import_id = " + QByteArray::number(importId);
-        store.deleteChannelRows(where.constData());
         done = true;
+    }
+    QByteArray ownRows() const {
+        return "live = 0 AND import_id = " + QByteArray::number(importId);
     }
 
     bool complete(const QString& etag, const QString& lastModified) {
@@ -240,7 +242,6 @@ public:
         store.reloadLiveChannels();
         store.publishMapping(channels, std::move(*mapping));
         coverage = store.coverage();
-        store.deleteChannelRows("live = 2");
         return true;
     }
 
@@ -270,13 +271,20 @@ GuideImport::GuideImport(GuideStore& store, QString sourceId, QList<GuidePlaylis
     : d(std::make_unique<Impl>(store, std::move(sourceId), std::move(channels), limits)) {}
 
 GuideImport::~GuideImport() {
-    // The statements share the store's connection: they go under its lock.
-    std::lock_guard write(d->store.m_writeMutex);
-    if (!d->done)
-        d->discard();
-    d->insertChannelRow.clear();
-    d->updateNames.clear();
-    d->insertProgrammeRow.clear();
+    bool discarded = false;
+    {
+        // The statements share the store's connection: they go under its lock.
+        std::lock_guard write(d->store.m_writeMutex);
+        if (!d->done) {
+            d->discard();
+            discarded = true;
+        }
+        d->insertChannelRow.clear();
+        d->updateNames.clear();
+        d->insertProgrammeRow.clear();
+    }
+    if (discarded)
+        d->store.deleteChannelRowsInSteps(d->ownRows());
 }
 
 bool GuideImport::feed(QByteArrayView bytes) {
@@ -293,13 +301,23 @@ bool GuideImport::feed(QByteArrayView bytes) {
 bool GuideImport::finish(const QString& etag, const QString& lastModified) {
     if (d->done)
         return false;
-    std::lock_guard write(d->store.m_writeMutex);
-    if (d->failed || !d->reader->finish() || d->failed || !d->complete(etag, lastModified)) {
-        d->discard();
+    bool complete = false;
+    {
+        std::lock_guard write(d->store.m_writeMutex);
+        complete =
+            !d->failed && d->reader->finish() && !d->failed && d->complete(etag, lastModified);
+        if (!complete)
+            d->discard();
+    }
+    if (!complete) {
         if (!d->storeError.isEmpty())
             qCWarning(lcGuideImport) << "guide not stored:" << d->storeError;
+        d->store.deleteChannelRowsInSteps(d->ownRows());
         return false;
     }
+    // The replaced programmes are hidden already; they go a channel at a time, so that the
+    // store's other writes need not wait for a million rows to be deleted.
+    d->store.deleteChannelRowsInSteps("live = 2");
     return true;
 }
 

@@ -183,6 +183,8 @@ std::unique_ptr<GuideStore> GuideStore::openAt(const QString& path, bool tempora
     }
     if (!exec(writer, "PRAGMA journal_mode = WAL", &reason) ||
         !exec(writer, "PRAGMA synchronous = NORMAL", &reason) ||
+        // A guide's read passes hundreds of MB through the log; it need not keep that size.
+        !exec(writer, "PRAGMA journal_size_limit = 67108864", &reason) ||
         !exec(writer, "PRAGMA cache_size = -8192", &reason) || !exec(writer, kSchema, &reason))
         return closeAndFail(reason);
     for (const char* suffix : {"", "-wal", "-shm"})
@@ -273,6 +275,31 @@ void GuideStore::deleteChannelRows(const char* where) {
     }
 }
 
+void GuideStore::deleteChannelRowsInSteps(const QByteArray& where) {
+    QList<qint64> rows;
+    {
+        std::lock_guard write(m_writeMutex);
+        SqliteStatement stmt(
+            m_writer, (QByteArray("SELECT gcid FROM guide_channels WHERE ") + where).constData());
+        while (stmt.step() == SQLITE_ROW)
+            rows.append(stmt.integer(0));
+    }
+    for (qint64 row : rows) {
+        std::lock_guard write(m_writeMutex);
+        SqliteStatement programmes(m_writer, "DELETE FROM programmes WHERE channel = ?1");
+        SqliteStatement channel(m_writer, "DELETE FROM guide_channels WHERE gcid = ?1");
+        programmes.bind(1, row);
+        channel.bind(1, row);
+        // Rows left here (a full disk) go when the store opens next.
+        if (!exec(m_writer, "BEGIN IMMEDIATE", nullptr))
+            return;
+        if (!programmes.run() || !channel.run() || !exec(m_writer, "COMMIT", nullptr)) {
+            exec(m_writer, "ROLLBACK", nullptr);
+            return;
+        }
+    }
+}
+
 void GuideStore::reloadLiveChannels() {
     QHash<QString, QList<qint64>> rows;
     {
@@ -344,8 +371,7 @@ void GuideStore::removeSource(const QString& sourceId) {
     }
     reloadLiveChannels();
     remap(mappedPlaylistChannels());
-    std::lock_guard write(m_writeMutex);
-    deleteChannelRows("live = 2");
+    deleteChannelRowsInSteps("live = 2");
 }
 
 QList<std::shared_ptr<ProgramModel>> GuideStore::programmes(const QString& channelKey, qint64 from,

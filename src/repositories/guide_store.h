@@ -92,6 +92,8 @@ private:
     void reloadLiveChannels();
     // With m_writeMutex held: removes guide channel rows matching `where` and their programmes.
     void deleteChannelRows(const char* where);
+    // The same, m_writeMutex not held: a channel's rows at a time, each under the lock.
+    void deleteChannelRowsInSteps(const QByteArray& where);
     bool writeSourceState(const SourceState& state); // m_writeMutex held
     // With m_writeMutex held, inside a transaction: maps the channels against the visible guide
     // channels and writes the mapping; publishMapping shows it once committed.
