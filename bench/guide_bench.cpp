@@ -12,6 +12,7 @@
 //   refresh_ms          the same guide read again into the same store, replacing the first
 //                       (the old programmes are removed after the new ones show)
 //   wal_bytes           the store's write-ahead log after that
+//   open_ms             opening that store again (its quick_check reads every page)
 //   ref_reader_ms       the XMLTV reader alone on the same file, every programme built and
 //                       dropped: what mapping and storing add is ms minus this
 //   ref_inflate_ms      zlib inflating the same file into a 64 KiB buffer (0 for a plain file)
@@ -218,7 +219,9 @@ int runGuideBench(const QString& playlistPath, const QString& guidePath) {
     bool finished = false;
     double ms = 0;
     double cpuMs = 0;
-    GuideImport import(*store, QStringLiteral("bench"), channels, {});
+    auto reading = std::make_unique<GuideImport>(*store, QStringLiteral("bench"), channels,
+                                                 XmltvReader::Limits{});
+    GuideImport& import = *reading;
     std::thread worker([&] {
         QElapsedTimer timer;
         timer.start();
@@ -286,5 +289,11 @@ int runGuideBench(const QString& playlistPath, const QString& guidePath) {
     print("wal_bytes", QFileInfo(store->filePath() + QStringLiteral("-wal")).size());
     print("unpacked_bytes", import.bytesUnpacked());
     print("store_bytes", QFileInfo(store->filePath()).size());
+    reading.reset();
+    store.reset();
+    QElapsedTimer timer;
+    timer.start();
+    const bool reopened = bool(GuideStore::open(dir.path(), QStringLiteral("bench"), &error));
+    std::printf("open_ms: %.1f\n", reopened ? double(timer.nsecsElapsed()) / 1e6 : -1.0);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <limits>
 
 Q_LOGGING_CATEGORY(lcGuideStore, "velmora.guide.store")
 
@@ -97,6 +98,15 @@ std::shared_ptr<ProgramModel> programmeAt(const SqliteStatement& row, qint64 shi
     p->episode = row.text(6);
     p->icon = row.text(7);
     return p;
+}
+
+// A time on the clock as the guide's, for a channel shifted by `shift`; the ends of the range
+// ("from the beginning", "to the end") stay where they are.
+qint64 guideTime(qint64 clock, qint64 shift) {
+    qint64 result = 0;
+    if (__builtin_sub_overflow(clock, shift, &result))
+        return shift > 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return result;
 }
 
 constexpr const char* kProgrammeColumns =
@@ -395,8 +405,8 @@ QList<std::shared_ptr<ProgramModel>> GuideStore::programmes(const QString& chann
         for (qint64 row : rows) {
             stmt.reset();
             stmt.bind(1, row);
-            stmt.bind(2, from - mapped.shift);
-            stmt.bind(3, to - mapped.shift);
+            stmt.bind(2, guideTime(from, mapped.shift));
+            stmt.bind(3, guideTime(to, mapped.shift));
             stmt.bind(4, qint64(limit));
             while (stmt.step() == SQLITE_ROW)
                 result.append(programmeAt(stmt, mapped.shift));
@@ -451,7 +461,7 @@ QHash<QString, GuideStore::NowNext> GuideStore::nowAndNext(const QStringList& ch
     SqliteStatement nowStmt(m_reader, nowSql.constData());
     SqliteStatement nextStmt(m_reader, nextSql.constData());
     for (const Wanted& w : wanted) {
-        const qint64 guideAt = at - w.mapped.shift;
+        const qint64 guideAt = guideTime(at, w.mapped.shift);
         NowNext entry;
         for (qint64 row : w.rows) {
             if (!entry.now) {

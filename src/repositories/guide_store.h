@@ -27,7 +27,9 @@ public:
     GuideStore& operator=(const GuideStore&) = delete;
 
     // Opens (creating on first use) the guide store of playlist `playlistId` in `folder`.
-    // On failure returns null and sets `error` to a sentence naming the file.
+    // Blocking (quick_check reads every page: about a second for a million programmes): open
+    // it off the UI thread. On failure returns null and sets `error` to a sentence naming the
+    // file. The store outlives the imports into it.
     static std::unique_ptr<GuideStore> open(const QString& folder, const QString& playlistId,
                                             QString* error);
     // A store kept for this run only (outside the data folder), when the file cannot be used.

@@ -333,6 +333,12 @@ private slots:
         const auto nowNext = store->nowAndNext({"1", "2"}, T0 + shift + kHour - 1);
         QCOMPARE(nowNext.value("1").now->title, QStringLiteral("P1"));
         QCOMPARE(nowNext.value("1").next->startTime, T0 + kHour + shift);
+        // The whole guide, whatever the shift.
+        QCOMPARE(store
+                     ->programmes("1", std::numeric_limits<qint64>::min(),
+                                  std::numeric_limits<qint64>::max(), 10)
+                     .size(),
+                 5);
         // The unshifted twin of the same guide channel keeps the guide's own times.
         QCOMPARE(store->programmes("2", T0, T0 + 1, 1).value(0)->startTime, T0);
     }
