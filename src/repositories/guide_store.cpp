@@ -195,6 +195,7 @@ std::unique_ptr<GuideStore> GuideStore::openAt(const QString& path, bool tempora
         !exec(writer, "PRAGMA synchronous = NORMAL", &reason) ||
         // A guide's read passes hundreds of MB through the log; it need not keep that size.
         !exec(writer, "PRAGMA journal_size_limit = 67108864", &reason) ||
+        !exec(writer, "PRAGMA wal_autocheckpoint = 4096", &reason) ||
         !exec(writer, "PRAGMA cache_size = -8192", &reason) || !exec(writer, kSchema, &reason))
         return closeAndFail(reason);
     for (const char* suffix : {"", "-wal", "-shm"})
