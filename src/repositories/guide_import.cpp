@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringEncoder>
 
+#include <atomic>
 #include <mutex>
 
 Q_LOGGING_CATEGORY(lcGuideImport, "velmora.guide.import")
@@ -261,8 +262,9 @@ public:
     bool failed = false;
     bool done = false;
     QString storeError;
-    qint64 kept = 0;
-    int channelCount = 0;
+    // Read by the thread that shows the progress.
+    std::atomic<qint64> kept = 0;
+    std::atomic<int> channelCount = 0;
     GuideCoverage coverage;
 };
 
