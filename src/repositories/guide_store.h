@@ -70,7 +70,8 @@ public:
     // The user's picks (playlist key -> guide channel id); kept across refreshes. Empty id clears.
     QHash<QString, QString> chosenChannels() const;
     // Also maps that channel anew (among the playlist channels of the last mapping), so the
-    // pick shows at once.
+    // pick shows at once. A guide channel no playlist channel mapped onto has no programmes
+    // stored: they come with the next read of its source.
     void setChosenChannel(const QString& channelKey, const QString& guideChannelId);
     GuideCoverage coverage() const; // from the last mapping
     // Re-maps the playlist's channels against the stored guide channels (after a pick or a new
