@@ -186,6 +186,8 @@ set(VELMORA_UI_SOURCES
     src/app/language_choice.h
     src/app/my_app.cpp
     src/app/my_app.h
+    src/app/page_models.cpp
+    src/app/page_models.h
     src/app/qml_types.h
     src/app/service_graph.cpp
     src/app/service_graph.h
@@ -203,15 +205,12 @@ set(VELMORA_UI_SOURCES
     src/views/details/cast_movies_screen_model.h
     src/views/details/content_detail_screen_model.cpp
     src/views/details/content_detail_screen_model.h
-    src/views/details/content_opener.cpp
-    src/views/details/content_opener.h
     src/views/details/detail_facts.cpp
     src/views/details/detail_facts.h
     src/views/details/detail_screen_model.cpp
     src/views/details/detail_screen_model.h
     src/views/details/detail_services.cpp
     src/views/details/detail_services.h
-    src/views/details/pending_screen_args.h
     src/views/details/series_detail_screen_model.cpp
     src/views/details/series_detail_screen_model.h
     src/views/details/trailer_link.cpp
@@ -244,15 +243,24 @@ set(VELMORA_UI_SOURCES
     src/views/lists/season_list_model.cpp
     src/views/lists/season_list_model.h
     src/views/navigation/catch_up_request.h
+    src/views/navigation/channel_play_request.h
+    src/views/navigation/content_opener.cpp
+    src/views/navigation/content_opener.h
+    src/views/navigation/filmography_request.h
+    src/views/navigation/movie_detail_request.h
     src/views/navigation/navigation_guard.cpp
     src/views/navigation/navigation_guard.h
+    src/views/navigation/page_opening.h
+    src/views/navigation/play_request.h
+    src/views/navigation/player_content.h
+    src/views/navigation/search_page_request.h
+    src/views/navigation/series_detail_request.h
     src/views/player/channel_guide.cpp
     src/views/player/channel_guide.h
     src/views/player/channel_player_model.cpp
     src/views/player/channel_player_model.h
     src/views/player/channel_player_screen_model.cpp
     src/views/player/channel_player_screen_model.h
-    src/views/player/player_content.h
     src/views/player/player_control_bar_model.cpp
     src/views/player/player_control_bar_model.h
     src/views/player/player_controls.cpp
@@ -393,12 +401,7 @@ set(VELMORA_SCREEN_SHARED "lists;widgets;navigation")
 # Screen-to-screen includes that are still to move into the shared folders.
 set(VELMORA_SCREEN_EXCEPTIONS
     "views/channels/channels_screen_model.h>views/player"
-    "views/details/cast_movies_screen_model.cpp>views/search"
-    "views/details/content_detail_screen_model.cpp>views/player"
-    "views/details/series_detail_screen_model.cpp>views/player"
-    "views/reply/reply_screen_model.cpp>views/player"
     "views/search/search_screen_model.cpp>views/channels"
-    "views/search/search_screen_model.cpp>views/details"
     "views/splash_screen/splash_screen_model.cpp>views/playlist_screen")
 
 add_custom_target(velmora_layer_check

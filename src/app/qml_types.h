@@ -155,18 +155,21 @@ struct ContentDetailScreenModelForeign {
     Q_GADGET
     QML_FOREIGN(ContentDetailScreenModel)
     QML_NAMED_ELEMENT(ContentDetailScreenModel)
+    QML_UNCREATABLE("built with the request its screen is pushed with")
 };
 
 struct SeriesDetailScreenModelForeign {
     Q_GADGET
     QML_FOREIGN(SeriesDetailScreenModel)
     QML_NAMED_ELEMENT(SeriesDetailScreenModel)
+    QML_UNCREATABLE("built with the request its screen is pushed with")
 };
 
 struct CastMoviesScreenModelForeign {
     Q_GADGET
     QML_FOREIGN(CastMoviesScreenModel)
     QML_NAMED_ELEMENT(CastMoviesScreenModel)
+    QML_UNCREATABLE("built with the request its screen is pushed with")
 };
 
 struct HomeScreenModelForeign {
@@ -210,6 +213,7 @@ struct ChannelPlayerScreenModelForeign {
     Q_GADGET
     QML_FOREIGN(ChannelPlayerScreenModel)
     QML_NAMED_ELEMENT(ChannelPlayerScreenModel)
+    QML_UNCREATABLE("built with the request its screen is pushed with")
 };
 
 struct PlayerControlBarModelForeign {
@@ -249,6 +253,7 @@ struct PlayerScreenModelForeign {
     Q_GADGET
     QML_FOREIGN(PlayerScreenModel)
     QML_NAMED_ELEMENT(PlayerScreenModel)
+    QML_UNCREATABLE("built with the request its screen is pushed with")
 };
 
 // QML reads the status as text (statusText); the type is known, not named.
