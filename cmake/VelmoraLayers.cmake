@@ -277,8 +277,6 @@ set(VELMORA_UI_SOURCES
     src/views/player/player_settings_model.h
     src/views/player/subtitle_style.cpp
     src/views/player/subtitle_style.h
-    src/views/playlist_screen/edit_playlist_model.cpp
-    src/views/playlist_screen/edit_playlist_model.h
     src/views/playlist_screen/playlist_card_list_model.cpp
     src/views/playlist_screen/playlist_card_list_model.h
     src/views/playlist_screen/playlist_screen_model.cpp
@@ -299,6 +297,8 @@ set(VELMORA_UI_SOURCES
     src/views/splash_screen/splash_screen_model.h
     src/views/widgets/app_util.cpp
     src/views/widgets/app_util.h
+    src/views/widgets/edit_playlist_model.cpp
+    src/views/widgets/edit_playlist_model.h
     src/views/widgets/set_subtitle_model.cpp
     src/views/widgets/set_subtitle_model.h
 )
@@ -359,7 +359,6 @@ set(VELMORA_QML
     src/views/player/PlayerScreen.qml
     src/views/player/PlayerSettingsPanel.qml
     src/views/playlist_screen/DeviceFactRow.qml
-    src/views/playlist_screen/EditPlaylistWidget.qml
     src/views/playlist_screen/PlaylistActionMenu.qml
     src/views/playlist_screen/PlaylistItem.qml
     src/views/playlist_screen/PlaylistScreen.qml
@@ -384,6 +383,7 @@ set(VELMORA_QML
     src/views/widgets/CategoryItem.qml
     src/views/widgets/ContentItem.qml
     src/views/widgets/DialogHost.qml
+    src/views/widgets/EditPlaylistWidget.qml
     src/views/widgets/GalleryPage.qml
     src/views/widgets/MainFrame.qml
     src/views/widgets/MessageWidget.qml
@@ -401,8 +401,7 @@ set(VELMORA_SCREEN_SHARED "lists;widgets;navigation")
 # Screen-to-screen includes that are still to move into the shared folders.
 set(VELMORA_SCREEN_EXCEPTIONS
     "views/channels/channels_screen_model.h>views/player"
-    "views/search/search_screen_model.cpp>views/channels"
-    "views/splash_screen/splash_screen_model.cpp>views/playlist_screen")
+    "views/search/search_screen_model.cpp>views/channels")
 
 add_custom_target(velmora_layer_check
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}/src

@@ -41,7 +41,7 @@
 #include "views/player/player_episod_list_model.h"
 #include "views/player/player_screen_model.h"
 #include "views/player/player_settings_model.h"
-#include "views/playlist_screen/edit_playlist_model.h"
+#include "views/widgets/edit_playlist_model.h"
 #include "views/playlist_screen/playlist_card_list_model.h"
 #include "views/playlist_screen/playlist_screen_model.h"
 #include "views/reply/reply_screen_model.h"
