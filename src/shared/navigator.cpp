@@ -60,10 +60,16 @@ void Navigator::handOver(QObject* page) {
         model->setParent(page);
 }
 
-void Navigator::dropModels(qsizetype from) {
-    for (qsizetype i = from; i < m_models.size(); ++i)
-        if (QObject* model = m_models[i]; model && model->parent() == this)
+void Navigator::dropModels(qsizetype from, bool now) {
+    for (qsizetype i = from; i < m_models.size(); ++i) {
+        QObject* model = m_models[i];
+        if (!model || model->parent() != this)
+            continue;
+        if (now)
+            delete model;
+        else
             model->deleteLater();
+    }
     m_models.resize(std::min(from, m_models.size()));
 }
 
@@ -77,7 +83,8 @@ void Navigator::pop() {
 }
 
 void Navigator::reset() {
-    dropModels(0);
+    // At once, before a test's services go: no screen's code runs while the stack is emptied.
+    dropModels(0, true);
     m_screens.clear();
     emit stackChanged();
 }

@@ -54,9 +54,9 @@ private:
     // Private, so that QML takes the one instance through create() instead of making its own.
     Navigator() = default;
 
-    // Drops the entries' models from `from` on that no page took; later, as one may be the
-    // caller (a player's Back pops its own screen).
-    void dropModels(qsizetype from);
+    // Drops the entries' models from `from` on that no page took: later unless `now`, as one
+    // may be the caller (a player's Back pops its own screen).
+    void dropModels(qsizetype from, bool now = false);
 
     QStringList m_screens;
     // One per entry of m_screens: its view model, if it was pushed with one.
