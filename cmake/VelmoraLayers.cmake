@@ -230,6 +230,8 @@ set(VELMORA_UI_SOURCES
     src/views/lists/category_order.h
     src/views/lists/channel_list_model.cpp
     src/views/lists/channel_list_model.h
+    src/views/lists/channel_place.cpp
+    src/views/lists/channel_place.h
     src/views/lists/content_list_model.cpp
     src/views/lists/content_list_model.h
     src/views/lists/episod_list_model.cpp
@@ -400,8 +402,7 @@ set(VELMORA_SCREENS_IN views)
 set(VELMORA_SCREEN_SHARED "lists;widgets;navigation")
 # Screen-to-screen includes that are still to move into the shared folders.
 set(VELMORA_SCREEN_EXCEPTIONS
-    "views/channels/channels_screen_model.h>views/player"
-    "views/search/search_screen_model.cpp>views/channels")
+    "views/channels/channels_screen_model.h>views/player")
 
 add_custom_target(velmora_layer_check
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}/src

@@ -4,7 +4,7 @@
 #include "repositories/util_repository.h"
 #include "shared/navigator.h"
 #include "shared/waits.h"
-#include "views/channels/channels_screen_model.h"
+#include "views/lists/channel_place.h"
 #include "views/navigation/content_opener.h"
 #include "views/navigation/navigation_guard.h"
 #include "views/navigation/search_page_request.h"
@@ -292,7 +292,7 @@ QCoro::Task<void> SearchScreenModel::openChannel(std::shared_ptr<ChannelModel> c
     if (m_openingChannel || !m_context.contentBloc)
         co_return;
     const std::pair<int, int> place =
-        ChannelsScreenModel::placeOf(m_storage, m_context.contentBloc->state(), channel);
+        channel_place::of(m_storage, m_context.contentBloc->state(), channel);
     if (place.first < 0)
         co_return;
     m_openingChannel = true;
