@@ -200,6 +200,8 @@ set(VELMORA_UI_SOURCES
     src/app/language_choice.h
     src/app/my_app.cpp
     src/app/my_app.h
+    src/app/page_models.cpp
+    src/app/page_models.h
     src/app/qml_types.h
     src/app/service_graph.cpp
     src/app/service_graph.h
@@ -217,15 +219,12 @@ set(VELMORA_UI_SOURCES
     src/views/details/cast_movies_screen_model.h
     src/views/details/content_detail_screen_model.cpp
     src/views/details/content_detail_screen_model.h
-    src/views/details/content_opener.cpp
-    src/views/details/content_opener.h
     src/views/details/detail_facts.cpp
     src/views/details/detail_facts.h
     src/views/details/detail_screen_model.cpp
     src/views/details/detail_screen_model.h
     src/views/details/detail_services.cpp
     src/views/details/detail_services.h
-    src/views/details/pending_screen_args.h
     src/views/details/series_detail_screen_model.cpp
     src/views/details/series_detail_screen_model.h
     src/views/details/trailer_link.cpp
@@ -247,6 +246,8 @@ set(VELMORA_UI_SOURCES
     src/views/lists/category_order.h
     src/views/lists/channel_list_model.cpp
     src/views/lists/channel_list_model.h
+    src/views/lists/channel_place.cpp
+    src/views/lists/channel_place.h
     src/views/lists/content_list_model.cpp
     src/views/lists/content_list_model.h
     src/views/lists/episod_list_model.cpp
@@ -260,15 +261,24 @@ set(VELMORA_UI_SOURCES
     src/views/lists/season_list_model.cpp
     src/views/lists/season_list_model.h
     src/views/navigation/catch_up_request.h
+    src/views/navigation/channel_play_request.h
+    src/views/navigation/content_opener.cpp
+    src/views/navigation/content_opener.h
+    src/views/navigation/filmography_request.h
+    src/views/navigation/movie_detail_request.h
     src/views/navigation/navigation_guard.cpp
     src/views/navigation/navigation_guard.h
+    src/views/navigation/page_opening.h
+    src/views/navigation/play_request.h
+    src/views/navigation/player_content.h
+    src/views/navigation/search_page_request.h
+    src/views/navigation/series_detail_request.h
     src/views/player/channel_guide.cpp
     src/views/player/channel_guide.h
     src/views/player/channel_player_model.cpp
     src/views/player/channel_player_model.h
     src/views/player/channel_player_screen_model.cpp
     src/views/player/channel_player_screen_model.h
-    src/views/player/player_content.h
     src/views/player/player_control_bar_model.cpp
     src/views/player/player_control_bar_model.h
     src/views/player/player_controls.cpp
@@ -285,8 +295,6 @@ set(VELMORA_UI_SOURCES
     src/views/player/player_settings_model.h
     src/views/player/subtitle_style.cpp
     src/views/player/subtitle_style.h
-    src/views/playlist_screen/edit_playlist_model.cpp
-    src/views/playlist_screen/edit_playlist_model.h
     src/views/playlist_screen/playlist_card_list_model.cpp
     src/views/playlist_screen/playlist_card_list_model.h
     src/views/playlist_screen/playlist_screen_model.cpp
@@ -307,6 +315,8 @@ set(VELMORA_UI_SOURCES
     src/views/splash_screen/splash_screen_model.h
     src/views/widgets/app_util.cpp
     src/views/widgets/app_util.h
+    src/views/widgets/edit_playlist_model.cpp
+    src/views/widgets/edit_playlist_model.h
     src/views/widgets/set_subtitle_model.cpp
     src/views/widgets/set_subtitle_model.h
 )
@@ -367,7 +377,6 @@ set(VELMORA_QML
     src/views/player/PlayerScreen.qml
     src/views/player/PlayerSettingsPanel.qml
     src/views/playlist_screen/DeviceFactRow.qml
-    src/views/playlist_screen/EditPlaylistWidget.qml
     src/views/playlist_screen/PlaylistActionMenu.qml
     src/views/playlist_screen/PlaylistItem.qml
     src/views/playlist_screen/PlaylistScreen.qml
@@ -392,6 +401,7 @@ set(VELMORA_QML
     src/views/widgets/CategoryItem.qml
     src/views/widgets/ContentItem.qml
     src/views/widgets/DialogHost.qml
+    src/views/widgets/EditPlaylistWidget.qml
     src/views/widgets/GalleryPage.qml
     src/views/widgets/MainFrame.qml
     src/views/widgets/MessageWidget.qml
@@ -408,14 +418,7 @@ set(VELMORA_SCREENS_IN views)
 set(VELMORA_SCREEN_SHARED "lists;widgets;navigation")
 # Screen-to-screen includes that are still to move into the shared folders.
 set(VELMORA_SCREEN_EXCEPTIONS
-    "views/channels/channels_screen_model.h>views/player"
-    "views/details/cast_movies_screen_model.cpp>views/search"
-    "views/details/content_detail_screen_model.cpp>views/player"
-    "views/details/series_detail_screen_model.cpp>views/player"
-    "views/reply/reply_screen_model.cpp>views/player"
-    "views/search/search_screen_model.cpp>views/channels"
-    "views/search/search_screen_model.cpp>views/details"
-    "views/splash_screen/splash_screen_model.cpp>views/playlist_screen")
+    "views/channels/channels_screen_model.h>views/player")
 
 add_custom_target(velmora_layer_check
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}/src

@@ -1,5 +1,7 @@
 #include "service_graph.h"
 
+#include "page_models.h"
+
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
 #include "blocs/localization/localization_bloc.h"
@@ -118,6 +120,10 @@ TimerSource& ServiceGraph::timers() {
 
 MediaPlayer* ServiceGraph::makePlayer(QObject* parent) {
     return new MpvPlayer(parent);
+}
+
+std::unique_ptr<QObject> ServiceGraph::makePageModel(const QVariant& request) {
+    return page_models::make(*this, request);
 }
 
 SystemMediaControls& ServiceGraph::offerMediaControls(const QString& artFolder) {

@@ -49,6 +49,7 @@ public:
     LocalizationBloc* localizationBloc() override;
     ScreenContext screenContext() override;
     MediaPlayer* makePlayer(QObject* parent) override;
+    std::unique_ptr<QObject> makePageModel(const QVariant& request) override;
     SystemMediaControls* mediaControls() override { return m_mediaControls.get(); }
 
     // Offers the desktop's media controls, with pictures cached in `artFolder`.

@@ -3,8 +3,9 @@
 #include "blocs/content/content_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
 #include "shared/navigator.h"
-#include "views/player/channel_player_screen_model.h"
-#include "views/player/player_screen_model.h"
+#include "views/navigation/channel_play_request.h"
+#include "views/navigation/page_opening.h"
+#include "views/navigation/play_request.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -55,7 +56,7 @@ void StartupPlayback::onScreens() {
         request.kind = ContentsType::movie;
         request.item.movie = movie;
         request.address = m_url;
-        PlayerScreenModel::play(Navigator::instance(), std::move(request));
+        openPage(Navigator::instance(), request);
         return;
     }
     tryChannel();
@@ -74,5 +75,5 @@ void StartupPlayback::tryChannel() {
             << "live channels";
         return;
     }
-    ChannelPlayerScreenModel::play(Navigator::instance(), m_channelNumber - 1);
+    openPage(Navigator::instance(), ChannelPlayRequest{m_channelNumber - 1, nullptr, {}});
 }

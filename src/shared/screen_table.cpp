@@ -39,7 +39,7 @@ const QList<Entry>& entries() {
         entry("settings", "SettingLockWidget"),
         entry("settings", "SubtitleSettingsWidget"),
         entry("playlist_screen", "PlaylistActionMenu"),
-        entry("playlist_screen", "EditPlaylistWidget"),
+        entry("widgets", "EditPlaylistWidget"),
     };
     return table;
 }

@@ -1,7 +1,7 @@
 #include "app_services.h"
 
 #include "models/content_model.h"
-#include "views/details/content_opener.h"
+#include "views/navigation/content_opener.h"
 
 #include <QDebug>
 #include <QtGlobal>

@@ -3,6 +3,7 @@
 #include "shared/screen_context.h"
 
 #include <QObject>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -46,6 +47,9 @@ public:
     virtual SystemMediaControls* mediaControls() { return nullptr; }
     // What the browser calls to open an item: by default the detail screens' opener.
     virtual OpenContent contentOpener();
+    // The view model of the screen a pushed request opens (a MovieDetailRequest, a
+    // PlayRequest, ...), built from it with these services; none for a request of no screen.
+    virtual std::unique_ptr<QObject> makePageModel(const QVariant& request) = 0;
 
     // The program's services; fails loudly when QML creates a view model before they exist.
     static AppServices& current();

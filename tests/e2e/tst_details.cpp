@@ -11,7 +11,7 @@
 #include "support/image_checks.h"
 #include "support/mpv_app_fixture.h"
 #include "support/test_support.h"
-#include "views/details/content_opener.h"
+#include "views/navigation/content_opener.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

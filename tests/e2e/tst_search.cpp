@@ -12,7 +12,7 @@
 #include "support/mpv_app_fixture.h"
 #include "support/test_support.h"
 #include "views/channels/channels_screen_model.h"
-#include "views/details/content_opener.h"
+#include "views/navigation/content_opener.h"
 #include "views/search/search_screen_model.h"
 
 #include <QQmlEngine>

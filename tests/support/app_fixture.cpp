@@ -89,6 +89,8 @@ void AppFixture::stop() {
         return;
     waitForLoads();
     closeAllDialogs();
+    // The view models the stack still holds use the services: they go first.
+    Navigator::instance().reset();
     // Handlers still waiting on their timers finish before the containers go.
     QTest::qWait(30);
     // As on exit: the stores are flushed and closed last.

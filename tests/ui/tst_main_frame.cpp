@@ -4,6 +4,7 @@
 #include "shared/navigator.h"
 #include "shared/screen_table.h"
 #include "support/player_fixture.h"
+#include "views/navigation/page_opening.h"
 #include "views/player/player_screen_model.h"
 
 #include <QQmlComponent>
@@ -70,7 +71,7 @@ class TestMainFrame : public QObject {
         request.kind = ContentsType::movie;
         request.item.movie = film;
         m_fx->player = nullptr; // the fixture keeps the next one made
-        PlayerScreenModel::play(Navigator::instance(), request);
+        openPage(Navigator::instance(), request);
         if (!QTest::qWaitFor([this] { return item("playerScreen") && m_fx->player; }))
             return nullptr;
         m_fx->player->simulateDuration(600);

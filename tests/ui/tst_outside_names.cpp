@@ -3,7 +3,7 @@
 #include "shared/navigator.h"
 #include "support/app_fixture.h"
 #include "support/fake_peers.h"
-#include "views/details/content_opener.h"
+#include "views/navigation/content_opener.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 #include "shared/navigator.h"
 #include "support/app_fixture.h"
 #include "support/small_disk.h"
-#include "views/details/content_opener.h"
+#include "views/navigation/content_opener.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

@@ -224,7 +224,7 @@ private slots:
                            "http://127.0.0.1:1/live/u/p/1.ts\n"
                            "#EXTINF:-1 tvg-name=\"Two\" group-title=\"News\",Two\n"
                            "http://127.0.0.1:1/live/u/p/2.ts\n");
-        ChannelPlayerScreenModel screen(0, m_fx->context(), m_fx->services());
+        ChannelPlayerScreenModel screen(ChannelPlayRequest{}, m_fx->context(), m_fx->services());
         screen.start();
         FakeMediaPlayer& player = *m_fx->player;
         QCOMPARE(player.demuxBufferBytes(), 64LL * 1024 * 1024);

@@ -7,7 +7,7 @@
 #include "support/app_fixture.h"
 #include "support/fake_peers.h"
 #include "views/content_screen/content_screen_model.h"
-#include "views/details/content_opener.h"
+#include "views/navigation/content_opener.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>

@@ -6,9 +6,9 @@
 #include "support/player_fixture.h"
 #include "views/details/cast_movies_screen_model.h"
 #include "views/details/content_detail_screen_model.h"
-#include "views/details/content_opener.h"
 #include "views/details/series_detail_screen_model.h"
 #include "views/details/trailer_link.h"
+#include "views/navigation/content_opener.h"
 #include "views/player/player_screen_model.h"
 #include "views/search/search_screen_model.h"
 
@@ -143,10 +143,14 @@ class TestDetailScreens : public QObject {
         screen->start();
         return screen;
     }
-    // What a player screen opened now would play.
-    QString queuedPlayerItem() {
-        PlayerScreenModel player;
-        return player.item().id();
+    // The view model the top screen was pushed with.
+    template <class Model> Model* pushedModel() const {
+        return qobject_cast<Model*>(m_navigator.currentModel());
+    }
+    // What the player screen on top plays.
+    QString pushedPlayerItem() const {
+        auto* player = pushedModel<PlayerScreenModel>();
+        return player ? player->item().id() : QString();
     }
 
 private slots:
@@ -321,7 +325,7 @@ private slots:
         screen->handleKey(Qt::Key_Return);
         QCOMPARE(m_navigator.screens(), QStringList({"HomeScreen", "PlayerScreen"}));
         QVERIFY(!screen->canNavigate());
-        QCOMPARE(queuedPlayerItem(), QString("506"));
+        QCOMPARE(pushedPlayerItem(), QString("506"));
         m_navigator.pop();
         QVERIFY(screen->canNavigate());
         QVERIFY(screen->handleKey(Qt::Key_Return));
@@ -352,9 +356,10 @@ private slots:
         screen->handleKey(Qt::Key_Return);
         screen->handleKey(Qt::Key_Return);
         QCOMPARE(m_navigator.screens(), QStringList({"HomeScreen", "CastMoviesScreen"}));
-        // The filmography screen made now shows the member chosen.
-        CastMoviesScreenModel cast;
-        QCOMPARE(cast.name(), QString("Brad Pitt"));
+        // The filmography screen is pushed with the member chosen.
+        auto* cast = pushedModel<CastMoviesScreenModel>();
+        QVERIFY(cast);
+        QCOMPARE(cast->name(), QString("Brad Pitt"));
         // While it is on top the detail screen's keys do nothing.
         QVERIFY(!screen->handleKey(Qt::Key_Escape));
         m_navigator.pop();
@@ -422,7 +427,7 @@ private slots:
 
         screen->playEpisod(-1);
         QTRY_COMPARE(m_navigator.currentScreen(), QString("PlayerScreen"));
-        QCOMPARE(queuedPlayerItem(), played);
+        QCOMPARE(pushedPlayerItem(), played);
         QTRY_COMPARE(screen->selectedEpisodIndex(), std::max(episod, 0));
         // A second press while the player is shown opens nothing more.
         screen->playEpisod(1);
@@ -447,7 +452,7 @@ private slots:
         QCOMPARE(episodIds(*screen->episods()), QStringList({"21", "22", "23"}));
         screen->playEpisod(2);
         QTRY_COMPARE(m_navigator.currentScreen(), QString("PlayerScreen"));
-        QCOMPARE(queuedPlayerItem(), QString("23"));
+        QCOMPARE(pushedPlayerItem(), QString("23"));
         QTest::qWait(60);
         QCOMPARE(screen->selectedEpisodIndex(), -1);
         m_navigator.pop();
@@ -496,8 +501,9 @@ private slots:
         QVERIFY(!opener.open(ContentsType::movie, movie));
         QVERIFY(!opener.canOpen());
         QCOMPARE(m_navigator.screens(), QStringList({"HomeScreen", "ContentDetailScreen"}));
-        ContentDetailScreenModel shown;
-        QCOMPARE(shown.itemId(), QString("509"));
+        auto* shown = pushedModel<ContentDetailScreenModel>();
+        QVERIFY(shown);
+        QCOMPARE(shown->itemId(), QString("509"));
         QSignalSpy closed(&opener, &ContentOpener::closed);
         m_navigator.pop();
         QCOMPARE(closed.size(), 1);
@@ -523,14 +529,15 @@ private slots:
         QVERIFY(opener.open(ContentsType::series, series));
         QCOMPARE(m_navigator.currentScreen(), QString("SeriesDetailScreen"));
         QCOMPARE(m_fx->episods->state().status, EpisodsProcessStatus::LOADED);
-        SeriesDetailScreenModel screen;
-        screen.start();
-        QVERIFY(!screen.loading());
-        QCOMPARE(screen.title(), QString(series->title));
-        QCOMPARE(screen.seasons()->count(), 2);
-        QCOMPARE(screen.episods()->count(), 1);
-        screen.selectSeason(1);
-        QTRY_COMPARE(screen.episods()->count(), 2);
+        auto* screen = pushedModel<SeriesDetailScreenModel>();
+        QVERIFY(screen);
+        screen->start();
+        QVERIFY(!screen->loading());
+        QCOMPARE(screen->title(), QString(series->title));
+        QCOMPARE(screen->seasons()->count(), 2);
+        QCOMPARE(screen->episods()->count(), 1);
+        screen->selectSeason(1);
+        QTRY_COMPARE(screen->episods()->count(), 2);
         QCOMPARE(m_panel->count("get_series_info"), 0);
     }
 
@@ -573,13 +580,17 @@ private slots:
         QCOMPARE(screen.selectedIndex(), 2);
         QCOMPARE(screen.selectedVote(), QString("0.0"));
         const qsizetype depth = Navigator::instance().screens().size();
+        QSignalSpy pushed(&Navigator::instance(), &Navigator::pushed);
         screen.handleKey(Qt::Key_Return);
         screen.handleKey(Qt::Key_Return);
         QCOMPARE(Navigator::instance().screens().size(), depth + 1);
         QCOMPARE(Navigator::instance().currentScreen(), QString("SearchScreen"));
+        QCOMPARE(pushed.size(), 1);
         {
-            // The page QML makes takes the title as its text.
+            // The page opens on the request it was pushed with: the title as its text.
             SearchScreenModel page;
+            QVERIFY(!page.pageForm());
+            page.open(pushed.first().at(1).toMap().value("request"));
             QVERIFY(page.pageForm());
             QCOMPARE(page.searchText(), QString("Third"));
         }

@@ -181,7 +181,8 @@ class TestMediaControls : public QObject {
     }
 
     std::unique_ptr<ChannelPlayerScreenModel> channelScreen() {
-        auto screen = std::make_unique<ChannelPlayerScreenModel>(0, m_fx->context(), services());
+        auto screen = std::make_unique<ChannelPlayerScreenModel>(ChannelPlayRequest{},
+                                                                 m_fx->context(), services());
         screen->start();
         return screen;
     }

@@ -64,7 +64,7 @@ class TestPlayerScreen : public QObject {
     }
     PlayerScreenModel& playEpisod(int index) {
         PlayRequest request{ContentsType::episod, {}, {}};
-        request.item.episod = PlayerScreenModel::seasonEpisods(m_fx->episods->state())[index];
+        request.item.episod = m_fx->episods->state().seasonEpisods()[index];
         m_screen = std::make_unique<PlayerScreenModel>(request, m_fx->context(), m_fx->services());
         m_screen->start();
         return *m_screen;
@@ -78,7 +78,7 @@ private slots:
         test_support::updateSession([&](PlaylistSession& s) { s.isM3uPlaylist = true; });
         m_fx->loadPlaylist(kPlaylist);
         QCOMPARE(m_fx->content->state().movies.size(), 4);
-        QCOMPARE(PlayerScreenModel::seasonEpisods(m_fx->episods->state()).size(), 5);
+        QCOMPARE(m_fx->episods->state().seasonEpisods().size(), 5);
     }
     void cleanup() {
         m_screen.reset();
@@ -252,7 +252,7 @@ private slots:
         QTRY_COMPARE(player().position(), 126.0);
         m_screen.reset();
 
-        const auto episode = PlayerScreenModel::seasonEpisods(m_fx->episods->state())[1];
+        const auto episode = m_fx->episods->state().seasonEpisods()[1];
         QCOMPARE(episode->seriesId + ':' + episode->id, episodeKey);
         QCOMPARE(episode->progress, 0.9);
         playEpisod(1);
@@ -309,7 +309,7 @@ private slots:
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         strip->open();
         // The season's own records, in order, read through the roles.
-        const EpisodList season = PlayerScreenModel::seasonEpisods(m_fx->episods->state());
+        const EpisodList season = m_fx->episods->state().seasonEpisods();
         QCOMPARE(rows->rowCount(), 5);
         for (int row = 0; row < rows->rowCount(); ++row) {
             QCOMPARE(rows->recordAt(row), season[row]);
@@ -318,7 +318,7 @@ private slots:
         }
         strip->click(3);
         QVERIFY(!m_screen->controlBar()->episodesOpen());
-        const auto fourth = PlayerScreenModel::seasonEpisods(m_fx->episods->state())[3];
+        const auto fourth = m_fx->episods->state().seasonEpisods()[3];
         QCOMPARE(m_screen->item().episod, fourth);
         QCOMPARE(player().currentUrl(), QStringLiteral("http://127.0.0.1:1/series/u/p/24.mkv"));
         QTRY_COMPARE(m_fx->episods->state().selectedEpisodIndex, 3);
@@ -345,14 +345,12 @@ private slots:
         QCOMPARE(strip->scrollTarget(), -1);
         strip->onKeyPressed(Qt::Key_Escape);
         QVERIFY(!m_screen->controlBar()->episodesOpen());
-        QCOMPARE(m_screen->item().episod->title,
-                 PlayerScreenModel::seasonEpisods(m_fx->episods->state())[0]->title);
+        QCOMPARE(m_screen->item().episod->title, m_fx->episods->state().seasonEpisods()[0]->title);
         m_screen->controlBar()->openEpisodes();
         strip->open();
         strip->onKeyPressed(Qt::Key_Left);
         strip->onKeyPressed(Qt::Key_Return);
-        QCOMPARE(m_screen->item().episod,
-                 PlayerScreenModel::seasonEpisods(m_fx->episods->state())[3]);
+        QCOMPARE(m_screen->item().episod, m_fx->episods->state().seasonEpisods()[3]);
     }
 
     // The strip's QML draws one tile per row of its model, from the roles, and a watched mark
@@ -379,7 +377,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        const EpisodList season = PlayerScreenModel::seasonEpisods(m_fx->episods->state());
+        const EpisodList season = m_fx->episods->state().seasonEpisods();
         QCOMPARE(rows->rowCount(), 5); // opened by the strip itself
         auto* list = item->findChild<QQuickItem*>("episodStrip");
         QVERIFY(list);

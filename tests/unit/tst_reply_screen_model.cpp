@@ -4,6 +4,8 @@
 #include "support/fake_peers.h"
 #include "support/player_fixture.h"
 #include "views/navigation/catch_up_request.h"
+#include "views/navigation/channel_play_request.h"
+#include "views/navigation/page_opening.h"
 #include "views/player/channel_player_screen_model.h"
 #include "views/reply/reply_screen_model.h"
 
@@ -265,7 +267,7 @@ private slots:
     // and resets the live selection.
     void programPlaysThroughTimeshift() {
         auto vm = makeModel([](const std::shared_ptr<ChannelModel>& c, std::function<void()> back) {
-            ChannelPlayerScreenModel::playProgram(Navigator::instance(), c, std::move(back));
+            openPage(Navigator::instance(), ChannelPlayRequest{0, c, std::move(back)});
         });
         vm->open({});
         QTRY_VERIFY(!vm->loadingPrograms());
@@ -273,7 +275,10 @@ private slots:
         m_fx->content->selectChannel(false, 1);
         vm->clickProgram(2); // "Now", 10:00 to 11:00
         QCOMPARE(Navigator::instance().currentScreen(), QString("ChannelPlayerScreen"));
-        ChannelPlayerScreenModel screen;
+        auto* pushed =
+            qobject_cast<ChannelPlayerScreenModel*>(Navigator::instance().currentModel());
+        QVERIFY(pushed);
+        ChannelPlayerScreenModel& screen = *pushed;
         screen.start();
         const QString address = screen.channelPlayer()->player()->currentUrl();
         const QString start = QDateTime::fromSecsSinceEpoch(at(2, 10)).toString("yyyy-MM-dd:HH-mm");

@@ -52,6 +52,18 @@ struct EpisodsState {
         return next;
     }
 
+    // The episodes of the season at selectedSeasonIndex, in order.
+    EpisodList seasonEpisods() const {
+        EpisodList list;
+        if (selectedSeasonIndex < 0 || selectedSeasonIndex >= seasons.size())
+            return list;
+        const QString number = seasons[selectedSeasonIndex]->seasonNumber;
+        for (const auto& episod : episods)
+            if (episod->season == number)
+                list.append(episod);
+        return list;
+    }
+
     // The indices take no part: a selection publishes its intermediate status first.
     bool operator==(const EpisodsState& o) const {
         return status == o.status && seasons == o.seasons && episods == o.episods;

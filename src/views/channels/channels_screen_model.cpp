@@ -9,6 +9,7 @@
 #include "shared/navigator.h"
 #include "shared/store_keys.h"
 #include "views/app_services.h"
+#include "views/lists/channel_place.h"
 #include "views/navigation/catch_up_request.h"
 #include "views/navigation/navigation_guard.h"
 
@@ -17,11 +18,6 @@
 namespace {
 
 const CategoryColumnModel::Rules kColumn{.kind = ContentsType::channel};
-
-QString validSort(const QString& type) {
-    return type == QLatin1String("a-z") || type == QLatin1String("z-a") ? type
-                                                                        : QStringLiteral("default");
-}
 
 } // namespace
 
@@ -47,7 +43,7 @@ ChannelsScreenModel::ChannelsScreenModel(StorageRepository& storage, UtilReposit
     connect(m_catchUpGuard, &NavigationGuard::closed, this, [this] { setPreviewAllowed(true); });
     // The preview plays a chosen channel at once unless the user turned that off.
     appGlobals().channelAutoPlay = m_storage.get(store_keys::CHANNEL_AUTO_PLAY);
-    m_sortType = validSort(m_storage.get(store_keys::SORT_CHANNEL_TYPE));
+    m_sortType = channel_place::validSort(m_storage.get(store_keys::SORT_CHANNEL_TYPE));
     if (m_services.makePlayer) {
         m_player = m_services.makePlayer(this);
         m_player->setDemuxBufferBytes(DEMUX_BUFFER_BYTES);
@@ -85,40 +81,6 @@ ChannelsScreenModel::~ChannelsScreenModel() {
 
 ChannelsScreenModel::FetchGuide ChannelsScreenModel::guideFrom(ContentRepository& content) {
     return [&content](QString channelId) { return content.getPrograms(std::move(channelId)); };
-}
-
-std::pair<int, int> ChannelsScreenModel::placeOf(const StorageRepository& storage,
-                                                 const ContentState& state,
-                                                 const std::shared_ptr<ChannelModel>& channel) {
-    if (!channel)
-        return {-1, -1};
-    // The column as recompute() makes it without a search.
-    const CategoryList shown =
-        CategoryColumnModel::unsearched(storage, kColumn, state.channelCategories);
-    auto position = [&shown](const QString& id) {
-        for (int i = 0; i < shown.size(); ++i)
-            if (shown[i]->id == id)
-                return i;
-        return -1;
-    };
-    const QString categoryId = channel->categoryId;
-    int category = position(categoryId);
-    ChannelList source;
-    if (category >= 0) {
-        for (const auto& c : state.channels)
-            if (c->categoryId == categoryId)
-                source.append(c);
-    } else {
-        category = position(special_category::ALL);
-        source = state.channels;
-    }
-    if (category < 0)
-        return {-1, -1};
-    ChannelListModel rows;
-    rows.setSortType(validSort(storage.get(store_keys::SORT_CHANNEL_TYPE)));
-    rows.setRecords(std::move(source));
-    const int row = rows.rowOf(channel.get());
-    return row < 0 ? std::pair(-1, -1) : std::pair(category, row);
 }
 
 QString ChannelsScreenModel::channelTitle() const {
@@ -270,7 +232,7 @@ void ChannelsScreenModel::showChannels() {
 }
 
 void ChannelsScreenModel::setSortType(const QString& type) {
-    const QString valid = validSort(type);
+    const QString valid = channel_place::validSort(type);
     if (valid == m_sortType)
         return;
     m_sortType = valid;

@@ -74,12 +74,6 @@ public:
 
     // The page's guide requests through the content client.
     static FetchGuide guideFrom(ContentRepository& content);
-    // The selection (column position, list row) under which a page opened now shows
-    // `channel`: its own category in the user's order of the column, or "all" when that one
-    // is hidden, and its row in the stored sort. -1s when the page would not show it.
-    static std::pair<int, int> placeOf(const StorageRepository& storage, const ContentState& state,
-                                       const std::shared_ptr<ChannelModel>& channel);
-
     CategoryColumnModel* categories() const { return m_categories; }
     ChannelListModel* channels() const { return m_channels; }
     ProgramListModel* guide() const { return m_guide; }

@@ -12,14 +12,15 @@ FocusScope {
     focus: true
     readonly property bool large: AppUtil.isFullScreen(Window.width, Window.height)
 
-    CastMoviesScreenModel { id: vm }
-    Component.onCompleted: vm.start()
-    Keys.onPressed: event => { event.accepted = vm.handleKey(AppUtil.readingKey(event.key, LayoutMirroring.enabled)) }
+    // Built with what the screen was pushed to show; the page owns it.
+    required property CastMoviesScreenModel viewModel
+    Component.onCompleted: screen.viewModel.start()
+    Keys.onPressed: event => { event.accepted = screen.viewModel.handleKey(AppUtil.readingKey(event.key, LayoutMirroring.enabled)) }
 
     DetailBackdrop {
         anchors.fill: parent
-        url: vm.selectedIcon
-        loading: vm.loading
+        url: screen.viewModel.selectedIcon
+        loading: screen.viewModel.loading
     }
 
     Row {
@@ -28,7 +29,7 @@ FocusScope {
         spacing: 14
         DetailHeader {
             anchors.verticalCenter: parent.verticalCenter
-            onBack: vm.back()
+            onBack: screen.viewModel.back()
         }
         RoundedPicture {
             objectName: "memberPicture"
@@ -36,7 +37,7 @@ FocusScope {
             width: 48
             height: 48
             radius: 24
-            url: vm.picture
+            url: screen.viewModel.picture
             placeholder: Component {
                 Image {
                     source: AppAssets.image("default_user.png")
@@ -48,7 +49,7 @@ FocusScope {
             textFormat: Text.PlainText
             objectName: "memberName"
             anchors.verticalCenter: parent.verticalCenter
-            text: vm.name
+            text: screen.viewModel.name
             color: Qt.rgba(1, 1, 1, 0.6)
             font.family: AppFonts.family
             font.pixelSize: 38
@@ -58,7 +59,7 @@ FocusScope {
     Item {
         id: details
         objectName: "castDetails"
-        visible: !vm.loading && vm.selectedIndex >= 0
+        visible: !screen.viewModel.loading && screen.viewModel.selectedIndex >= 0
         anchors { left: parent.left; right: parent.right; top: header.bottom; margins: 40; topMargin: 20 }
         height: card.height
 
@@ -79,7 +80,7 @@ FocusScope {
                 objectName: "selectedPoster"
                 anchors.fill: parent
                 radius: 12
-                url: vm.selectedIcon
+                url: screen.viewModel.selectedIcon
                 placeholder: Component { ContentDefaultImage {} }
             }
         }
@@ -91,7 +92,7 @@ FocusScope {
                 textFormat: Text.PlainText
                 objectName: "selectedTitle"
                 width: parent.width
-                text: vm.selectedTitle
+                text: screen.viewModel.selectedTitle
                 color: "white"
                 font: AppFonts.headlineLarge
                 elide: Text.ElideRight
@@ -104,7 +105,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     objectName: "selectedReleaseDate"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: vm.selectedReleaseDate
+                    text: screen.viewModel.selectedReleaseDate
                     color: "white"
                     font { family: AppFonts.family; pixelSize: 16 }
                 }
@@ -119,7 +120,7 @@ FocusScope {
                         id: voteText
                         textFormat: Text.PlainText
                         anchors.centerIn: parent
-                        text: vm.selectedVote
+                        text: screen.viewModel.selectedVote
                         color: "white"
                         font { family: AppFonts.family; pixelSize: 15 }
                     }
@@ -129,7 +130,7 @@ FocusScope {
                 textFormat: Text.PlainText
                 objectName: "selectedOverview"
                 width: parent.width
-                text: vm.selectedOverview
+                text: screen.viewModel.selectedOverview
                 color: Qt.rgba(1, 1, 1, 0.7)
                 font { family: AppFonts.family; pixelSize: 18 }
                 wrapMode: Text.Wrap
@@ -148,17 +149,17 @@ FocusScope {
                 text: qsTrId("find_movie")
                 leadingIcon: AppAssets.image("search.png")
                 activeFocusOnTab: false
-                onClicked: vm.findMovie(-1)
+                onClicked: screen.viewModel.findMovie(-1)
             }
             NormalBtn {
                 objectName: "trailerButton"
-                visible: vm.selectedHasTrailer
+                visible: screen.viewModel.selectedHasTrailer
                 btnWidth: 190
                 btnHeight: 30
                 text: qsTrId("trailer")
                 leadingIcon: AppAssets.image("play.png")
                 activeFocusOnTab: false
-                onClicked: vm.openTrailer()
+                onClicked: screen.viewModel.openTrailer()
             }
         }
     }
@@ -172,8 +173,8 @@ FocusScope {
         orientation: ListView.Horizontal
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        model: vm.entries
-        currentIndex: vm.selectedIndex
+        model: screen.viewModel.entries
+        currentIndex: screen.viewModel.selectedIndex
         highlightFollowsCurrentItem: false
         delegate: Item {
             id: filmCell
@@ -191,9 +192,9 @@ FocusScope {
                 large: screen.large // qmllint disable unqualified
                 pictureWidth: screen.large ? 200 : 150 // qmllint disable unqualified
                 pictureHeight: screen.large ? 280 : 210 // qmllint disable unqualified
-                highlighted: vm.selectedIndex === filmCell.index // qmllint disable unqualified
-                onEntered: vm.select(filmCell.index) // qmllint disable unqualified
-                onClicked: vm.findMovie(filmCell.index) // qmllint disable unqualified
+                highlighted: screen.viewModel.selectedIndex === filmCell.index // qmllint disable unqualified
+                onEntered: screen.viewModel.select(filmCell.index) // qmllint disable unqualified
+                onClicked: screen.viewModel.findMovie(filmCell.index) // qmllint disable unqualified
             }
         }
         onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)

@@ -12,14 +12,15 @@ FocusScope {
     focus: true
     readonly property bool large: AppUtil.isFullScreen(Window.width, Window.height)
 
-    ContentDetailScreenModel { id: vm }
-    Component.onCompleted: vm.start()
-    Keys.onPressed: event => { event.accepted = vm.handleKey(AppUtil.readingKey(event.key, LayoutMirroring.enabled)) }
+    // Built with what the screen was pushed to show; the page owns it.
+    required property ContentDetailScreenModel viewModel
+    Component.onCompleted: screen.viewModel.start()
+    Keys.onPressed: event => { event.accepted = screen.viewModel.handleKey(AppUtil.readingKey(event.key, LayoutMirroring.enabled)) }
 
     DetailBackdrop {
         anchors.fill: parent
-        url: vm.backdrop
-        loading: vm.loading
+        url: screen.viewModel.backdrop
+        loading: screen.viewModel.loading
     }
 
     Flickable {
@@ -36,17 +37,17 @@ FocusScope {
             DetailHeader {
                 width: parent.width
                 heading: qsTrId("movies")
-                onBack: vm.back()
+                onBack: screen.viewModel.back()
             }
 
             DetailInfo {
                 id: info
                 width: parent.width
-                model: vm
+                model: screen.viewModel
                 playText: qsTrId("watch_now")
                 buttonWidth: 180
-                playHighlighted: !vm.castFocused
-                onPlay: vm.watchNow()
+                playHighlighted: !screen.viewModel.castFocused
+                onPlay: screen.viewModel.watchNow()
             }
 
             Column {
@@ -70,7 +71,7 @@ FocusScope {
                     orientation: ListView.Horizontal
                     spacing: 12
                     clip: true
-                    model: vm.cast
+                    model: screen.viewModel.cast
                     // The view model moves through the cast; the row only holds the keyboard.
                     keyNavigationEnabled: false
                     boundsBehavior: Flickable.StopAtBounds
@@ -88,9 +89,9 @@ FocusScope {
                             name: castCell.name
                             icon: castCell.icon
                             large: screen.large // qmllint disable unqualified
-                            highlighted: vm.selectedCast === castCell.index // qmllint disable unqualified
-                            onEntered: vm.selectCast(castCell.index, false) // qmllint disable unqualified
-                            onClicked: vm.openCast(castCell.index) // qmllint disable unqualified
+                            highlighted: screen.viewModel.selectedCast === castCell.index // qmllint disable unqualified
+                            onEntered: screen.viewModel.selectCast(castCell.index, false) // qmllint disable unqualified
+                            onClicked: screen.viewModel.openCast(castCell.index) // qmllint disable unqualified
                         }
                     }
                     NumberAnimation {
@@ -101,10 +102,10 @@ FocusScope {
                         easing.type: Easing.OutCubic
                     }
                     Connections {
-                        target: vm
+                        target: screen.viewModel
                         // The buttons keep the keyboard while the cast row does not.
                         function onCastSelectionChanged() {
-                            if (vm.castFocused)
+                            if (screen.viewModel.castFocused)
                                 castRow.forceActiveFocus()
                             else if (castRow.activeFocus)
                                 info.playButton.forceActiveFocus()

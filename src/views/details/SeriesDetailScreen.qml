@@ -11,14 +11,15 @@ FocusScope {
     readonly property bool large: AppUtil.isFullScreen(Window.width, Window.height)
     readonly property int columns: large ? 5 : 4
 
-    SeriesDetailScreenModel { id: vm }
-    Component.onCompleted: vm.start()
-    Keys.onPressed: event => { event.accepted = vm.handleKey(event.key) }
+    // Built with what the screen was pushed to show; the page owns it.
+    required property SeriesDetailScreenModel viewModel
+    Component.onCompleted: screen.viewModel.start()
+    Keys.onPressed: event => { event.accepted = screen.viewModel.handleKey(event.key) }
 
     DetailBackdrop {
         anchors.fill: parent
-        url: vm.backdrop
-        loading: vm.loading
+        url: screen.viewModel.backdrop
+        loading: screen.viewModel.loading
     }
 
     Flickable {
@@ -36,17 +37,17 @@ FocusScope {
             DetailHeader {
                 width: parent.width
                 heading: qsTrId("series")
-                onBack: vm.back()
+                onBack: screen.viewModel.back()
             }
 
             DetailInfo {
                 width: parent.width
-                model: vm
+                model: screen.viewModel
                 playText: qsTrId("play")
                 buttonWidth: 150
                 posterGap: 40
                 shadedCodec: true
-                onPlay: vm.playEpisod(-1)
+                onPlay: screen.viewModel.playEpisod(-1)
             }
 
             Item {
@@ -65,15 +66,15 @@ FocusScope {
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
                     spacing: 6
-                    model: vm.seasons
-                    currentIndex: vm.selectedSeasonIndex
+                    model: screen.viewModel.seasons
+                    currentIndex: screen.viewModel.selectedSeasonIndex
                     delegate: Item {
                         id: tab
                         required property int index
                         required property string title
                         objectName: "seasonTab"
                         // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
-                        readonly property bool chosen: vm.selectedSeasonIndex === index // qmllint disable unqualified
+                        readonly property bool chosen: screen.viewModel.selectedSeasonIndex === index // qmllint disable unqualified
                         width: tabText.implicitWidth + 32
                         height: tabs.height // qmllint disable unqualified
                         Text {
@@ -93,7 +94,7 @@ FocusScope {
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: vm.selectSeason(tab.index) // qmllint disable unqualified
+                            onClicked: screen.viewModel.selectSeason(tab.index) // qmllint disable unqualified
                         }
                     }
                     onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
@@ -113,7 +114,7 @@ FocusScope {
                 cellHeight: rowHeight
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: vm.episods
+                model: screen.viewModel.episods
                 delegate: Item {
                     id: cell
                     required property int index
@@ -128,15 +129,15 @@ FocusScope {
                     EpisodItem {
                         objectName: "episodItem"
                         anchors { fill: parent; leftMargin: 3; rightMargin: 3; bottomMargin: 20 }
-                        seriesPoster: vm.poster // qmllint disable unqualified
+                        seriesPoster: screen.viewModel.poster // qmllint disable unqualified
                         icon: cell.icon
                         title: cell.title
                         overview: cell.overview
                         progress: cell.progress
-                        minutes: vm.minutesOf(cell.duration) // qmllint disable unqualified
-                        label: "S" + (vm.selectedSeasonIndex + 1) + " E" + (cell.index + 1) // qmllint disable unqualified
-                        selected: vm.selectedEpisodIndex === cell.index // qmllint disable unqualified
-                        onClicked: vm.playEpisod(cell.index) // qmllint disable unqualified
+                        minutes: screen.viewModel.minutesOf(cell.duration) // qmllint disable unqualified
+                        label: "S" + (screen.viewModel.selectedSeasonIndex + 1) + " E" + (cell.index + 1) // qmllint disable unqualified
+                        selected: screen.viewModel.selectedEpisodIndex === cell.index // qmllint disable unqualified
+                        onClicked: screen.viewModel.playEpisod(cell.index) // qmllint disable unqualified
                     }
                 }
                 Timer {
@@ -145,11 +146,11 @@ FocusScope {
                     onTriggered: grid.positionViewAtBeginning()
                 }
                 Connections {
-                    target: vm
+                    target: screen.viewModel
                     function onSeasonChosen() { backToTop.restart() }
                     function onSelectionChanged() {
-                        if (vm.selectedEpisodIndex >= 0)
-                            grid.positionViewAtIndex(vm.selectedEpisodIndex, GridView.Contain)
+                        if (screen.viewModel.selectedEpisodIndex >= 0)
+                            grid.positionViewAtIndex(screen.viewModel.selectedEpisodIndex, GridView.Contain)
                     }
                 }
             }

@@ -1,25 +1,13 @@
 #include "cast_movies_screen_model.h"
 
-#include "pending_screen_args.h"
 #include "repositories/content_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/navigator.h"
 #include "trailer_link.h"
-#include "views/app_services.h"
 #include "views/navigation/navigation_guard.h"
-#include "views/search/search_screen_model.h"
+#include "views/navigation/search_page_request.h"
 
 #include <QPointer>
-
-namespace {
-struct MemberArgs {
-    std::shared_ptr<CastModel> member;
-};
-} // namespace
-
-CastMoviesScreenModel::CastMoviesScreenModel(QObject* parent)
-    : CastMoviesScreenModel(PendingScreenArgs<MemberArgs>::take().member,
-                            AppServices::current().screenContext(), Services::fromApp(), parent) {}
 
 CastMoviesScreenModel::CastMoviesScreenModel(std::shared_ptr<CastModel> member,
                                              ScreenContext context, Services services,
@@ -30,10 +18,6 @@ CastMoviesScreenModel::CastMoviesScreenModel(std::shared_ptr<CastModel> member,
     , m_services(services)
     , m_entries(new CastMovieListModel(this))
     , m_searchGuard(new NavigationGuard(m_context.navigator, this)) {}
-
-void CastMoviesScreenModel::prepare(std::shared_ptr<CastModel> member) {
-    PendingScreenArgs<MemberArgs>::put({std::move(member)});
-}
 
 QString CastMoviesScreenModel::voteText(const QString& voteAverage) {
     bool ok = false;
@@ -104,8 +88,8 @@ void CastMoviesScreenModel::findMovie(int index) {
     if (!entry || !m_context.navigator)
         return;
     m_searchGuard->open([&] {
-        SearchScreenModel::preparePage(entry->title);
-        m_context.navigator->push(QStringLiteral("SearchScreen"));
+        const SearchPageRequest request{entry->title};
+        m_context.navigator->push(SearchPageRequest::screen(), request.pageProperties());
     });
 }
 

@@ -19,6 +19,7 @@ class NavigationGuard;
 class CastMoviesScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("built with the request its screen is pushed with")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString picture READ picture CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
@@ -33,12 +34,9 @@ class CastMoviesScreenModel : public QObject {
 public:
     using Services = DetailServices;
 
-    // The screen QML makes takes the member queued by prepare().
-    explicit CastMoviesScreenModel(QObject* parent = nullptr);
     CastMoviesScreenModel(std::shared_ptr<CastModel> member, ScreenContext context,
                           Services services, QObject* parent = nullptr);
 
-    static void prepare(std::shared_ptr<CastModel> member);
     // A vote average with one decimal ("7.345" gives "7.3"); text that is no number gives 0.0.
     static QString voteText(const QString& voteAverage);
 

@@ -1,36 +1,20 @@
 #include "content_detail_screen_model.h"
 
-#include "cast_movies_screen_model.h"
-#include "pending_screen_args.h"
 #include "repositories/content_repository.h"
 #include "shared/app_globals.h"
 #include "shared/navigator.h"
-#include "views/app_services.h"
+#include "views/navigation/filmography_request.h"
 #include "views/navigation/navigation_guard.h"
-#include "views/player/player_screen_model.h"
+#include "views/navigation/page_opening.h"
+#include "views/navigation/play_request.h"
 
 #include <QPointer>
-
-namespace {
-struct MovieArgs {
-    std::shared_ptr<ContentModel> movie;
-};
-} // namespace
-
-ContentDetailScreenModel::ContentDetailScreenModel(QObject* parent)
-    : ContentDetailScreenModel(PendingScreenArgs<MovieArgs>::take().movie,
-                               AppServices::current().screenContext(), Services::fromApp(),
-                               parent) {}
 
 ContentDetailScreenModel::ContentDetailScreenModel(std::shared_ptr<ContentModel> movie,
                                                    ScreenContext context, Services services,
                                                    QObject* parent)
     : DetailScreenModel(ContentsType::movie, std::move(movie), context, services, parent)
     , m_cast(new CastListModel(this)) {}
-
-void ContentDetailScreenModel::prepare(std::shared_ptr<ContentModel> movie) {
-    PendingScreenArgs<MovieArgs>::put({std::move(movie)});
-}
 
 void ContentDetailScreenModel::start() {
     if (m_started)
@@ -65,7 +49,7 @@ void ContentDetailScreenModel::watchNow() {
         PlayRequest request;
         request.kind = ContentsType::movie;
         request.item.movie = m_item;
-        PlayerScreenModel::play(*m_context.navigator, request);
+        openPage(*m_context.navigator, request);
     });
 }
 
@@ -73,10 +57,7 @@ void ContentDetailScreenModel::openCast(int index) {
     const auto member = m_cast->recordAt(index);
     if (!member)
         return;
-    m_guard->open([this, member] {
-        CastMoviesScreenModel::prepare(member);
-        m_context.navigator->push(QStringLiteral("CastMoviesScreen"));
-    });
+    m_guard->open([this, member] { openPage(*m_context.navigator, FilmographyRequest{member}); });
 }
 
 void ContentDetailScreenModel::selectCast(int index, bool scroll) {

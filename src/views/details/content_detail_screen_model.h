@@ -12,17 +12,13 @@
 class ContentDetailScreenModel : public DetailScreenModel {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("built with the request its screen is pushed with")
     Q_PROPERTY(CastListModel* cast READ cast CONSTANT)
     Q_PROPERTY(bool castFocused READ castFocused NOTIFY castSelectionChanged)
     Q_PROPERTY(int selectedCast READ selectedCast NOTIFY castSelectionChanged)
 public:
-    // The screen QML makes takes the movie queued by prepare().
-    explicit ContentDetailScreenModel(QObject* parent = nullptr);
     ContentDetailScreenModel(std::shared_ptr<ContentModel> movie, ScreenContext context,
                              Services services, QObject* parent = nullptr);
-
-    // Queues the movie the next movie detail screen shows.
-    static void prepare(std::shared_ptr<ContentModel> movie);
 
     // Loads the details and then the cast (once).
     Q_INVOKABLE void start();

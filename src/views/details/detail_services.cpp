@@ -3,6 +3,9 @@
 #include "views/app_services.h"
 
 DetailServices DetailServices::fromApp() {
-    AppServices& app = AppServices::current();
+    return from(AppServices::current());
+}
+
+DetailServices DetailServices::from(AppServices& app) {
     return {app.content(), app.util(), app.storage()};
 }

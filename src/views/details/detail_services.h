@@ -1,5 +1,6 @@
 #pragma once
 
+class AppServices;
 class ContentRepository;
 class StorageRepository;
 class UtilRepository;
@@ -13,4 +14,5 @@ struct DetailServices {
 
     // The running program's services.
     static DetailServices fromApp();
+    static DetailServices from(AppServices& app);
 };

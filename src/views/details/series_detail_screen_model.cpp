@@ -1,16 +1,15 @@
 #include "series_detail_screen_model.h"
 
 #include "blocs/episods/episods_bloc.h"
-#include "pending_screen_args.h"
 #include "repositories/content_repository.h"
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/navigator.h"
 #include "shared/store_keys.h"
 #include "shared/waits.h"
-#include "views/app_services.h"
 #include "views/navigation/navigation_guard.h"
-#include "views/player/player_screen_model.h"
+#include "views/navigation/page_opening.h"
+#include "views/navigation/play_request.h"
 
 #include <QPointer>
 #include <qcoro/qcorotimer.h>
@@ -18,17 +17,6 @@
 #include <chrono>
 
 using namespace std::chrono_literals;
-
-namespace {
-struct SeriesArgs {
-    std::shared_ptr<ContentModel> series;
-};
-} // namespace
-
-SeriesDetailScreenModel::SeriesDetailScreenModel(QObject* parent)
-    : SeriesDetailScreenModel(PendingScreenArgs<SeriesArgs>::take().series,
-                              AppServices::current().screenContext(), Services::fromApp(), parent) {
-}
 
 SeriesDetailScreenModel::SeriesDetailScreenModel(std::shared_ptr<ContentModel> series,
                                                  ScreenContext context, Services services,
@@ -43,10 +31,6 @@ SeriesDetailScreenModel::SeriesDetailScreenModel(std::shared_ptr<ContentModel> s
     }
 }
 
-void SeriesDetailScreenModel::prepare(std::shared_ptr<ContentModel> series) {
-    PendingScreenArgs<SeriesArgs>::put({std::move(series)});
-}
-
 int SeriesDetailScreenModel::minutesOf(const QString& durationSeconds) {
     bool ok = false;
     const double seconds = durationSeconds.toDouble(&ok);
@@ -57,7 +41,7 @@ void SeriesDetailScreenModel::redraw() {
     const EpisodsState& state = m_context.episodsBloc->state();
     if (m_seasons->records() != state.seasons)
         m_seasons->setRecords(state.seasons);
-    const EpisodList shown = PlayerScreenModel::seasonEpisods(state);
+    const EpisodList shown = state.seasonEpisods();
     if (m_episods->records() != shown)
         m_episods->setRecords(shown);
     const bool seasonMoved = state.selectedSeasonIndex != m_selectedSeason;
@@ -188,7 +172,7 @@ QCoro::Task<void> SeriesDetailScreenModel::play(int index) {
         PlayRequest request;
         request.kind = ContentsType::episod;
         request.item.episod = episod;
-        PlayerScreenModel::play(*m_context.navigator, request);
+        openPage(*m_context.navigator, request);
     });
 }
 

@@ -14,17 +14,15 @@
 class SeriesDetailScreenModel : public DetailScreenModel {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("built with the request its screen is pushed with")
     Q_PROPERTY(SeasonListModel* seasons READ seasons CONSTANT)
     Q_PROPERTY(EpisodListModel* episods READ episods CONSTANT)
     Q_PROPERTY(int selectedSeasonIndex READ selectedSeasonIndex NOTIFY selectionChanged)
     Q_PROPERTY(int selectedEpisodIndex READ selectedEpisodIndex NOTIFY selectionChanged)
 public:
-    // The screen QML makes takes the series queued by prepare().
-    explicit SeriesDetailScreenModel(QObject* parent = nullptr);
     SeriesDetailScreenModel(std::shared_ptr<ContentModel> series, ScreenContext context,
                             Services services, QObject* parent = nullptr);
 
-    static void prepare(std::shared_ptr<ContentModel> series);
     // Whole minutes of an episode's `duration` in seconds; 0 when it is not a number.
     Q_INVOKABLE static int minutesOf(const QString& durationSeconds);
 

@@ -3,12 +3,14 @@ import Velmora
 
 // A channel in the whole window.
 FocusScope {
+    id: screen
     focus: true
-    ChannelPlayerScreenModel { id: screenModel }
-    Component.onCompleted: screenModel.start()
+    // Built with what the screen was pushed to play; the page owns it.
+    required property ChannelPlayerScreenModel viewModel
+    Component.onCompleted: screen.viewModel.start()
     ChannelPlayer {
         anchors.fill: parent
         focus: true
-        model: screenModel.channelPlayer
+        model: screen.viewModel.channelPlayer
     }
 }

@@ -103,6 +103,7 @@ FocusScope {
             onClicked: bar.model.leave()
         }
         Text {
+            objectName: "playerTitle"
             textFormat: Text.PlainText
             anchors { left: backBtn.right; right: clock.left; margins: 20; verticalCenter: parent.verticalCenter }
             text: bar.model.title

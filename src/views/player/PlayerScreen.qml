@@ -7,20 +7,21 @@ FocusScope {
     objectName: "playerScreen"
     focus: true
 
-    PlayerScreenModel { id: screenModel }
-    Component.onCompleted: screenModel.start()
+    // Built with what the screen was pushed to play; the page owns it.
+    required property PlayerScreenModel viewModel
+    Component.onCompleted: screen.viewModel.start()
 
     Rectangle { anchors.fill: parent; color: "black" }
     MpvVideoItem {
         id: video
         objectName: "video"
         anchors.fill: parent
-        player: screenModel.player
+        player: screen.viewModel.player
     }
     PlayerControlBar {
         anchors.fill: parent
         focus: true
-        model: screenModel.controlBar
-        episodList: screenModel.episodList
+        model: screen.viewModel.controlBar
+        episodList: screen.viewModel.episodList
     }
 }

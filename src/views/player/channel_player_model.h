@@ -3,6 +3,7 @@
 #include "player_control_bar_model.h"
 #include "player_services.h"
 #include "subtitle_style.h"
+#include "views/navigation/channel_play_request.h"
 
 #include <QColor>
 #include <QObject>
@@ -30,8 +31,7 @@ class ChannelPlayerModel : public QObject {
     Q_PROPERTY(bool subtitlesShown READ subtitlesShown NOTIFY changed)
     Q_PROPERTY(double subtitleSize READ subtitleSize NOTIFY changed)
 public:
-    static inline const QString PROGRAM_UNAVAILABLE =
-        QStringLiteral("Unavailable to play the program");
+    static inline const QString PROGRAM_UNAVAILABLE = ChannelPlayRequest::PROGRAM_UNAVAILABLE;
 
     struct Params {
         MediaPlayer* player = nullptr; // none: the channel player makes its own

@@ -2,44 +2,21 @@
 
 #include "blocs/content/content_bloc.h"
 #include "shared/navigator.h"
-#include "views/app_services.h"
 
-namespace {
-
-int& pendingIndex() {
-    static int index = 0;
-    return index;
-}
-
-// A programme of the catch-up screen: its channel and what leaving the player does.
-struct PendingProgram {
-    std::shared_ptr<ChannelModel> channel;
-    std::function<void()> onBack;
-};
-PendingProgram& pendingProgram() {
-    static PendingProgram program;
-    return program;
-}
-
-} // namespace
-
-ChannelPlayerScreenModel::ChannelPlayerScreenModel(QObject* parent)
-    : ChannelPlayerScreenModel(pendingIndex(), AppServices::current().screenContext(),
-                               PlayerServices::fromApp(), parent) {}
-
-ChannelPlayerScreenModel::ChannelPlayerScreenModel(int channelIndex, ScreenContext context,
-                                                   PlayerServices services, QObject* parent)
+ChannelPlayerScreenModel::ChannelPlayerScreenModel(ChannelPlayRequest request,
+                                                   ScreenContext context, PlayerServices services,
+                                                   QObject* parent)
     : QObject(parent)
     , m_context(context)
-    , m_index(channelIndex) {
+    , m_index(request.channelIndex) {
     QPointer<ChannelPlayerScreenModel> self(this);
     ChannelPlayerModel::Params params;
-    if (PendingProgram program = std::exchange(pendingProgram(), {}); program.channel) {
+    if (request.programmeOf) {
         // A past programme: a player of the default settings, gone when the user leaves.
         params.contentType = ContentsType::program;
-        params.channel = program.channel;
+        params.channel = std::move(request.programmeOf);
         params.disposePlayerOnBack = true;
-        params.onBack = program.onBack ? program.onBack : [self] {
+        params.onBack = request.onBack ? std::move(request.onBack) : [self] {
             if (self && self->m_context.navigator)
                 self->m_context.navigator->pop();
         };
@@ -69,22 +46,6 @@ ChannelPlayerScreenModel::ChannelPlayerScreenModel(int channelIndex, ScreenConte
     };
     m_channelPlayer =
         new ChannelPlayerModel(std::move(params), m_context, std::move(services), this);
-}
-
-void ChannelPlayerScreenModel::prepare(int channelIndex) {
-    pendingIndex() = channelIndex;
-}
-
-void ChannelPlayerScreenModel::playProgram(Navigator& navigator,
-                                           std::shared_ptr<ChannelModel> channel,
-                                           std::function<void()> onBack) {
-    pendingProgram() = {std::move(channel), std::move(onBack)};
-    navigator.push(QStringLiteral("ChannelPlayerScreen"));
-}
-
-void ChannelPlayerScreenModel::play(Navigator& navigator, int channelIndex) {
-    prepare(channelIndex);
-    navigator.push(QStringLiteral("ChannelPlayerScreen"));
 }
 
 std::shared_ptr<ChannelModel> ChannelPlayerScreenModel::channelAt(int index) const {

@@ -3,9 +3,9 @@
 #include "blocs/player/playback_watchdog.h"
 #include "blocs/player/player_status.h"
 #include "channel_guide.h"
-#include "player_content.h"
 #include "player_settings_model.h"
 #include "shared/screen_context.h"
+#include "views/navigation/player_content.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,6 @@
 #include "player_episod_list_model.h"
 
 #include "blocs/episods/episods_bloc.h"
-#include "player_screen_model.h"
 
 PlayerEpisodListModel::PlayerEpisodListModel(EpisodsBloc* bloc, std::function<void(int)> onChosen,
                                              QObject* parent)
@@ -15,7 +14,7 @@ PlayerEpisodListModel::PlayerEpisodListModel(EpisodsBloc* bloc, std::function<vo
 
 void PlayerEpisodListModel::open() {
     if (m_bloc) {
-        m_episods->setRecords(PlayerScreenModel::seasonEpisods(m_bloc->state()));
+        m_episods->setRecords(m_bloc->state().seasonEpisods());
         m_highlighted = m_bloc->state().selectedEpisodIndex;
     } else {
         m_episods->setRecords({});

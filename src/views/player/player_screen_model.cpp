@@ -10,31 +10,11 @@
 #include "shared/app_globals.h"
 #include "shared/app_localizations.h"
 #include "shared/navigator.h"
-#include "views/app_services.h"
 
 #include <QGuiApplication>
 #include <QWindow>
 
 #include <optional>
-
-namespace {
-
-std::optional<PlayRequest>& pendingRequest() {
-    static std::optional<PlayRequest> request;
-    return request;
-}
-
-PlayRequest takePending() {
-    PlayRequest request = pendingRequest().value_or(PlayRequest{});
-    pendingRequest().reset();
-    return request;
-}
-
-} // namespace
-
-PlayerScreenModel::PlayerScreenModel(QObject* parent)
-    : PlayerScreenModel(takePending(), AppServices::current().screenContext(),
-                        PlayerServices::fromApp(), parent) {}
 
 PlayerScreenModel::PlayerScreenModel(PlayRequest request, ScreenContext context,
                                      PlayerServices services, QObject* parent)
@@ -126,32 +106,11 @@ PlayerScreenModel::~PlayerScreenModel() {
         m_player->stop();
 }
 
-void PlayerScreenModel::prepare(PlayRequest request) {
-    pendingRequest() = std::move(request);
-}
-
-void PlayerScreenModel::play(Navigator& navigator, PlayRequest request) {
-    prepare(std::move(request));
-    navigator.push(QStringLiteral("PlayerScreen"));
-}
-
 QString PlayerScreenModel::resumeTimeText(qint64 seconds) {
     const qint64 hours = seconds / 3600;
     auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     const QString rest = two((seconds % 3600) / 60) + QLatin1Char(':') + two(seconds % 60);
     return hours > 0 ? two(hours) + QLatin1Char(':') + rest : rest;
-}
-
-EpisodList PlayerScreenModel::seasonEpisods(const EpisodsState& state) {
-    EpisodList list;
-    const int s = state.selectedSeasonIndex;
-    if (s < 0 || s >= state.seasons.size())
-        return list;
-    const QString number = state.seasons[s]->seasonNumber;
-    for (const auto& episod : state.episods)
-        if (episod->season == number)
-            list.append(episod);
-    return list;
 }
 
 QString PlayerScreenModel::addressOf(const PlayRequest& request) const {
@@ -258,7 +217,7 @@ void PlayerScreenModel::skip(bool next, std::optional<int> index) {
     } else if (item.episod) {
         if (!m_context.episodsBloc)
             return;
-        const EpisodList list = seasonEpisods(m_context.episodsBloc->state());
+        const EpisodList list = m_context.episodsBloc->state().seasonEpisods();
         int at = -1;
         for (int i = 0; i < list.size() && at < 0; ++i)
             if (list[i]->id == item.episod->id)

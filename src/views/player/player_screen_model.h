@@ -5,6 +5,7 @@
 #include "player_episod_list_model.h"
 #include "player_services.h"
 #include "subtitle_style.h"
+#include "views/navigation/play_request.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,21 +15,13 @@
 
 #include "media/media_player.h"
 
-// What the player screen is asked to play.
-struct PlayRequest {
-    ContentsType kind = ContentsType::movie; // movie or episod
-    PlayerContent item;
-    // Played as it is instead of the item's panel or playlist address (the --play option).
-    QString address;
-};
-
 // Plays one movie or episode in the whole window, offers to resume from the saved position,
 // saves the position when the user skips or leaves, and moves to the next or previous movie
 // of the category or episode of the season.
-class Navigator;
 class PlayerScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("built with the request its screen is pushed with")
     Q_PROPERTY(MediaPlayer* player READ player CONSTANT)
     Q_PROPERTY(PlayerControlBarModel* controlBar READ controlBar CONSTANT)
     Q_PROPERTY(PlayerEpisodListModel* episodList READ episodList CONSTANT)
@@ -40,15 +33,9 @@ public:
     static constexpr int SAVE_AFTER_SECONDS = 10;
     static constexpr int END_MARGIN_SECONDS = 30;
 
-    // The screen QML makes takes the request queued by prepare().
-    explicit PlayerScreenModel(QObject* parent = nullptr);
     PlayerScreenModel(PlayRequest request, ScreenContext context, PlayerServices services,
                       QObject* parent = nullptr);
     ~PlayerScreenModel() override;
-
-    // Queues what the next player screen plays, then shows it.
-    static void play(Navigator& navigator, PlayRequest request);
-    static void prepare(PlayRequest request);
 
     // Reads the subtitle settings and opens the first item.
     Q_INVOKABLE void start();
@@ -71,8 +58,6 @@ public:
 
     // "45:00", "01:30:00".
     static QString resumeTimeText(qint64 seconds);
-    // The episodes of the season at selectedSeasonIndex, in order.
-    static EpisodList seasonEpisods(const EpisodsState& state);
 
 signals:
     void changed();

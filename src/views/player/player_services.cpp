@@ -4,7 +4,10 @@
 #include "views/app_services.h"
 
 PlayerServices PlayerServices::fromApp() {
-    AppServices& app = AppServices::current();
+    return from(AppServices::current());
+}
+
+PlayerServices PlayerServices::from(AppServices& app) {
     const ScreenContext context = app.screenContext();
     return PlayerServices{PlayerControlBarModel::Services{app.player(), app.util(), app.storage(),
                                                           TimerSource::system(), *context.window,

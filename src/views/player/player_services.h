@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class AppServices;
 class MediaPlayer;
 class QObject;
 
@@ -16,4 +17,5 @@ struct PlayerServices {
 
     // The program's services, the system timers and its media players.
     static PlayerServices fromApp();
+    static PlayerServices from(AppServices& app);
 };

@@ -2,7 +2,7 @@
 
 #include "blocs/playlist/play_list_bloc.h"
 #include "blocs/playlist/playlist_flow.h"
-#include "edit_playlist_model.h"
+#include "views/widgets/edit_playlist_model.h"
 #include "platform/url_launcher.h"
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"

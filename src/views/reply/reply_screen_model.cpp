@@ -7,8 +7,9 @@
 #include "shared/navigator.h"
 #include "views/app_services.h"
 #include "views/navigation/catch_up_request.h"
+#include "views/navigation/channel_play_request.h"
 #include "views/navigation/navigation_guard.h"
-#include "views/player/channel_player_screen_model.h"
+#include "views/navigation/page_opening.h"
 
 #include <QPointer>
 
@@ -18,7 +19,7 @@ ReplyScreenModel::ReplyScreenModel(QObject* parent)
           AppServices::current().screenContext(), programsFrom(AppServices::current().content()),
           [](const std::shared_ptr<ChannelModel>& channel, std::function<void()> onBack) {
               if (Navigator* navigator = AppServices::current().screenContext().navigator)
-                  ChannelPlayerScreenModel::playProgram(*navigator, channel, std::move(onBack));
+                  openPage(*navigator, ChannelPlayRequest{0, channel, std::move(onBack)});
           },
           [] { return QDateTime::currentDateTime(); }, parent) {}
 
@@ -258,7 +259,7 @@ void ReplyScreenModel::clickProgram(int index) {
         return;
     m_context.contentBloc->selectProgram(index);
     if (!m_day[index]->hasArchive) {
-        m_util.showToast(m_context, ChannelPlayerModel::PROGRAM_UNAVAILABLE);
+        m_util.showToast(m_context, ChannelPlayRequest::PROGRAM_UNAVAILABLE);
         return;
     }
     if (!m_play)

@@ -15,6 +15,8 @@ FocusScope {
     property int entryIndex: 0
     property var setMenuShown: null
     property ContentBloc bloc: null
+    // A SearchPageRequest when pushed over another screen: the page form on its text.
+    property var request
     signal openPageRequested(string name)
 
     readonly property alias model: vm
@@ -22,6 +24,9 @@ FocusScope {
 
     SearchScreenModel {
         id: vm
+        // Set while the page is made, before the rows' tiles are: they are made once, with
+        // the rows the request asks for.
+        request: screen.request
         onOpenPageRequested: name => screen.openPageRequested(name)
         onSearchFieldRequested: search.forceActiveFocus()
         onOrderApplied: screen.scrollRowsTo(0, 300)

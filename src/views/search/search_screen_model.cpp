@@ -4,10 +4,10 @@
 #include "repositories/util_repository.h"
 #include "shared/navigator.h"
 #include "shared/waits.h"
-#include "views/channels/channels_screen_model.h"
-#include "views/details/content_opener.h"
-#include "views/details/pending_screen_args.h"
+#include "views/lists/channel_place.h"
+#include "views/navigation/content_opener.h"
 #include "views/navigation/navigation_guard.h"
+#include "views/navigation/search_page_request.h"
 
 #include <QPointer>
 #include <qcoro/qcorotimer.h>
@@ -31,23 +31,41 @@ std::shared_ptr<CategoryModel> categoryOf(const CategoryList& categories, const 
 } // namespace
 
 SearchScreenModel::SearchScreenModel(QObject* parent)
-    : SearchScreenModel(PendingScreenArgs<PageArgs>::take(), parent) {}
-
-SearchScreenModel::SearchScreenModel(const PageArgs& args, QObject* parent)
-    : SearchScreenModel(AppServices::current().storage(), AppServices::current().util(),
+    : SearchScreenModel(Unopened{}, AppServices::current().storage(), AppServices::current().util(),
                         AppServices::current().screenContext(),
-                        AppServices::current().contentOpener(), args.pageForm, args.text, parent) {
-    if (!m_pageForm)
-        return;
-    // The page lies over the detail screen the shared opener opened, which therefore opens
-    // nothing until that screen closes: the page opens through an opener of its own.
-    auto* own = new ContentOpener(m_context, this);
-    m_opener = [own](ContentsType kind, const std::shared_ptr<ContentModel>& item) {
-        own->open(kind, item);
-    };
-}
+                        AppServices::current().contentOpener(), false, QString(), parent) {}
 
 SearchScreenModel::SearchScreenModel(StorageRepository& storage, UtilRepository& util,
+                                     ScreenContext context, OpenContent opener, bool pageForm,
+                                     const QString& text, QObject* parent)
+    : SearchScreenModel(Unopened{}, storage, util, context, std::move(opener), pageForm, text,
+                        parent) {
+    m_opened = true;
+    onState();
+}
+
+void SearchScreenModel::open(const QVariant& request) {
+    if (m_opened)
+        return;
+    m_opened = true;
+    m_request = request;
+    if (request.metaType() == QMetaType::fromType<SearchPageRequest>()) {
+        m_pageForm = true;
+        m_search = request.value<SearchPageRequest>().text;
+        // The page lies over the detail screen the shared opener opened, which therefore opens
+        // nothing until that screen closes: the page opens through an opener of its own.
+        auto* own = new ContentOpener(m_context, this);
+        m_opener = [own](ContentsType kind, const std::shared_ptr<ContentModel>& item) {
+            own->open(kind, item);
+        };
+        emit pageFormChanged();
+        emit searchTextChanged();
+        emit rowsChanged();
+    }
+    onState();
+}
+
+SearchScreenModel::SearchScreenModel(Unopened, StorageRepository& storage, UtilRepository& util,
                                      ScreenContext context, OpenContent opener, bool pageForm,
                                      const QString& text, QObject* parent)
     : QObject(parent)
@@ -72,14 +90,11 @@ SearchScreenModel::SearchScreenModel(StorageRepository& storage, UtilRepository&
         m_series->follow(m_context.contentBloc);
         connect(m_context.contentBloc, &BlocBase::stateChanged, this, &SearchScreenModel::onState);
     }
-    onState();
-}
-
-void SearchScreenModel::preparePage(const QString& text) {
-    PendingScreenArgs<PageArgs>::put({true, text});
 }
 
 void SearchScreenModel::onState() {
+    if (!m_opened)
+        return;
     const bool loading = m_context.contentBloc &&
                          m_context.contentBloc->state().status == ContentProcessStatus::LOADING;
     if (loading != m_loading) {
@@ -277,7 +292,7 @@ QCoro::Task<void> SearchScreenModel::openChannel(std::shared_ptr<ChannelModel> c
     if (m_openingChannel || !m_context.contentBloc)
         co_return;
     const std::pair<int, int> place =
-        ChannelsScreenModel::placeOf(m_storage, m_context.contentBloc->state(), channel);
+        channel_place::of(m_storage, m_context.contentBloc->state(), channel);
     if (place.first < 0)
         co_return;
     m_openingChannel = true;

@@ -23,7 +23,9 @@ class UtilRepository;
 class SearchScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool pageForm READ pageForm CONSTANT)
+    // Set by the page to the request it was pushed with (see open()).
+    Q_PROPERTY(QVariant request READ request WRITE open)
+    Q_PROPERTY(bool pageForm READ pageForm NOTIFY pageFormChanged)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
     Q_PROPERTY(int sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
@@ -40,14 +42,16 @@ public:
     enum Kind { None, Channel, Movie, Series };
     Q_ENUM(Kind)
 
-    // The form QML makes takes what preparePage() queued: none is the home form.
+    // The form QML makes: its page sets `request` to the request it was pushed with.
     explicit SearchScreenModel(QObject* parent = nullptr);
     SearchScreenModel(StorageRepository& storage, UtilRepository& util, ScreenContext context,
                       OpenContent opener, bool pageForm, const QString& text,
                       QObject* parent = nullptr);
 
-    // The next search screen pushed is the page form with `text`.
-    static void preparePage(const QString& text);
+    // Shows the rows: the page form searching a SearchPageRequest's text, the home form
+    // without one. Once; the form QML makes shows nothing before.
+    void open(const QVariant& request);
+    QVariant request() const { return m_request; }
 
     bool pageForm() const { return m_pageForm; }
     QString searchText() const { return m_search; }
@@ -77,6 +81,7 @@ public:
     Q_INVOKABLE void goBack();
 
 signals:
+    void pageFormChanged();
     void searchTextChanged();
     void sortOrderChanged();
     void loadingChanged();
@@ -94,12 +99,11 @@ signals:
     void openPageRequested(const QString& name);
 
 private:
-    // What preparePage() queues for the screen QML makes next.
-    struct PageArgs {
-        bool pageForm = false;
-        QString text;
-    };
-    SearchScreenModel(const PageArgs& args, QObject* parent);
+    // Everything but the first rows, which the public constructors or open() compute.
+    struct Unopened {};
+    SearchScreenModel(Unopened, StorageRepository& storage, UtilRepository& util,
+                      ScreenContext context, OpenContent opener, bool pageForm, const QString& text,
+                      QObject* parent);
 
     void onState();
     // Recomputes the three rows; false (the flag kept) when the lists could not be read.
@@ -116,7 +120,7 @@ private:
     ScreenContext m_context;
     OpenContent m_opener;
     NavigationGuard* m_guard;
-    const bool m_pageForm;
+    bool m_pageForm;
     ChannelListModel* m_channels;
     ContentListModel* m_movies;
     ContentListModel* m_series;
@@ -127,4 +131,6 @@ private:
     bool m_reload = true;
     bool m_loading = false;
     bool m_openingChannel = false;
+    bool m_opened = false;
+    QVariant m_request;
 };

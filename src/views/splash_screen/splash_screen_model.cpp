@@ -10,7 +10,7 @@
 #include "shared/navigator.h"
 #include "shared/store_keys.h"
 #include "views/app_services.h"
-#include "views/playlist_screen/edit_playlist_model.h"
+#include "views/widgets/edit_playlist_model.h"
 
 #include <QPointer>
 

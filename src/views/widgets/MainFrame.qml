@@ -61,7 +61,8 @@ Item {
                 mainFrame.focusCurrentPage()
             }
             function onPushed(url, properties) {
-                pages.push(url, properties)
+                // A page pushed with its view model keeps it for as long as it lives.
+                Navigator.handOver(pages.push(url, properties))
                 mainFrame.focusCurrentPage()
             }
             function onPopped() {

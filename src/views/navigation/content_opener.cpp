@@ -1,11 +1,12 @@
 #include "content_opener.h"
 
 #include "blocs/episods/episods_bloc.h"
-#include "content_detail_screen_model.h"
-#include "series_detail_screen_model.h"
+#include "movie_detail_request.h"
+#include "navigation_guard.h"
+#include "page_opening.h"
+#include "series_detail_request.h"
 #include "shared/app_globals.h"
 #include "shared/navigator.h"
-#include "views/navigation/navigation_guard.h"
 
 ContentOpener::ContentOpener(ScreenContext context, QObject* parent)
     : QObject(parent)
@@ -23,17 +24,13 @@ bool ContentOpener::open(ContentsType kind, std::shared_ptr<ContentModel> item) 
     if (!item || !m_context.navigator)
         return false;
     if (kind == ContentsType::movie)
-        return m_guard->open([&] {
-            ContentDetailScreenModel::prepare(item);
-            m_context.navigator->push(QStringLiteral("ContentDetailScreen"));
-        });
+        return m_guard->open([&] { openPage(*m_context.navigator, MovieDetailRequest{item}); });
     if (kind != ContentsType::series)
         return false;
     return m_guard->open([&] {
         // The episodes state takes an M3U series' own lists at once (no wait is needed).
         if (appGlobals().session().isM3uPlaylist && m_context.episodsBloc)
             m_context.episodsBloc->loadEpisods(m_context, item, JsonDocument());
-        SeriesDetailScreenModel::prepare(item);
-        m_context.navigator->push(QStringLiteral("SeriesDetailScreen"));
+        openPage(*m_context.navigator, SeriesDetailRequest{item});
     });
 }
