@@ -218,6 +218,7 @@ set(VELMORA_UI_SOURCES
     src/views/details/trailer_link.h
     src/views/home_screen/home_screen_model.cpp
     src/views/home_screen/home_screen_model.h
+    src/views/home_screen/menu_entry.cpp
     src/views/home_screen/menu_entry.h
     src/views/home_screen/menu_entry_list_model.cpp
     src/views/home_screen/menu_entry_list_model.h
@@ -342,6 +343,7 @@ set(VELMORA_QML
     src/views/home_screen/HomeMenuView.qml
     src/views/home_screen/HomeScreen.qml
     src/views/home_screen/LoadProblemBanner.qml
+    src/views/navigation/HomePage.qml
     src/views/player/ChannelInfoView.qml
     src/views/player/ChannelPlayer.qml
     src/views/player/ChannelPlayerScreen.qml

@@ -24,6 +24,7 @@
 #include "views/details/detail_screen_model.h"
 #include "views/details/series_detail_screen_model.h"
 #include "views/home_screen/home_screen_model.h"
+#include "views/home_screen/menu_entry.h"
 #include "views/home_screen/menu_entry_list_model.h"
 #include "views/lists/cast_list_model.h"
 #include "views/lists/cast_movie_list_model.h"
@@ -174,6 +175,12 @@ struct HomeScreenModelForeign {
     QML_FOREIGN(HomeScreenModel)
     QML_NAMED_ELEMENT(HomeScreenModel)
 };
+
+namespace MenuEntryForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(MenuEntry)
+QML_NAMED_ELEMENT(MenuEntry)
+} // namespace MenuEntryForeign
 
 struct SearchScreenModelForeign {
     Q_GADGET

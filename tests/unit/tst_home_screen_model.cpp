@@ -77,7 +77,7 @@ private slots:
         m_app->contentRepository->startLoad(PlaylistSession());
         QVERIFY(!m_app->contentRepository->getSavedData(ContentsType::movie, false).fetch);
         HomeScreenModel home(*m_app->util, *m_app->contentRepository, context());
-        home.onClick(HomeScreenModel::RELOAD_INDEX);
+        home.onClick(MenuEntry::Reload);
         QTRY_COMPARE(Navigator::instance().currentScreen(), QString("SplashScreen"));
         for (const char* key : {"saved-movies", "saved-channels", "saved-m3u-data"})
             QCOMPARE(m_app->storage->getStringData(key), QString("[1]"));

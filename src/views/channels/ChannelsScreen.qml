@@ -6,16 +6,9 @@ import Velmora
 // button and the favourite button on the other; full-screen playback of the channel over the
 // whole page. Arrows move in and between the lists, Enter chooses (the current channel again
 // goes full screen), Escape goes back towards the home entry.
-FocusScope {
+HomePage {
     id: page
     objectName: "channelsScreen"
-    property int entryIndex: 1
-    property var setMenuShown: null
-    property ContentBloc bloc: null
-    signal leaveRequested()
-    // Full screen hides the home screen's menu.
-    signal menuShownRequested(bool shown)
-    focus: true
 
     readonly property alias model: vm
     readonly property bool mirrored: LayoutMirroring.enabled

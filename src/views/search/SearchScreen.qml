@@ -7,15 +7,9 @@ import Velmora
 // three rows of tiles (Live, Movies, Series). The home screen shows it as its first entry; the
 // filmography opens it as a page with Back and a title. Arrows move between the field and the
 // tiles, Enter opens the selected tile.
-FocusScope {
+HomePage {
     id: screen
     objectName: "searchScreen"
-    focus: true
-    // What the home screen hands every page.
-    property int entryIndex: 0
-    property var setMenuShown: null
-    property ContentBloc bloc: null
-    signal openPageRequested(string name)
 
     readonly property alias model: vm
     readonly property bool large: AppUtil.isFullScreen(Window.width, Window.height)
