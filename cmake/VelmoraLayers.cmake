@@ -119,6 +119,8 @@ set(VELMORA_DATA_SOURCES
     src/shared/device_info.h
     src/shared/dialog_service.cpp
     src/shared/dialog_service.h
+    src/shared/dialog_spec.h
+    src/shared/gadget_list_model.h
     src/shared/navigator.cpp
     src/shared/navigator.h
     src/shared/pin_digits.cpp
@@ -135,6 +137,7 @@ set(VELMORA_DATA_SOURCES
     src/shared/store_keys.h
     src/shared/timer_source.cpp
     src/shared/timer_source.h
+    src/shared/toast.h
     src/shared/waits.h
 )
 set(VELMORA_MEDIA_SOURCES
@@ -276,6 +279,7 @@ set(VELMORA_UI_SOURCES
     src/views/playlist_screen/playlist_card_list_model.h
     src/views/playlist_screen/playlist_screen_model.cpp
     src/views/playlist_screen/playlist_screen_model.h
+    src/views/reply/program_details.h
     src/views/reply/reply_screen_model.cpp
     src/views/reply/reply_screen_model.h
     src/views/search/search_screen_model.cpp

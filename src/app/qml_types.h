@@ -138,6 +138,12 @@ struct DialogServiceForeign {
     QML_SINGLETON
 };
 
+struct DialogSpecForeign {
+    Q_GADGET
+    QML_FOREIGN(DialogSpec)
+    QML_VALUE_TYPE(dialogSpec)
+};
+
 struct NavigatorForeign {
     Q_GADGET
     QML_FOREIGN(Navigator)
@@ -204,6 +210,12 @@ struct ReplyScreenModelForeign {
     Q_GADGET
     QML_FOREIGN(ReplyScreenModel)
     QML_NAMED_ELEMENT(ReplyScreenModel)
+};
+
+struct ProgramDetailsForeign {
+    Q_GADGET
+    QML_FOREIGN(ProgramDetails)
+    QML_VALUE_TYPE(programDetails)
 };
 
 struct ChannelPlayerModelForeign {
