@@ -77,7 +77,7 @@ const QByteArray kSeries = list({series(301, "Breaking Bad", "20", "1700000201",
 
 QStringList ids(const RecordListModel& m) {
     QStringList out;
-    const int idRole = m.roleNames().key("id");
+    const int idRole = m.roleNames().key("recordId");
     for (int row = 0; row < m.rowCount(); ++row)
         out << m.data(m.index(row), idRole).toString();
     return out;

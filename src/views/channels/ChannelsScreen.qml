@@ -141,15 +141,15 @@ HomePage {
                 highlightFollowsCurrentItem: false
                 boundsBehavior: Flickable.StopAtBounds
                 delegate: ChannelItem {
-                    required property var model
+                    required title
+                    required icon
+                    required liked
+                    required property bool tvArchived
                     required property int index
                     objectName: "channel" + index
                     width: ListView.view.width
                     number: index + 1
-                    title: model.title
-                    icon: model.icon
-                    liked: model.liked
-                    archived: model.tvArchived
+                    archived: tvArchived
                     // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
                     showArchive: vm.archiveIcon // qmllint disable unqualified
                     selected: index === vm.selectedChannelIndex // qmllint disable unqualified
@@ -241,16 +241,17 @@ HomePage {
             Repeater {
                 model: vm.guide
                 ProgramItem {
-                    required property var model
+                    required title
+                    required property real start
+                    required property real stop
                     required property int index
                     objectName: "guideLine" + index
                     // The excerpt holds up to ten; the panel shows four.
                     visible: index < 4
                     height: visible ? implicitHeight : 0
                     width: guideLines.width // qmllint disable unqualified
-                    startText: vm.timeOf(model.start) // qmllint disable unqualified
-                    stopText: vm.timeOf(model.stop) // qmllint disable unqualified
-                    title: model.title
+                    startText: vm.timeOf(start) // qmllint disable unqualified
+                    stopText: vm.timeOf(stop) // qmllint disable unqualified
                     current: index === 0
                 }
             }

@@ -34,7 +34,7 @@ FocusScope {
     function open(index: int) {
         const cell = grid.itemAtIndex(index)
         if (cell)
-            PosterFlight.depart("content-" + cell.model.id, cell.tile.posterItem, cell.model.icon) // qmllint disable
+            PosterFlight.depart("content-" + cell.recordId, cell.tile.posterItem, cell.icon) // qmllint disable
         vm.openContent(index)
     }
 
@@ -141,13 +141,14 @@ FocusScope {
 
             delegate: CategoryItem {
                 id: entry
-                required property var model
+                required property string recordId
+                required title
+                required property int itemCount
                 required property int index
                 objectName: "category" + index
                 width: ListView.view.width
-                categoryId: model.id
-                title: model.title
-                count: model.itemCount
+                categoryId: recordId
+                count: itemCount
                 // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
                 selected: index === vm.selectedCategoryIndex // qmllint disable unqualified
                 highlighted: ListView.isCurrentItem && ListView.view.activeFocus
@@ -249,7 +250,12 @@ FocusScope {
 
             delegate: Item {
                 id: cell
-                required property var model
+                required property string recordId
+                required property string title
+                required property string icon
+                required property string rating
+                required property bool liked
+                required property real progress
                 required property int index
                 width: grid.cellWidth // qmllint disable unqualified
                 height: grid.cellHeight // qmllint disable unqualified
@@ -262,11 +268,11 @@ FocusScope {
                     width: parent.width - 10
                     height: parent.height - 10
                     isMovie: !vm.series // qmllint disable unqualified
-                    title: cell.model.title
-                    icon: cell.model.icon
-                    rating: cell.model.rating
-                    liked: cell.model.liked
-                    progress: cell.model.progress
+                    title: cell.title
+                    icon: cell.icon
+                    rating: cell.rating
+                    liked: cell.liked
+                    progress: cell.progress
                     selected: cell.index === vm.selectedContentIndex // qmllint disable unqualified
                     onHovered: vm.selectContent(cell.index) // qmllint disable unqualified
                     onClicked: {

@@ -6,7 +6,7 @@ namespace {
 
 using R = ProgramModel;
 const RecordRole<R> kRoles[] = {
-    {"id", [](const R& r) -> QVariant { return r.id; }},
+    {"recordId", [](const R& r) -> QVariant { return r.id; }},
     {"title", [](const R& r) -> QVariant { return UtilRepository::decodeBase64(r.title); },
      RoleUse::Title},
     {"description",

@@ -47,12 +47,12 @@ HomePage {
             model: vm.cards
             delegate: PlaylistItem {
                 required property int index
-                required property var model
+                required name
+                required current
+                required property bool add
                 objectName: "playlistCard" + index
                 width: ListView.view.width
-                name: model.add ? qsTrId("add_playlist") : model.name
-                current: model.current
-                addItem: model.add
+                addItem: add
                 highlighted: vm.highlightedIndex === index // qmllint disable unqualified
                 onHovered: vm.hoverItem(index) // qmllint disable unqualified
                 onClicked: {

@@ -169,12 +169,13 @@ FocusScope {
         boundsBehavior: Flickable.StopAtBounds
         delegate: Item {
             id: cell
-            required property var model
+            required property string title
+            required property real start
+            required property real stop
             required property int index
-            readonly property string title: model.title
-            readonly property string startText: panel.vm.dateTime(model.start) // qmllint disable unqualified
-            readonly property string stopText: panel.vm.dateTime(model.stop) // qmllint disable unqualified
-            readonly property string duration: panel.vm.durationText(model.stop - model.start) // qmllint disable unqualified
+            readonly property string startText: panel.vm.dateTime(start) // qmllint disable unqualified
+            readonly property string stopText: panel.vm.dateTime(stop) // qmllint disable unqualified
+            readonly property string duration: panel.vm.durationText(stop - start) // qmllint disable unqualified
             width: grid.cellWidth // qmllint disable unqualified
             height: grid.cellHeight // qmllint disable unqualified
             ReplyProgramItem {

@@ -132,15 +132,15 @@ HomePage {
             highlightFollowsCurrentItem: false
             boundsBehavior: Flickable.StopAtBounds
             delegate: ChannelItem {
-                required property var model
+                required title
+                required icon
+                required liked
+                required property bool tvArchived
                 required property int index
                 objectName: "replyChannel" + index
                 width: ListView.view.width
                 number: index + 1
-                title: model.title
-                icon: model.icon
-                liked: model.liked
-                archived: model.tvArchived
+                archived: tvArchived
                 // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
                 selected: index === vm.selectedChannelIndex // qmllint disable unqualified
                 highlighted: ListView.isCurrentItem && ListView.view.activeFocus
