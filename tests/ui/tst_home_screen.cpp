@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -509,6 +510,28 @@ private slots:
             QVERIFY(entry(row.index)->property("selected").toBool());
             view->grabWindow().save(
                 QDir::current().filePath(QString("home_menu_%1.png").arg(row.titleKey)));
+        }
+
+        // Choosing an entry whose page is shown keeps that page only between rows that keep
+        // it (it then hears its new entry); any other choice makes the page anew.
+        for (const MenuEntry::Row& from : rows) {
+            for (const MenuEntry::Row& to : rows) {
+                if (!from.page || !to.page || qstrcmp(from.page, to.page) != 0)
+                    continue;
+                test_support::click(entry(from.index));
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    page() && page()->property("entryIndex").toInt() == from.index, 10000);
+                const QPointer<QQuickItem> shown = page();
+                test_support::click(entry(to.index));
+                const QString pair = QString("%1 to %2").arg(from.titleKey, to.titleKey);
+                if (from.keepsPage && to.keepsPage) {
+                    QCOMPARE(page(), shown.data());
+                } else {
+                    QTRY_VERIFY2(shown.isNull(), qPrintable(pair));
+                    QTRY_VERIFY_WITH_TIMEOUT(page(), 10000);
+                }
+                QCOMPARE(page()->property("entryIndex").toInt(), int(to.index));
+            }
         }
     }
 
