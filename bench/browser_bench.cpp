@@ -18,6 +18,7 @@
 #include "stall_meter.h"
 #include "support/app_fixture.h"
 #include "views/content_screen/content_screen_model.h"
+#include "views/home_screen/menu_entry.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -264,9 +265,9 @@ int main(int argc, char* argv[]) {
                 qPrintable(sortRef), plainSort);
         return vm;
     };
-    if (!browse(QStringLiteral("Series"), 4, fx.content->state().series))
+    if (!browse(QStringLiteral("Series"), MenuEntry::Series, fx.content->state().series))
         return 1;
-    if (!browse(QStringLiteral("Movies"), 3, movies))
+    if (!browse(QStringLiteral("Movies"), MenuEntry::Movies, movies))
         return 1;
 
     // Scrolling: contentY is set once per frame, as a scroll bar drag or a fast scroll does.

@@ -133,6 +133,8 @@ set(VELMORA_DATA_SOURCES
     src/shared/device_info.h
     src/shared/dialog_service.cpp
     src/shared/dialog_service.h
+    src/shared/dialog_spec.h
+    src/shared/gadget_list_model.h
     src/shared/navigator.cpp
     src/shared/navigator.h
     src/shared/pin_digits.cpp
@@ -149,6 +151,7 @@ set(VELMORA_DATA_SOURCES
     src/shared/store_keys.h
     src/shared/timer_source.cpp
     src/shared/timer_source.h
+    src/shared/toast.h
     src/shared/waits.h
 )
 set(VELMORA_MEDIA_SOURCES
@@ -231,6 +234,7 @@ set(VELMORA_UI_SOURCES
     src/views/details/trailer_link.h
     src/views/home_screen/home_screen_model.cpp
     src/views/home_screen/home_screen_model.h
+    src/views/home_screen/menu_entry.cpp
     src/views/home_screen/menu_entry.h
     src/views/home_screen/menu_entry_list_model.cpp
     src/views/home_screen/menu_entry_list_model.h
@@ -299,6 +303,7 @@ set(VELMORA_UI_SOURCES
     src/views/playlist_screen/playlist_card_list_model.h
     src/views/playlist_screen/playlist_screen_model.cpp
     src/views/playlist_screen/playlist_screen_model.h
+    src/views/reply/program_details.h
     src/views/reply/reply_screen_model.cpp
     src/views/reply/reply_screen_model.h
     src/views/search/search_screen_model.cpp
@@ -368,6 +373,7 @@ set(VELMORA_QML
     src/views/home_screen/HomeMenuView.qml
     src/views/home_screen/HomeScreen.qml
     src/views/home_screen/LoadProblemBanner.qml
+    src/views/navigation/HomePage.qml
     src/views/player/ChannelInfoView.qml
     src/views/player/ChannelPlayer.qml
     src/views/player/ChannelPlayerScreen.qml

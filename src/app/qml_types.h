@@ -95,6 +95,12 @@ struct DialogServiceForeign {
     QML_SINGLETON
 };
 
+struct DialogSpecForeign {
+    Q_GADGET
+    QML_FOREIGN(DialogSpec)
+    QML_VALUE_TYPE(dialogSpec)
+};
+
 struct NavigatorForeign {
     Q_GADGET
     QML_FOREIGN(Navigator)

@@ -4,6 +4,9 @@
 #include <QTimer>
 #include <qcoro/qcorosignal.h>
 
+DialogService::DialogService()
+    : m_dialogs(QByteArrayLiteral("spec")) {}
+
 DialogService& DialogService::instance() {
     static DialogService* service = new DialogService;
     return *service;
@@ -16,44 +19,31 @@ DialogService* DialogService::create(QQmlEngine*, QJSEngine*) {
 
 void DialogService::showToast(const QString& text, double bottomPadding, double width) {
     const int id = m_nextId++;
-    m_toasts.append(QVariantMap{{QStringLiteral("id"), id},
-                                {QStringLiteral("text"), text},
-                                {QStringLiteral("bottomPadding"), bottomPadding},
-                                {QStringLiteral("width"), width}});
+    m_toasts.append(Toast{id, text, bottomPadding, width});
     emit toastsChanged();
     QTimer::singleShot(TOAST_LIFE_MS, this, [this, id] {
-        for (qsizetype i = 0; i < m_toasts.size(); ++i) {
-            if (m_toasts.at(i).toMap().value(QStringLiteral("id")).toInt() == id) {
-                m_toasts.removeAt(i);
-                emit toastsChanged();
-                return;
-            }
-        }
+        if (m_toasts.remove(id))
+            emit toastsChanged();
     });
 }
 
-int DialogService::add(QVariantMap spec, std::function<void(DialogAnswer)> onClosed) {
+int DialogService::add(DialogSpec spec, std::function<void(DialogAnswer)> onClosed) {
     const int id = m_nextId++;
-    spec.insert(QStringLiteral("id"), id);
-    m_open.insert(id, Open{spec, std::move(onClosed)});
-    m_order.append(id);
+    spec.id = id;
+    m_onClosed.insert(id, std::move(onClosed));
+    m_dialogs.append(std::move(spec));
     emit dialogsChanged();
     return id;
 }
 
-QVariantList DialogService::dialogs() const {
-    QVariantList list;
-    for (int id : m_order)
-        list.append(m_open.value(id).spec);
-    return list;
-}
-
 int DialogService::showYesNo(const QString& title, const QString& message, double height,
                              std::function<void()> onYes, std::function<void()> onCancel) {
-    return add({{QStringLiteral("kind"), QStringLiteral("yesNo")},
-                {QStringLiteral("title"), title},
-                {QStringLiteral("message"), message},
-                {QStringLiteral("height"), height}},
+    DialogSpec spec;
+    spec.kind = QStringLiteral("yesNo");
+    spec.title = title;
+    spec.message = message;
+    spec.height = height;
+    return add(std::move(spec),
                [onYes = std::move(onYes), onCancel = std::move(onCancel)](DialogAnswer a) {
                    if (a == DialogAnswer::Yes && onYes)
                        onYes();
@@ -74,34 +64,37 @@ QCoro::Task<DialogAnswer> DialogService::askYesNo(const QString& title, const QS
 }
 
 int DialogService::showFrame(const Frame& frame, std::function<void(DialogAnswer)> onClosed) {
-    return add({{QStringLiteral("kind"), QStringLiteral("frame")},
-                {QStringLiteral("content"), frame.content},
-                {QStringLiteral("properties"), frame.properties},
-                {QStringLiteral("title"), frame.title},
-                {QStringLiteral("height"), frame.height},
-                {QStringLiteral("width"), frame.width},
-                {QStringLiteral("paddingLeft"), frame.padding.left()},
-                {QStringLiteral("paddingTop"), frame.padding.top()},
-                {QStringLiteral("paddingRight"), frame.padding.right()},
-                {QStringLiteral("paddingBottom"), frame.padding.bottom()},
-                {QStringLiteral("titleRole"), frame.titleRole}},
-               std::move(onClosed));
+    DialogSpec spec;
+    spec.kind = QStringLiteral("frame");
+    spec.content = frame.content;
+    spec.properties = frame.properties;
+    spec.title = frame.title;
+    spec.height = frame.height;
+    spec.width = frame.width;
+    spec.paddingLeft = frame.padding.left();
+    spec.paddingTop = frame.padding.top();
+    spec.paddingRight = frame.padding.right();
+    spec.paddingBottom = frame.padding.bottom();
+    spec.titleRole = frame.titleRole;
+    return add(std::move(spec), std::move(onClosed));
 }
 
 int DialogService::showView(const QUrl& content, const QVariantMap& properties,
                             std::function<void(DialogAnswer)> onClosed) {
-    return add({{QStringLiteral("kind"), QStringLiteral("view")},
-                {QStringLiteral("content"), content},
-                {QStringLiteral("properties"), properties}},
-               std::move(onClosed));
+    DialogSpec spec;
+    spec.kind = QStringLiteral("view");
+    spec.content = content;
+    spec.properties = properties;
+    return add(std::move(spec), std::move(onClosed));
 }
 
 int DialogService::showProgress(std::function<void()> onClosed) {
-    return add({{QStringLiteral("kind"), QStringLiteral("progress")}},
-               [onClosed = std::move(onClosed)](DialogAnswer) {
-                   if (onClosed)
-                       onClosed();
-               });
+    DialogSpec spec;
+    spec.kind = QStringLiteral("progress");
+    return add(std::move(spec), [onClosed = std::move(onClosed)](DialogAnswer) {
+        if (onClosed)
+            onClosed();
+    });
 }
 
 void DialogService::close(int id) {
@@ -118,17 +111,17 @@ void DialogService::answer(int id, const QString& answer) {
 }
 
 void DialogService::finish(int id, DialogAnswer answer) {
-    auto it = m_open.find(id);
-    if (it == m_open.end())
+    auto it = m_onClosed.find(id);
+    if (it == m_onClosed.end())
         return;
-    auto onClosed = std::move(it->onClosed);
+    auto onClosed = std::move(*it);
     if (answer == DialogAnswer::No && onClosed) {
         // "No" runs the cancel action before the dialog goes.
         onClosed(answer);
         onClosed = nullptr;
     }
-    m_open.erase(it);
-    m_order.removeOne(id);
+    m_onClosed.remove(id);
+    m_dialogs.remove(id);
     emit dialogsChanged();
     if (onClosed)
         onClosed(answer);

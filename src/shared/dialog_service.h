@@ -1,12 +1,16 @@
 #pragma once
 
+#include "dialog_spec.h"
+#include "gadget_list_model.h"
+#include "toast.h"
+
+#include <QAbstractListModel>
 #include <QHash>
 #include <QJSValue>
 #include <QMarginsF>
 #include <QObject>
 #include <QQmlEngine>
 #include <QUrl>
-#include <QVariantList>
 #include <qcoro/qcorotask.h>
 
 #include <functional>
@@ -18,8 +22,11 @@ enum class DialogAnswer { Yes, No, Dismissed, Closed };
 // window shows what `dialogs` and `toasts` list and reports the user's answers back.
 class DialogService : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantList dialogs READ dialogs NOTIFY dialogsChanged)
-    Q_PROPERTY(QVariantList toasts READ toasts NOTIFY toastsChanged)
+    // The open dialogs, oldest first: a role per DialogSpec property and "spec", the whole.
+    Q_PROPERTY(QAbstractListModel* dialogs READ dialogModel CONSTANT)
+    // The toasts shown, a role per Toast property.
+    Q_PROPERTY(QAbstractListModel* toasts READ toastModel CONSTANT)
+    Q_PROPERTY(int openCount READ openCount NOTIFY dialogsChanged)
 public:
     static constexpr int TOAST_LIFE_MS = 1000;
 
@@ -54,8 +61,8 @@ public:
     int showProgress(std::function<void()> onClosed = {});
 
     Q_INVOKABLE void close(int id);
-    bool isOpen(int id) const { return m_open.contains(id); }
-    int openCount() const { return int(m_order.size()); }
+    bool isOpen(int id) const { return m_onClosed.contains(id); }
+    int openCount() const { return int(m_dialogs.items().size()); }
 
     // From the QML host: "yes", "no" or "outside".
     Q_INVOKABLE void answer(int id, const QString& answer);
@@ -65,8 +72,10 @@ public:
                                    const QJSValue& onYes, const QJSValue& onCancel = QJSValue());
     Q_INVOKABLE int showProgressing();
 
-    QVariantList dialogs() const;
-    QVariantList toasts() const { return m_toasts; }
+    const QList<DialogSpec>& dialogs() const { return m_dialogs.items(); }
+    const QList<Toast>& toasts() const { return m_toasts.items(); }
+    QAbstractListModel* dialogModel() { return &m_dialogs; }
+    QAbstractListModel* toastModel() { return &m_toasts; }
 
 signals:
     void dialogsChanged();
@@ -74,16 +83,12 @@ signals:
     void dialogFinished(int id, int answer);
 
 private:
-    struct Open {
-        QVariantMap spec;
-        std::function<void(DialogAnswer)> onClosed;
-    };
-    DialogService() = default;
-    int add(QVariantMap spec, std::function<void(DialogAnswer)> onClosed);
+    DialogService();
+    int add(DialogSpec spec, std::function<void(DialogAnswer)> onClosed);
     void finish(int id, DialogAnswer answer);
 
     int m_nextId = 1;
-    QHash<int, Open> m_open;
-    QList<int> m_order;
-    QVariantList m_toasts;
+    GadgetListModel<DialogSpec> m_dialogs;
+    QHash<int, std::function<void(DialogAnswer)>> m_onClosed;
+    GadgetListModel<Toast> m_toasts;
 };

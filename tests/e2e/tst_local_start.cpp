@@ -332,8 +332,7 @@ private slots:
         click(inDialog("okButton"));
         const QString tooLong = "The playlist name is too long: at most 200 characters.";
         QTRY_VERIFY(DialogService::instance().toasts().size() == 1);
-        QCOMPARE(DialogService::instance().toasts().first().toMap().value("text").toString(),
-                 tooLong);
+        QCOMPARE(DialogService::instance().toasts().first().text, tooLong);
         QTRY_VERIFY(item("toast"));
         shot("name_too_long");
         QVERIFY(inDialog("editPlaylistWidget"));

@@ -340,9 +340,9 @@ private slots:
         const QString noSound = AppLocalizations::text("no_sound_device");
         QSet<int> told;
         connect(&DialogService::instance(), &DialogService::toastsChanged, view.get(), [&] {
-            for (const QVariant& toast : DialogService::instance().toasts())
-                if (toast.toMap().value(QStringLiteral("text")).toString() == noSound)
-                    told.insert(toast.toMap().value(QStringLiteral("id")).toInt());
+            for (const Toast& toast : DialogService::instance().toasts())
+                if (toast.text == noSound)
+                    told.insert(toast.id);
         });
         MediaPlayer* player = screen.player();
         QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 60000);

@@ -42,10 +42,10 @@ void PlayerFixture::loadPlaylist(const QByteArray& text) {
 }
 
 bool PlayerFixture::answerLastDialog(const QString& answer) {
-    const QVariantList dialogs = DialogService::instance().dialogs();
+    const QList<DialogSpec> dialogs = DialogService::instance().dialogs();
     if (dialogs.isEmpty())
         return false;
-    const int id = dialogs.last().toMap().value(QStringLiteral("id")).toInt();
+    const int id = dialogs.last().id;
     DialogService::instance().answer(id, answer);
     return true;
 }

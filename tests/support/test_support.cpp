@@ -156,17 +156,15 @@ std::unique_ptr<QQuickWindow> showProgramWindow(QQmlEngine& engine, const QStrin
 
 ToastLog::ToastLog() {
     // Toasts shown before (still on screen for their second) are not this log's.
-    for (const QVariant& toast : DialogService::instance().toasts())
-        m_seen << toast.toMap().value(QStringLiteral("id")).toInt();
+    for (const Toast& toast : DialogService::instance().toasts())
+        m_seen << toast.id;
     m_connection =
         QObject::connect(&DialogService::instance(), &DialogService::toastsChanged, [this] {
-            for (const QVariant& toast : DialogService::instance().toasts()) {
-                const QVariantMap shown = toast.toMap();
-                const int id = shown.value(QStringLiteral("id")).toInt();
-                if (m_seen.contains(id))
+            for (const Toast& toast : DialogService::instance().toasts()) {
+                if (m_seen.contains(toast.id))
                     continue;
-                m_seen << id;
-                m_texts << shown.value(QStringLiteral("text")).toString();
+                m_seen << toast.id;
+                m_texts << toast.text;
             }
         });
 }
@@ -178,7 +176,7 @@ ToastLog::~ToastLog() {
 void closeAllDialogs() {
     DialogService& dialogs = DialogService::instance();
     while (dialogs.openCount() > 0)
-        dialogs.close(dialogs.dialogs().last().toMap().value(QStringLiteral("id")).toInt());
+        dialogs.close(dialogs.dialogs().last().id);
 }
 
 void updateSession(const std::function<void(PlaylistSession&)>& change) {

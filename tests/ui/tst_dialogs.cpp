@@ -4,6 +4,7 @@
 #include "shared/dialog_service.h"
 #include "support/test_support.h"
 
+#include <QAbstractItemModelTester>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -123,6 +124,64 @@ private slots:
         QCOMPARE(toast->y() + toast->height(), bottomEdge);
         QTRY_VERIFY_WITH_TIMEOUT(!item("toast"), 3000);
         QVERIFY(shown.elapsed() >= 900);
+    }
+
+    // The host draws the service's lists: a row per open dialog in the order they opened and
+    // a row per toast, read through their typed roles. A dialog that stays keeps its place on
+    // screen, and the keyboard where it was in it, while an older one closes.
+    void theHostShowsTheServicesLists() {
+        QAbstractItemModel* dialogs = m_dialogs.dialogModel();
+        QAbstractItemModel* toasts = m_dialogs.toastModel();
+        QAbstractItemModelTester dialogsTester(
+            dialogs, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester toastsTester(
+            toasts, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto read = [](QAbstractItemModel* model, int row, const char* role) {
+            return model->data(model->index(row, 0), model->roleNames().key(role));
+        };
+
+        DialogService::Frame frame;
+        frame.title = "Change Language";
+        frame.width = 400;
+        frame.height = 350;
+        const int framed = m_dialogs.showFrame(frame);
+        const int question = m_dialogs.showYesNo("EXIT", "Click Yes to exit the app.", 270, {});
+        QCOMPARE(dialogs->rowCount(), 2);
+        QCOMPARE(read(dialogs, 0, "dialogId").toInt(), framed);
+        QCOMPARE(read(dialogs, 0, "kind").toString(), QString("frame"));
+        QCOMPARE(read(dialogs, 0, "title").toString(), QString("Change Language"));
+        QCOMPARE(read(dialogs, 0, "width").toDouble(), 400.0);
+        QCOMPARE(read(dialogs, 0, "paddingTop").toDouble(), 30.0);
+        QCOMPARE(read(dialogs, 1, "dialogId").toInt(), question);
+        QCOMPARE(read(dialogs, 1, "kind").toString(), QString("yesNo"));
+        QCOMPARE(read(dialogs, 1, "spec").value<DialogSpec>().message,
+                 QString("Click Yes to exit the app."));
+        QTRY_VERIFY(item("frameDialog") && item("yesNoDialog"));
+        QCOMPARE(item("yesNoDialog")->property("spec").value<DialogSpec>().id, question);
+        QTRY_VERIFY(item("yesButton")->hasActiveFocus());
+        QTest::keyClick(m_window.get(), Qt::Key_Right);
+        QTRY_VERIFY(item("noButton")->hasActiveFocus());
+        QQuickItem* shown = item("yesNoDialog");
+
+        m_dialogs.close(framed);
+        QCOMPARE(dialogs->rowCount(), 1);
+        QCOMPARE(read(dialogs, 0, "dialogId").toInt(), question);
+        QTRY_VERIFY(!item("frameDialog"));
+        QCOMPARE(item("yesNoDialog"), shown);
+        QVERIFY(item("noButton")->hasActiveFocus());
+
+        m_dialogs.showToast("Copied MAC address", 50, 400);
+        QCOMPARE(toasts->rowCount(), 1);
+        QCOMPARE(read(toasts, 0, "text").toString(), QString("Copied MAC address"));
+        QCOMPARE(read(toasts, 0, "bottomPadding").toDouble(), 50.0);
+        QCOMPARE(read(toasts, 0, "boxWidth").toDouble(), 400.0);
+        QTRY_VERIFY(item("toast"));
+        QCOMPARE(item("toast")->property("text").toString(), QString("Copied MAC address"));
+
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTRY_COMPARE(dialogs->rowCount(), 0);
+        QTRY_VERIFY(!item("yesNoDialog"));
+        QTRY_COMPARE_WITH_TIMEOUT(toasts->rowCount(), 0, 3000);
     }
 
     void pinPrompt() {

@@ -7,11 +7,13 @@
 #include "support/app_fixture.h"
 #include "support/device_service_stub.h"
 #include "support/fake_peers.h"
+#include "views/home_screen/menu_entry.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -440,6 +442,97 @@ private slots:
         QCOMPARE(xtream.server().requestCount(), asked);
         QCOMPARE(m_fx->content->state().movies.size(), 10);
         QCOMPARE(m_fx->content->state().loadProblem, LoadProblem::none);
+    }
+
+    // The menu is its table: each row an entry in the table's order, with its title and icon,
+    // reached with Tab from the search field, and Enter on it shows the row's page (a home page
+    // told its entry) or, for the row without one, runs the reload.
+    void theMenuTableDrivesTheMenu() {
+        auto view = showHome();
+        QVERIFY(view);
+        view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        QQuickItem* root = view->rootObject();
+        const auto entry = [&](int index) {
+            return findItem(root, QString("menuEntry%1").arg(index));
+        };
+        const auto focused = [&]() -> QString {
+            QQuickItem* at = view->activeFocusItem();
+            return at ? at->objectName() : QString();
+        };
+        const auto page = [&]() {
+            return findItem(root, "homeContent")->property("item").value<QQuickItem*>();
+        };
+        const auto isHomePage = [](QObject* object) {
+            for (const QMetaObject* m = object->metaObject(); m; m = m->superClass())
+                if (QByteArray(m->className()).startsWith("HomePage"))
+                    return true;
+            return false;
+        };
+        const auto rows = MenuEntry::rows();
+        QTRY_VERIFY(entry(int(rows.size()) - 1));
+        QVERIFY(!entry(int(rows.size())));
+        for (const MenuEntry::Row& row : rows) {
+            QCOMPARE(entry(row.index)->property("title").toString(), qtTrId(row.titleKey));
+            QCOMPARE(entry(row.index)->property("icon").toString(), QString(row.icon));
+        }
+
+        for (const MenuEntry::Row& row : rows) {
+            // From the home entry's search field, Tab walks the menu from its top.
+            test_support::click(entry(MenuEntry::Home));
+            QTRY_VERIFY(page() && page()->objectName() == "searchScreen");
+            QTRY_VERIFY(findItem(root, "searchField"));
+            test_support::click(findItem(root, "searchField"));
+            QTRY_VERIFY(findItem(root, "searchField")->hasActiveFocus());
+            QStringList reached;
+            const QString wanted = QString("menuEntry%1").arg(row.index);
+            for (int guard = 0; guard < 60 && focused() != wanted; ++guard) {
+                QTest::keyClick(view.get(), Qt::Key_Tab);
+                if (focused().startsWith("menuEntry"))
+                    reached << focused();
+            }
+            QStringList inOrder;
+            for (int i = 0; i <= row.index; ++i)
+                inOrder << QString("menuEntry%1").arg(i);
+            QCOMPARE(reached, inOrder);
+
+            QTest::keyClick(view.get(), Qt::Key_Return);
+            if (!row.page) {
+                QTRY_COMPARE(Navigator::instance().currentScreen(), QString("SplashScreen"));
+                continue;
+            }
+            const QUrl url = screen_table::urlOf(row.page);
+            QTRY_COMPARE_WITH_TIMEOUT(findItem(root, "homeContent")->property("source").toUrl(),
+                                      url, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(page(), 10000);
+            QVERIFY2(isHomePage(page()), row.page);
+            QCOMPARE(page()->property("entryIndex").toInt(), int(row.index));
+            QVERIFY(entry(row.index)->property("selected").toBool());
+            view->grabWindow().save(
+                QDir::current().filePath(QString("home_menu_%1.png").arg(row.titleKey)));
+        }
+
+        // Choosing an entry whose page is shown keeps that page only between rows that keep
+        // it (it then hears its new entry); any other choice makes the page anew.
+        for (const MenuEntry::Row& from : rows) {
+            for (const MenuEntry::Row& to : rows) {
+                if (!from.page || !to.page || qstrcmp(from.page, to.page) != 0)
+                    continue;
+                test_support::click(entry(from.index));
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    page() && page()->property("entryIndex").toInt() == from.index, 10000);
+                const QPointer<QQuickItem> shown = page();
+                test_support::click(entry(to.index));
+                const QString pair = QString("%1 to %2").arg(from.titleKey, to.titleKey);
+                if (from.keepsPage && to.keepsPage) {
+                    QCOMPARE(page(), shown.data());
+                } else {
+                    QTRY_VERIFY2(shown.isNull(), qPrintable(pair));
+                    QTRY_VERIFY_WITH_TIMEOUT(page(), 10000);
+                }
+                QCOMPARE(page()->property("entryIndex").toInt(), int(to.index));
+            }
+        }
     }
 
     // Escape on the reload's splash screen is Cancel.

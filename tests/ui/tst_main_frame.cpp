@@ -54,8 +54,8 @@ class TestMainFrame : public QObject {
 
     // The title of the newest open dialog, or empty.
     QString topDialogTitle() const {
-        const QVariantList open = m_dialogs.dialogs();
-        return open.isEmpty() ? QString() : open.last().toMap().value("title").toString();
+        const QList<DialogSpec> open = m_dialogs.dialogs();
+        return open.isEmpty() ? QString() : open.last().title;
     }
 
     bool showHome() {

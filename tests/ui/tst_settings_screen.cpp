@@ -131,7 +131,7 @@ class TestSettingsScreen : public QObject {
     QStringList toastTexts() const {
         QStringList out;
         for (QQuickItem* toast : findItems(root(), "toast"))
-            out << toast->property("modelData").toMap().value("text").toString();
+            out << toast->property("text").toString();
         return out;
     }
     static QRectF sceneRect(QQuickItem* item) {
@@ -378,7 +378,7 @@ private slots:
                  QString("1357"));
         QVERIFY(dialogClosed());
         QTRY_VERIFY(item("toast"));
-        QCOMPARE(item("toast")->property("modelData").toMap().value("text").toString(),
+        QCOMPARE(item("toast")->property("text").toString(),
                  QString("Parent password is changed successfully."));
         // Gone before the next screen shows its own toasts.
         QTRY_VERIFY_WITH_TIMEOUT(!item("toast"), 5000);
@@ -628,7 +628,7 @@ private slots:
         key(Qt::Key_Return); // the demo playlist cannot be edited
         QVERIFY(dialogClosed());
         QTRY_VERIFY(item("toast"));
-        QCOMPARE(item("toast")->property("modelData").toMap().value("text").toString(),
+        QCOMPARE(item("toast")->property("text").toString(),
                  QString("You can't edit demo playlist."));
 
         // The add card by the mouse, then the form by keys.
@@ -829,9 +829,9 @@ private slots:
         QTRY_VERIFY(inDialog("deleteButton")->hasActiveFocus());
         key(Qt::Key_Return);
         QTRY_VERIFY(item("yesNoDialog"));
-        const QVariantMap spec = item("yesNoDialog")->property("spec").toMap();
-        QCOMPARE(spec.value("title").toString(), QString("Delete Playlist"));
-        QCOMPARE(spec.value("message").toString(),
+        const auto spec = item("yesNoDialog")->property("spec").value<DialogSpec>();
+        QCOMPARE(spec.title, QString("Delete Playlist"));
+        QCOMPARE(spec.message,
                  QString("Delete the playlist “Mine”? Click Yes to delete it. Click No to cancel"));
         for (const char* card : {"playlistCard0", "playlistCard2", "playlistCard3"}) {
             QTest::mouseMove(m_window.get(), item(card)->mapToScene(QPointF(30, 30)).toPoint());
@@ -878,12 +878,7 @@ private slots:
         QTRY_VERIFY(inDialog("connectButton")->hasActiveFocus());
         click(inDialog("deleteButton"));
         QTRY_VERIFY(item("yesNoDialog"));
-        QVERIFY(item("yesNoDialog")
-                    ->property("spec")
-                    .toMap()
-                    .value("message")
-                    .toString()
-                    .contains("Mine"));
+        QVERIFY(item("yesNoDialog")->property("spec").value<DialogSpec>().message.contains("Mine"));
         shot("messages_" + tag + "_delete");
         click(findItem(item("yesNoDialog"), "noButton"));
         QTRY_VERIFY(!item("yesNoDialog"));

@@ -45,10 +45,10 @@ QStringList countsOf(const CategoryColumnModel& column) {
 }
 
 PinCodeChecker* pinPrompt() {
-    const QVariantList open = DialogService::instance().dialogs();
+    const auto open = DialogService::instance().dialogs();
     if (open.isEmpty())
         return nullptr;
-    const QVariantMap props = open.last().toMap().value("properties").toMap();
+    const QVariantMap props = open.last().properties;
     return qobject_cast<PinCodeChecker*>(props.value("checker").value<QObject*>());
 }
 

@@ -168,7 +168,7 @@ private slots:
         const int toasts = DialogService::instance().toasts().size();
         m_model->controlBar()->skip(true); // the next one has no archive
         QCOMPARE(DialogService::instance().toasts().size(), toasts + 1);
-        QCOMPARE(DialogService::instance().toasts().last().toMap().value("text").toString(),
+        QCOMPARE(DialogService::instance().toasts().last().text,
                  QStringLiteral("Unavailable to play the program"));
         QCOMPARE(m_fx->content->state().selectedProgramIndex, 1);
         QCOMPARE(m_fx->player->currentUrl(), second);

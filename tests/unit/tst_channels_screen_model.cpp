@@ -113,10 +113,10 @@ class TestChannelsScreenModel : public QObject {
         return QTest::qWaitFor([&] { return vm.searchText() == text; }, 2000);
     }
     static PinCodeChecker* pinPrompt() {
-        const QVariantList open = DialogService::instance().dialogs();
+        const QList<DialogSpec> open = DialogService::instance().dialogs();
         if (open.isEmpty())
             return nullptr;
-        const QVariantMap props = open.last().toMap().value("properties").toMap();
+        const QVariantMap props = open.last().properties;
         return qobject_cast<PinCodeChecker*>(props.value("checker").value<QObject*>());
     }
     // The stored lists keep an empty entry after the first id they get.

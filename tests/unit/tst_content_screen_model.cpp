@@ -95,10 +95,10 @@ class TestContentScreenModel : public QObject {
 
     // The newest dialog's PIN checker, when the newest dialog is the PIN prompt.
     static PinCodeChecker* pinPrompt() {
-        const QVariantList open = DialogService::instance().dialogs();
+        const QList<DialogSpec> open = DialogService::instance().dialogs();
         if (open.isEmpty())
             return nullptr;
-        const QVariantMap props = open.last().toMap().value("properties").toMap();
+        const QVariantMap props = open.last().properties;
         return qobject_cast<PinCodeChecker*>(props.value("checker").value<QObject*>());
     }
 

@@ -32,15 +32,13 @@ class ToastLog : public QObject {
 public:
     ToastLog() {
         // Toasts of an earlier case may still be up: only new ones count.
-        for (const QVariant& toast : DialogService::instance().toasts())
-            m_seen.insert(toast.toMap().value("id").toInt());
+        for (const Toast& toast : DialogService::instance().toasts())
+            m_seen.insert(toast.id);
         connect(&DialogService::instance(), &DialogService::toastsChanged, this, [this] {
-            for (const QVariant& toast : DialogService::instance().toasts()) {
-                const QVariantMap map = toast.toMap();
-                const int id = map.value("id").toInt();
-                if (!m_seen.contains(id)) {
-                    m_seen.insert(id);
-                    texts.append(map.value("text").toString());
+            for (const Toast& toast : DialogService::instance().toasts()) {
+                if (!m_seen.contains(toast.id)) {
+                    m_seen.insert(toast.id);
+                    texts.append(toast.text);
                 }
             }
         });

@@ -77,7 +77,7 @@ private slots:
         m_app->contentRepository->startLoad(PlaylistSession());
         QVERIFY(!m_app->contentRepository->getSavedData(ContentsType::movie, false).fetch);
         HomeScreenModel home(*m_app->util, *m_app->contentRepository, context());
-        home.onClick(HomeScreenModel::RELOAD_INDEX);
+        home.onClick(MenuEntry::Reload);
         QTRY_COMPARE(Navigator::instance().currentScreen(), QString("SplashScreen"));
         for (const char* key : {"saved-movies", "saved-channels", "saved-m3u-data"})
             QCOMPARE(m_app->storage->getStringData(key), QString("[1]"));
@@ -103,10 +103,10 @@ private slots:
         HomeScreenModel home(*m_app->util, *m_app->contentRepository, context());
         home.start();
         WindowController::instance().requestClose();
-        const QVariantList dialogs = DialogService::instance().dialogs();
+        const QList<DialogSpec> dialogs = DialogService::instance().dialogs();
         QCOMPARE(dialogs.size(), 1);
-        QCOMPARE(dialogs.first().toMap().value("title").toString(), QString("EXIT"));
-        DialogService::instance().answer(dialogs.first().toMap().value("id").toInt(), answer);
+        QCOMPARE(dialogs.first().title, QString("EXIT"));
+        DialogService::instance().answer(dialogs.first().id, answer);
         QTEST(exited, "exits");
         QCOMPARE(DialogService::instance().dialogs().size(), 0);
         WindowController::instance().setExitHandler({});
@@ -118,8 +118,8 @@ private slots:
     void oneExitQuestionAtATime() {
         auto titles = [] {
             QStringList list;
-            for (const QVariant& d : DialogService::instance().dialogs())
-                list << d.toMap().value("title").toString();
+            for (const DialogSpec& d : DialogService::instance().dialogs())
+                list << d.title;
             return list;
         };
         HomeScreenModel first(*m_app->util, *m_app->contentRepository, context());
@@ -133,8 +133,7 @@ private slots:
         second.onExit();
         QCOMPARE(titles(), QStringList{"EXIT"});
 
-        DialogService::instance().answer(
-            DialogService::instance().dialogs().first().toMap().value("id").toInt(), "no");
+        DialogService::instance().answer(DialogService::instance().dialogs().first().id, "no");
         QCOMPARE(titles(), QStringList());
         WindowController::instance().requestClose();
         WindowController::instance().requestClose();

@@ -69,7 +69,7 @@ QByteArray playlist(std::initializer_list<std::array<const char*, 3>> entries) {
 
 template <class Model> QStringList shownIds(const Model& model) {
     QStringList ids;
-    const int idRole = model.role("id");
+    const int idRole = model.role("recordId");
     for (int row = 0; row < model.rowCount(); ++row)
         ids << model.data(model.index(row), idRole).toString();
     return ids;
@@ -222,13 +222,13 @@ private slots:
                                                 {"icon", "s2.png"},
                                                 {"seasonNumber", "2"}};
         QTest::newRow("episodes") << "episod"
-                                  << "PILOT" << QVariantMap{{"id", "e1"},      {"title", "Pilot"},
+                                  << "PILOT" << QVariantMap{{"recordId", "e1"},      {"title", "Pilot"},
                                                             {"season", "1"},   {"liked", false},
                                                             {"watched", true}, {"progress", 0.25}};
         // Texts as the record holds them (decoded once, when it was built).
         QTest::newRow("programmes") << "program"
                                     << "dai"
-                                    << QVariantMap{{"id", "p2"},
+                                    << QVariantMap{{"recordId", "p2"},
                                                    {"title", "Daily"},
                                                    {"description", "News"},
                                                    {"subTitle", "Morning"},
@@ -239,7 +239,7 @@ private slots:
                                                    {"hasArchive", true}};
         QTest::newRow("cast") << "cast"
                               << "ann"
-                              << QVariantMap{{"id", "7"}, {"name", "Anna"}, {"icon", "a.jpg"}};
+                              << QVariantMap{{"recordId", "7"}, {"name", "Anna"}, {"icon", "a.jpg"}};
         QTest::newRow("filmography")
             << "castMovie"
             << "" << QVariantMap{{"title", "First"}, {"releaseDate", "2001-02-03"}};

@@ -338,11 +338,10 @@ private slots:
     void stopPlaybackNoKeepsPlaying() {
         movieBar();
         m_bar->leave();
-        const QVariantMap dialog = DialogService::instance().dialogs().last().toMap();
-        QCOMPARE(dialog.value("title").toString(), QStringLiteral("Stop Playback?"));
-        QCOMPARE(dialog.value("message").toString(),
-                 QStringLiteral("Click YES to exit the play. Click NO to cancel"));
-        QCOMPARE(dialog.value("height").toDouble(), 250.0);
+        const DialogSpec dialog = DialogService::instance().dialogs().last();
+        QCOMPARE(dialog.title, QStringLiteral("Stop Playback?"));
+        QCOMPARE(dialog.message, QStringLiteral("Click YES to exit the play. Click NO to cancel"));
+        QCOMPARE(dialog.height, 250.0);
         QVERIFY(PlayerFixture::answerLastDialog("no"));
         QTest::qWait(20);
         QCOMPARE(m_rec.backs, 0);

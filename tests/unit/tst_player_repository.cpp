@@ -43,10 +43,10 @@ class TestPlayerRepository : public QObject {
     std::unique_ptr<test_support::AppFixture> m_app;
     DialogService& m_dialogs = DialogService::instance();
 
-    // The description of the only open dialog, or an empty map.
-    QVariantMap openDialog() const {
-        const QVariantList open = m_dialogs.dialogs();
-        return open.size() == 1 ? open.first().toMap() : QVariantMap();
+    // The only open dialog, or an empty one.
+    DialogSpec openDialog() const {
+        const QList<DialogSpec> open = m_dialogs.dialogs();
+        return open.size() == 1 ? open.first() : DialogSpec();
     }
 
 private slots:
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(id, -1);
         QCOMPARE(m_dialogs.openCount(), 0);
         QCOMPARE(m_dialogs.toasts().size(), toastsBefore + 1);
-        QCOMPARE(m_dialogs.toasts().last().toMap().value("text").toString(), toast);
+        QCOMPARE(m_dialogs.toasts().last().text, toast);
         QCOMPARE(chosen, 0);
     }
 
@@ -362,15 +362,15 @@ private slots:
         };
         const int id = audio ? PlayerControls(*m_app->util).setAutioTrack(context, player, onChosen)
                              : PlayerControls(*m_app->util).setSubtitle(context, player, onChosen);
-        const QVariantMap spec = openDialog();
-        QCOMPARE(spec.value("id").toInt(), id);
-        QCOMPARE(spec.value("kind").toString(), QString("frame"));
-        QCOMPARE(spec.value("title").toString(), QString(audio ? "Audio Track" : "Subtitle Track"));
-        QCOMPARE(spec.value("width").toDouble(), 400.0);
-        QCOMPARE(spec.value("height").toDouble(), 50.0 * 4 + 250);
-        QCOMPARE(spec.value("content").toUrl().fileName(), QString("SetSubtitleWidget.qml"));
-        auto* picker = qobject_cast<SetSubtitleModel*>(
-            spec.value("properties").toMap().value("picker").value<QObject*>());
+        const DialogSpec spec = openDialog();
+        QCOMPARE(spec.id, id);
+        QCOMPARE(spec.kind, QString("frame"));
+        QCOMPARE(spec.title, QString(audio ? "Audio Track" : "Subtitle Track"));
+        QCOMPARE(spec.width, 400.0);
+        QCOMPARE(spec.height, 50.0 * 4 + 250);
+        QCOMPARE(spec.content.fileName(), QString("SetSubtitleWidget.qml"));
+        auto* picker =
+            qobject_cast<SetSubtitleModel*>(spec.properties.value("picker").value<QObject*>());
         QVERIFY(picker);
         QCOMPARE(picker->labels(), (QStringList{"AUTO", "OFF", "ENGLISH", "FRA"}));
         QCOMPARE(picker->selectedIndex(), -1);

@@ -177,11 +177,10 @@ private slots:
         QCOMPARE(DialogService::instance().openCount(), 0);
         player().simulatePosition(2);
         QCOMPARE(DialogService::instance().openCount(), 1);
-        const QVariantMap dialog = DialogService::instance().dialogs().last().toMap();
-        QCOMPARE(dialog.value("title").toString(), QStringLiteral("Resume"));
-        QCOMPARE(dialog.value("message").toString(),
-                 QStringLiteral("Resume playback from last position?\n45:00"));
-        QCOMPARE(dialog.value("height").toDouble(), 270.0);
+        const DialogSpec dialog = DialogService::instance().dialogs().last();
+        QCOMPARE(dialog.title, QStringLiteral("Resume"));
+        QCOMPARE(dialog.message, QStringLiteral("Resume playback from last position?\n45:00"));
+        QCOMPARE(dialog.height, 270.0);
         QVERIFY(PlayerFixture::answerLastDialog("yes"));
         QTRY_COMPARE(player().position(), 2700.0);
         player().simulatePosition(2800);
@@ -246,7 +245,7 @@ private slots:
         player().simulateDuration(7200);
         player().simulatePosition(2);
         QCOMPARE(DialogService::instance().openCount(), 1);
-        QCOMPARE(DialogService::instance().dialogs().last().toMap().value("message").toString(),
+        QCOMPARE(DialogService::instance().dialogs().last().message,
                  QStringLiteral("Resume playback from last position?\n02:06"));
         QVERIFY(PlayerFixture::answerLastDialog("yes"));
         QTRY_COMPARE(player().position(), 126.0);
@@ -258,7 +257,7 @@ private slots:
         playEpisod(1);
         player().simulateDuration(3000);
         player().simulatePosition(2);
-        QCOMPARE(DialogService::instance().dialogs().last().toMap().value("message").toString(),
+        QCOMPARE(DialogService::instance().dialogs().last().message,
                  QStringLiteral("Resume playback from last position?\n45:00"));
     }
 

@@ -52,10 +52,9 @@ class TestPlaylistScreen : public QObject {
         QTRY_COMPARE(m_fx->playLists->selectedPlaylistId(), selected);
     }
     EditPlaylistModel* openForm() {
-        for (const QVariant& d : DialogService::instance().dialogs()) {
-            const QVariantMap spec = d.toMap();
+        for (const DialogSpec& d : DialogService::instance().dialogs()) {
             if (auto* form = qobject_cast<EditPlaylistModel*>(
-                    spec.value("properties").toMap().value("dialogModel").value<QObject*>()))
+                    d.properties.value("dialogModel").value<QObject*>()))
                 return form;
         }
         return nullptr;

@@ -442,10 +442,9 @@ private slots:
         m_app->playLists->selectPlayList(context(), "5", false);
         QTRY_COMPARE(m_published.last().status, PlayListProcessStatus::SELECTED);
 
-        const QVariantList open = DialogService::instance().dialogs();
+        const QList<DialogSpec> open = DialogService::instance().dialogs();
         QCOMPARE(open.size(), 1);
-        const QString message =
-            open.first().toMap().value("properties").toMap().value("message").toString();
+        const QString message = open.first().properties.value("message").toString();
         QVERIFY2(message.contains(file), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
         QVERIFY2(message.contains("kept only until Velmora closes"), qPrintable(message));

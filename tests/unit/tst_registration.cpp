@@ -57,8 +57,8 @@ class TestRegistration : public QObject {
     ScreenContext context() { return m_app->context(); }
     int openViews() const {
         int n = 0;
-        for (const QVariant& d : DialogService::instance().dialogs())
-            n += d.toMap().value("kind") == "view";
+        for (const DialogSpec& d : DialogService::instance().dialogs())
+            n += d.kind == "view";
         return n;
     }
 
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(m_service->count("authenticate"), 3);
         QCOMPARE(m_app->playlistFlow->loadAttempts(), 0);
         // Reload: three more tries, then the notice again.
-        const int notice = DialogService::instance().dialogs().first().toMap().value("id").toInt();
+        const int notice = DialogService::instance().dialogs().first().id;
         DialogService::instance().answer(notice, "yes");
         QTRY_COMPARE(m_service->count("authenticate"), 6);
         QTRY_COMPARE(openViews(), 1);

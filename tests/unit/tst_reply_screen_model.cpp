@@ -172,16 +172,16 @@ private slots:
         QCOMPARE(vm->selectedDayIndex(), 1);
         QCOMPARE(titles(*vm->dayPrograms()), (QStringList{"Early", "Gone", "Now"}));
         QCOMPARE(m_fx->content->state().programs.size(), 3);
-        QCOMPARE(vm->details().value("title").toString(), QString("Early"));
-        QCOMPARE(vm->details().value("description").toString(), QString("About Early"));
-        QCOMPARE(vm->details().value("duration").toString(), QString("1h "));
+        QCOMPARE(vm->details().title, QString("Early"));
+        QCOMPARE(vm->details().description, QString("About Early"));
+        QCOMPARE(vm->details().duration, QString("1h "));
 
         // Another day: only its programmes, the first highlighted.
         vm->setHighlightedIndex(1);
         vm->selectDay(0);
         QCOMPARE(titles(*vm->dayPrograms()), (QStringList{"Morning", "Late"}));
         QCOMPARE(vm->highlightedIndex(), 0);
-        QCOMPARE(vm->details().value("duration").toString(), QString("1h 30min"));
+        QCOMPARE(vm->details().duration, QString("1h 30min"));
         QCOMPARE(m_fx->content->state().programs.size(), 2);
     }
 
@@ -249,7 +249,7 @@ private slots:
         const int toasts = DialogService::instance().toasts().size();
         vm->clickProgram(1);
         QCOMPARE(DialogService::instance().toasts().size(), toasts + 1);
-        QCOMPARE(DialogService::instance().toasts().last().toMap().value("text").toString(),
+        QCOMPARE(DialogService::instance().toasts().last().text,
                  QString("Unavailable to play the program"));
         QVERIFY(m_played.isEmpty());
 

@@ -77,7 +77,7 @@ const QByteArray kSeries = list({series(301, "Breaking Bad", "20", "1700000201",
 
 QStringList ids(const RecordListModel& m) {
     QStringList out;
-    const int idRole = m.roleNames().key("id");
+    const int idRole = m.roleNames().key("recordId");
     for (int row = 0; row < m.rowCount(); ++row)
         out << m.data(m.index(row), idRole).toString();
     return out;
@@ -119,10 +119,10 @@ class TestSearchScreenModel : public QObject {
     }
 
     static PinCodeChecker* pinPrompt() {
-        const QVariantList open = DialogService::instance().dialogs();
+        const QList<DialogSpec> open = DialogService::instance().dialogs();
         if (open.isEmpty())
             return nullptr;
-        const QVariantMap props = open.last().toMap().value("properties").toMap();
+        const QVariantMap props = open.last().properties;
         return qobject_cast<PinCodeChecker*>(props.value("checker").value<QObject*>());
     }
 

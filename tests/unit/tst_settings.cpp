@@ -25,11 +25,9 @@ class TestSettings : public QObject {
 
     // The view model inside the open dialog with that id.
     template <typename T> T* dialogModel(int id) {
-        for (const QVariant& d : DialogService::instance().dialogs()) {
-            const QVariantMap spec = d.toMap();
-            if (spec.value("id").toInt() == id)
-                return qobject_cast<T*>(
-                    spec.value("properties").toMap().value("dialogModel").value<QObject*>());
+        for (const DialogSpec& d : DialogService::instance().dialogs()) {
+            if (d.id == id)
+                return qobject_cast<T*>(d.properties.value("dialogModel").value<QObject*>());
         }
         return nullptr;
     }

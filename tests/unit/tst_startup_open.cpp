@@ -38,8 +38,8 @@ QList<PlayListModel> onePlaylist() {
 // The messages of the framed dialogs open now.
 QStringList shownMessages() {
     QStringList out;
-    for (const QVariant& dialog : DialogService::instance().dialogs())
-        out << dialog.toMap().value("properties").toMap().value("message").toString();
+    for (const DialogSpec& dialog : DialogService::instance().dialogs())
+        out << dialog.properties.value("message").toString();
     return out;
 }
 

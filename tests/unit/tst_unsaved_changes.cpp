@@ -32,10 +32,9 @@ class TestUnsavedChanges : public QObject {
     }
     // The open "Changes not saved" message, empty when there is none.
     static QString failureMessage() {
-        for (const QVariant& dialog : DialogService::instance().dialogs()) {
-            const QVariantMap spec = dialog.toMap();
-            if (spec.value("title") == "Changes not saved")
-                return spec.value("properties").toMap().value("message").toString();
+        for (const DialogSpec& dialog : DialogService::instance().dialogs()) {
+            if (dialog.title == "Changes not saved")
+                return dialog.properties.value("message").toString();
         }
         return {};
     }

@@ -266,10 +266,9 @@ private slots:
         appGlobals().device.latestVersion = "2.0";
         util.updateApp(context);
         QCOMPARE(DialogService::instance().toasts().size(), 1);
-        const QVariantMap toast = DialogService::instance().toasts().first().toMap();
-        QCOMPARE(toast.value("text").toString(),
-                 QString("Curent version is already the latest version"));
-        QCOMPARE(toast.value("bottomPadding").toDouble(), 50.0);
+        const Toast toast = DialogService::instance().toasts().first();
+        QCOMPARE(toast.text, QString("Curent version is already the latest version"));
+        QCOMPARE(toast.bottomPadding, 50.0);
         QVERIFY(catcher.opened.isEmpty());
 
         appGlobals().device.latestVersion = "2.1";

@@ -6,16 +6,9 @@ import Velmora
 // button and the favourite button on the other; full-screen playback of the channel over the
 // whole page. Arrows move in and between the lists, Enter chooses (the current channel again
 // goes full screen), Escape goes back towards the home entry.
-FocusScope {
+HomePage {
     id: page
     objectName: "channelsScreen"
-    property int entryIndex: 1
-    property var setMenuShown: null
-    property ContentBloc bloc: null
-    signal leaveRequested()
-    // Full screen hides the home screen's menu.
-    signal menuShownRequested(bool shown)
-    focus: true
 
     readonly property alias model: vm
     readonly property bool mirrored: LayoutMirroring.enabled
@@ -144,15 +137,15 @@ FocusScope {
                 highlightFollowsCurrentItem: false
                 boundsBehavior: Flickable.StopAtBounds
                 delegate: ChannelItem {
-                    required property var model
+                    required title
+                    required icon
+                    required liked
+                    required property bool tvArchived
                     required property int index
                     objectName: "channel" + index
                     width: ListView.view.width
                     number: index + 1
-                    title: model.title
-                    icon: model.icon
-                    liked: model.liked
-                    archived: model.tvArchived
+                    archived: tvArchived
                     // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
                     showArchive: vm.archiveIcon // qmllint disable unqualified
                     selected: index === vm.selectedChannelIndex // qmllint disable unqualified
@@ -244,16 +237,17 @@ FocusScope {
             Repeater {
                 model: vm.guide
                 ProgramItem {
-                    required property var model
+                    required title
+                    required property real start
+                    required property real stop
                     required property int index
                     objectName: "guideLine" + index
                     // The excerpt holds up to ten; the panel shows four.
                     visible: index < 4
                     height: visible ? implicitHeight : 0
                     width: guideLines.width // qmllint disable unqualified
-                    startText: vm.timeOf(model.start) // qmllint disable unqualified
-                    stopText: vm.timeOf(model.stop) // qmllint disable unqualified
-                    title: model.title
+                    startText: vm.timeOf(start) // qmllint disable unqualified
+                    stopText: vm.timeOf(stop) // qmllint disable unqualified
                     current: index === 0
                 }
             }

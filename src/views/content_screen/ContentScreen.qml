@@ -34,7 +34,7 @@ FocusScope {
     function open(index: int) {
         const cell = grid.itemAtIndex(index)
         if (cell)
-            PosterFlight.depart("content-" + cell.model.id, cell.tile.posterItem, cell.model.icon) // qmllint disable
+            PosterFlight.depart("content-" + cell.recordId, cell.tile.posterItem, cell.icon) // qmllint disable
         vm.openContent(index)
     }
 
@@ -170,7 +170,12 @@ FocusScope {
 
             delegate: Item {
                 id: cell
-                required property var model
+                required property string recordId
+                required property string title
+                required property string icon
+                required property string rating
+                required property bool liked
+                required property real progress
                 required property int index
                 width: grid.cellWidth // qmllint disable unqualified
                 height: grid.cellHeight // qmllint disable unqualified
@@ -183,11 +188,11 @@ FocusScope {
                     width: parent.width - 10
                     height: parent.height - 10
                     isMovie: !vm.series // qmllint disable unqualified
-                    title: cell.model.title
-                    icon: cell.model.icon
-                    rating: cell.model.rating
-                    liked: cell.model.liked
-                    progress: cell.model.progress
+                    title: cell.title
+                    icon: cell.icon
+                    rating: cell.rating
+                    liked: cell.liked
+                    progress: cell.progress
                     selected: cell.index === vm.selectedContentIndex // qmllint disable unqualified
                     onHovered: vm.selectContent(cell.index) // qmllint disable unqualified
                     onClicked: {

@@ -7,18 +7,14 @@ import Velmora
 // Tab steps through five focus positions, from 4 back to 0: 0 the title (Enter there leaves
 // the page), 1 the search field, 2 the category column, 3 the grid, 4 the sort button. Movies
 // start at the column, series at the grid; arrows and clicks move the position along.
-FocusScope {
+HomePage {
     id: host
     objectName: "contentsScreen"
-    property int entryIndex: 3
-    property var setMenuShown: null
-    property ContentBloc bloc: null
+    entryIndex: MenuEntry.Movies
     property int focusPosition: startPosition()
-    signal leaveRequested()
-    focus: true
 
     function startPosition(): int {
-        return entryIndex === 4 ? 3 : 2
+        return entryIndex === MenuEntry.Series ? 3 : 2
     }
     function stepFocus(by: int) {
         focusPosition = (focusPosition + by + 5) % 5
@@ -49,7 +45,7 @@ FocusScope {
         id: browser
         anchors.fill: parent
         focus: true
-        series: host.entryIndex === 4
+        series: host.entryIndex === MenuEntry.Series
         onLeaveRequested: host.leave()
         onFocusedPartChanged: if (focusedPart >= 0) host.focusPosition = focusedPart
     }

@@ -43,11 +43,11 @@ Rectangle {
         Repeater {
             model: menu.entries
             delegate: HomeMenuBtn {
-                required property var model
+                required property string titleKey
+                required icon
                 required property int index
                 objectName: "menuEntry" + index
-                title: qsTrId(model.titleKey)
-                icon: model.icon
+                title: qsTrId(titleKey)
                 // The engine sees ids from outside a delegate; Qt 6.4's lint does not.
                 selected: index === menu.selectedIndex // qmllint disable unqualified
                 expanded: menu.expanded // qmllint disable unqualified

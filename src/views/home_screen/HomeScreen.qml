@@ -28,32 +28,35 @@ FocusScope {
     property var preloaded: []
     Keys.onEscapePressed: vm.onExit()
 
+    // The page in the content area; every page the menu opens is one. (Qt 6.4's qmllint
+    // knows a loader's item only as an object.)
+    // qmllint disable type
+    readonly property HomePage page: content.item
+    // qmllint enable type
     function showContent() {
         // A page left in full screen gives the menu back.
         vm.menuShown = true
         // The same page (movies and series) only changes its entry.
         const same = String(content.source) === String(vm.contentUrl)
-        if (content.item && same && vm.contentKept) {
-            content.item.entryIndex = vm.contentIndex
+        if (home.page && same && vm.contentKept) {
+            home.page.entryIndex = vm.contentIndex
             return
         }
         // setSource() with the address already loaded would leave the Loader empty.
         if (same)
             content.source = ""
-        content.setSource(vm.contentUrl, { entryIndex: vm.contentIndex, bloc: vm.contentBloc,
-                                           setMenuShown: shown => vm.menuShown = shown })
+        content.setSource(vm.contentUrl, { entryIndex: vm.contentIndex, bloc: vm.contentBloc })
     }
     Connections {
         target: vm
         function onContentChanged() { home.showContent() }
     }
-    // A page that is left by the keyboard goes back to the home entry.
     Connections {
-        target: content.item
-        ignoreUnknownSignals: true
-        function onLeaveRequested() { vm.onClick(0) }
-        function onMenuShownRequested(shown) { vm.menuShown = shown }
-        function onOpenPageRequested(name) { vm.openPage(name) }
+        target: home.page
+        // A page that is left by the keyboard goes back to the home entry.
+        function onLeaveRequested() { vm.onClick(MenuEntry.Home) }
+        function onMenuShownRequested(shown: bool) { vm.menuShown = shown }
+        function onOpenPageRequested(name: string) { vm.openPage(name) }
     }
 
     Loader {

@@ -21,15 +21,7 @@ HomeScreenModel::HomeScreenModel(UtilRepository& util, ContentRepository& conten
     , m_content(content)
     , m_context(context)
     , m_entries(new MenuEntryListModel(this)) {
-    auto entry = [](const char* title, const char* icon) {
-        return std::make_shared<MenuEntry>(
-            MenuEntry{QString::fromLatin1(title), QString::fromLatin1(icon)});
-    };
-    m_entries->setRecords({entry("home", "menu_home.png"), entry("live_tv", "menu_live.png"),
-                           entry("catch_up", "menu_catchup.png"), entry("movies", "menu_movie.png"),
-                           entry("series", "menu_series.png"),
-                           entry("settings", "menu_setting.png"), entry("reload", "reload.png")});
-    showContent(0);
+    showContent(MenuEntry::Home);
     if (m_context.contentBloc) {
         m_loadProblemKey = loadProblemKey();
         m_storedListsShown = storedListsShown();
@@ -68,7 +60,7 @@ void HomeScreenModel::start() {
 }
 
 void HomeScreenModel::onClick(int index) {
-    if (index < 0 || index > RELOAD_INDEX)
+    if (!MenuEntry::row(index))
         return;
     setMenuExpanded(false);
     if (m_context.contentBloc) {
@@ -79,43 +71,38 @@ void HomeScreenModel::onClick(int index) {
         m_selectedIndex = index;
         emit selectedIndexChanged();
     }
-    if (index == RELOAD_INDEX)
+    if (index == MenuEntry::Reload)
         reloadAll();
     else
         showContent(index);
 }
 
 namespace {
-QString pageOf(int index) {
-    // The search overview is the first entry's page.
-    const bool browser =
-        index == HomeScreenModel::MOVIES_INDEX || index == HomeScreenModel::SERIES_INDEX;
-    return browser                                    ? QStringLiteral("ContentsScreen")
-           : index == HomeScreenModel::LIVE_INDEX     ? QStringLiteral("ChannelsScreen")
-           : index == HomeScreenModel::CATCH_UP_INDEX ? QStringLiteral("ReplyScreen")
-           : index == HomeScreenModel::SETTINGS_INDEX ? QStringLiteral("SettingScreen")
-                                                      : QStringLiteral("SearchScreen");
+QUrl pageOf(const MenuEntry::Row& row) {
+    return row.page ? screen_table::urlOf(QString::fromLatin1(row.page)) : QUrl();
 }
 } // namespace
 
 QList<QUrl> HomeScreenModel::pageUrls() {
     QList<QUrl> urls;
-    for (int index : {MOVIES_INDEX, LIVE_INDEX, CATCH_UP_INDEX, SETTINGS_INDEX})
-        urls.append(screen_table::urlOf(pageOf(index)));
+    for (const MenuEntry::Row& row : MenuEntry::rows())
+        if (row.preload)
+            urls.append(pageOf(row));
     return urls;
 }
 
 bool HomeScreenModel::showsLists() const {
-    for (int index = 0; index < SETTINGS_INDEX; ++index)
-        if (m_contentUrl == screen_table::urlOf(pageOf(index)))
+    for (const MenuEntry::Row& row : MenuEntry::rows())
+        if (row.showsLists && m_contentUrl == pageOf(row))
             return true;
     return false;
 }
 
 void HomeScreenModel::showContent(int index) {
-    m_contentUrl = screen_table::urlOf(pageOf(index));
+    const MenuEntry::Row& row = *MenuEntry::row(index);
+    m_contentUrl = pageOf(row);
     m_contentIndex = index;
-    m_contentKept = index == MOVIES_INDEX || index == SERIES_INDEX;
+    m_contentKept = row.keepsPage;
     emit contentChanged();
 }
 

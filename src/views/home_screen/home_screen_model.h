@@ -13,7 +13,8 @@ class ContentRepository;
 // The property's type must be complete where moc describes it.
 Q_MOC_INCLUDE("blocs/content/content_bloc.h")
 
-// The main screen: a collapsible menu of seven entries and the content area it fills.
+// The main screen: a collapsible menu (the entries of MenuEntry's table) and the content area
+// it fills.
 class HomeScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,25 +35,19 @@ class HomeScreenModel : public QObject {
     // about (not the settings or the playlist screen).
     Q_PROPERTY(bool showsLists READ showsLists NOTIFY contentChanged)
 public:
-    static constexpr int LIVE_INDEX = 1;
-    static constexpr int CATCH_UP_INDEX = 2;
-    static constexpr int MOVIES_INDEX = 3;
-    static constexpr int SERIES_INDEX = 4;
-    static constexpr int SETTINGS_INDEX = 5;
-    static constexpr int RELOAD_INDEX = 6;
-
     explicit HomeScreenModel(QObject* parent = nullptr);
     HomeScreenModel(UtilRepository& util, ContentRepository& content, ScreenContext context,
                     QObject* parent = nullptr);
 
     // Installs the close guard in place of the splash screen's.
     Q_INVOKABLE void start();
+    // A menu entry (a MenuEntry::Index) chosen.
     Q_INVOKABLE void onClick(int index);
     Q_INVOKABLE void onExit();
     // A page asks to be replaced by another (a screen table name) in the content area.
     Q_INVOKABLE void openPage(const QString& name);
     // The reload entry: the start-up runs again and refreshes every list.
-    Q_INVOKABLE void reload() { onClick(RELOAD_INDEX); }
+    Q_INVOKABLE void reload() { onClick(MenuEntry::Reload); }
 
     // Title key and icon file of each menu entry, top to bottom.
     MenuEntryListModel* entries() const { return m_entries; }
@@ -62,7 +57,7 @@ public:
     bool menuShown() const { return m_menuShown; }
     void setMenuShown(bool shown);
     QUrl contentUrl() const { return m_contentUrl; }
-    // Every page the menu can show.
+    // The pages whose types are read as soon as the home screen shows.
     static QList<QUrl> pageUrls();
     // The entry whose screen fills the content area.
     int contentIndex() const { return m_contentIndex; }

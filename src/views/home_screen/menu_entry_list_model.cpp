@@ -2,13 +2,19 @@
 
 namespace {
 
-using R = MenuEntry;
+using R = MenuEntry::Row;
 const RecordRole<R> kRoles[] = {
-    {"titleKey", [](const R& r) -> QVariant { return r.titleKey; }, RoleUse::Title},
-    {"icon", [](const R& r) -> QVariant { return r.icon; }},
+    {"titleKey", [](const R& r) -> QVariant { return QString::fromLatin1(r.titleKey); },
+     RoleUse::Title},
+    {"icon", [](const R& r) -> QVariant { return QString::fromLatin1(r.icon); }},
 };
 
 } // namespace
 
 MenuEntryListModel::MenuEntryListModel(QObject* parent)
-    : RecordList(ContentsType::none, kRoles, parent) {}
+    : RecordList(ContentsType::none, kRoles, parent) {
+    List rows;
+    for (const MenuEntry::Row& row : MenuEntry::rows())
+        rows.append(std::make_shared<R>(row));
+    setRecords(std::move(rows));
+}

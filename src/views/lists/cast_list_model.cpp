@@ -4,7 +4,7 @@ namespace {
 
 using R = CastModel;
 const RecordRole<R> kRoles[] = {
-    {"id", [](const R& r) -> QVariant { return r.id; }},
+    {"recordId", [](const R& r) -> QVariant { return r.id; }},
     {"name", [](const R& r) -> QVariant { return r.name; }, RoleUse::Title},
     {"icon", [](const R& r) -> QVariant { return r.icon; }},
 };

@@ -4,7 +4,7 @@ namespace {
 
 using R = CastMovieModel;
 const RecordRole<R> kRoles[] = {
-    {"id", [](const R& r) -> QVariant { return r.id; }},
+    {"recordId", [](const R& r) -> QVariant { return r.id; }},
     {"title", [](const R& r) -> QVariant { return r.title; }, RoleUse::Title},
     {"icon", [](const R& r) -> QVariant { return r.icon; }},
     {"overview", [](const R& r) -> QVariant { return r.overview; }},

@@ -7,7 +7,7 @@ namespace {
 using R = CategoryModel;
 // The count is read through the model (see data()); its slot here only names the role.
 const RecordRole<R> kRoles[] = {
-    {"id", [](const R& r) -> QVariant { return r.id; }},
+    {"recordId", [](const R& r) -> QVariant { return r.id; }},
     {"title", [](const R& r) -> QVariant { return r.title; }, RoleUse::Title},
     {"itemCount", [](const R&) -> QVariant { return {}; }},
 };

@@ -4,7 +4,7 @@ namespace {
 
 using R = ChannelModel;
 const RecordRole<R> kRoles[] = {
-    {"id", [](const R& r) -> QVariant { return r.id.toString(); }},
+    {"recordId", [](const R& r) -> QVariant { return r.id.toString(); }},
     {"title", [](const R& r) -> QVariant { return r.title.toString(); }, RoleUse::Title},
     {"icon", [](const R& r) -> QVariant { return r.icon.toString(); }},
     {"categoryId", [](const R& r) -> QVariant { return r.categoryId.toString(); }},

@@ -6,7 +6,7 @@ namespace {
 
 using R = ContentModel;
 const RecordRole<R> kRoles[] = {
-    {"id", [](const R& r) -> QVariant { return r.id.toString(); }},
+    {"recordId", [](const R& r) -> QVariant { return r.id.toString(); }},
     {"categoryId", [](const R& r) -> QVariant { return r.categoryId.toString(); }},
     {"title", [](const R& r) -> QVariant { return r.title.toString(); }, RoleUse::Title},
     {"icon", [](const R& r) -> QVariant { return r.icon.toString(); }},

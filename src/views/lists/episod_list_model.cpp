@@ -4,7 +4,7 @@ namespace {
 
 using R = EpisodModel;
 const RecordRole<R> kRoles[] = {
-    {"id", [](const R& r) -> QVariant { return r.id.toString(); }},
+    {"recordId", [](const R& r) -> QVariant { return r.id.toString(); }},
     {"seriesId", [](const R& r) -> QVariant { return r.seriesId.toString(); }},
     {"title", [](const R& r) -> QVariant { return r.title.toString(); }, RoleUse::Title},
     {"icon", [](const R& r) -> QVariant { return r.icon.toString(); }},

@@ -4,7 +4,7 @@ namespace {
 
 using R = ProgramModel;
 const RecordRole<R> kRoles[] = {
-    {"id", [](const R& r) -> QVariant { return r.id; }},
+    {"recordId", [](const R& r) -> QVariant { return r.id; }},
     {"title", [](const R& r) -> QVariant { return r.title; }, RoleUse::Title},
     {"description", [](const R& r) -> QVariant { return r.description; }},
     {"subTitle", [](const R& r) -> QVariant { return r.subTitle; }},

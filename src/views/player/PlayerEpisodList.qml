@@ -24,13 +24,12 @@ FocusScope {
         clip: true
         model: strip.model.episods
         delegate: PlayerEpisodItem {
-            required property var model
+            required title
+            required icon
             required property int index
             // The engine sees ids from outside a delegate; Qt 6.4's lint does not.
             width: (list.height - 40) * 1.2 // qmllint disable unqualified
             height: list.height // qmllint disable unqualified
-            title: model.title
-            icon: model.icon
             highlighted: index === strip.model.highlighted // qmllint disable unqualified
             onClicked: strip.model.click(index) // qmllint disable unqualified
         }

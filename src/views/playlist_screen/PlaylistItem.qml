@@ -8,6 +8,7 @@ Rectangle {
     property string name
     property bool current: false
     property bool addItem: false
+    readonly property string shownName: addItem ? qsTrId("add_playlist") : name
     property bool highlighted: false
     signal hovered()
     signal clicked()
@@ -18,7 +19,7 @@ Rectangle {
     border.width: 2
     border.color: highlighted ? "white" : "transparent"
     Accessible.role: Accessible.Button
-    Accessible.name: name
+    Accessible.name: shownName
 
     TintedIcon {
         id: icon
@@ -33,7 +34,7 @@ Rectangle {
         objectName: "cardName"
         anchors { left: icon.right; leftMargin: 20; right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter }
         horizontalAlignment: Text.AlignLeft
-        text: card.name
+        text: card.shownName
         color: card.highlighted ? AppColors.amber : "white"
         font.family: AppFonts.family
         font.pixelSize: 25

@@ -4,17 +4,12 @@ import Velmora
 
 // The device's playlists beside what the maker's website asks for. The view model decides
 // what keys and clicks do; the spinner covers the screen while a selection runs.
-FocusScope {
+HomePage {
     id: page
     objectName: "playlistScreen"
-    property int entryIndex: 5
-    property var setMenuShown: null
-    property ContentBloc bloc: null
     readonly property PlaylistScreenModel model: vm
     readonly property bool large: (Window.window ? Window.window.width : 0) > 1400
                                   && (Window.window ? Window.window.height : 0) > 800
-    signal leaveRequested()
-    focus: true
 
     PlaylistScreenModel { id: vm }
 
@@ -52,12 +47,12 @@ FocusScope {
             model: vm.cards
             delegate: PlaylistItem {
                 required property int index
-                required property var model
+                required name
+                required current
+                required property bool add
                 objectName: "playlistCard" + index
                 width: ListView.view.width
-                name: model.add ? qsTrId("add_playlist") : model.name
-                current: model.current
-                addItem: model.add
+                addItem: add
                 highlighted: vm.highlightedIndex === index // qmllint disable unqualified
                 onHovered: vm.hoverItem(index) // qmllint disable unqualified
                 onClicked: {

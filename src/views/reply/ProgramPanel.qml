@@ -35,7 +35,7 @@ FocusScope {
         anchors.topMargin: 10
         height: visible ? 190 : 0
         visible: grid.count > 0
-        readonly property var entry: panel.vm.details
+        readonly property programDetails entry: panel.vm.details
         Text {
             id: detailTitle
             textFormat: Text.PlainText
@@ -44,7 +44,7 @@ FocusScope {
             anchors.right: parent.right
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
-            text: details.entry.title ?? ""
+            text: details.entry.title
             color: AppColors.text
             font: AppFonts.headlineLarge
         }
@@ -54,9 +54,9 @@ FocusScope {
             anchors.top: detailTitle.bottom
             anchors.topMargin: 8
             spacing: 8
-            Text { textFormat: Text.PlainText; text: details.entry.start ?? ""; color: "#FF66BB6A"; font: AppFonts.titleMedium }
+            Text { textFormat: Text.PlainText; text: details.entry.start; color: "#FF66BB6A"; font: AppFonts.titleMedium }
             Text { textFormat: Text.PlainText; text: "-"; color: AppColors.text; font: AppFonts.titleMedium }
-            Text { textFormat: Text.PlainText; text: details.entry.stop ?? ""; color: "#FFEF5350"; font: AppFonts.titleMedium }
+            Text { textFormat: Text.PlainText; text: details.entry.stop; color: "#FFEF5350"; font: AppFonts.titleMedium }
             Image {
                 width: 18
                 height: 18
@@ -64,7 +64,7 @@ FocusScope {
                 sourceSize { width: 36; height: 36 }
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Text { textFormat: Text.PlainText; text: details.entry.duration ?? ""; color: AppColors.text; font: AppFonts.titleMedium }
+            Text { textFormat: Text.PlainText; text: details.entry.duration; color: AppColors.text; font: AppFonts.titleMedium }
         }
         Text {
             textFormat: Text.PlainText
@@ -77,7 +77,7 @@ FocusScope {
             wrapMode: Text.WordWrap
             maximumLineCount: 3
             elide: Text.ElideRight
-            text: details.entry.description ?? ""
+            text: details.entry.description
             color: AppColors.hint
             font: AppFonts.bodyLarge
         }
@@ -169,12 +169,13 @@ FocusScope {
         boundsBehavior: Flickable.StopAtBounds
         delegate: Item {
             id: cell
-            required property var model
+            required property string title
+            required property real start
+            required property real stop
             required property int index
-            readonly property string title: model.title
-            readonly property string startText: panel.vm.dateTime(model.start) // qmllint disable unqualified
-            readonly property string stopText: panel.vm.dateTime(model.stop) // qmllint disable unqualified
-            readonly property string duration: panel.vm.durationText(model.stop - model.start) // qmllint disable unqualified
+            readonly property string startText: panel.vm.dateTime(start) // qmllint disable unqualified
+            readonly property string stopText: panel.vm.dateTime(stop) // qmllint disable unqualified
+            readonly property string duration: panel.vm.durationText(stop - start) // qmllint disable unqualified
             width: grid.cellWidth // qmllint disable unqualified
             height: grid.cellHeight // qmllint disable unqualified
             ReplyProgramItem {

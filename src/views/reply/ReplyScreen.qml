@@ -5,17 +5,12 @@ import Velmora
 // channels, their archive channels and the programme panel of the chosen channel. Pushed over
 // the channels page for one channel (channel mode): a header with Back and the guide title
 // over that channel's programme panel. Escape goes back.
-FocusScope {
+HomePage {
     id: page
     objectName: "replyScreen"
-    property int entryIndex: 2
-    property var setMenuShown: null
-    property ContentBloc bloc: null
     // A CatchUpRequest when pushed over another screen: channel mode on its channel.
     property var request
     readonly property bool channelMode: request !== undefined
-    signal leaveRequested()
-    focus: true
 
     readonly property alias model: vm
     readonly property int towardsPanel: LayoutMirroring.enabled ? Qt.Key_Left : Qt.Key_Right
@@ -135,15 +130,15 @@ FocusScope {
             highlightFollowsCurrentItem: false
             boundsBehavior: Flickable.StopAtBounds
             delegate: ChannelItem {
-                required property var model
+                required title
+                required icon
+                required liked
+                required property bool tvArchived
                 required property int index
                 objectName: "replyChannel" + index
                 width: ListView.view.width
                 number: index + 1
-                title: model.title
-                icon: model.icon
-                liked: model.liked
-                archived: model.tvArchived
+                archived: tvArchived
                 // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
                 selected: index === vm.selectedChannelIndex // qmllint disable unqualified
                 highlighted: ListView.isCurrentItem && ListView.view.activeFocus

@@ -301,13 +301,11 @@ QString ReplyScreenModel::dateTime(qint64 seconds) const {
     return UtilRepository::formatDateTime(QDateTime::fromSecsSinceEpoch(seconds), pattern);
 }
 
-QVariantMap ReplyScreenModel::details() const {
+ProgramDetails ReplyScreenModel::details() const {
     if (m_day.isEmpty())
         return {};
     const ProgramModel& program = *m_day[std::clamp(m_highlighted, 0, int(m_day.size()) - 1)];
-    return {{QStringLiteral("title"), program.title},
-            {QStringLiteral("description"), program.description},
-            {QStringLiteral("start"), dateTime(program.startTime)},
-            {QStringLiteral("stop"), dateTime(program.stopTime)},
-            {QStringLiteral("duration"), durationText(program.stopTime - program.startTime)}};
+    return {program.title,
+            program.description, dateTime(program.startTime),
+            dateTime(program.stopTime), durationText(program.stopTime - program.startTime)};
 }

@@ -5,6 +5,7 @@
 #include "models/channel_model.h"
 #include "models/content_lists.h"
 #include "models/xtream_records.h"
+#include "program_details.h"
 #include "shared/screen_context.h"
 #include "views/lists/category_column_model.h"
 #include "views/lists/channel_list_model.h"
@@ -13,7 +14,6 @@
 #include <QDateTime>
 #include <QObject>
 #include <QStringList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
@@ -46,7 +46,7 @@ class ReplyScreenModel : public QObject {
     Q_PROPERTY(bool loadingPrograms READ loadingPrograms NOTIFY programsChanged)
     Q_PROPERTY(int highlightedIndex READ highlightedIndex WRITE setHighlightedIndex NOTIFY
                    highlightChanged)
-    Q_PROPERTY(QVariantMap details READ details NOTIFY highlightChanged)
+    Q_PROPERTY(ProgramDetails details READ details NOTIFY highlightChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 public:
     // A channel's programmes: only the archived ones (an isOnlyReply request), or all of them.
@@ -81,9 +81,9 @@ public:
     int highlightedIndex() const { return m_highlighted; }
     void setHighlightedIndex(int index);
     bool loading() const { return m_loading; }
-    // The highlighted programme (the first while none is) for the panel's header: "title",
-    // "description", "start", "stop", "duration"; empty without programmes.
-    QVariantMap details() const;
+    // The highlighted programme (the first while none is) for the panel's header; empty
+    // without programmes.
+    ProgramDetails details() const;
     // Every archived programme of the channel, in guide order.
     const ProgramList& programs() const { return m_programs; }
 

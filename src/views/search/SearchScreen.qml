@@ -7,17 +7,12 @@ import Velmora
 // three rows of tiles (Live, Movies, Series). The home screen shows it as its first entry; the
 // filmography opens it as a page with Back and a title. Arrows move between the field and the
 // tiles, Enter opens the selected tile.
-FocusScope {
+HomePage {
     id: screen
     objectName: "searchScreen"
     focus: true
-    // What the home screen hands every page.
-    property int entryIndex: 0
-    property var setMenuShown: null
-    property ContentBloc bloc: null
     // A SearchPageRequest when pushed over another screen: the page form on its text.
     property var request
-    signal openPageRequested(string name)
 
     readonly property alias model: vm
     readonly property bool large: AppUtil.isFullScreen(Window.width, Window.height)
@@ -231,14 +226,13 @@ FocusScope {
                     highlightFollowsCurrentItem: false
                     boundsBehavior: Flickable.StopAtBounds
                     delegate: SearchChannelItem {
-                        required property var model
+                        required title
+                        required icon
+                        required liked
                         required property int index
                         objectName: "channelTile" + index
                         width: 250
                         height: 200
-                        title: model.title
-                        icon: model.icon
-                        liked: model.liked
                         // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
                         selected: vm.selectedKind === SearchScreenModel.Channel && vm.selectedIndex === index // qmllint disable unqualified
                         onHovered: at => screen.hoverTile(SearchScreenModel.Channel, index, at) // qmllint disable unqualified
@@ -265,18 +259,18 @@ FocusScope {
                     boundsBehavior: Flickable.StopAtBounds
                     delegate: SearchItem {
                         id: movieTile
-                        required property var model
+                        required property string recordId
+                        required title
+                        required icon
                         required property int index
                         objectName: "movieTile" + index
                         width: 200
                         height: 350
-                        title: model.title
-                        icon: model.icon
                         selected: vm.selectedKind === SearchScreenModel.Movie && vm.selectedIndex === index // qmllint disable unqualified
                         onHovered: at => screen.hoverTile(SearchScreenModel.Movie, index, at) // qmllint disable unqualified
                         onClicked: {
-                            PosterFlight.depart("content-" + movieTile.model.id, movieTile.posterItem,
-                                                movieTile.model.icon)
+                            PosterFlight.depart("content-" + movieTile.recordId, movieTile.posterItem,
+                                                movieTile.icon)
                             vm.clickItem(SearchScreenModel.Movie, movieTile.index) // qmllint disable unqualified
                         }
                     }
@@ -301,18 +295,18 @@ FocusScope {
                     boundsBehavior: Flickable.StopAtBounds
                     delegate: SearchItem {
                         id: seriesTile
-                        required property var model
+                        required property string recordId
+                        required title
+                        required icon
                         required property int index
                         objectName: "seriesTile" + index
                         width: 200
                         height: 350
-                        title: model.title
-                        icon: model.icon
                         selected: vm.selectedKind === SearchScreenModel.Series && vm.selectedIndex === index // qmllint disable unqualified
                         onHovered: at => screen.hoverTile(SearchScreenModel.Series, index, at) // qmllint disable unqualified
                         onClicked: {
-                            PosterFlight.depart("content-" + seriesTile.model.id, seriesTile.posterItem,
-                                                seriesTile.model.icon)
+                            PosterFlight.depart("content-" + seriesTile.recordId, seriesTile.posterItem,
+                                                seriesTile.icon)
                             vm.clickItem(SearchScreenModel.Series, seriesTile.index) // qmllint disable unqualified
                         }
                     }

@@ -40,13 +40,13 @@ FocusScope {
         delegate: CheckItem {
             objectName: "checkRow"
             required property int index
-            required property var model
+            required property string label
+            required checked
+            required current
             width: ListView.view.width
             // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
             height: root.rowHeight // qmllint disable unqualified
-            text: model.label
-            checked: model.checked
-            current: model.current
+            text: label
             activeFocusOnTab: false
             onSelected: root.dialogModel.choose(index) // qmllint disable unqualified
         }

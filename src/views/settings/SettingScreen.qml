@@ -4,18 +4,12 @@ import Velmora
 
 // The settings entry of the home screen: the header and the grid of twelve buttons. The
 // keys and what a button does are the view model's; a page it opens replaces this one.
-FocusScope {
+HomePage {
     id: page
     objectName: "settingScreen"
-    property int entryIndex: 5
-    property var setMenuShown: null
-    property ContentBloc bloc: null
     readonly property SettingScreenModel model: vm
     readonly property bool large: (Window.window ? Window.window.width : 0) > 1400
                                   && (Window.window ? Window.window.height : 0) > 800
-    signal leaveRequested()
-    signal openPageRequested(string name)
-    focus: true
 
     SettingScreenModel {
         id: vm

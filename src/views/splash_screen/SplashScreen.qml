@@ -102,7 +102,7 @@ FocusScope {
             onClicked: vm.addPlaylist()
             focus: true
             // The only thing to do here: it has the keyboard as soon as it shows.
-            onVisibleChanged: if (visible && DialogService.dialogs.length === 0) forceActiveFocus()
+            onVisibleChanged: if (visible && DialogService.openCount === 0) forceActiveFocus()
         }
     }
 }

@@ -28,13 +28,14 @@ ListView {
 
     delegate: CategoryItem {
         id: entry
-        required property var model
+        required property string recordId
+        required title
+        required property int itemCount
         required property int index
         objectName: "category" + index
         width: ListView.view.width
-        categoryId: model.id
-        title: model.title
-        count: model.itemCount
+        categoryId: recordId
+        count: itemCount
         // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
         selected: index === column.selectedIndex // qmllint disable unqualified
         highlighted: (ListView.isCurrentItem && ListView.view.activeFocus)

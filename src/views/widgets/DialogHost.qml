@@ -14,59 +14,33 @@ FocusScope {
     // closed, say) and no other dialog is open.
     property Item restFocus: null
 
-    // Kept in step with the service by id, so an open dialog keeps its state while others
-    // come and go.
-    ListModel { id: openDialogs }
-
     component DialogLoader: Loader {
         // What had the keyboard when the dialog opened.
         property Item returnFocusTo: null
     }
 
-    function sync() {
-        const wanted = DialogService.dialogs
-        const ids = []
-        for (const d of wanted)
-            ids.push(d.id)
-        // Newest first: a dialog opened from another gives the keyboard back to that one,
-        // which then passes it on if it closes too.
-        for (let i = openDialogs.count - 1; i >= 0; --i) {
-            if (ids.indexOf(openDialogs.get(i).dialogId) >= 0)
-                continue
-            const shown = shownDialogs.itemAt(i)
-            const hadFocus = shown !== null && shown.activeFocus
-            const back = hadFocus ? shown.returnFocusTo : null
-            openDialogs.remove(i)
-            if (hadFocus)
-                giveFocusBack(back)
-        }
-        for (const d of wanted) {
-            let known = false
-            for (let i = 0; i < openDialogs.count; ++i)
-                known = known || openDialogs.get(i).dialogId === d.id
-            if (!known)
-                openDialogs.append({ dialogId: d.id, spec: d })
-        }
+    // A closing dialog that had the keyboard gives it back; the repeater has already taken it
+    // off its list, so the newest dialog left is the top one.
+    function dialogClosed(shown) {
+        if (shown !== null && shown.activeFocus)
+            giveFocusBack(shown.returnFocusTo)
     }
-    function giveFocusBack(item) {
+    function giveFocusBack(item: Item) {
         if (item !== null && item.visible && item !== host.Window.contentItem) {
             item.forceActiveFocus()
             return
         }
-        const top = openDialogs.count > 0 ? shownDialogs.itemAt(openDialogs.count - 1) : null
+        const top = topDialog()
         if (top !== null)
             top.forceActiveFocus()
         else if (host.restFocus !== null)
             host.restFocus.forceActiveFocus()
     }
-    Connections {
-        target: DialogService
-        function onDialogsChanged() { host.sync() }
-    }
 
     // The newest dialog's loader, or null.
     function topDialog() {
-        return openDialogs.count > 0 ? shownDialogs.itemAt(openDialogs.count - 1) : null
+        const open = DialogService.openCount
+        return open > 0 ? shownDialogs.itemAt(open - 1) : null
     }
     // Inside the dialog, or in a popup (on the window's overlay), which only a dialog opens
     // while one is open.
@@ -138,17 +112,20 @@ FocusScope {
                 dialog.item.forceActiveFocus()
         }
     }
-    Component.onCompleted: sync()
-
+    // A dialog keeps its loader, and so its state, while others come and go.
     Repeater {
         id: shownDialogs
-        model: openDialogs
+        model: DialogService.dialogs
+        onItemRemoved: (index, item) => host.dialogClosed(item)
         delegate: DialogLoader {
-            required property var spec
+            required property dialogSpec spec
             anchors.fill: parent
+            // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
+            // qmllint disable unqualified
             sourceComponent: spec.kind === "yesNo" ? yesNoDialog
                            : spec.kind === "frame" ? frameDialog
                            : spec.kind === "view" ? viewDialog : progressDialog
+            // qmllint enable unqualified
             onLoaded: {
                 // The newest dialog is on top and takes the keyboard.
                 returnFocusTo = Window.activeFocusItem
@@ -165,8 +142,8 @@ FocusScope {
         FocusScope {
             id: dialog
             objectName: "yesNoDialog"
-            property var spec: ({})
-            Keys.onEscapePressed: DialogService.answer(spec.id, "outside")
+            property dialogSpec spec
+            Keys.onEscapePressed: DialogService.answer(spec.dialogId, "outside")
 
             Rectangle {
                 anchors.fill: parent
@@ -174,7 +151,7 @@ FocusScope {
                 MouseArea {
                     objectName: "backdrop"
                     anchors.fill: parent
-                    onClicked: DialogService.answer(dialog.spec.id, "outside")
+                    onClicked: DialogService.answer(dialog.spec.dialogId, "outside")
                 }
             }
             Rectangle {
@@ -225,7 +202,7 @@ FocusScope {
                             borderColor: AppColors.faintBorder
                             focus: true
                             KeyNavigation.right: noButton
-                            onClicked: DialogService.answer(dialog.spec.id, "yes")
+                            onClicked: DialogService.answer(dialog.spec.dialogId, "yes")
                         }
                         NormalBtn {
                             id: noButton
@@ -235,7 +212,7 @@ FocusScope {
                             btnHeight: 40
                             borderColor: AppColors.faintBorder
                             KeyNavigation.left: yesButton
-                            onClicked: DialogService.answer(dialog.spec.id, "no")
+                            onClicked: DialogService.answer(dialog.spec.dialogId, "no")
                         }
                     }
                 }
@@ -249,11 +226,11 @@ FocusScope {
         FocusScope {
             id: view
             objectName: "viewDialog"
-            property var spec: ({})
+            property dialogSpec spec
             onSpecChanged: {
-                if (spec.content)
+                if (String(spec.content) !== "")
                     viewContent.setSource(spec.content,
-                                          Object.assign({ dialogId: spec.id }, spec.properties || {}))
+                                          Object.assign({ dialogId: spec.dialogId }, spec.properties))
             }
             MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
             Loader {
@@ -269,12 +246,12 @@ FocusScope {
         FocusScope {
             id: dialog
             objectName: "frameDialog"
-            property var spec: ({})
-            Keys.onEscapePressed: DialogService.answer(spec.id, "outside")
+            property dialogSpec spec
+            Keys.onEscapePressed: DialogService.answer(spec.dialogId, "outside")
             onSpecChanged: {
-                if (spec.content)
+                if (String(spec.content) !== "")
                     content.setSource(spec.content,
-                                      Object.assign({ dialogId: spec.id }, spec.properties || {}))
+                                      Object.assign({ dialogId: spec.dialogId }, spec.properties))
             }
 
             Rectangle {
@@ -283,7 +260,7 @@ FocusScope {
                 MouseArea {
                     objectName: "backdrop"
                     anchors.fill: parent
-                    onClicked: DialogService.answer(dialog.spec.id, "outside")
+                    onClicked: DialogService.answer(dialog.spec.dialogId, "outside")
                 }
             }
             Rectangle {
@@ -336,14 +313,14 @@ FocusScope {
         FocusScope {
             id: dialog
             objectName: "progressDialog"
-            property var spec: ({})
+            property dialogSpec spec
             Rectangle {
                 anchors.fill: parent
                 color: Qt.rgba(0, 0, 0, 0.54)
                 MouseArea {
                     objectName: "backdrop"
                     anchors.fill: parent
-                    onClicked: DialogService.answer(dialog.spec.id, "outside")
+                    onClicked: DialogService.answer(dialog.spec.dialogId, "outside")
                 }
             }
             LoadingWidget {
@@ -358,11 +335,13 @@ FocusScope {
         delegate: Rectangle {
             id: toast
             objectName: "toast"
-            required property var modelData
+            required property string text
+            required property real bottomPadding
+            required property real boxWidth
             // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
-            readonly property real bottomOffset: modelData.bottomPadding >= 0
-                                                 ? modelData.bottomPadding : host.height / 2 - 30 // qmllint disable unqualified
-            width: modelData.width
+            readonly property real bottomOffset: bottomPadding >= 0
+                                                 ? bottomPadding : host.height / 2 - 30 // qmllint disable unqualified
+            width: boxWidth
             height: label.implicitHeight + 30
             radius: height / 2
             color: Qt.rgba(0, 0, 0, 0.30)
@@ -372,7 +351,7 @@ FocusScope {
                 id: label
                 textFormat: Text.PlainText
                 anchors { left: parent.left; right: parent.right; margins: 15; verticalCenter: parent.verticalCenter }
-                text: toast.modelData.text
+                text: toast.text
                 color: "white"
                 font: AppFonts.bodyLarge
                 horizontalAlignment: Text.AlignHCenter
