@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <zlib.h>
@@ -199,6 +200,42 @@ private slots:
         QVERIFY2(!line.failed, qPrintable(line.line));
         QVERIFY2(line.line.startsWith("3 channels, 24 programmes, updated "),
                  qPrintable(line.line));
+    }
+
+    // A guide file the user adds (gzipped twice, named like plain XML) is read in pieces and
+    // gives the channel the header's guide lacks; switched off it shows nothing, switched on
+    // it is read again, removed it is gone.
+    void userFileAddsAGuide() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("extra guide.xml");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(gzip(gzip(guide("u1", {{"delta.tv", "Delta"}}))));
+        file.close();
+        flow()->addUserSource(path);
+        QVERIFY(readsEnd());
+        QCOMPARE(flow()->sources().size(), 2);
+        QCOMPARE(flow()->sources().last().kind, GuideSource::Kind::UserFile);
+        QVERIFY(m_fx->storage->get(store_keys::GUIDE_USER_SOURCES).contains("extra guide.xml"));
+        QCOMPARE(nowTitle("3"), QString("u1 delta.tv 2"));
+        QCOMPARE(nowTitle("0"), QString("v1 alpha.tv 2"));
+        const auto results = flow()->results();
+        QCOMPARE(results.size(), 2);
+        QCOMPARE(results.last().label, path);
+        QVERIFY2(results.last().line.startsWith("1 channels, 8 programmes, updated "),
+                 qPrintable(results.last().line));
+
+        flow()->setSourceEnabled(path, false);
+        QCOMPARE(nowTitle("3"), QString());
+        QVERIFY(!flow()->sources().last().enabled);
+        flow()->setSourceEnabled(path, true);
+        QVERIFY(readsEnd());
+        QCOMPARE(nowTitle("3"), QString("u1 delta.tv 2"));
+
+        flow()->removeUserSource(0);
+        QCOMPARE(flow()->sources().size(), 1);
+        QCOMPARE(nowTitle("3"), QString());
+        QCOMPARE(nowTitle("0"), QString("v1 alpha.tv 2"));
     }
 
     // Cancel in the middle of a slow refresh: the guide read before stays.
