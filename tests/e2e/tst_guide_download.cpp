@@ -202,6 +202,21 @@ private slots:
                  qPrintable(line.line));
     }
 
+    // With a refresh period of two days a new load leaves the fresh guide alone; the home
+    // screen's Reload (every list fetched anew) asks for it again, conditionally.
+    void refreshPeriodAndReload() {
+        m_fx->storage->set(store_keys::CONTENT_UPDATE_PERIOD, QStringLiteral("2"));
+        m_guideRequests.clear();
+        QVERIFY(loadPlaylist());
+        QCOMPARE(m_guideRequests.size(), 0);
+        m_fx->contentRepository->refreshNextLoad();
+        QVERIFY(loadPlaylist());
+        QCOMPARE(m_guideRequests.size(), 1);
+        QCOMPARE(m_guideRequests.first().headers.value("if-none-match"), m_etag);
+        QCOMPARE(nowTitle("0"), QString("v1 alpha.tv 2"));
+        m_fx->storage->set(store_keys::CONTENT_UPDATE_PERIOD, QStringLiteral("0"));
+    }
+
     // A guide file the user adds (gzipped twice, named like plain XML) is read in pieces and
     // gives the channel the header's guide lacks; switched off it shows nothing, switched on
     // it is read again, removed it is gone.
