@@ -47,6 +47,11 @@
 #include "views/reply/reply_screen_model.h"
 #include "views/search/search_screen_model.h"
 #include "views/settings/check_list_model.h"
+#include "views/settings/guide_channel_list_model.h"
+#include "views/settings/guide_channel_pick_model.h"
+#include "views/settings/guide_channel_search_model.h"
+#include "views/settings/guide_settings_model.h"
+#include "views/settings/guide_source_list_model.h"
 #include "views/settings/setting_lock_model.h"
 #include "views/settings/setting_screen_model.h"
 #include "views/settings/subtitle_settings_model.h"
@@ -364,6 +369,40 @@ struct SubtitleSettingsModelForeign {
     QML_FOREIGN(SubtitleSettingsModel)
     QML_NAMED_ELEMENT(SubtitleSettingsModel)
     QML_UNCREATABLE("made by the settings screen")
+};
+
+struct GuideSettingsModelForeign {
+    Q_GADGET
+    QML_FOREIGN(GuideSettingsModel)
+    QML_NAMED_ELEMENT(GuideSettingsModel)
+};
+
+struct GuideSourceListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(GuideSourceListModel)
+    QML_NAMED_ELEMENT(GuideSourceListModel)
+    QML_UNCREATABLE("made by the guide settings page")
+};
+
+struct GuideChannelListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(GuideChannelListModel)
+    QML_NAMED_ELEMENT(GuideChannelListModel)
+    QML_UNCREATABLE("made by the guide settings page")
+};
+
+struct GuideChannelSearchModelForeign {
+    Q_GADGET
+    QML_FOREIGN(GuideChannelSearchModel)
+    QML_NAMED_ELEMENT(GuideChannelSearchModel)
+    QML_UNCREATABLE("made by the guide channel dialog")
+};
+
+struct GuideChannelPickModelForeign {
+    Q_GADGET
+    QML_FOREIGN(GuideChannelPickModel)
+    QML_NAMED_ELEMENT(GuideChannelPickModel)
+    QML_UNCREATABLE("made by the guide settings page")
 };
 
 struct PlaylistScreenModelForeign {
