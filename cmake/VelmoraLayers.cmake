@@ -1,6 +1,6 @@
 # The program's layers. Each is a static library that links only the layers below it:
 #
-#   velmora_models    records and their loaders                 Qt Core, simdjson
+#   velmora_models    records and their loaders                 Qt Core, simdjson, expat, zlib, xz
 #   velmora_data      shared values, platform, repositories     + Network, Gui, Qml, SQLite
 #   velmora_media     the mpv bridge                            + Quick, OpenGL, libmpv
 #   velmora_state     state containers and flows                + QCoro
@@ -25,6 +25,9 @@ set(VELMORA_MODELS_SOURCES
     src/models/contents_type.h
     src/models/episod_model.cpp
     src/models/episod_model.h
+    src/models/guide_channel_matcher.h
+    src/models/guide_decoder.cpp
+    src/models/guide_decoder.h
     src/models/json_document.cpp
     src/models/json_document.h
     src/models/json_reader.cpp
@@ -43,6 +46,11 @@ set(VELMORA_MODELS_SOURCES
     src/models/shared_text.h
     src/models/shared_text_pool.cpp
     src/models/shared_text_pool.h
+    src/models/xmltv_reader.cpp
+    src/models/xmltv_reader.h
+    src/models/xmltv_records.h
+    src/models/xmltv_time.cpp
+    src/models/xmltv_time.h
     src/models/xtream_records.cpp
     src/models/xtream_records.h
 )
@@ -91,6 +99,8 @@ set(VELMORA_DATA_SOURCES
     src/repositories/data_encode_repository.h
     src/repositories/device_service.cpp
     src/repositories/device_service.h
+    src/repositories/guide_import.h
+    src/repositories/guide_store.h
     src/repositories/http_device_service.cpp
     src/repositories/http_device_service.h
     src/repositories/key_value_store.cpp
@@ -433,6 +443,7 @@ endfunction()
 qt_add_library(velmora_models STATIC ${VELMORA_MODELS_SOURCES})
 velmora_layer(velmora_models)
 target_link_libraries(velmora_models PUBLIC Qt6::Core simdjson::simdjson)
+target_link_libraries(velmora_models PRIVATE EXPAT::EXPAT ZLIB::ZLIB LibLZMA::LibLZMA)
 
 qt_add_library(velmora_data STATIC ${VELMORA_DATA_SOURCES})
 velmora_layer(velmora_data)

@@ -13,7 +13,7 @@ packages=(
   qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick-dialogs
   qml6-module-qtquick-shapes qml6-module-qttest qml6-module-qt-labs-platform
   qml6-module-qt5compat-graphicaleffects
-  qcoro-qt6-dev libmpv-dev libsimdjson-dev libsqlite3-dev sqlite3
+  qcoro-qt6-dev libmpv-dev libsimdjson-dev libexpat1-dev zlib1g-dev liblzma-dev libsqlite3-dev sqlite3
   libgl-dev libegl-dev libgl1-mesa-dri libxkbcommon-dev
   xvfb xauth x11-utils ffmpeg mpv fonts-roboto-unhinted dbus-daemon
   desktop-file-utils appstream dpkg-dev lintian

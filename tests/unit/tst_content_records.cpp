@@ -31,6 +31,7 @@ QHash<QString, QString> build(const QString& kind, const QByteArray& json) {
                     {"extension", c->extension},
                     {"tvArchived", yes(c->tvArchived)},
                     {"categoryId", c->categoryId},
+                    {"epgId", c->epgId},
                     {"liked", yes(c->liked)}};
         }
         if (kind == "content") {
@@ -113,6 +114,13 @@ private slots:
         row("tv_archive 1.0", "channel", R"({"tv_archive":1.0})", "tvArchived", "true");
         row("tv_archive text 1", "channel", R"({"tv_archive":"1"})", "tvArchived", "false");
         row("tv_archive 0", "channel", R"({"tv_archive":0})", "tvArchived", "false");
+        row("epg_channel_id text", "channel", R"({"epg_channel_id":"bbc1.uk"})", "epgId",
+            "bbc1.uk");
+        row("epg_channel_id null names no guide", "channel", R"({"epg_channel_id":null})", "epgId",
+            "");
+        row("epg_channel_id number names no guide", "channel", R"({"epg_channel_id":12})", "epgId",
+            "");
+        row("epg_channel_id absent", "channel", R"({})", "epgId", "");
         row("tv_archive absent", "channel", R"({})", "tvArchived", "false");
         row("has_archive text 1", "program", R"({"description":"","has_archive":"1"})",
             "hasArchive", "true");
@@ -121,6 +129,16 @@ private slots:
         row("has_archive 1.0 is not 1", "program", R"({"description":"","has_archive":1.0})",
             "hasArchive", "false");
         row("has_archive absent", "program", R"({"description":""})", "hasArchive", "false");
+        // Programme texts, decoded from the panel's base64 once, when the record is built.
+        row("title decoded", "program", R"({"description":"","title":"TmV3cyDDoCBsYSB1bmU="})",
+            "title", "News à la une");
+        row("description decoded", "program", R"({"description":"w4l0w6k="})", "description",
+            "Été");
+        row("title not base64 kept", "program", R"({"description":"","title":"Nachrichten!"})",
+            "title", "Nachrichten!");
+        row("title absent is Unknown", "program", R"({"description":""})", "title", "Unknown");
+        row("title empty is Unknown", "program", R"({"description":"","title":""})", "title",
+            "Unknown");
         // Programme times, read once as numbers.
         row("start as a number", "program",
             R"({"description":"","start_timestamp":"1700000000","stop_timestamp":1700003600})",
