@@ -379,7 +379,7 @@ FocusScope {
             objectName: "guideOffset"
             label: qsTrId("guide_offset")
             // Digits and signs keep their order in right-to-left text.
-            value: "\u2066" + vm.offsetText + "\u2069"
+            value: String.fromCharCode(0x2066) + vm.offsetText + String.fromCharCode(0x2069)
             onStep: by => vm.stepOffset(by)
             KeyNavigation.tab: withoutTab
             KeyNavigation.backtab: limitRow
@@ -528,7 +528,7 @@ FocusScope {
                     text: channelRow.model.status === "chosen"
                           ? qsTrId("guide_channel_chosen").arg(channelRow.model.chosenId)
                           : channelRow.model.status === "none" ? qsTrId("guide_channel_none")
-                                                               : qsTrId("guide_channel_found")
+                                                               : channelRow.model.guideId || qsTrId("guide_channel_found")
                     color: channelRow.model.status === "none" ? AppColors.hint : AppColors.amber
                     font: AppFonts.bodyMedium
                     elide: Text.ElideRight

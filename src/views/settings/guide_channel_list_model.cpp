@@ -18,18 +18,23 @@ QVariant GuideChannelListModel::data(const QModelIndex& index, int role) const {
     case KeyRole:
         return channel.key;
     case StatusRole:
-        return m_chosen.contains(channel.key)   ? QStringLiteral("chosen")
+        return m_chosen.contains(channel.key)    ? QStringLiteral("chosen")
                : m_without.contains(channel.key) ? QStringLiteral("none")
                                                  : QStringLiteral("found");
     case ChosenIdRole:
         return m_chosen.value(channel.key);
+    case GuideIdRole:
+        return m_mapped ? m_mapped(channel.key) : QString();
     }
     return {};
 }
 
 QHash<int, QByteArray> GuideChannelListModel::roleNames() const {
-    return {{KeyRole, "key"}, {TitleRole, "title"}, {StatusRole, "status"},
-            {ChosenIdRole, "chosenId"}};
+    return {{KeyRole, "key"},
+            {TitleRole, "title"},
+            {StatusRole, "status"},
+            {ChosenIdRole, "chosenId"},
+            {GuideIdRole, "guideId"}};
 }
 
 void GuideChannelListModel::setWithoutOnly(bool on) {
@@ -49,7 +54,8 @@ void GuideChannelListModel::setFilterText(const QString& text) {
 }
 
 void GuideChannelListModel::setChannels(QList<Channel> channels, const QStringList& withoutKeys,
-                                        QHash<QString, QString> chosen) {
+                                        QHash<QString, QString> chosen, MappedId mapped) {
+    m_mapped = std::move(mapped);
     m_channels = std::move(channels);
     m_folded.clear();
     m_without = QSet<QString>(withoutKeys.begin(), withoutKeys.end());

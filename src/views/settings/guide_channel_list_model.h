@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The playlist's channels on the guide page: those without a guide, or all of them, narrowed
 // by a search text; each with where its guide comes from. Made for 100k channels: a row is an
 // index into the list, the texts are read only for the rows a view shows.
@@ -22,7 +24,10 @@ public:
         // "none" (no guide), "found" (matched by the program) or "chosen" (the user's pick).
         StatusRole,
         ChosenIdRole, // the guide channel the user picked, or empty
+        GuideIdRole,  // the guide channel it is mapped to, or empty
     };
+    // The guide channel a playlist channel is mapped to; asked only for the rows shown.
+    using MappedId = std::function<QString(const QString& key)>;
 
     struct Channel {
         QString key;
@@ -43,7 +48,7 @@ public:
 
     // The playlist's channels, the keys of those without a guide and the user's picks.
     void setChannels(QList<Channel> channels, const QStringList& withoutKeys,
-                     QHash<QString, QString> chosen);
+                     QHash<QString, QString> chosen, MappedId mapped = {});
     // The key and title of a row, or empty.
     Channel channelAt(int row) const;
 
@@ -59,6 +64,7 @@ private:
     QStringList m_folded; // the titles case folded, made on the first search
     QSet<QString> m_without;
     QHash<QString, QString> m_chosen;
+    MappedId m_mapped;
     QList<int> m_rows; // visible row -> channel index
     bool m_withoutOnly = true;
     QString m_filter;

@@ -44,8 +44,9 @@ QString GuideSettingsModel::limitTextOf(int megabytes) {
 }
 
 GuideSettingsModel::GuideSettingsModel(QObject* parent)
-    : GuideSettingsModel(Services{AppServices::current().storage(), AppServices::current().guideFlow()},
-                         AppServices::current().screenContext(), parent) {}
+    : GuideSettingsModel(
+          Services{AppServices::current().storage(), AppServices::current().guideFlow()},
+          AppServices::current().screenContext(), parent) {}
 
 GuideSettingsModel::GuideSettingsModel(Services services, ScreenContext context, QObject* parent)
     : QObject(parent)
@@ -279,9 +280,15 @@ void GuideSettingsModel::readGuide() {
                            .arg(number(with), number(c.channels), number(c.byId), number(c.byName),
                                 number(c.byLoose), number(c.without));
             if (c.byChoice > 0)
-                coverage += QLatin1Char(' ') + text("guide_coverage_chosen").arg(number(c.byChoice));
+                coverage +=
+                    QLatin1Char(' ') + text("guide_coverage_chosen").arg(number(c.byChoice));
         }
-        m_channels.setChannels(std::move(channels), c.withoutKeys, store->chosenChannels());
+        m_channels.setChannels(std::move(channels), c.withoutKeys, store->chosenChannels(),
+                               [flow = m_flow](const QString& key) {
+                                   // The store goes with its playlist: asked anew each time.
+                                   GuideStore* now = flow ? flow->store() : nullptr;
+                                   return now ? now->mappedChannel(key).first : QString();
+                               });
     } else {
         m_channels.setChannels({}, {}, {});
     }

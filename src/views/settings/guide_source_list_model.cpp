@@ -48,8 +48,8 @@ QVariant GuideSourceListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> GuideSourceListModel::roleNames() const {
-    return {{LabelRole, "label"},   {KindKeyRole, "kindKey"}, {EnabledRole, "enabled"},
-            {LineRole, "line"},     {FailedRole, "failed"},   {RemovableRole, "removable"}};
+    return {{LabelRole, "label"}, {KindKeyRole, "kindKey"}, {EnabledRole, "enabled"},
+            {LineRole, "line"},   {FailedRole, "failed"},   {RemovableRole, "removable"}};
 }
 
 void GuideSourceListModel::setRows(QList<Row> rows) {
