@@ -209,11 +209,13 @@ void GuideSettingsModel::stepLimit(int step) {
 }
 
 void GuideSettingsModel::stepOffset(int step) {
-    // A stored offset off the steps (written by hand) snaps to the step below first.
+    // A stored offset off the steps (written by hand) moves to the nearest step that way.
     const int current = offsetMinutes();
-    const int snapped = current - ((current % OFFSET_STEP) + OFFSET_STEP) % OFFSET_STEP;
-    setOffsetMinutes(snapped == current || step < 0 ? snapped + step * OFFSET_STEP
-                                                    : snapped + OFFSET_STEP);
+    const int below = current - ((current % OFFSET_STEP) + OFFSET_STEP) % OFFSET_STEP;
+    if (below == current)
+        setOffsetMinutes(current + step * OFFSET_STEP);
+    else
+        setOffsetMinutes(step < 0 ? below : below + OFFSET_STEP);
 }
 
 void GuideSettingsModel::setOffsetMinutes(int minutes) {
