@@ -39,6 +39,7 @@ const QStringList& AppLocalizations::keys() {
         QStringLiteral("exit_description"),
         QStringLiteral("favorite"),
         QStringLiteral("find_movie"),
+<<<<<<< HEAD
         QStringLiteral("guide_add_address"),
         QStringLiteral("guide_add_file"),
         QStringLiteral("guide_address_hint"),
@@ -75,6 +76,19 @@ const QStringList& AppLocalizations::keys() {
         QStringLiteral("guide_size_limit"),
         QStringLiteral("guide_sources"),
         QStringLiteral("guide_without_list"),
+=======
+        QStringLiteral("guide_failed_cancelled"),
+        QStringLiteral("guide_failed_cut_short"),
+        QStringLiteral("guide_failed_file"),
+        QStringLiteral("guide_failed_not_guide"),
+        QStringLiteral("guide_failed_not_saved"),
+        QStringLiteral("guide_failed_too_large"),
+        QStringLiteral("guide_failed_unreachable"),
+        QStringLiteral("guide_not_read"),
+        QStringLiteral("guide_progress"),
+        QStringLiteral("guide_result"),
+        QStringLiteral("guide_result_kept"),
+>>>>>>> fix/guideflow
         QStringLiteral("hide_live_category"),
         QStringLiteral("hide_movie_category"),
         QStringLiteral("hide_password"),
