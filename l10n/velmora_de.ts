@@ -143,7 +143,6 @@
         <source>Find Movie</source>
         <translation>Film finden</translation>
     </message>
-<<<<<<< HEAD
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Adresse hinzufügen</translation>
@@ -204,6 +203,34 @@
         <source>Days back</source>
         <translation>Tage zurück</translation>
     </message>
+    <message id="guide_failed_cancelled">
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message id="guide_failed_cut_short">
+        <source>Cut short</source>
+        <translation>Unvollständig</translation>
+    </message>
+    <message id="guide_failed_file">
+        <source>The file could not be read</source>
+        <translation>Die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message id="guide_failed_not_guide">
+        <source>Not a guide</source>
+        <translation>Kein Programmführer</translation>
+    </message>
+    <message id="guide_failed_not_saved">
+        <source>Could not be saved</source>
+        <translation>Konnte nicht gespeichert werden</translation>
+    </message>
+    <message id="guide_failed_too_large">
+        <source>Too large</source>
+        <translation>Zu groß</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>Unreachable</source>
+        <translation>Nicht erreichbar</translation>
+    </message>
     <message id="guide_file_unreadable">
         <source>This file cannot be read</source>
         <translation>Diese Datei kann nicht gelesen werden</translation>
@@ -248,6 +275,10 @@
         <source>This playlist names no guide. Add an address or a file.</source>
         <translation>Diese Playlist nennt keinen Programmführer. Füge eine Adresse oder eine Datei hinzu.</translation>
     </message>
+    <message id="guide_not_read">
+        <source>Not read yet</source>
+        <translation>Noch nicht gelesen</translation>
+    </message>
     <message id="guide_offset">
         <source>Time offset</source>
         <translation>Zeitversatz</translation>
@@ -260,9 +291,21 @@
         <source>Guide channel for “%1”</source>
         <translation>Programmkanal für „%1“</translation>
     </message>
+    <message id="guide_progress">
+        <source>%1 MB, %2 programmes</source>
+        <translation>%1 MB, %2 Sendungen</translation>
+    </message>
     <message id="guide_reading">
         <source>Reading the guide: %1</source>
         <translation>Programmführer wird gelesen: %1</translation>
+    </message>
+    <message id="guide_result">
+        <source>%1 channels, %2 programmes, updated %3</source>
+        <translation>%1 Sender, %2 Sendungen, aktualisiert %3</translation>
+    </message>
+    <message id="guide_result_kept">
+        <source>%1; the guide of %2 is kept</source>
+        <translation>%1; der Programmführer von %2 bleibt erhalten</translation>
     </message>
     <message id="guide_search_guide">
         <source>Search the guide's channels</source>
@@ -287,51 +330,6 @@
     <message id="guide_without_list">
         <source>Without a guide</source>
         <translation>Ohne Programmführer</translation>
-=======
-    <message id="guide_failed_cancelled">
-        <source>Cancelled</source>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message id="guide_failed_cut_short">
-        <source>Cut short</source>
-        <translation>Unvollständig</translation>
-    </message>
-    <message id="guide_failed_file">
-        <source>The file could not be read</source>
-        <translation>Die Datei konnte nicht gelesen werden</translation>
-    </message>
-    <message id="guide_failed_not_guide">
-        <source>Not a guide</source>
-        <translation>Kein Programmführer</translation>
-    </message>
-    <message id="guide_failed_not_saved">
-        <source>Could not be saved</source>
-        <translation>Konnte nicht gespeichert werden</translation>
-    </message>
-    <message id="guide_failed_too_large">
-        <source>Too large</source>
-        <translation>Zu groß</translation>
-    </message>
-    <message id="guide_failed_unreachable">
-        <source>Unreachable</source>
-        <translation>Nicht erreichbar</translation>
-    </message>
-    <message id="guide_not_read">
-        <source>Not read yet</source>
-        <translation>Noch nicht gelesen</translation>
-    </message>
-    <message id="guide_progress">
-        <source>%1 MB, %2 programmes</source>
-        <translation>%1 MB, %2 Sendungen</translation>
-    </message>
-    <message id="guide_result">
-        <source>%1 channels, %2 programmes, updated %3</source>
-        <translation>%1 Sender, %2 Sendungen, aktualisiert %3</translation>
-    </message>
-    <message id="guide_result_kept">
-        <source>%1; the guide of %2 is kept</source>
-        <translation>%1; der Programmführer von %2 bleibt erhalten</translation>
->>>>>>> fix/guideflow
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

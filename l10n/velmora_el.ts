@@ -143,7 +143,6 @@
         <source>Find Movie</source>
         <translation>Εύρεση ταινίας</translation>
     </message>
-<<<<<<< HEAD
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Προσθήκη διεύθυνσης</translation>
@@ -204,6 +203,34 @@
         <source>Days back</source>
         <translation>Ημέρες πίσω</translation>
     </message>
+    <message id="guide_failed_cancelled">
+        <source>Cancelled</source>
+        <translation>Ακυρώθηκε</translation>
+    </message>
+    <message id="guide_failed_cut_short">
+        <source>Cut short</source>
+        <translation>Διακόπηκε</translation>
+    </message>
+    <message id="guide_failed_file">
+        <source>The file could not be read</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου</translation>
+    </message>
+    <message id="guide_failed_not_guide">
+        <source>Not a guide</source>
+        <translation>Δεν είναι οδηγός προγράμματος</translation>
+    </message>
+    <message id="guide_failed_not_saved">
+        <source>Could not be saved</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση</translation>
+    </message>
+    <message id="guide_failed_too_large">
+        <source>Too large</source>
+        <translation>Πολύ μεγάλο</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>Unreachable</source>
+        <translation>Μη προσβάσιμο</translation>
+    </message>
     <message id="guide_file_unreadable">
         <source>This file cannot be read</source>
         <translation>Αυτό το αρχείο δεν μπορεί να διαβαστεί</translation>
@@ -248,6 +275,10 @@
         <source>This playlist names no guide. Add an address or a file.</source>
         <translation>Αυτή η λίστα δεν ορίζει οδηγό. Προσθέστε μια διεύθυνση ή ένα αρχείο.</translation>
     </message>
+    <message id="guide_not_read">
+        <source>Not read yet</source>
+        <translation>Δεν έχει διαβαστεί ακόμη</translation>
+    </message>
     <message id="guide_offset">
         <source>Time offset</source>
         <translation>Χρονική μετατόπιση</translation>
@@ -260,9 +291,21 @@
         <source>Guide channel for “%1”</source>
         <translation>Κανάλι οδηγού για «%1»</translation>
     </message>
+    <message id="guide_progress">
+        <source>%1 MB, %2 programmes</source>
+        <translation>%1 MB, %2 εκπομπές</translation>
+    </message>
     <message id="guide_reading">
         <source>Reading the guide: %1</source>
         <translation>Ανάγνωση οδηγού: %1</translation>
+    </message>
+    <message id="guide_result">
+        <source>%1 channels, %2 programmes, updated %3</source>
+        <translation>%1 κανάλια, %2 εκπομπές, ενημέρωση %3</translation>
+    </message>
+    <message id="guide_result_kept">
+        <source>%1; the guide of %2 is kept</source>
+        <translation>%1· ο οδηγός της %2 διατηρείται</translation>
     </message>
     <message id="guide_search_guide">
         <source>Search the guide's channels</source>
@@ -287,51 +330,6 @@
     <message id="guide_without_list">
         <source>Without a guide</source>
         <translation>Χωρίς οδηγό</translation>
-=======
-    <message id="guide_failed_cancelled">
-        <source>Cancelled</source>
-        <translation>Ακυρώθηκε</translation>
-    </message>
-    <message id="guide_failed_cut_short">
-        <source>Cut short</source>
-        <translation>Διακόπηκε</translation>
-    </message>
-    <message id="guide_failed_file">
-        <source>The file could not be read</source>
-        <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου</translation>
-    </message>
-    <message id="guide_failed_not_guide">
-        <source>Not a guide</source>
-        <translation>Δεν είναι οδηγός προγράμματος</translation>
-    </message>
-    <message id="guide_failed_not_saved">
-        <source>Could not be saved</source>
-        <translation>Δεν ήταν δυνατή η αποθήκευση</translation>
-    </message>
-    <message id="guide_failed_too_large">
-        <source>Too large</source>
-        <translation>Πολύ μεγάλο</translation>
-    </message>
-    <message id="guide_failed_unreachable">
-        <source>Unreachable</source>
-        <translation>Μη προσβάσιμο</translation>
-    </message>
-    <message id="guide_not_read">
-        <source>Not read yet</source>
-        <translation>Δεν έχει διαβαστεί ακόμη</translation>
-    </message>
-    <message id="guide_progress">
-        <source>%1 MB, %2 programmes</source>
-        <translation>%1 MB, %2 εκπομπές</translation>
-    </message>
-    <message id="guide_result">
-        <source>%1 channels, %2 programmes, updated %3</source>
-        <translation>%1 κανάλια, %2 εκπομπές, ενημέρωση %3</translation>
-    </message>
-    <message id="guide_result_kept">
-        <source>%1; the guide of %2 is kept</source>
-        <translation>%1· ο οδηγός της %2 διατηρείται</translation>
->>>>>>> fix/guideflow
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

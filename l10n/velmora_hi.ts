@@ -143,7 +143,6 @@
         <source>Find Movie</source>
         <translation>फ़िल्म ढूंढें</translation>
     </message>
-<<<<<<< HEAD
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>पता जोड़ें</translation>
@@ -204,6 +203,34 @@
         <source>Days back</source>
         <translation>पीछे के दिन</translation>
     </message>
+    <message id="guide_failed_cancelled">
+        <source>Cancelled</source>
+        <translation>रद्द किया गया</translation>
+    </message>
+    <message id="guide_failed_cut_short">
+        <source>Cut short</source>
+        <translation>बीच में कट गया</translation>
+    </message>
+    <message id="guide_failed_file">
+        <source>The file could not be read</source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकी</translation>
+    </message>
+    <message id="guide_failed_not_guide">
+        <source>Not a guide</source>
+        <translation>यह कार्यक्रम गाइड नहीं है</translation>
+    </message>
+    <message id="guide_failed_not_saved">
+        <source>Could not be saved</source>
+        <translation>सहेजा नहीं जा सका</translation>
+    </message>
+    <message id="guide_failed_too_large">
+        <source>Too large</source>
+        <translation>बहुत बड़ा</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>Unreachable</source>
+        <translation>पहुँच से बाहर</translation>
+    </message>
     <message id="guide_file_unreadable">
         <source>This file cannot be read</source>
         <translation>यह फ़ाइल पढ़ी नहीं जा सकती</translation>
@@ -248,6 +275,10 @@
         <source>This playlist names no guide. Add an address or a file.</source>
         <translation>यह प्लेलिस्ट कोई गाइड नहीं बताती। कोई पता या फ़ाइल जोड़ें।</translation>
     </message>
+    <message id="guide_not_read">
+        <source>Not read yet</source>
+        <translation>अभी पढ़ा नहीं गया</translation>
+    </message>
     <message id="guide_offset">
         <source>Time offset</source>
         <translation>समय का अंतर</translation>
@@ -260,9 +291,21 @@
         <source>Guide channel for “%1”</source>
         <translation>“%1” के लिए गाइड चैनल</translation>
     </message>
+    <message id="guide_progress">
+        <source>%1 MB, %2 programmes</source>
+        <translation>%1 MB, %2 कार्यक्रम</translation>
+    </message>
     <message id="guide_reading">
         <source>Reading the guide: %1</source>
         <translation>गाइड पढ़ी जा रही है: %1</translation>
+    </message>
+    <message id="guide_result">
+        <source>%1 channels, %2 programmes, updated %3</source>
+        <translation>%1 चैनल, %2 कार्यक्रम, %3 को अपडेट</translation>
+    </message>
+    <message id="guide_result_kept">
+        <source>%1; the guide of %2 is kept</source>
+        <translation>%1; %2 वाली गाइड रखी गई है</translation>
     </message>
     <message id="guide_search_guide">
         <source>Search the guide's channels</source>
@@ -287,51 +330,6 @@
     <message id="guide_without_list">
         <source>Without a guide</source>
         <translation>बिना गाइड</translation>
-=======
-    <message id="guide_failed_cancelled">
-        <source>Cancelled</source>
-        <translation>रद्द किया गया</translation>
-    </message>
-    <message id="guide_failed_cut_short">
-        <source>Cut short</source>
-        <translation>बीच में कट गया</translation>
-    </message>
-    <message id="guide_failed_file">
-        <source>The file could not be read</source>
-        <translation>फ़ाइल पढ़ी नहीं जा सकी</translation>
-    </message>
-    <message id="guide_failed_not_guide">
-        <source>Not a guide</source>
-        <translation>यह कार्यक्रम गाइड नहीं है</translation>
-    </message>
-    <message id="guide_failed_not_saved">
-        <source>Could not be saved</source>
-        <translation>सहेजा नहीं जा सका</translation>
-    </message>
-    <message id="guide_failed_too_large">
-        <source>Too large</source>
-        <translation>बहुत बड़ा</translation>
-    </message>
-    <message id="guide_failed_unreachable">
-        <source>Unreachable</source>
-        <translation>पहुँच से बाहर</translation>
-    </message>
-    <message id="guide_not_read">
-        <source>Not read yet</source>
-        <translation>अभी पढ़ा नहीं गया</translation>
-    </message>
-    <message id="guide_progress">
-        <source>%1 MB, %2 programmes</source>
-        <translation>%1 MB, %2 कार्यक्रम</translation>
-    </message>
-    <message id="guide_result">
-        <source>%1 channels, %2 programmes, updated %3</source>
-        <translation>%1 चैनल, %2 कार्यक्रम, %3 को अपडेट</translation>
-    </message>
-    <message id="guide_result_kept">
-        <source>%1; the guide of %2 is kept</source>
-        <translation>%1; %2 वाली गाइड रखी गई है</translation>
->>>>>>> fix/guideflow
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

@@ -143,7 +143,6 @@
         <source>Find Movie</source>
         <translation>Procurar filme</translation>
     </message>
-<<<<<<< HEAD
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Adicionar endereço</translation>
@@ -204,6 +203,34 @@
         <source>Days back</source>
         <translation>Dias para trás</translation>
     </message>
+    <message id="guide_failed_cancelled">
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message id="guide_failed_cut_short">
+        <source>Cut short</source>
+        <translation>Interrompido</translation>
+    </message>
+    <message id="guide_failed_file">
+        <source>The file could not be read</source>
+        <translation>Não foi possível ler o ficheiro</translation>
+    </message>
+    <message id="guide_failed_not_guide">
+        <source>Not a guide</source>
+        <translation>Não é um guia de programação</translation>
+    </message>
+    <message id="guide_failed_not_saved">
+        <source>Could not be saved</source>
+        <translation>Não foi possível guardar</translation>
+    </message>
+    <message id="guide_failed_too_large">
+        <source>Too large</source>
+        <translation>Demasiado grande</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>Unreachable</source>
+        <translation>Inacessível</translation>
+    </message>
     <message id="guide_file_unreadable">
         <source>This file cannot be read</source>
         <translation>Não é possível ler este ficheiro</translation>
@@ -248,6 +275,10 @@
         <source>This playlist names no guide. Add an address or a file.</source>
         <translation>Esta lista não indica nenhum guia. Adicione um endereço ou um ficheiro.</translation>
     </message>
+    <message id="guide_not_read">
+        <source>Not read yet</source>
+        <translation>Ainda não lido</translation>
+    </message>
     <message id="guide_offset">
         <source>Time offset</source>
         <translation>Desvio horário</translation>
@@ -260,9 +291,21 @@
         <source>Guide channel for “%1”</source>
         <translation>Canal do guia para «%1»</translation>
     </message>
+    <message id="guide_progress">
+        <source>%1 MB, %2 programmes</source>
+        <translation>%1 MB, %2 programas</translation>
+    </message>
     <message id="guide_reading">
         <source>Reading the guide: %1</source>
         <translation>A ler o guia: %1</translation>
+    </message>
+    <message id="guide_result">
+        <source>%1 channels, %2 programmes, updated %3</source>
+        <translation>%1 canais, %2 programas, atualizado %3</translation>
+    </message>
+    <message id="guide_result_kept">
+        <source>%1; the guide of %2 is kept</source>
+        <translation>%1; mantém-se o guia das %2</translation>
     </message>
     <message id="guide_search_guide">
         <source>Search the guide's channels</source>
@@ -287,51 +330,6 @@
     <message id="guide_without_list">
         <source>Without a guide</source>
         <translation>Sem guia</translation>
-=======
-    <message id="guide_failed_cancelled">
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
-    </message>
-    <message id="guide_failed_cut_short">
-        <source>Cut short</source>
-        <translation>Interrompido</translation>
-    </message>
-    <message id="guide_failed_file">
-        <source>The file could not be read</source>
-        <translation>Não foi possível ler o ficheiro</translation>
-    </message>
-    <message id="guide_failed_not_guide">
-        <source>Not a guide</source>
-        <translation>Não é um guia de programação</translation>
-    </message>
-    <message id="guide_failed_not_saved">
-        <source>Could not be saved</source>
-        <translation>Não foi possível guardar</translation>
-    </message>
-    <message id="guide_failed_too_large">
-        <source>Too large</source>
-        <translation>Demasiado grande</translation>
-    </message>
-    <message id="guide_failed_unreachable">
-        <source>Unreachable</source>
-        <translation>Inacessível</translation>
-    </message>
-    <message id="guide_not_read">
-        <source>Not read yet</source>
-        <translation>Ainda não lido</translation>
-    </message>
-    <message id="guide_progress">
-        <source>%1 MB, %2 programmes</source>
-        <translation>%1 MB, %2 programas</translation>
-    </message>
-    <message id="guide_result">
-        <source>%1 channels, %2 programmes, updated %3</source>
-        <translation>%1 canais, %2 programas, atualizado %3</translation>
-    </message>
-    <message id="guide_result_kept">
-        <source>%1; the guide of %2 is kept</source>
-        <translation>%1; mantém-se o guia das %2</translation>
->>>>>>> fix/guideflow
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

@@ -143,7 +143,6 @@
         <source>Find Movie</source>
         <translation>Nájsť film</translation>
     </message>
-<<<<<<< HEAD
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Pridať adresu</translation>
@@ -204,6 +203,34 @@
         <source>Days back</source>
         <translation>Dni dozadu</translation>
     </message>
+    <message id="guide_failed_cancelled">
+        <source>Cancelled</source>
+        <translation>Zrušené</translation>
+    </message>
+    <message id="guide_failed_cut_short">
+        <source>Cut short</source>
+        <translation>Prerušené</translation>
+    </message>
+    <message id="guide_failed_file">
+        <source>The file could not be read</source>
+        <translation>Súbor sa nepodarilo prečítať</translation>
+    </message>
+    <message id="guide_failed_not_guide">
+        <source>Not a guide</source>
+        <translation>Nie je to programový sprievodca</translation>
+    </message>
+    <message id="guide_failed_not_saved">
+        <source>Could not be saved</source>
+        <translation>Nepodarilo sa uložiť</translation>
+    </message>
+    <message id="guide_failed_too_large">
+        <source>Too large</source>
+        <translation>Príliš veľké</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>Unreachable</source>
+        <translation>Nedostupné</translation>
+    </message>
     <message id="guide_file_unreadable">
         <source>This file cannot be read</source>
         <translation>Tento súbor sa nedá prečítať</translation>
@@ -248,6 +275,10 @@
         <source>This playlist names no guide. Add an address or a file.</source>
         <translation>Tento playlist neuvádza žiadneho sprievodcu. Pridajte adresu alebo súbor.</translation>
     </message>
+    <message id="guide_not_read">
+        <source>Not read yet</source>
+        <translation>Ešte neprečítané</translation>
+    </message>
     <message id="guide_offset">
         <source>Time offset</source>
         <translation>Časový posun</translation>
@@ -260,9 +291,21 @@
         <source>Guide channel for “%1”</source>
         <translation>Kanál sprievodcu pre „%1“</translation>
     </message>
+    <message id="guide_progress">
+        <source>%1 MB, %2 programmes</source>
+        <translation>%1 MB, %2 relácií</translation>
+    </message>
     <message id="guide_reading">
         <source>Reading the guide: %1</source>
         <translation>Načítava sa sprievodca: %1</translation>
+    </message>
+    <message id="guide_result">
+        <source>%1 channels, %2 programmes, updated %3</source>
+        <translation>%1 kanálov, %2 relácií, aktualizované %3</translation>
+    </message>
+    <message id="guide_result_kept">
+        <source>%1; the guide of %2 is kept</source>
+        <translation>%1; sprievodca z %2 zostáva</translation>
     </message>
     <message id="guide_search_guide">
         <source>Search the guide's channels</source>
@@ -287,51 +330,6 @@
     <message id="guide_without_list">
         <source>Without a guide</source>
         <translation>Bez sprievodcu</translation>
-=======
-    <message id="guide_failed_cancelled">
-        <source>Cancelled</source>
-        <translation>Zrušené</translation>
-    </message>
-    <message id="guide_failed_cut_short">
-        <source>Cut short</source>
-        <translation>Prerušené</translation>
-    </message>
-    <message id="guide_failed_file">
-        <source>The file could not be read</source>
-        <translation>Súbor sa nepodarilo prečítať</translation>
-    </message>
-    <message id="guide_failed_not_guide">
-        <source>Not a guide</source>
-        <translation>Nie je to programový sprievodca</translation>
-    </message>
-    <message id="guide_failed_not_saved">
-        <source>Could not be saved</source>
-        <translation>Nepodarilo sa uložiť</translation>
-    </message>
-    <message id="guide_failed_too_large">
-        <source>Too large</source>
-        <translation>Príliš veľké</translation>
-    </message>
-    <message id="guide_failed_unreachable">
-        <source>Unreachable</source>
-        <translation>Nedostupné</translation>
-    </message>
-    <message id="guide_not_read">
-        <source>Not read yet</source>
-        <translation>Ešte neprečítané</translation>
-    </message>
-    <message id="guide_progress">
-        <source>%1 MB, %2 programmes</source>
-        <translation>%1 MB, %2 relácií</translation>
-    </message>
-    <message id="guide_result">
-        <source>%1 channels, %2 programmes, updated %3</source>
-        <translation>%1 kanálov, %2 relácií, aktualizované %3</translation>
-    </message>
-    <message id="guide_result_kept">
-        <source>%1; the guide of %2 is kept</source>
-        <translation>%1; sprievodca z %2 zostáva</translation>
->>>>>>> fix/guideflow
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

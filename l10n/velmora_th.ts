@@ -143,7 +143,6 @@
         <source>Find Movie</source>
         <translation>หาภาพยนตร์</translation>
     </message>
-<<<<<<< HEAD
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>เพิ่มที่อยู่</translation>
@@ -204,6 +203,34 @@
         <source>Days back</source>
         <translation>จำนวนวันย้อนหลัง</translation>
     </message>
+    <message id="guide_failed_cancelled">
+        <source>Cancelled</source>
+        <translation>ยกเลิกแล้ว</translation>
+    </message>
+    <message id="guide_failed_cut_short">
+        <source>Cut short</source>
+        <translation>ขาดกลางคัน</translation>
+    </message>
+    <message id="guide_failed_file">
+        <source>The file could not be read</source>
+        <translation>อ่านไฟล์ไม่ได้</translation>
+    </message>
+    <message id="guide_failed_not_guide">
+        <source>Not a guide</source>
+        <translation>ไม่ใช่ผังรายการ</translation>
+    </message>
+    <message id="guide_failed_not_saved">
+        <source>Could not be saved</source>
+        <translation>บันทึกไม่ได้</translation>
+    </message>
+    <message id="guide_failed_too_large">
+        <source>Too large</source>
+        <translation>ใหญ่เกินไป</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>Unreachable</source>
+        <translation>เข้าถึงไม่ได้</translation>
+    </message>
     <message id="guide_file_unreadable">
         <source>This file cannot be read</source>
         <translation>อ่านไฟล์นี้ไม่ได้</translation>
@@ -248,6 +275,10 @@
         <source>This playlist names no guide. Add an address or a file.</source>
         <translation>เพลย์ลิสต์นี้ไม่ได้ระบุผังรายการ เพิ่มที่อยู่หรือไฟล์</translation>
     </message>
+    <message id="guide_not_read">
+        <source>Not read yet</source>
+        <translation>ยังไม่ได้อ่าน</translation>
+    </message>
     <message id="guide_offset">
         <source>Time offset</source>
         <translation>ชดเชยเวลา</translation>
@@ -260,9 +291,21 @@
         <source>Guide channel for “%1”</source>
         <translation>ช่องในผังรายการสำหรับ “%1”</translation>
     </message>
+    <message id="guide_progress">
+        <source>%1 MB, %2 programmes</source>
+        <translation>%1 MB, %2 รายการ</translation>
+    </message>
     <message id="guide_reading">
         <source>Reading the guide: %1</source>
         <translation>กำลังอ่านผังรายการ: %1</translation>
+    </message>
+    <message id="guide_result">
+        <source>%1 channels, %2 programmes, updated %3</source>
+        <translation>%1 ช่อง, %2 รายการ, อัปเดต %3</translation>
+    </message>
+    <message id="guide_result_kept">
+        <source>%1; the guide of %2 is kept</source>
+        <translation>%1; ยังใช้ผังรายการของ %2</translation>
     </message>
     <message id="guide_search_guide">
         <source>Search the guide's channels</source>
@@ -287,51 +330,6 @@
     <message id="guide_without_list">
         <source>Without a guide</source>
         <translation>ไม่มีผังรายการ</translation>
-=======
-    <message id="guide_failed_cancelled">
-        <source>Cancelled</source>
-        <translation>ยกเลิกแล้ว</translation>
-    </message>
-    <message id="guide_failed_cut_short">
-        <source>Cut short</source>
-        <translation>ขาดกลางคัน</translation>
-    </message>
-    <message id="guide_failed_file">
-        <source>The file could not be read</source>
-        <translation>อ่านไฟล์ไม่ได้</translation>
-    </message>
-    <message id="guide_failed_not_guide">
-        <source>Not a guide</source>
-        <translation>ไม่ใช่ผังรายการ</translation>
-    </message>
-    <message id="guide_failed_not_saved">
-        <source>Could not be saved</source>
-        <translation>บันทึกไม่ได้</translation>
-    </message>
-    <message id="guide_failed_too_large">
-        <source>Too large</source>
-        <translation>ใหญ่เกินไป</translation>
-    </message>
-    <message id="guide_failed_unreachable">
-        <source>Unreachable</source>
-        <translation>เข้าถึงไม่ได้</translation>
-    </message>
-    <message id="guide_not_read">
-        <source>Not read yet</source>
-        <translation>ยังไม่ได้อ่าน</translation>
-    </message>
-    <message id="guide_progress">
-        <source>%1 MB, %2 programmes</source>
-        <translation>%1 MB, %2 รายการ</translation>
-    </message>
-    <message id="guide_result">
-        <source>%1 channels, %2 programmes, updated %3</source>
-        <translation>%1 ช่อง, %2 รายการ, อัปเดต %3</translation>
-    </message>
-    <message id="guide_result_kept">
-        <source>%1; the guide of %2 is kept</source>
-        <translation>%1; ยังใช้ผังรายการของ %2</translation>
->>>>>>> fix/guideflow
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

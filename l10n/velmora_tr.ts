@@ -143,7 +143,6 @@
         <source>Find Movie</source>
         <translation>Film Bul</translation>
     </message>
-<<<<<<< HEAD
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Adres ekle</translation>
@@ -204,6 +203,34 @@
         <source>Days back</source>
         <translation>Geriye gün</translation>
     </message>
+    <message id="guide_failed_cancelled">
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message id="guide_failed_cut_short">
+        <source>Cut short</source>
+        <translation>Yarıda kesildi</translation>
+    </message>
+    <message id="guide_failed_file">
+        <source>The file could not be read</source>
+        <translation>Dosya okunamadı</translation>
+    </message>
+    <message id="guide_failed_not_guide">
+        <source>Not a guide</source>
+        <translation>Yayın akışı değil</translation>
+    </message>
+    <message id="guide_failed_not_saved">
+        <source>Could not be saved</source>
+        <translation>Kaydedilemedi</translation>
+    </message>
+    <message id="guide_failed_too_large">
+        <source>Too large</source>
+        <translation>Çok büyük</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>Unreachable</source>
+        <translation>Ulaşılamıyor</translation>
+    </message>
     <message id="guide_file_unreadable">
         <source>This file cannot be read</source>
         <translation>Bu dosya okunamıyor</translation>
@@ -248,6 +275,10 @@
         <source>This playlist names no guide. Add an address or a file.</source>
         <translation>Bu oynatma listesi bir yayın akışı belirtmiyor. Bir adres veya dosya ekleyin.</translation>
     </message>
+    <message id="guide_not_read">
+        <source>Not read yet</source>
+        <translation>Henüz okunmadı</translation>
+    </message>
     <message id="guide_offset">
         <source>Time offset</source>
         <translation>Saat farkı</translation>
@@ -260,9 +291,21 @@
         <source>Guide channel for “%1”</source>
         <translation>“%1” için yayın akışı kanalı</translation>
     </message>
+    <message id="guide_progress">
+        <source>%1 MB, %2 programmes</source>
+        <translation>%1 MB, %2 program</translation>
+    </message>
     <message id="guide_reading">
         <source>Reading the guide: %1</source>
         <translation>Yayın akışı okunuyor: %1</translation>
+    </message>
+    <message id="guide_result">
+        <source>%1 channels, %2 programmes, updated %3</source>
+        <translation>%1 kanal, %2 program, güncellendi %3</translation>
+    </message>
+    <message id="guide_result_kept">
+        <source>%1; the guide of %2 is kept</source>
+        <translation>%1; %2 tarihli yayın akışı korunuyor</translation>
     </message>
     <message id="guide_search_guide">
         <source>Search the guide's channels</source>
@@ -287,51 +330,6 @@
     <message id="guide_without_list">
         <source>Without a guide</source>
         <translation>Yayın akışı olmayanlar</translation>
-=======
-    <message id="guide_failed_cancelled">
-        <source>Cancelled</source>
-        <translation>İptal edildi</translation>
-    </message>
-    <message id="guide_failed_cut_short">
-        <source>Cut short</source>
-        <translation>Yarıda kesildi</translation>
-    </message>
-    <message id="guide_failed_file">
-        <source>The file could not be read</source>
-        <translation>Dosya okunamadı</translation>
-    </message>
-    <message id="guide_failed_not_guide">
-        <source>Not a guide</source>
-        <translation>Yayın akışı değil</translation>
-    </message>
-    <message id="guide_failed_not_saved">
-        <source>Could not be saved</source>
-        <translation>Kaydedilemedi</translation>
-    </message>
-    <message id="guide_failed_too_large">
-        <source>Too large</source>
-        <translation>Çok büyük</translation>
-    </message>
-    <message id="guide_failed_unreachable">
-        <source>Unreachable</source>
-        <translation>Ulaşılamıyor</translation>
-    </message>
-    <message id="guide_not_read">
-        <source>Not read yet</source>
-        <translation>Henüz okunmadı</translation>
-    </message>
-    <message id="guide_progress">
-        <source>%1 MB, %2 programmes</source>
-        <translation>%1 MB, %2 program</translation>
-    </message>
-    <message id="guide_result">
-        <source>%1 channels, %2 programmes, updated %3</source>
-        <translation>%1 kanal, %2 program, güncellendi %3</translation>
-    </message>
-    <message id="guide_result_kept">
-        <source>%1; the guide of %2 is kept</source>
-        <translation>%1; %2 tarihli yayın akışı korunuyor</translation>
->>>>>>> fix/guideflow
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

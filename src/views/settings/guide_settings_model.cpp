@@ -222,13 +222,12 @@ void GuideSettingsModel::setOffsetMinutes(int minutes) {
     minutes = std::clamp(minutes, MIN_OFFSET, MAX_OFFSET);
     if (minutes == offsetMinutes())
         return;
-    m_storage.set(store_keys::GUIDE_OFFSET_MINUTES, QString::number(minutes));
+    // The flow stores it and maps the channels again, so the stored guide moves at once.
+    if (m_flow)
+        m_flow->setOffsetMinutes(minutes);
+    else
+        m_storage.set(store_keys::GUIDE_OFFSET_MINUTES, QString::number(minutes));
     emit settingsChanged();
-    // The offset is part of each channel's mapping: the stored guide shows it at once.
-    if (m_flow && m_flow->store()) {
-        m_flow->store()->remap(m_flow->playlistChannels());
-        emit m_flow->guideChanged();
-    }
 }
 
 int GuideSettingsModel::openChannel(int row) {
