@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     if (argc != 3)
         return 2;
     QString error;
-    auto store = GuideStore::open(QString::fromLocal8Bit(argv[1]), QStringLiteral("1"), &error);
+    auto store = GuideStore::open(QString::fromLocal8Bit(argv[1]), QStringLiteral("7"), &error);
     if (!store) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
