@@ -47,7 +47,6 @@ FocusScope {
         objectName: "guidePickSearch"
         anchors { top: current.bottom; topMargin: 10; left: parent.left; right: parent.right }
         hint: qsTrId("guide_search_guide")
-        focus: true
         onChanged: text => root.dialogModel.search(text)
         field.Keys.onDownPressed: root.step(1)
         field.Keys.onReturnPressed: root.pick(Math.max(0, root.dialogModel.cursor))
@@ -153,5 +152,9 @@ FocusScope {
             KeyNavigation.tab: search.field
             onClicked: DialogService.close(root.dialogId)
         }
+    }
+
+    AfterLayoutMixin {
+        onAfterFirstLayout: search.field.forceActiveFocus()
     }
 }

@@ -481,7 +481,7 @@ FocusScope {
                     incrementCurrentIndex()
                     event.accepted = true
                 } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
-                    vm.openChannel(currentIndex)
+                    page.openChannel(currentIndex)
                     event.accepted = true
                 }
             }
@@ -541,10 +541,25 @@ FocusScope {
                     onClicked: {
                         channelList.currentIndex = channelRow.index // qmllint disable unqualified
                         channelList.forceActiveFocus() // qmllint disable unqualified
-                        vm.openChannel(channelRow.index) // qmllint disable unqualified
+                        page.openChannel(channelRow.index) // qmllint disable unqualified
                     }
                 }
             }
+        }
+    }
+
+    // The pick dialog's id while it is open: the channel list takes the keyboard back after it.
+    property int pickDialog: -1
+    function openChannel(row) {
+        page.pickDialog = vm.openChannel(row)
+    }
+    Connections {
+        target: DialogService
+        function onDialogFinished(id, answer) {
+            if (id !== page.pickDialog)
+                return
+            page.pickDialog = -1
+            channelList.forceActiveFocus()
         }
     }
 

@@ -147,13 +147,13 @@ bool GuideSettingsModel::addFilePath(const QString& path) {
         setAddMessage(text("guide_file_unreadable"));
         return false;
     }
-    const QString canonical = info.canonicalFilePath();
-    if (isListed(canonical)) {
+    const QString absolute = info.absoluteFilePath();
+    if (isListed(absolute)) {
         setAddMessage(text("guide_already_listed"));
         return false;
     }
     setAddMessage({});
-    m_flow->addUserSource(canonical);
+    m_flow->addUserSource(absolute);
     return true;
 }
 
