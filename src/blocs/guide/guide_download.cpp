@@ -8,8 +8,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <qcoro/qcorosignal.h>
-
 #include <memory>
 
 namespace {
@@ -65,9 +63,23 @@ GuideDownload::GuideDownload(HttpClient& client, QObject* parent)
     : QObject(parent)
     , m_client(client) {}
 
+void GuideDownload::wake() {
+    if (!m_waiting || m_resumePosted)
+        return;
+    m_resumePosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_resumePosted = false;
+            if (const std::coroutine_handle<> waiting = std::exchange(m_waiting, {}))
+                waiting.resume();
+        },
+        Qt::QueuedConnection);
+}
+
 void GuideDownload::cancel() {
     m_cancelled = true;
-    emit wake();
+    wake();
 }
 
 QCoro::Task<GuideDownload::Answer> GuideDownload::run(QUrl url, QString etag, QString lastModified,
@@ -140,7 +152,9 @@ QCoro::Task<GuideDownload::Answer> GuideDownload::run(QUrl url, QString etag, QS
             m_received += piece.size();
             emit progressed();
             QPointer<GuideDownload> self(this);
-            const bool taken = co_await feed(std::move(piece));
+            // Named: GCC 12 destroys temporaries of a co_await expression twice.
+            auto feeding = feed(std::move(piece));
+            const bool taken = co_await std::move(feeding);
             if (!self)
                 co_return Answer{};
             if (!taken) {
@@ -152,15 +166,11 @@ QCoro::Task<GuideDownload::Answer> GuideDownload::run(QUrl url, QString etag, QS
         }
         if (raw->isFinished())
             break;
-        QPointer<GuideDownload> self(this);
-        co_await qCoro(this, &GuideDownload::wake);
-        if (!self)
-            co_return Answer{};
+        co_await Wake{this};
     }
     pace.stop();
-    if (!raw->isFinished()) {
-        // An abort finishes the reply at once; this only guards against a late one.
-        co_await qCoro(raw, &QNetworkReply::finished);
-    }
+    // An abort finishes the reply at once; this only guards against a late one.
+    while (!raw->isFinished())
+        co_await Wake{this};
     co_return ending(raw, m_received, m_cancelled, m_tooSlow, m_refused, rejected);
 }

@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <coroutine>
 #include <functional>
 
 class HttpClient;
@@ -56,11 +57,21 @@ public:
 
 signals:
     void progressed();
-    // Internal: something arrived or the reply finished.
-    void wake();
 
 private:
+    // Resumes the waiting run once the event loop is back: readyRead and finished often come
+    // together, and the reply must not be read inside its own signal.
+    struct Wake {
+        GuideDownload* download;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> waiting) { download->m_waiting = waiting; }
+        void await_resume() const noexcept {}
+    };
+    void wake();
+
     HttpClient& m_client;
+    std::coroutine_handle<> m_waiting;
+    bool m_resumePosted = false;
     bool m_cancelled = false;
     bool m_tooSlow = false;
     bool m_refused = false;

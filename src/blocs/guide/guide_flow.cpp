@@ -351,8 +351,10 @@ QCoro::Task<void> GuideFlow::remapTask() {
     const ChannelList channels = d->channels;
     const qint64 offset = qint64(offsetMinutes()) * 60;
     QPointer<GuideFlow> self(this);
-    co_await QtConcurrent::run(
+    // Futures are named: GCC 12 destroys temporaries of a co_await expression twice.
+    QFuture<void> remapping = QtConcurrent::run(
         [store, channels, offset] { store->remap(mappedChannels(channels, offset)); });
+    co_await remapping;
     if (self && store == d->store)
         emit guideChanged();
 }
@@ -431,7 +433,8 @@ QCoro::Task<void> GuideFlow::runQueue() {
     const QList<GuidePlaylistChannel> mapped = co_await building;
     while (self && generation == d->generation && !d->queue.isEmpty()) {
         const GuideSource source = d->queue.takeFirst();
-        co_await readSource(store, mapped, source);
+        auto reading = readSource(store, mapped, source);
+        co_await std::move(reading);
         if (!self)
             co_return;
         emit resultsChanged();
@@ -446,6 +449,17 @@ QCoro::Task<void> GuideFlow::runQueue() {
     }
     d->queue.clear();
     setBusy(false);
+}
+
+QCoro::Task<bool> GuideFlow::feedPiece(std::shared_ptr<GuideImport> import, QByteArray piece) {
+    QPointer<GuideFlow> self(this);
+    QFuture<bool> feeding = QtConcurrent::run([import, piece] { return import->feed(piece); });
+    const bool taken = co_await feeding;
+    if (self) {
+        d->programmes = import->programmesRead();
+        noteProgress(false);
+    }
+    co_return taken;
 }
 
 QCoro::Task<void> GuideFlow::readSource(std::shared_ptr<GuideStore> store,
@@ -464,15 +478,10 @@ QCoro::Task<void> GuideFlow::readSource(std::shared_ptr<GuideStore> store,
     noteProgress(true);
     QPointer<GuideFlow> self(this);
 
-    // Each piece is read on a worker, in order: the next only once the last is done.
-    auto feed = [this, self, import](QByteArray piece) -> QCoro::Task<bool> {
-        const bool taken =
-            co_await QtConcurrent::run([import, piece] { return import->feed(piece); });
-        if (self) {
-            d->programmes = import->programmesRead();
-            noteProgress(false);
-        }
-        co_return taken;
+    // Each piece is read on a worker, in order: the next only once the last is done. A plain
+    // lambda around a member coroutine: GCC 12 frees a coroutine lambda's parameters twice.
+    GuideDownload::Feed feed = [this, import](QByteArray piece) {
+        return feedPiece(import, std::move(piece));
     };
 
     QString failure;
@@ -481,8 +490,9 @@ QCoro::Task<void> GuideFlow::readSource(std::shared_ptr<GuideStore> store,
     bool complete = false;
     if (source.kind == GuideSource::Kind::UserFile) {
         auto file = std::make_shared<QFile>(source.address);
-        const bool opened =
-            co_await QtConcurrent::run([file] { return file->open(QIODevice::ReadOnly); });
+        QFuture<bool> opening =
+            QtConcurrent::run([file] { return file->open(QIODevice::ReadOnly); });
+        const bool opened = co_await opening;
         if (!self)
             co_return;
         if (!opened) {
@@ -490,14 +500,16 @@ QCoro::Task<void> GuideFlow::readSource(std::shared_ptr<GuideStore> store,
         } else {
             bool going = true;
             while (going) {
-                const QByteArray piece =
-                    co_await QtConcurrent::run([file] { return file->read(kFilePiece); });
+                QFuture<QByteArray> reading =
+                    QtConcurrent::run([file] { return file->read(kFilePiece); });
+                const QByteArray piece = co_await reading;
                 if (!self)
                     co_return;
                 if (piece.isEmpty())
                     break;
                 d->bytes += piece.size();
-                going = co_await feed(piece);
+                auto feeding = feed(piece);
+                going = co_await std::move(feeding);
                 if (!self)
                     co_return;
             }
@@ -517,8 +529,14 @@ QCoro::Task<void> GuideFlow::readSource(std::shared_ptr<GuideStore> store,
             d->bytes = download->received();
             noteProgress(false);
         });
-        auto running = download->run(QUrl(source.address), conditional ? before->etag : QString(),
-                                     conditional ? before->lastModified : QString(), feed);
+        // Plain statements: GCC 12 mishandles temporaries of conditional expressions in
+        // coroutines.
+        QString askEtag, askModified;
+        if (conditional) {
+            askEtag = before->etag;
+            askModified = before->lastModified;
+        }
+        auto running = download->run(QUrl(source.address), askEtag, askModified, feed);
         const GuideDownload::Answer answer = co_await std::move(running);
         if (!self)
             co_return;
@@ -553,16 +571,18 @@ QCoro::Task<void> GuideFlow::readSource(std::shared_ptr<GuideStore> store,
     }
 
     if (complete) {
-        const bool stored = co_await QtConcurrent::run(
+        QFuture<bool> finishing = QtConcurrent::run(
             [import, etag, lastModified] { return import->finish(etag, lastModified); });
+        const bool stored = co_await finishing;
         if (!self)
             co_return;
         d->programmes = import->programmesRead();
         if (stored) {
             emit guideChanged();
         } else {
-            failure = import->error() == GuideReadError::None ? reason::notSaved
-                                                              : reasonOf(import->error());
+            failure = reasonOf(import->error());
+            if (failure.isEmpty())
+                failure = reason::notSaved;
         }
     } else {
         import->cancel();
@@ -570,7 +590,9 @@ QCoro::Task<void> GuideFlow::readSource(std::shared_ptr<GuideStore> store,
     if (d->cancelRequested && !failure.isEmpty())
         failure = reason::cancelled;
     if (notModified || !failure.isEmpty()) {
-        GuideStore::SourceState state = before.value_or(GuideStore::SourceState{});
+        GuideStore::SourceState state;
+        if (before)
+            state = *before;
         state.sourceId = id;
         if (notModified) {
             // Unchanged since the last read: that guide stands, checked now.

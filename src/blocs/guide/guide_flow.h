@@ -13,6 +13,7 @@
 
 class ContentBloc;
 class ContentRepository;
+class GuideImport;
 class GuideStore;
 class StorageRepository;
 class TimerSource;
@@ -78,6 +79,7 @@ private:
     QCoro::Task<void> runQueue();
     QCoro::Task<void> readSource(std::shared_ptr<GuideStore> store,
                                  QList<GuidePlaylistChannel> channels, GuideSource source);
+    QCoro::Task<bool> feedPiece(std::shared_ptr<GuideImport> import, QByteArray piece);
     void saveUserSources();
     void setBusy(bool busy);
     void noteProgress(bool force);
