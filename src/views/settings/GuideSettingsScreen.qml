@@ -345,7 +345,7 @@ FocusScope {
             id: daysBackRow
             objectName: "guideDaysBack"
             label: qsTrId("guide_days_back")
-            value: String(vm.daysBack)
+            value: vm.daysBackText
             onStep: by => vm.stepDaysBack(by)
             KeyNavigation.tab: daysAheadRow
             KeyNavigation.backtab: reloadButton
@@ -356,7 +356,7 @@ FocusScope {
             id: daysAheadRow
             objectName: "guideDaysAhead"
             label: qsTrId("guide_days_ahead")
-            value: String(vm.daysAhead)
+            value: vm.daysAheadText
             onStep: by => vm.stepDaysAhead(by)
             KeyNavigation.tab: limitRow
             KeyNavigation.backtab: daysBackRow

@@ -83,6 +83,14 @@ int GuideSettingsModel::daysAhead() const {
     return std::clamp(m_storage.get(store_keys::GUIDE_DAYS_AHEAD), MIN_DAYS_AHEAD, MAX_DAYS_AHEAD);
 }
 
+QString GuideSettingsModel::daysBackText() const {
+    return number(daysBack());
+}
+
+QString GuideSettingsModel::daysAheadText() const {
+    return number(daysAhead());
+}
+
 QString GuideSettingsModel::limitText() const {
     return limitTextOf(m_storage.get(store_keys::GUIDE_UNPACKED_LIMIT_MB));
 }

@@ -26,6 +26,9 @@ class GuideSettingsModel : public QObject {
     Q_PROPERTY(QString addMessage READ addMessage NOTIFY addMessageChanged)
     Q_PROPERTY(int daysBack READ daysBack NOTIFY settingsChanged)
     Q_PROPERTY(int daysAhead READ daysAhead NOTIFY settingsChanged)
+    // The two numbers in the interface language's digits.
+    Q_PROPERTY(QString daysBackText READ daysBackText NOTIFY settingsChanged)
+    Q_PROPERTY(QString daysAheadText READ daysAheadText NOTIFY settingsChanged)
     Q_PROPERTY(QString limitText READ limitText NOTIFY settingsChanged)
     Q_PROPERTY(int offsetMinutes READ offsetMinutes NOTIFY settingsChanged)
     Q_PROPERTY(QString offsetText READ offsetText NOTIFY settingsChanged)
@@ -59,6 +62,8 @@ public:
     QString addMessage() const { return m_addMessage; }
     int daysBack() const;
     int daysAhead() const;
+    QString daysBackText() const;
+    QString daysAheadText() const;
     QString limitText() const;
     int offsetMinutes() const;
     QString offsetText() const { return offsetTextOf(offsetMinutes()); }
