@@ -1,8 +1,12 @@
+#include "blocs/guide/guide_flow.h"
+#include "models/xmltv_records.h"
 #include "repositories/guide_import.h"
 #include "repositories/guide_store.h"
+#include "shared/app_globals.h"
 #include "shared/app_localizations.h"
 #include "shared/store_keys.h"
 #include "support/app_fixture.h"
+#include "support/fake_peers.h"
 #include "views/settings/guide_channel_list_model.h"
 #include "views/settings/guide_channel_search_model.h"
 #include "views/settings/guide_settings_model.h"
@@ -188,6 +192,56 @@ private slots:
         QCOMPARE(page.coverageText(), AppLocalizations::text("guide_no_playlist"));
         QCOMPARE(page.sources()->count(), 0);
         QCOMPARE(page.openChannel(0), -1);
+    }
+
+    // Only http and https addresses with a host become guide sources; anything else is
+    // refused with the page's message and nothing is added or fetched.
+    void addAddress_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("message"); // empty: taken
+        const QString invalid = AppLocalizations::text("guide_address_invalid");
+        QTest::newRow("http") << "http://127.0.0.1:9/a.xml"
+                              << "";
+        QTest::newRow("https, blanks around") << "  https://127.0.0.1:9/b.xml.gz "
+                                              << "";
+        QTest::newRow("empty") << "" << invalid;
+        QTest::newRow("ftp") << "ftp://127.0.0.1/a.xml" << invalid;
+        QTest::newRow("a local file by address") << "file:///etc/passwd" << invalid;
+        QTest::newRow("no host") << "http:///a.xml" << invalid;
+        QTest::newRow("no scheme") << "127.0.0.1/a.xml" << invalid;
+        QTest::newRow("a script") << "javascript:alert(1)" << invalid;
+        QTest::newRow("a control inside") << "http://127.0.0.1:9/a\x01.xml" << invalid;
+        QTest::newRow("too long") << "http://127.0.0.1:9/" + QString(2000, 'a') << invalid;
+        QTest::newRow("the playlist's own")
+            << "http://127.0.0.1:9/own.xml" << AppLocalizations::text("guide_already_listed");
+    }
+    void addAddress() {
+        QFETCH(QString, address);
+        QFETCH(QString, message);
+        test_support::M3uHost host;
+        host.setPlaylist("/p.m3u", "#EXTM3U x-tvg-url=\"http://127.0.0.1:9/own.xml\"\n"
+                                   "#EXTINF:-1 tvg-id=\"one.tv\",One\nhttp://127.0.0.1:1/1.ts\n");
+        GuideFlow* flow = m_fx->graph->guideFlow();
+        m_fx->storage->set(store_keys::RECENT_PLAYLIST_ID, QString("7"));
+        test_support::updateSession([](PlaylistSession& s) { s.isM3uPlaylist = true; });
+        m_fx->content->loadContents(host.url("/p.m3u"));
+        QVERIFY(QTest::qWaitFor([&] { return flow->store() && flow->sources().size() == 1; }));
+        QVERIFY(QTest::qWaitFor([&] { return !flow->busy(); }, 15000));
+        GuideSettingsModel page({*m_fx->storage, flow}, m_fx->context());
+        QVERIFY(page.available());
+        QSignalSpy sources(flow, &GuideFlow::sourcesChanged);
+        QCOMPARE(page.addAddress(address), message.isEmpty());
+        QCOMPARE(page.addMessage(), message);
+        QCOMPARE(flow->sources().size(), message.isEmpty() ? 2 : 1);
+        QCOMPARE(page.sources()->count(), flow->sources().size());
+        if (message.isEmpty()) {
+            QCOMPARE(flow->sources().last().address, address.trimmed());
+            QCOMPARE(page.sources()->index(1).data(GuideSourceListModel::RemovableRole).toBool(),
+                     true);
+        } else {
+            QCOMPARE(sources.size(), 0);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !flow->busy(); }, 15000));
     }
 
     // The channel list: the channels without a guide or all of them, narrowed by a search
