@@ -11,12 +11,15 @@
 #include "support/fake_peers.h"
 #include "support/test_http_server.h"
 #include "views/settings/guide_settings_model.h"
+#include "views/settings/guide_source_list_model.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <zlib.h>
 
 using test_support::click;
 using test_support::findItem;
@@ -37,6 +40,21 @@ QByteArray guideWith(const QList<std::pair<QByteArray, QByteArray>>& channels) {
         xml += "  <programme start=\"" + at(-30) + "\" stop=\"" + at(30) + "\" channel=\"" + id +
                "\"><title>" + name + " tonight</title></programme>\n";
     return xml + "</tv>\n";
+}
+
+// The bytes as a gzip member, as guide hosts serve them.
+QByteArray gzipped(const QByteArray& bytes) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&stream, uLong(bytes.size()))) + 32, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
 }
 
 } // namespace
@@ -93,6 +111,13 @@ class TestGuideSettingsScreen : public QObject {
         for (QQuickItem* title : findItems(root(), "guideChannelTitle"))
             out << title->property("text").toString();
         return out;
+    }
+    // The flow's result line for a source label.
+    QString resultOf(const QString& label) const {
+        for (const GuideFlow::SourceResult& result : m_flow->results())
+            if (result.label == label)
+                return result.line;
+        return {};
     }
     bool focused(const QString& name) const {
         QQuickItem* found = item(name);
@@ -154,22 +179,25 @@ private slots:
         test_support::installEnglishCatalogue();
         m_fx = std::make_unique<test_support::AppFixture>();
         m_host = std::make_unique<test_support::M3uHost>();
-        // The playlist names a guide on a port nothing listens on; the guide itself is a file
-        // the user added. "One" and "Two" find their guide by tvg-id; "Lonely Hearts" none.
+        // The playlist names a gzipped guide served here, where "One" and "Two" find theirs by
+        // tvg-id; the user adds a file holding the guide channel "Solitary Channel", which
+        // "Lonely Hearts" can only be given by a pick.
+        m_host->setPlaylist("/epg.xml.gz",
+                            gzipped(guideWith({{"one.tv", "One"}, {"two.tv", "Two"}})));
         QVERIFY(m_guideDir.isValid());
         m_guideFile = m_guideDir.filePath("guide.xml");
         QFile guide(m_guideFile);
         QVERIFY(guide.open(QIODevice::WriteOnly));
-        guide.write(
-            guideWith({{"one.tv", "One"}, {"two.tv", "Two"}, {"solitary.tv", "Solitary Channel"}}));
+        guide.write(guideWith({{"solitary.tv", "Solitary Channel"}}));
         guide.close();
-        m_host->setPlaylist("/p.m3u", "#EXTM3U x-tvg-url=\"http://127.0.0.1:9/epg.xml\"\n"
-                                      "#EXTINF:-1 tvg-id=\"one.tv\" group-title=\"News\",One\n"
-                                      "http://127.0.0.1:1/live/u/p/1.ts\n"
-                                      "#EXTINF:-1 tvg-id=\"two.tv\" group-title=\"News\",Two\n"
-                                      "http://127.0.0.1:1/live/u/p/2.ts\n"
-                                      "#EXTINF:-1 group-title=\"News\",Lonely Hearts\n"
-                                      "http://127.0.0.1:1/live/u/p/3.ts\n");
+        m_host->setPlaylist("/p.m3u", "#EXTM3U x-tvg-url=\"" + m_host->url("/epg.xml.gz").toUtf8() +
+                                          "\"\n"
+                                          "#EXTINF:-1 tvg-id=\"one.tv\" group-title=\"News\",One\n"
+                                          "http://127.0.0.1:1/live/u/p/1.ts\n"
+                                          "#EXTINF:-1 tvg-id=\"two.tv\" group-title=\"News\",Two\n"
+                                          "http://127.0.0.1:1/live/u/p/2.ts\n"
+                                          "#EXTINF:-1 group-title=\"News\",Lonely Hearts\n"
+                                          "http://127.0.0.1:1/live/u/p/3.ts\n");
         // The flow follows the playlist from its first load on.
         m_flow = m_fx->graph->guideFlow();
         QVERIFY(m_flow);
@@ -179,6 +207,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return m_flow->store() && m_flow->sources().size() == 1; },
                                 20000));
         QVERIFY(idle());
+        QVERIFY(QTest::qWaitFor([this] { return m_flow->store()->coverage().byId == 2; }, 20000));
         m_flow->addUserSource(m_guideFile);
         QVERIFY(QTest::qWaitFor(
             [this] {
@@ -214,22 +243,25 @@ private slots:
         QVERIFY(idle());
     }
 
-    // The page shows the playlist's own guide (unreachable, said so) and the user's file with
-    // its result, the coverage of the playlist's channels and the one without a guide.
+    // The page shows the playlist's own guide (an x-tvg-url on 127.0.0.1, gzipped) and the
+    // user's file, each with its result, the coverage of the playlist's channels and the one
+    // without a guide.
     void playlistGuide() {
         QTRY_COMPARE(sourceLabels().size(), 2);
-        QCOMPARE(sourceLabels().first(), "127.0.0.1:9/epg.xml");
+        QCOMPARE(sourceLabels().first(),
+                 QUrl(m_host->url("/epg.xml.gz")).authority() + "/epg.xml.gz");
         QCOMPARE(sourceLabels().last(), m_guideFile);
-        const QList<QQuickItem*> lines = findItems(root(), "guideSourceLine");
-        QTRY_VERIFY(lines.first()->property("text").toString().size() >
-                    AppLocalizations::text("guide_kind_playlist").size() + 3);
-        QVERIFY(lines.first()->property("text").toString().startsWith(
-            AppLocalizations::text("guide_kind_playlist")));
-        QVERIFY(
-            findItem(item("guideSource0"), "guideSourceLine")->property("color").value<QColor>() !=
-            findItem(item("guideSource1"), "guideSourceLine")->property("color").value<QColor>());
-        QVERIFY(lines.last()->property("text").toString().startsWith(
-            AppLocalizations::text("guide_kind_file")));
+        for (const int row : {0, 1}) {
+            const QString line =
+                findItem(item(QString("guideSource%1").arg(row)), "guideSourceLine")
+                    ->property("text")
+                    .toString();
+            QVERIFY2(line.startsWith(AppLocalizations::text(row == 0 ? "guide_kind_playlist"
+                                                                     : "guide_kind_file")) &&
+                         line.contains(resultOf(sourceLabels().value(row))) &&
+                         !resultOf(sourceLabels().value(row)).isEmpty(),
+                     qPrintable(line));
+        }
         QCOMPARE(coverage(), expectedCoverage(2, 3, 2, 0, 0, 1));
         QTRY_COMPARE(channelTitles(), QStringList{"Lonely Hearts"});
         // Only the user's own source can be removed.
@@ -263,7 +295,9 @@ private slots:
         QTRY_COMPARE(sourceLabels().size(), 3);
         QVERIFY(item("guideAddressField")->property("text").toString().isEmpty());
         QVERIFY(idle());
-        // Nothing answers there: its line names the reason.
+        // Nothing answers there: its line names the reason, marked as a failure.
+        QTRY_VERIFY(vm()->sources()->index(2).data(GuideSourceListModel::FailedRole).toBool());
+        QVERIFY(!vm()->sources()->index(0).data(GuideSourceListModel::FailedRole).toBool());
         QTRY_VERIFY(
             findItem(item("guideSource2"), "guideSourceLine")->property("text").toString() !=
             AppLocalizations::text("guide_kind_address"));
