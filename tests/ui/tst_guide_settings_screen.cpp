@@ -359,12 +359,23 @@ private slots:
         key(Qt::Key_Down);
         key(Qt::Key_Return);
         QTRY_VERIFY(!item("frameDialog"));
-        QTRY_COMPARE(coverage(), expectedCoverage(3, 3, 2, 0, 0, 0) + " " +
+        QTRY_COMPARE(coverage(), expectedCoverage(3, 3, 2, 0, 0, 0) + "\n" +
                                      AppLocalizations::text("guide_coverage_chosen").arg(1));
         QTRY_VERIFY(channelTitles().isEmpty());
         const QHash<QString, QString> chosen = m_flow->store()->chosenChannels();
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.begin().value(), "solitary.tv");
+        // Its programmes come with the read the pick starts.
+        QVERIFY(idle());
+        QTRY_VERIFY(m_flow->store()
+                        ->nowAndNext({chosen.begin().key()}, QDateTime::currentSecsSinceEpoch())
+                        .value(chosen.begin().key())
+                        .now);
+        QCOMPARE(m_flow->store()
+                     ->nowAndNext({chosen.begin().key()}, QDateTime::currentSecsSinceEpoch())
+                     .value(chosen.begin().key())
+                     .now->title,
+                 "Solitary Channel tonight");
         shot("picked");
 
         // All channels: each with where its guide comes from.
@@ -384,7 +395,7 @@ private slots:
         QVERIFY(idle());
         QCOMPARE(m_flow->store()->chosenChannels(), chosen);
         QCOMPARE(m_flow->store()->mappedChannel(chosen.begin().key()).first, "solitary.tv");
-        QTRY_COMPARE(coverage(), expectedCoverage(3, 3, 2, 0, 0, 0) + " " +
+        QTRY_COMPARE(coverage(), expectedCoverage(3, 3, 2, 0, 0, 0) + "\n" +
                                      AppLocalizations::text("guide_coverage_chosen").arg(1));
 
         // Match automatically gives the channel back to the program's own match.

@@ -44,6 +44,10 @@ bool GuideChannelPickModel::pick(int row) {
     if (id.isEmpty())
         return false;
     m_flow.chooseGuideChannel(m_key, id);
+    // The store keeps programmes only of guide channels some playlist channel mapped onto:
+    // those of a newly picked one come with the next read.
+    if (!m_flow.busy())
+        m_flow.reload();
     return true;
 }
 

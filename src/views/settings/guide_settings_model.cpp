@@ -290,7 +290,7 @@ void GuideSettingsModel::readGuide() {
                                 number(c.byLoose), number(c.without));
             if (c.byChoice > 0)
                 coverage +=
-                    QLatin1Char(' ') + text("guide_coverage_chosen").arg(number(c.byChoice));
+                    QLatin1Char('\n') + text("guide_coverage_chosen").arg(number(c.byChoice));
         }
         m_channels.setChannels(std::move(channels), c.withoutKeys, store->chosenChannels(),
                                [flow = m_flow](const QString& key) {
