@@ -62,6 +62,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, \
 qml6-module-qtquick-window, qml6-module-qtqml, qml6-module-qtqml-models, \
 qml6-module-qtqml-workerscript, qml6-module-qt5compat-graphicaleffects, qt6-qpa-plugins, \
+qml6-module-qtquick-dialogs, qml6-module-qtquick-layouts, qml6-module-qt-labs-folderlistmodel, \
 libqt6svg6, \
 qt6-translations-l10n, libgl1-mesa-dri")
 # The interface languages written in Thai, Devanagari, Hebrew and Chinese need fonts the

@@ -317,6 +317,16 @@ set(VELMORA_UI_SOURCES
     src/views/search/search_screen_model.h
     src/views/settings/check_list_model.cpp
     src/views/settings/check_list_model.h
+    src/views/settings/guide_channel_list_model.cpp
+    src/views/settings/guide_channel_list_model.h
+    src/views/settings/guide_channel_pick_model.cpp
+    src/views/settings/guide_channel_pick_model.h
+    src/views/settings/guide_channel_search_model.cpp
+    src/views/settings/guide_channel_search_model.h
+    src/views/settings/guide_settings_model.cpp
+    src/views/settings/guide_settings_model.h
+    src/views/settings/guide_source_list_model.cpp
+    src/views/settings/guide_source_list_model.h
     src/views/settings/setting_lock_model.cpp
     src/views/settings/setting_lock_model.h
     src/views/settings/setting_screen_model.cpp
@@ -403,6 +413,8 @@ set(VELMORA_QML
     src/views/settings/CheckListWidget.qml
     src/views/settings/ColorWheel.qml
     src/views/settings/ColorWheelPicker.qml
+    src/views/settings/GuideChannelPickWidget.qml
+    src/views/settings/GuideSettingsScreen.qml
     src/views/settings/LockCategoryListWidget.qml
     src/views/settings/SettingBtn.qml
     src/views/settings/SettingLockWidget.qml

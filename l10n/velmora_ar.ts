@@ -143,6 +143,66 @@
         <source>Find Movie</source>
         <translation>العثور على فيلم</translation>
     </message>
+    <message id="guide_add_address">
+        <source>Add Address</source>
+        <translation>إضافة عنوان</translation>
+    </message>
+    <message id="guide_add_file">
+        <source>Add File</source>
+        <translation>إضافة ملف</translation>
+    </message>
+    <message id="guide_address_hint">
+        <source>Guide address (http:// or https://)</source>
+        <translation>عنوان الدليل (http:// أو https://)</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>Enter a guide address that starts with http:// or https://</source>
+        <translation>أدخل عنوانًا يبدأ بـ http:// أو https://</translation>
+    </message>
+    <message id="guide_all_channels">
+        <source>All channels</source>
+        <translation>كل القنوات</translation>
+    </message>
+    <message id="guide_already_listed">
+        <source>This guide is already in the list</source>
+        <translation>هذا الدليل موجود في القائمة بالفعل</translation>
+    </message>
+    <message id="guide_channel_chosen">
+        <source>Chosen: %1</source>
+        <translation>المختار: %1</translation>
+    </message>
+    <message id="guide_channel_found">
+        <source>Has a guide</source>
+        <translation>لها دليل</translation>
+    </message>
+    <message id="guide_channel_none">
+        <source>No guide</source>
+        <translation>لا يوجد دليل</translation>
+    </message>
+    <message id="guide_coverage">
+        <source>%1 of %2 channels have a guide: %3 by id, %4 by name, %5 by a looser name; %6 without</source>
+        <translation>%1 من %2 قناة لها دليل: %3 بالمعرّف، %4 بالاسم، %5 باسم مقارب؛ %6 بدون دليل</translation>
+    </message>
+    <message id="guide_coverage_chosen">
+        <source>%1 chosen by you.</source>
+        <translation>%1 اخترتها بنفسك.</translation>
+    </message>
+    <message id="guide_coverage_none">
+        <source>No guide has been read for this playlist yet.</source>
+        <translation>لم تتم قراءة أي دليل لقائمة التشغيل هذه بعد.</translation>
+    </message>
+    <message id="guide_coverage_title">
+        <source>Coverage</source>
+        <translation>التغطية</translation>
+    </message>
+    <message id="guide_days_ahead">
+        <source>Days ahead</source>
+        <translation>أيام قادمة</translation>
+    </message>
+    <message id="guide_days_back">
+        <source>Days back</source>
+        <translation>أيام سابقة</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>أُلغي</translation>
@@ -171,13 +231,73 @@
         <source>Unreachable</source>
         <translation>يتعذّر الوصول إليه</translation>
     </message>
+    <message id="guide_file_unreadable">
+        <source>This file cannot be read</source>
+        <translation>تعذرت قراءة هذا الملف</translation>
+    </message>
+    <message id="guide_gigabytes">
+        <source>%1 GB</source>
+        <translation>%1 غيغابايت</translation>
+    </message>
+    <message id="guide_kind_address">
+        <source>Added address</source>
+        <translation>عنوان مضاف</translation>
+    </message>
+    <message id="guide_kind_file">
+        <source>Added file</source>
+        <translation>ملف مضاف</translation>
+    </message>
+    <message id="guide_kind_playlist">
+        <source>From the playlist</source>
+        <translation>من قائمة التشغيل</translation>
+    </message>
+    <message id="guide_match_automatically">
+        <source>Match automatically</source>
+        <translation>مطابقة تلقائية</translation>
+    </message>
+    <message id="guide_megabytes">
+        <source>%1 MB</source>
+        <translation>%1 ميغابايت</translation>
+    </message>
+    <message id="guide_no_channels">
+        <source>No channels to show</source>
+        <translation>لا توجد قنوات لعرضها</translation>
+    </message>
+    <message id="guide_no_matches">
+        <source>No guide channel matches</source>
+        <translation>لا توجد قناة مطابقة في الدليل</translation>
+    </message>
+    <message id="guide_no_playlist">
+        <source>No playlist is selected</source>
+        <translation>لم يتم اختيار قائمة تشغيل</translation>
+    </message>
+    <message id="guide_no_sources">
+        <source>This playlist names no guide. Add an address or a file.</source>
+        <translation>لا تذكر قائمة التشغيل هذه أي دليل. أضف عنوانًا أو ملفًا.</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>لم يُقرأ بعد</translation>
     </message>
+    <message id="guide_offset">
+        <source>Time offset</source>
+        <translation>فرق التوقيت</translation>
+    </message>
+    <message id="guide_pick_hint">
+        <source>Pick the guide channel whose programmes this channel shows.</source>
+        <translation>اختر قناة الدليل التي تعرض هذه القناة برامجها.</translation>
+    </message>
+    <message id="guide_pick_title">
+        <source>Guide channel for “%1”</source>
+        <translation>قناة الدليل لـ «%1»</translation>
+    </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>
         <translation>%1 ميغابايت، %2 برنامج</translation>
+    </message>
+    <message id="guide_reading">
+        <source>Reading the guide: %1</source>
+        <translation>جارٍ قراءة الدليل: %1</translation>
     </message>
     <message id="guide_result">
         <source>%1 channels, %2 programmes, updated %3</source>
@@ -186,6 +306,30 @@
     <message id="guide_result_kept">
         <source>%1; the guide of %2 is kept</source>
         <translation>%1؛ يُحتفظ بدليل %2</translation>
+    </message>
+    <message id="guide_search_guide">
+        <source>Search the guide's channels</source>
+        <translation>ابحث في قنوات الدليل</translation>
+    </message>
+    <message id="guide_settings">
+        <source>Programme Guide</source>
+        <translation>دليل البرامج</translation>
+    </message>
+    <message id="guide_settings_next_read">
+        <source>The days and the size apply from the next reading; the offset at once.</source>
+        <translation>تسري الأيام والحجم من القراءة التالية، وفرق التوقيت فورًا.</translation>
+    </message>
+    <message id="guide_size_limit">
+        <source>Largest guide (unpacked)</source>
+        <translation>أكبر حجم للدليل (بعد فك الضغط)</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide Sources</source>
+        <translation>مصادر الدليل</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>بدون دليل</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

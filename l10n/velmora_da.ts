@@ -143,6 +143,66 @@
         <source>Find Movie</source>
         <translation>Find film</translation>
     </message>
+    <message id="guide_add_address">
+        <source>Add Address</source>
+        <translation>Tilføj adresse</translation>
+    </message>
+    <message id="guide_add_file">
+        <source>Add File</source>
+        <translation>Tilføj fil</translation>
+    </message>
+    <message id="guide_address_hint">
+        <source>Guide address (http:// or https://)</source>
+        <translation>Guidens adresse (http:// eller https://)</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>Enter a guide address that starts with http:// or https://</source>
+        <translation>Indtast en adresse, der begynder med http:// eller https://</translation>
+    </message>
+    <message id="guide_all_channels">
+        <source>All channels</source>
+        <translation>Alle kanaler</translation>
+    </message>
+    <message id="guide_already_listed">
+        <source>This guide is already in the list</source>
+        <translation>Denne guide er allerede på listen</translation>
+    </message>
+    <message id="guide_channel_chosen">
+        <source>Chosen: %1</source>
+        <translation>Valgt: %1</translation>
+    </message>
+    <message id="guide_channel_found">
+        <source>Has a guide</source>
+        <translation>Har guide</translation>
+    </message>
+    <message id="guide_channel_none">
+        <source>No guide</source>
+        <translation>Ingen guide</translation>
+    </message>
+    <message id="guide_coverage">
+        <source>%1 of %2 channels have a guide: %3 by id, %4 by name, %5 by a looser name; %6 without</source>
+        <translation>%1 af %2 kanaler har en guide: %3 via id, %4 via navn, %5 via et løsere navn; %6 uden</translation>
+    </message>
+    <message id="guide_coverage_chosen">
+        <source>%1 chosen by you.</source>
+        <translation>%1 valgt af dig.</translation>
+    </message>
+    <message id="guide_coverage_none">
+        <source>No guide has been read for this playlist yet.</source>
+        <translation>Der er endnu ikke læst nogen guide for denne afspilningsliste.</translation>
+    </message>
+    <message id="guide_coverage_title">
+        <source>Coverage</source>
+        <translation>Dækning</translation>
+    </message>
+    <message id="guide_days_ahead">
+        <source>Days ahead</source>
+        <translation>Dage frem</translation>
+    </message>
+    <message id="guide_days_back">
+        <source>Days back</source>
+        <translation>Dage tilbage</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Annulleret</translation>
@@ -171,13 +231,73 @@
         <source>Unreachable</source>
         <translation>Kan ikke nås</translation>
     </message>
+    <message id="guide_file_unreadable">
+        <source>This file cannot be read</source>
+        <translation>Filen kan ikke læses</translation>
+    </message>
+    <message id="guide_gigabytes">
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message id="guide_kind_address">
+        <source>Added address</source>
+        <translation>Tilføjet adresse</translation>
+    </message>
+    <message id="guide_kind_file">
+        <source>Added file</source>
+        <translation>Tilføjet fil</translation>
+    </message>
+    <message id="guide_kind_playlist">
+        <source>From the playlist</source>
+        <translation>Fra afspilningslisten</translation>
+    </message>
+    <message id="guide_match_automatically">
+        <source>Match automatically</source>
+        <translation>Match automatisk</translation>
+    </message>
+    <message id="guide_megabytes">
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message id="guide_no_channels">
+        <source>No channels to show</source>
+        <translation>Ingen kanaler at vise</translation>
+    </message>
+    <message id="guide_no_matches">
+        <source>No guide channel matches</source>
+        <translation>Ingen guidekanal passer</translation>
+    </message>
+    <message id="guide_no_playlist">
+        <source>No playlist is selected</source>
+        <translation>Ingen afspilningsliste er valgt</translation>
+    </message>
+    <message id="guide_no_sources">
+        <source>This playlist names no guide. Add an address or a file.</source>
+        <translation>Denne afspilningsliste angiver ingen guide. Tilføj en adresse eller en fil.</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Ikke læst endnu</translation>
     </message>
+    <message id="guide_offset">
+        <source>Time offset</source>
+        <translation>Tidsforskydning</translation>
+    </message>
+    <message id="guide_pick_hint">
+        <source>Pick the guide channel whose programmes this channel shows.</source>
+        <translation>Vælg den guidekanal, hvis programmer denne kanal viser.</translation>
+    </message>
+    <message id="guide_pick_title">
+        <source>Guide channel for “%1”</source>
+        <translation>Guidekanal for “%1”</translation>
+    </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>
         <translation>%1 MB, %2 udsendelser</translation>
+    </message>
+    <message id="guide_reading">
+        <source>Reading the guide: %1</source>
+        <translation>Læser guiden: %1</translation>
     </message>
     <message id="guide_result">
         <source>%1 channels, %2 programmes, updated %3</source>
@@ -186,6 +306,30 @@
     <message id="guide_result_kept">
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; guiden fra %2 beholdes</translation>
+    </message>
+    <message id="guide_search_guide">
+        <source>Search the guide's channels</source>
+        <translation>Søg i guidens kanaler</translation>
+    </message>
+    <message id="guide_settings">
+        <source>Programme Guide</source>
+        <translation>Programguide</translation>
+    </message>
+    <message id="guide_settings_next_read">
+        <source>The days and the size apply from the next reading; the offset at once.</source>
+        <translation>Dagene og størrelsen gælder fra næste indlæsning, forskydningen med det samme.</translation>
+    </message>
+    <message id="guide_size_limit">
+        <source>Largest guide (unpacked)</source>
+        <translation>Største guide (udpakket)</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide Sources</source>
+        <translation>Guidekilder</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Uden guide</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

@@ -143,6 +143,66 @@
         <source>Find Movie</source>
         <translation>Εύρεση ταινίας</translation>
     </message>
+    <message id="guide_add_address">
+        <source>Add Address</source>
+        <translation>Προσθήκη διεύθυνσης</translation>
+    </message>
+    <message id="guide_add_file">
+        <source>Add File</source>
+        <translation>Προσθήκη αρχείου</translation>
+    </message>
+    <message id="guide_address_hint">
+        <source>Guide address (http:// or https://)</source>
+        <translation>Διεύθυνση οδηγού (http:// ή https://)</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>Enter a guide address that starts with http:// or https://</source>
+        <translation>Εισαγάγετε μια διεύθυνση που αρχίζει με http:// ή https://</translation>
+    </message>
+    <message id="guide_all_channels">
+        <source>All channels</source>
+        <translation>Όλα τα κανάλια</translation>
+    </message>
+    <message id="guide_already_listed">
+        <source>This guide is already in the list</source>
+        <translation>Αυτός ο οδηγός υπάρχει ήδη στη λίστα</translation>
+    </message>
+    <message id="guide_channel_chosen">
+        <source>Chosen: %1</source>
+        <translation>Επιλογή: %1</translation>
+    </message>
+    <message id="guide_channel_found">
+        <source>Has a guide</source>
+        <translation>Έχει οδηγό</translation>
+    </message>
+    <message id="guide_channel_none">
+        <source>No guide</source>
+        <translation>Χωρίς οδηγό</translation>
+    </message>
+    <message id="guide_coverage">
+        <source>%1 of %2 channels have a guide: %3 by id, %4 by name, %5 by a looser name; %6 without</source>
+        <translation>%1 από %2 κανάλια έχουν οδηγό: %3 με id, %4 με όνομα, %5 με παρόμοιο όνομα· %6 χωρίς</translation>
+    </message>
+    <message id="guide_coverage_chosen">
+        <source>%1 chosen by you.</source>
+        <translation>%1 επιλεγμένα από εσάς.</translation>
+    </message>
+    <message id="guide_coverage_none">
+        <source>No guide has been read for this playlist yet.</source>
+        <translation>Δεν έχει διαβαστεί ακόμη οδηγός για αυτή τη λίστα.</translation>
+    </message>
+    <message id="guide_coverage_title">
+        <source>Coverage</source>
+        <translation>Κάλυψη</translation>
+    </message>
+    <message id="guide_days_ahead">
+        <source>Days ahead</source>
+        <translation>Ημέρες μπροστά</translation>
+    </message>
+    <message id="guide_days_back">
+        <source>Days back</source>
+        <translation>Ημέρες πίσω</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Ακυρώθηκε</translation>
@@ -171,13 +231,73 @@
         <source>Unreachable</source>
         <translation>Μη προσβάσιμο</translation>
     </message>
+    <message id="guide_file_unreadable">
+        <source>This file cannot be read</source>
+        <translation>Αυτό το αρχείο δεν μπορεί να διαβαστεί</translation>
+    </message>
+    <message id="guide_gigabytes">
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message id="guide_kind_address">
+        <source>Added address</source>
+        <translation>Προστιθέμενη διεύθυνση</translation>
+    </message>
+    <message id="guide_kind_file">
+        <source>Added file</source>
+        <translation>Προστιθέμενο αρχείο</translation>
+    </message>
+    <message id="guide_kind_playlist">
+        <source>From the playlist</source>
+        <translation>Από τη λίστα</translation>
+    </message>
+    <message id="guide_match_automatically">
+        <source>Match automatically</source>
+        <translation>Αυτόματη αντιστοίχιση</translation>
+    </message>
+    <message id="guide_megabytes">
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message id="guide_no_channels">
+        <source>No channels to show</source>
+        <translation>Κανένα κανάλι για εμφάνιση</translation>
+    </message>
+    <message id="guide_no_matches">
+        <source>No guide channel matches</source>
+        <translation>Κανένα κανάλι του οδηγού δεν ταιριάζει</translation>
+    </message>
+    <message id="guide_no_playlist">
+        <source>No playlist is selected</source>
+        <translation>Δεν έχει επιλεγεί λίστα</translation>
+    </message>
+    <message id="guide_no_sources">
+        <source>This playlist names no guide. Add an address or a file.</source>
+        <translation>Αυτή η λίστα δεν ορίζει οδηγό. Προσθέστε μια διεύθυνση ή ένα αρχείο.</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Δεν έχει διαβαστεί ακόμη</translation>
     </message>
+    <message id="guide_offset">
+        <source>Time offset</source>
+        <translation>Χρονική μετατόπιση</translation>
+    </message>
+    <message id="guide_pick_hint">
+        <source>Pick the guide channel whose programmes this channel shows.</source>
+        <translation>Επιλέξτε το κανάλι του οδηγού του οποίου τα προγράμματα δείχνει αυτό το κανάλι.</translation>
+    </message>
+    <message id="guide_pick_title">
+        <source>Guide channel for “%1”</source>
+        <translation>Κανάλι οδηγού για «%1»</translation>
+    </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>
         <translation>%1 MB, %2 εκπομπές</translation>
+    </message>
+    <message id="guide_reading">
+        <source>Reading the guide: %1</source>
+        <translation>Ανάγνωση οδηγού: %1</translation>
     </message>
     <message id="guide_result">
         <source>%1 channels, %2 programmes, updated %3</source>
@@ -186,6 +306,30 @@
     <message id="guide_result_kept">
         <source>%1; the guide of %2 is kept</source>
         <translation>%1· ο οδηγός της %2 διατηρείται</translation>
+    </message>
+    <message id="guide_search_guide">
+        <source>Search the guide's channels</source>
+        <translation>Αναζήτηση στα κανάλια του οδηγού</translation>
+    </message>
+    <message id="guide_settings">
+        <source>Programme Guide</source>
+        <translation>Οδηγός προγράμματος</translation>
+    </message>
+    <message id="guide_settings_next_read">
+        <source>The days and the size apply from the next reading; the offset at once.</source>
+        <translation>Οι ημέρες και το μέγεθος ισχύουν από την επόμενη ανάγνωση, η μετατόπιση αμέσως.</translation>
+    </message>
+    <message id="guide_size_limit">
+        <source>Largest guide (unpacked)</source>
+        <translation>Μέγιστος οδηγός (αποσυμπιεσμένος)</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide Sources</source>
+        <translation>Πηγές οδηγού</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Χωρίς οδηγό</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

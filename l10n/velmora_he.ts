@@ -143,6 +143,66 @@
         <source>Find Movie</source>
         <translation>מציאת סרט</translation>
     </message>
+    <message id="guide_add_address">
+        <source>Add Address</source>
+        <translation>הוספת כתובת</translation>
+    </message>
+    <message id="guide_add_file">
+        <source>Add File</source>
+        <translation>הוספת קובץ</translation>
+    </message>
+    <message id="guide_address_hint">
+        <source>Guide address (http:// or https://)</source>
+        <translation>כתובת המדריך (http:// או https://)</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>Enter a guide address that starts with http:// or https://</source>
+        <translation>הזינו כתובת שמתחילה ב־http:// או https://</translation>
+    </message>
+    <message id="guide_all_channels">
+        <source>All channels</source>
+        <translation>כל הערוצים</translation>
+    </message>
+    <message id="guide_already_listed">
+        <source>This guide is already in the list</source>
+        <translation>המדריך הזה כבר ברשימה</translation>
+    </message>
+    <message id="guide_channel_chosen">
+        <source>Chosen: %1</source>
+        <translation>נבחר: %1</translation>
+    </message>
+    <message id="guide_channel_found">
+        <source>Has a guide</source>
+        <translation>יש מדריך</translation>
+    </message>
+    <message id="guide_channel_none">
+        <source>No guide</source>
+        <translation>אין מדריך</translation>
+    </message>
+    <message id="guide_coverage">
+        <source>%1 of %2 channels have a guide: %3 by id, %4 by name, %5 by a looser name; %6 without</source>
+        <translation>ל־%1 מתוך %2 ערוצים יש מדריך: %3 לפי מזהה, %4 לפי שם, %5 לפי שם דומה; %6 בלי</translation>
+    </message>
+    <message id="guide_coverage_chosen">
+        <source>%1 chosen by you.</source>
+        <translation>%1 נבחרו על ידך.</translation>
+    </message>
+    <message id="guide_coverage_none">
+        <source>No guide has been read for this playlist yet.</source>
+        <translation>עדיין לא נקרא מדריך לרשימת ההשמעה הזו.</translation>
+    </message>
+    <message id="guide_coverage_title">
+        <source>Coverage</source>
+        <translation>כיסוי</translation>
+    </message>
+    <message id="guide_days_ahead">
+        <source>Days ahead</source>
+        <translation>ימים קדימה</translation>
+    </message>
+    <message id="guide_days_back">
+        <source>Days back</source>
+        <translation>ימים אחורה</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>בוטל</translation>
@@ -171,13 +231,73 @@
         <source>Unreachable</source>
         <translation>לא ניתן להגיע</translation>
     </message>
+    <message id="guide_file_unreadable">
+        <source>This file cannot be read</source>
+        <translation>לא ניתן לקרוא את הקובץ הזה</translation>
+    </message>
+    <message id="guide_gigabytes">
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message id="guide_kind_address">
+        <source>Added address</source>
+        <translation>כתובת שנוספה</translation>
+    </message>
+    <message id="guide_kind_file">
+        <source>Added file</source>
+        <translation>קובץ שנוסף</translation>
+    </message>
+    <message id="guide_kind_playlist">
+        <source>From the playlist</source>
+        <translation>מרשימת ההשמעה</translation>
+    </message>
+    <message id="guide_match_automatically">
+        <source>Match automatically</source>
+        <translation>התאמה אוטומטית</translation>
+    </message>
+    <message id="guide_megabytes">
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message id="guide_no_channels">
+        <source>No channels to show</source>
+        <translation>אין ערוצים להצגה</translation>
+    </message>
+    <message id="guide_no_matches">
+        <source>No guide channel matches</source>
+        <translation>אין ערוץ מדריך מתאים</translation>
+    </message>
+    <message id="guide_no_playlist">
+        <source>No playlist is selected</source>
+        <translation>לא נבחרה רשימת השמעה</translation>
+    </message>
+    <message id="guide_no_sources">
+        <source>This playlist names no guide. Add an address or a file.</source>
+        <translation>רשימת ההשמעה הזו לא מציינת מדריך. הוסיפו כתובת או קובץ.</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>עדיין לא נקרא</translation>
     </message>
+    <message id="guide_offset">
+        <source>Time offset</source>
+        <translation>הפרש שעות</translation>
+    </message>
+    <message id="guide_pick_hint">
+        <source>Pick the guide channel whose programmes this channel shows.</source>
+        <translation>בחרו את ערוץ המדריך שאת שידוריו הערוץ הזה מציג.</translation>
+    </message>
+    <message id="guide_pick_title">
+        <source>Guide channel for “%1”</source>
+        <translation>ערוץ המדריך עבור „%1”</translation>
+    </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>
         <translation>‏%1 MB, ‏%2 תוכניות</translation>
+    </message>
+    <message id="guide_reading">
+        <source>Reading the guide: %1</source>
+        <translation>קורא את המדריך: %1</translation>
     </message>
     <message id="guide_result">
         <source>%1 channels, %2 programmes, updated %3</source>
@@ -186,6 +306,30 @@
     <message id="guide_result_kept">
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; המדריך מ־%2 נשמר</translation>
+    </message>
+    <message id="guide_search_guide">
+        <source>Search the guide's channels</source>
+        <translation>חיפוש בערוצי המדריך</translation>
+    </message>
+    <message id="guide_settings">
+        <source>Programme Guide</source>
+        <translation>מדריך שידורים</translation>
+    </message>
+    <message id="guide_settings_next_read">
+        <source>The days and the size apply from the next reading; the offset at once.</source>
+        <translation>הימים והגודל חלים מהקריאה הבאה, ההפרש מיד.</translation>
+    </message>
+    <message id="guide_size_limit">
+        <source>Largest guide (unpacked)</source>
+        <translation>המדריך הגדול ביותר (אחרי פריסה)</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide Sources</source>
+        <translation>מקורות המדריך</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>בלי מדריך</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

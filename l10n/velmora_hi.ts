@@ -143,6 +143,66 @@
         <source>Find Movie</source>
         <translation>फ़िल्म ढूंढें</translation>
     </message>
+    <message id="guide_add_address">
+        <source>Add Address</source>
+        <translation>पता जोड़ें</translation>
+    </message>
+    <message id="guide_add_file">
+        <source>Add File</source>
+        <translation>फ़ाइल जोड़ें</translation>
+    </message>
+    <message id="guide_address_hint">
+        <source>Guide address (http:// or https://)</source>
+        <translation>गाइड का पता (http:// या https://)</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>Enter a guide address that starts with http:// or https://</source>
+        <translation>ऐसा पता डालें जो http:// या https:// से शुरू हो</translation>
+    </message>
+    <message id="guide_all_channels">
+        <source>All channels</source>
+        <translation>सभी चैनल</translation>
+    </message>
+    <message id="guide_already_listed">
+        <source>This guide is already in the list</source>
+        <translation>यह गाइड पहले से सूची में है</translation>
+    </message>
+    <message id="guide_channel_chosen">
+        <source>Chosen: %1</source>
+        <translation>चुना गया: %1</translation>
+    </message>
+    <message id="guide_channel_found">
+        <source>Has a guide</source>
+        <translation>गाइड है</translation>
+    </message>
+    <message id="guide_channel_none">
+        <source>No guide</source>
+        <translation>गाइड नहीं</translation>
+    </message>
+    <message id="guide_coverage">
+        <source>%1 of %2 channels have a guide: %3 by id, %4 by name, %5 by a looser name; %6 without</source>
+        <translation>%2 में से %1 चैनलों की गाइड है: %3 आईडी से, %4 नाम से, %5 मिलते-जुलते नाम से; %6 बिना गाइड</translation>
+    </message>
+    <message id="guide_coverage_chosen">
+        <source>%1 chosen by you.</source>
+        <translation>%1 आपने चुने।</translation>
+    </message>
+    <message id="guide_coverage_none">
+        <source>No guide has been read for this playlist yet.</source>
+        <translation>इस प्लेलिस्ट के लिए अभी तक कोई गाइड नहीं पढ़ी गई।</translation>
+    </message>
+    <message id="guide_coverage_title">
+        <source>Coverage</source>
+        <translation>कवरेज</translation>
+    </message>
+    <message id="guide_days_ahead">
+        <source>Days ahead</source>
+        <translation>आगे के दिन</translation>
+    </message>
+    <message id="guide_days_back">
+        <source>Days back</source>
+        <translation>पीछे के दिन</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>रद्द किया गया</translation>
@@ -171,13 +231,73 @@
         <source>Unreachable</source>
         <translation>पहुँच से बाहर</translation>
     </message>
+    <message id="guide_file_unreadable">
+        <source>This file cannot be read</source>
+        <translation>यह फ़ाइल पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message id="guide_gigabytes">
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message id="guide_kind_address">
+        <source>Added address</source>
+        <translation>जोड़ा गया पता</translation>
+    </message>
+    <message id="guide_kind_file">
+        <source>Added file</source>
+        <translation>जोड़ी गई फ़ाइल</translation>
+    </message>
+    <message id="guide_kind_playlist">
+        <source>From the playlist</source>
+        <translation>प्लेलिस्ट से</translation>
+    </message>
+    <message id="guide_match_automatically">
+        <source>Match automatically</source>
+        <translation>अपने आप मिलाएँ</translation>
+    </message>
+    <message id="guide_megabytes">
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message id="guide_no_channels">
+        <source>No channels to show</source>
+        <translation>दिखाने के लिए कोई चैनल नहीं</translation>
+    </message>
+    <message id="guide_no_matches">
+        <source>No guide channel matches</source>
+        <translation>कोई गाइड चैनल मेल नहीं खाता</translation>
+    </message>
+    <message id="guide_no_playlist">
+        <source>No playlist is selected</source>
+        <translation>कोई प्लेलिस्ट नहीं चुनी गई</translation>
+    </message>
+    <message id="guide_no_sources">
+        <source>This playlist names no guide. Add an address or a file.</source>
+        <translation>यह प्लेलिस्ट कोई गाइड नहीं बताती। कोई पता या फ़ाइल जोड़ें।</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>अभी पढ़ा नहीं गया</translation>
     </message>
+    <message id="guide_offset">
+        <source>Time offset</source>
+        <translation>समय का अंतर</translation>
+    </message>
+    <message id="guide_pick_hint">
+        <source>Pick the guide channel whose programmes this channel shows.</source>
+        <translation>वह गाइड चैनल चुनें जिसके कार्यक्रम यह चैनल दिखाता है।</translation>
+    </message>
+    <message id="guide_pick_title">
+        <source>Guide channel for “%1”</source>
+        <translation>“%1” के लिए गाइड चैनल</translation>
+    </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>
         <translation>%1 MB, %2 कार्यक्रम</translation>
+    </message>
+    <message id="guide_reading">
+        <source>Reading the guide: %1</source>
+        <translation>गाइड पढ़ी जा रही है: %1</translation>
     </message>
     <message id="guide_result">
         <source>%1 channels, %2 programmes, updated %3</source>
@@ -186,6 +306,30 @@
     <message id="guide_result_kept">
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; %2 वाली गाइड रखी गई है</translation>
+    </message>
+    <message id="guide_search_guide">
+        <source>Search the guide's channels</source>
+        <translation>गाइड के चैनलों में खोजें</translation>
+    </message>
+    <message id="guide_settings">
+        <source>Programme Guide</source>
+        <translation>कार्यक्रम गाइड</translation>
+    </message>
+    <message id="guide_settings_next_read">
+        <source>The days and the size apply from the next reading; the offset at once.</source>
+        <translation>दिन और आकार अगली बार पढ़ने से लागू होंगे, समय का अंतर तुरंत।</translation>
+    </message>
+    <message id="guide_size_limit">
+        <source>Largest guide (unpacked)</source>
+        <translation>सबसे बड़ी गाइड (खोलने के बाद)</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide Sources</source>
+        <translation>गाइड के स्रोत</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>बिना गाइड</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

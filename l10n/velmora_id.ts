@@ -143,6 +143,66 @@
         <source>Find Movie</source>
         <translation>Temukan Film</translation>
     </message>
+    <message id="guide_add_address">
+        <source>Add Address</source>
+        <translation>Tambah Alamat</translation>
+    </message>
+    <message id="guide_add_file">
+        <source>Add File</source>
+        <translation>Tambah Berkas</translation>
+    </message>
+    <message id="guide_address_hint">
+        <source>Guide address (http:// or https://)</source>
+        <translation>Alamat panduan (http:// atau https://)</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>Enter a guide address that starts with http:// or https://</source>
+        <translation>Masukkan alamat yang diawali http:// atau https://</translation>
+    </message>
+    <message id="guide_all_channels">
+        <source>All channels</source>
+        <translation>Semua saluran</translation>
+    </message>
+    <message id="guide_already_listed">
+        <source>This guide is already in the list</source>
+        <translation>Panduan ini sudah ada di daftar</translation>
+    </message>
+    <message id="guide_channel_chosen">
+        <source>Chosen: %1</source>
+        <translation>Dipilih: %1</translation>
+    </message>
+    <message id="guide_channel_found">
+        <source>Has a guide</source>
+        <translation>Ada panduan</translation>
+    </message>
+    <message id="guide_channel_none">
+        <source>No guide</source>
+        <translation>Tanpa panduan</translation>
+    </message>
+    <message id="guide_coverage">
+        <source>%1 of %2 channels have a guide: %3 by id, %4 by name, %5 by a looser name; %6 without</source>
+        <translation>%1 dari %2 saluran punya panduan: %3 lewat id, %4 lewat nama, %5 lewat nama yang mirip; %6 tanpa</translation>
+    </message>
+    <message id="guide_coverage_chosen">
+        <source>%1 chosen by you.</source>
+        <translation>%1 dipilih oleh Anda.</translation>
+    </message>
+    <message id="guide_coverage_none">
+        <source>No guide has been read for this playlist yet.</source>
+        <translation>Belum ada panduan yang dibaca untuk playlist ini.</translation>
+    </message>
+    <message id="guide_coverage_title">
+        <source>Coverage</source>
+        <translation>Cakupan</translation>
+    </message>
+    <message id="guide_days_ahead">
+        <source>Days ahead</source>
+        <translation>Hari ke depan</translation>
+    </message>
+    <message id="guide_days_back">
+        <source>Days back</source>
+        <translation>Hari ke belakang</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Dibatalkan</translation>
@@ -171,13 +231,73 @@
         <source>Unreachable</source>
         <translation>Tidak dapat dijangkau</translation>
     </message>
+    <message id="guide_file_unreadable">
+        <source>This file cannot be read</source>
+        <translation>Berkas ini tidak dapat dibaca</translation>
+    </message>
+    <message id="guide_gigabytes">
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message id="guide_kind_address">
+        <source>Added address</source>
+        <translation>Alamat tambahan</translation>
+    </message>
+    <message id="guide_kind_file">
+        <source>Added file</source>
+        <translation>Berkas tambahan</translation>
+    </message>
+    <message id="guide_kind_playlist">
+        <source>From the playlist</source>
+        <translation>Dari playlist</translation>
+    </message>
+    <message id="guide_match_automatically">
+        <source>Match automatically</source>
+        <translation>Cocokkan otomatis</translation>
+    </message>
+    <message id="guide_megabytes">
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message id="guide_no_channels">
+        <source>No channels to show</source>
+        <translation>Tidak ada saluran untuk ditampilkan</translation>
+    </message>
+    <message id="guide_no_matches">
+        <source>No guide channel matches</source>
+        <translation>Tidak ada saluran panduan yang cocok</translation>
+    </message>
+    <message id="guide_no_playlist">
+        <source>No playlist is selected</source>
+        <translation>Belum ada playlist yang dipilih</translation>
+    </message>
+    <message id="guide_no_sources">
+        <source>This playlist names no guide. Add an address or a file.</source>
+        <translation>Playlist ini tidak menyebut panduan. Tambahkan alamat atau berkas.</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Belum dibaca</translation>
     </message>
+    <message id="guide_offset">
+        <source>Time offset</source>
+        <translation>Selisih waktu</translation>
+    </message>
+    <message id="guide_pick_hint">
+        <source>Pick the guide channel whose programmes this channel shows.</source>
+        <translation>Pilih saluran panduan yang acaranya ditampilkan saluran ini.</translation>
+    </message>
+    <message id="guide_pick_title">
+        <source>Guide channel for “%1”</source>
+        <translation>Saluran panduan untuk “%1”</translation>
+    </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>
         <translation>%1 MB, %2 acara</translation>
+    </message>
+    <message id="guide_reading">
+        <source>Reading the guide: %1</source>
+        <translation>Membaca panduan: %1</translation>
     </message>
     <message id="guide_result">
         <source>%1 channels, %2 programmes, updated %3</source>
@@ -186,6 +306,30 @@
     <message id="guide_result_kept">
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; panduan dari %2 tetap dipakai</translation>
+    </message>
+    <message id="guide_search_guide">
+        <source>Search the guide's channels</source>
+        <translation>Cari di saluran panduan</translation>
+    </message>
+    <message id="guide_settings">
+        <source>Programme Guide</source>
+        <translation>Panduan Acara</translation>
+    </message>
+    <message id="guide_settings_next_read">
+        <source>The days and the size apply from the next reading; the offset at once.</source>
+        <translation>Hari dan ukuran berlaku pada pembacaan berikutnya, selisih waktu langsung.</translation>
+    </message>
+    <message id="guide_size_limit">
+        <source>Largest guide (unpacked)</source>
+        <translation>Panduan terbesar (setelah dibuka)</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide Sources</source>
+        <translation>Sumber panduan</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Tanpa panduan</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

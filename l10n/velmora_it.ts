@@ -143,6 +143,66 @@
         <source>Find Movie</source>
         <translation>Trova film</translation>
     </message>
+    <message id="guide_add_address">
+        <source>Add Address</source>
+        <translation>Aggiungi indirizzo</translation>
+    </message>
+    <message id="guide_add_file">
+        <source>Add File</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message id="guide_address_hint">
+        <source>Guide address (http:// or https://)</source>
+        <translation>Indirizzo della guida (http:// o https://)</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>Enter a guide address that starts with http:// or https://</source>
+        <translation>Inserisci un indirizzo che inizia con http:// o https://</translation>
+    </message>
+    <message id="guide_all_channels">
+        <source>All channels</source>
+        <translation>Tutti i canali</translation>
+    </message>
+    <message id="guide_already_listed">
+        <source>This guide is already in the list</source>
+        <translation>Questa guida è già nell’elenco</translation>
+    </message>
+    <message id="guide_channel_chosen">
+        <source>Chosen: %1</source>
+        <translation>Scelto: %1</translation>
+    </message>
+    <message id="guide_channel_found">
+        <source>Has a guide</source>
+        <translation>Ha una guida</translation>
+    </message>
+    <message id="guide_channel_none">
+        <source>No guide</source>
+        <translation>Nessuna guida</translation>
+    </message>
+    <message id="guide_coverage">
+        <source>%1 of %2 channels have a guide: %3 by id, %4 by name, %5 by a looser name; %6 without</source>
+        <translation>%1 canali su %2 hanno una guida: %3 per id, %4 per nome, %5 per nome approssimato; %6 senza</translation>
+    </message>
+    <message id="guide_coverage_chosen">
+        <source>%1 chosen by you.</source>
+        <translation>%1 scelti da te.</translation>
+    </message>
+    <message id="guide_coverage_none">
+        <source>No guide has been read for this playlist yet.</source>
+        <translation>Per questa playlist non è ancora stata letta alcuna guida.</translation>
+    </message>
+    <message id="guide_coverage_title">
+        <source>Coverage</source>
+        <translation>Copertura</translation>
+    </message>
+    <message id="guide_days_ahead">
+        <source>Days ahead</source>
+        <translation>Giorni avanti</translation>
+    </message>
+    <message id="guide_days_back">
+        <source>Days back</source>
+        <translation>Giorni indietro</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Annullato</translation>
@@ -171,13 +231,73 @@
         <source>Unreachable</source>
         <translation>Non raggiungibile</translation>
     </message>
+    <message id="guide_file_unreadable">
+        <source>This file cannot be read</source>
+        <translation>Impossibile leggere questo file</translation>
+    </message>
+    <message id="guide_gigabytes">
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message id="guide_kind_address">
+        <source>Added address</source>
+        <translation>Indirizzo aggiunto</translation>
+    </message>
+    <message id="guide_kind_file">
+        <source>Added file</source>
+        <translation>File aggiunto</translation>
+    </message>
+    <message id="guide_kind_playlist">
+        <source>From the playlist</source>
+        <translation>Dalla playlist</translation>
+    </message>
+    <message id="guide_match_automatically">
+        <source>Match automatically</source>
+        <translation>Abbina automaticamente</translation>
+    </message>
+    <message id="guide_megabytes">
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message id="guide_no_channels">
+        <source>No channels to show</source>
+        <translation>Nessun canale da mostrare</translation>
+    </message>
+    <message id="guide_no_matches">
+        <source>No guide channel matches</source>
+        <translation>Nessun canale della guida corrisponde</translation>
+    </message>
+    <message id="guide_no_playlist">
+        <source>No playlist is selected</source>
+        <translation>Nessuna playlist selezionata</translation>
+    </message>
+    <message id="guide_no_sources">
+        <source>This playlist names no guide. Add an address or a file.</source>
+        <translation>Questa playlist non indica alcuna guida. Aggiungi un indirizzo o un file.</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Non ancora letta</translation>
     </message>
+    <message id="guide_offset">
+        <source>Time offset</source>
+        <translation>Scostamento orario</translation>
+    </message>
+    <message id="guide_pick_hint">
+        <source>Pick the guide channel whose programmes this channel shows.</source>
+        <translation>Scegli il canale della guida di cui questo canale mostra i programmi.</translation>
+    </message>
+    <message id="guide_pick_title">
+        <source>Guide channel for “%1”</source>
+        <translation>Canale della guida per «%1»</translation>
+    </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>
         <translation>%1 MB, %2 programmi</translation>
+    </message>
+    <message id="guide_reading">
+        <source>Reading the guide: %1</source>
+        <translation>Lettura della guida: %1</translation>
     </message>
     <message id="guide_result">
         <source>%1 channels, %2 programmes, updated %3</source>
@@ -186,6 +306,30 @@
     <message id="guide_result_kept">
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; resta la guida delle %2</translation>
+    </message>
+    <message id="guide_search_guide">
+        <source>Search the guide's channels</source>
+        <translation>Cerca tra i canali della guida</translation>
+    </message>
+    <message id="guide_settings">
+        <source>Programme Guide</source>
+        <translation>Guida ai programmi</translation>
+    </message>
+    <message id="guide_settings_next_read">
+        <source>The days and the size apply from the next reading; the offset at once.</source>
+        <translation>I giorni e la dimensione valgono dalla prossima lettura, lo scostamento subito.</translation>
+    </message>
+    <message id="guide_size_limit">
+        <source>Largest guide (unpacked)</source>
+        <translation>Guida più grande (decompressa)</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide Sources</source>
+        <translation>Fonti della guida</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Senza guida</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

@@ -47,6 +47,66 @@
         <source>Click Yes to exit the app. Click No to cancel.</source>
         <translation>Clique em Sim para sair do aplicativo. Clique em Não para cancelar.</translation>
     </message>
+    <message id="guide_add_address">
+        <source>Add Address</source>
+        <translation>Adicionar endereço</translation>
+    </message>
+    <message id="guide_add_file">
+        <source>Add File</source>
+        <translation>Adicionar arquivo</translation>
+    </message>
+    <message id="guide_address_hint">
+        <source>Guide address (http:// or https://)</source>
+        <translation>Endereço do guia (http:// ou https://)</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>Enter a guide address that starts with http:// or https://</source>
+        <translation>Digite um endereço que comece com http:// ou https://</translation>
+    </message>
+    <message id="guide_all_channels">
+        <source>All channels</source>
+        <translation>Todos os canais</translation>
+    </message>
+    <message id="guide_already_listed">
+        <source>This guide is already in the list</source>
+        <translation>Este guia já está na lista</translation>
+    </message>
+    <message id="guide_channel_chosen">
+        <source>Chosen: %1</source>
+        <translation>Escolhido: %1</translation>
+    </message>
+    <message id="guide_channel_found">
+        <source>Has a guide</source>
+        <translation>Tem guia</translation>
+    </message>
+    <message id="guide_channel_none">
+        <source>No guide</source>
+        <translation>Sem guia</translation>
+    </message>
+    <message id="guide_coverage">
+        <source>%1 of %2 channels have a guide: %3 by id, %4 by name, %5 by a looser name; %6 without</source>
+        <translation>%1 de %2 canais têm guia: %3 por id, %4 por nome, %5 por um nome aproximado; %6 sem guia</translation>
+    </message>
+    <message id="guide_coverage_chosen">
+        <source>%1 chosen by you.</source>
+        <translation>%1 escolhidos por você.</translation>
+    </message>
+    <message id="guide_coverage_none">
+        <source>No guide has been read for this playlist yet.</source>
+        <translation>Nenhum guia foi lido para esta playlist ainda.</translation>
+    </message>
+    <message id="guide_coverage_title">
+        <source>Coverage</source>
+        <translation>Cobertura</translation>
+    </message>
+    <message id="guide_days_ahead">
+        <source>Days ahead</source>
+        <translation>Dias à frente</translation>
+    </message>
+    <message id="guide_days_back">
+        <source>Days back</source>
+        <translation>Dias para trás</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Cancelado</translation>
@@ -75,13 +135,73 @@
         <source>Unreachable</source>
         <translation>Inacessível</translation>
     </message>
+    <message id="guide_file_unreadable">
+        <source>This file cannot be read</source>
+        <translation>Não é possível ler este arquivo</translation>
+    </message>
+    <message id="guide_gigabytes">
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message id="guide_kind_address">
+        <source>Added address</source>
+        <translation>Endereço adicionado</translation>
+    </message>
+    <message id="guide_kind_file">
+        <source>Added file</source>
+        <translation>Arquivo adicionado</translation>
+    </message>
+    <message id="guide_kind_playlist">
+        <source>From the playlist</source>
+        <translation>Da playlist</translation>
+    </message>
+    <message id="guide_match_automatically">
+        <source>Match automatically</source>
+        <translation>Associar automaticamente</translation>
+    </message>
+    <message id="guide_megabytes">
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message id="guide_no_channels">
+        <source>No channels to show</source>
+        <translation>Nenhum canal para mostrar</translation>
+    </message>
+    <message id="guide_no_matches">
+        <source>No guide channel matches</source>
+        <translation>Nenhum canal do guia corresponde</translation>
+    </message>
+    <message id="guide_no_playlist">
+        <source>No playlist is selected</source>
+        <translation>Nenhuma playlist selecionada</translation>
+    </message>
+    <message id="guide_no_sources">
+        <source>This playlist names no guide. Add an address or a file.</source>
+        <translation>Esta playlist não indica nenhum guia. Adicione um endereço ou um arquivo.</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Ainda não lido</translation>
     </message>
+    <message id="guide_offset">
+        <source>Time offset</source>
+        <translation>Ajuste de horário</translation>
+    </message>
+    <message id="guide_pick_hint">
+        <source>Pick the guide channel whose programmes this channel shows.</source>
+        <translation>Escolha o canal do guia cujos programas este canal mostra.</translation>
+    </message>
+    <message id="guide_pick_title">
+        <source>Guide channel for “%1”</source>
+        <translation>Canal do guia para “%1”</translation>
+    </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>
         <translation>%1 MB, %2 programas</translation>
+    </message>
+    <message id="guide_reading">
+        <source>Reading the guide: %1</source>
+        <translation>Lendo o guia: %1</translation>
     </message>
     <message id="guide_result">
         <source>%1 channels, %2 programmes, updated %3</source>
@@ -90,6 +210,30 @@
     <message id="guide_result_kept">
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; o guia das %2 foi mantido</translation>
+    </message>
+    <message id="guide_search_guide">
+        <source>Search the guide's channels</source>
+        <translation>Buscar nos canais do guia</translation>
+    </message>
+    <message id="guide_settings">
+        <source>Programme Guide</source>
+        <translation>Guia de programação</translation>
+    </message>
+    <message id="guide_settings_next_read">
+        <source>The days and the size apply from the next reading; the offset at once.</source>
+        <translation>Os dias e o tamanho valem a partir da próxima leitura; o ajuste, na hora.</translation>
+    </message>
+    <message id="guide_size_limit">
+        <source>Largest guide (unpacked)</source>
+        <translation>Maior guia (descompactado)</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide Sources</source>
+        <translation>Fontes do guia</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Sem guia</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

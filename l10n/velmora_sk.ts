@@ -143,6 +143,66 @@
         <source>Find Movie</source>
         <translation>Nájsť film</translation>
     </message>
+    <message id="guide_add_address">
+        <source>Add Address</source>
+        <translation>Pridať adresu</translation>
+    </message>
+    <message id="guide_add_file">
+        <source>Add File</source>
+        <translation>Pridať súbor</translation>
+    </message>
+    <message id="guide_address_hint">
+        <source>Guide address (http:// or https://)</source>
+        <translation>Adresa sprievodcu (http:// alebo https://)</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>Enter a guide address that starts with http:// or https://</source>
+        <translation>Zadajte adresu, ktorá začína http:// alebo https://</translation>
+    </message>
+    <message id="guide_all_channels">
+        <source>All channels</source>
+        <translation>Všetky kanály</translation>
+    </message>
+    <message id="guide_already_listed">
+        <source>This guide is already in the list</source>
+        <translation>Tento sprievodca už je v zozname</translation>
+    </message>
+    <message id="guide_channel_chosen">
+        <source>Chosen: %1</source>
+        <translation>Vybraté: %1</translation>
+    </message>
+    <message id="guide_channel_found">
+        <source>Has a guide</source>
+        <translation>Má sprievodcu</translation>
+    </message>
+    <message id="guide_channel_none">
+        <source>No guide</source>
+        <translation>Bez sprievodcu</translation>
+    </message>
+    <message id="guide_coverage">
+        <source>%1 of %2 channels have a guide: %3 by id, %4 by name, %5 by a looser name; %6 without</source>
+        <translation>%1 z %2 kanálov má sprievodcu: %3 podľa id, %4 podľa názvu, %5 podľa voľnejšieho názvu; %6 bez</translation>
+    </message>
+    <message id="guide_coverage_chosen">
+        <source>%1 chosen by you.</source>
+        <translation>Vybrané vami: %1.</translation>
+    </message>
+    <message id="guide_coverage_none">
+        <source>No guide has been read for this playlist yet.</source>
+        <translation>Pre tento playlist sa ešte nenačítal žiadny sprievodca.</translation>
+    </message>
+    <message id="guide_coverage_title">
+        <source>Coverage</source>
+        <translation>Pokrytie</translation>
+    </message>
+    <message id="guide_days_ahead">
+        <source>Days ahead</source>
+        <translation>Dni dopredu</translation>
+    </message>
+    <message id="guide_days_back">
+        <source>Days back</source>
+        <translation>Dni dozadu</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Zrušené</translation>
@@ -171,13 +231,73 @@
         <source>Unreachable</source>
         <translation>Nedostupné</translation>
     </message>
+    <message id="guide_file_unreadable">
+        <source>This file cannot be read</source>
+        <translation>Tento súbor sa nedá prečítať</translation>
+    </message>
+    <message id="guide_gigabytes">
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message id="guide_kind_address">
+        <source>Added address</source>
+        <translation>Pridaná adresa</translation>
+    </message>
+    <message id="guide_kind_file">
+        <source>Added file</source>
+        <translation>Pridaný súbor</translation>
+    </message>
+    <message id="guide_kind_playlist">
+        <source>From the playlist</source>
+        <translation>Z playlistu</translation>
+    </message>
+    <message id="guide_match_automatically">
+        <source>Match automatically</source>
+        <translation>Priradiť automaticky</translation>
+    </message>
+    <message id="guide_megabytes">
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message id="guide_no_channels">
+        <source>No channels to show</source>
+        <translation>Žiadne kanály na zobrazenie</translation>
+    </message>
+    <message id="guide_no_matches">
+        <source>No guide channel matches</source>
+        <translation>Žiadny kanál sprievodcu nezodpovedá</translation>
+    </message>
+    <message id="guide_no_playlist">
+        <source>No playlist is selected</source>
+        <translation>Nie je vybraný žiadny playlist</translation>
+    </message>
+    <message id="guide_no_sources">
+        <source>This playlist names no guide. Add an address or a file.</source>
+        <translation>Tento playlist neuvádza žiadneho sprievodcu. Pridajte adresu alebo súbor.</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Ešte neprečítané</translation>
     </message>
+    <message id="guide_offset">
+        <source>Time offset</source>
+        <translation>Časový posun</translation>
+    </message>
+    <message id="guide_pick_hint">
+        <source>Pick the guide channel whose programmes this channel shows.</source>
+        <translation>Vyberte kanál sprievodcu, ktorého programy tento kanál zobrazuje.</translation>
+    </message>
+    <message id="guide_pick_title">
+        <source>Guide channel for “%1”</source>
+        <translation>Kanál sprievodcu pre „%1“</translation>
+    </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>
         <translation>%1 MB, %2 relácií</translation>
+    </message>
+    <message id="guide_reading">
+        <source>Reading the guide: %1</source>
+        <translation>Načítava sa sprievodca: %1</translation>
     </message>
     <message id="guide_result">
         <source>%1 channels, %2 programmes, updated %3</source>
@@ -186,6 +306,30 @@
     <message id="guide_result_kept">
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; sprievodca z %2 zostáva</translation>
+    </message>
+    <message id="guide_search_guide">
+        <source>Search the guide's channels</source>
+        <translation>Hľadať v kanáloch sprievodcu</translation>
+    </message>
+    <message id="guide_settings">
+        <source>Programme Guide</source>
+        <translation>Programový sprievodca</translation>
+    </message>
+    <message id="guide_settings_next_read">
+        <source>The days and the size apply from the next reading; the offset at once.</source>
+        <translation>Dni a veľkosť platia od ďalšieho načítania, posun hneď.</translation>
+    </message>
+    <message id="guide_size_limit">
+        <source>Largest guide (unpacked)</source>
+        <translation>Najväčší sprievodca (rozbalený)</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide Sources</source>
+        <translation>Zdroje sprievodcu</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Bez sprievodcu</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

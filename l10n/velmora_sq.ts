@@ -143,6 +143,66 @@
         <source>Find Movie</source>
         <translation>Gjej film</translation>
     </message>
+    <message id="guide_add_address">
+        <source>Add Address</source>
+        <translation>Shto adresë</translation>
+    </message>
+    <message id="guide_add_file">
+        <source>Add File</source>
+        <translation>Shto skedar</translation>
+    </message>
+    <message id="guide_address_hint">
+        <source>Guide address (http:// or https://)</source>
+        <translation>Adresa e udhëzuesit (http:// ose https://)</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>Enter a guide address that starts with http:// or https://</source>
+        <translation>Shkruani një adresë që fillon me http:// ose https://</translation>
+    </message>
+    <message id="guide_all_channels">
+        <source>All channels</source>
+        <translation>Të gjitha kanalet</translation>
+    </message>
+    <message id="guide_already_listed">
+        <source>This guide is already in the list</source>
+        <translation>Ky udhëzues është tashmë në listë</translation>
+    </message>
+    <message id="guide_channel_chosen">
+        <source>Chosen: %1</source>
+        <translation>Zgjedhur: %1</translation>
+    </message>
+    <message id="guide_channel_found">
+        <source>Has a guide</source>
+        <translation>Ka udhëzues</translation>
+    </message>
+    <message id="guide_channel_none">
+        <source>No guide</source>
+        <translation>Pa udhëzues</translation>
+    </message>
+    <message id="guide_coverage">
+        <source>%1 of %2 channels have a guide: %3 by id, %4 by name, %5 by a looser name; %6 without</source>
+        <translation>%1 nga %2 kanale kanë udhëzues: %3 sipas id, %4 sipas emrit, %5 sipas një emri të përafërt; %6 pa</translation>
+    </message>
+    <message id="guide_coverage_chosen">
+        <source>%1 chosen by you.</source>
+        <translation>%1 të zgjedhura nga ju.</translation>
+    </message>
+    <message id="guide_coverage_none">
+        <source>No guide has been read for this playlist yet.</source>
+        <translation>Për këtë listë ende nuk është lexuar asnjë udhëzues.</translation>
+    </message>
+    <message id="guide_coverage_title">
+        <source>Coverage</source>
+        <translation>Mbulimi</translation>
+    </message>
+    <message id="guide_days_ahead">
+        <source>Days ahead</source>
+        <translation>Ditë përpara</translation>
+    </message>
+    <message id="guide_days_back">
+        <source>Days back</source>
+        <translation>Ditë pas</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Anuluar</translation>
@@ -171,13 +231,73 @@
         <source>Unreachable</source>
         <translation>I paarritshëm</translation>
     </message>
+    <message id="guide_file_unreadable">
+        <source>This file cannot be read</source>
+        <translation>Ky skedar nuk mund të lexohet</translation>
+    </message>
+    <message id="guide_gigabytes">
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message id="guide_kind_address">
+        <source>Added address</source>
+        <translation>Adresë e shtuar</translation>
+    </message>
+    <message id="guide_kind_file">
+        <source>Added file</source>
+        <translation>Skedar i shtuar</translation>
+    </message>
+    <message id="guide_kind_playlist">
+        <source>From the playlist</source>
+        <translation>Nga lista</translation>
+    </message>
+    <message id="guide_match_automatically">
+        <source>Match automatically</source>
+        <translation>Përputh automatikisht</translation>
+    </message>
+    <message id="guide_megabytes">
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message id="guide_no_channels">
+        <source>No channels to show</source>
+        <translation>Asnjë kanal për të shfaqur</translation>
+    </message>
+    <message id="guide_no_matches">
+        <source>No guide channel matches</source>
+        <translation>Asnjë kanal i udhëzuesit nuk përputhet</translation>
+    </message>
+    <message id="guide_no_playlist">
+        <source>No playlist is selected</source>
+        <translation>Nuk është zgjedhur asnjë listë</translation>
+    </message>
+    <message id="guide_no_sources">
+        <source>This playlist names no guide. Add an address or a file.</source>
+        <translation>Kjo listë nuk tregon asnjë udhëzues. Shtoni një adresë ose një skedar.</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Ende i palexuar</translation>
     </message>
+    <message id="guide_offset">
+        <source>Time offset</source>
+        <translation>Zhvendosja e orës</translation>
+    </message>
+    <message id="guide_pick_hint">
+        <source>Pick the guide channel whose programmes this channel shows.</source>
+        <translation>Zgjidhni kanalin e udhëzuesit, programet e të cilit shfaq ky kanal.</translation>
+    </message>
+    <message id="guide_pick_title">
+        <source>Guide channel for “%1”</source>
+        <translation>Kanali i udhëzuesit për “%1”</translation>
+    </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>
         <translation>%1 MB, %2 programe</translation>
+    </message>
+    <message id="guide_reading">
+        <source>Reading the guide: %1</source>
+        <translation>Po lexohet udhëzuesi: %1</translation>
     </message>
     <message id="guide_result">
         <source>%1 channels, %2 programmes, updated %3</source>
@@ -186,6 +306,30 @@
     <message id="guide_result_kept">
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; udhëzuesi i %2 mbahet</translation>
+    </message>
+    <message id="guide_search_guide">
+        <source>Search the guide's channels</source>
+        <translation>Kërko në kanalet e udhëzuesit</translation>
+    </message>
+    <message id="guide_settings">
+        <source>Programme Guide</source>
+        <translation>Udhëzuesi i programeve</translation>
+    </message>
+    <message id="guide_settings_next_read">
+        <source>The days and the size apply from the next reading; the offset at once.</source>
+        <translation>Ditët dhe madhësia vlejnë nga leximi i ardhshëm, zhvendosja menjëherë.</translation>
+    </message>
+    <message id="guide_size_limit">
+        <source>Largest guide (unpacked)</source>
+        <translation>Udhëzuesi më i madh (i shpaketuar)</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide Sources</source>
+        <translation>Burimet e udhëzuesit</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Pa udhëzues</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

@@ -143,6 +143,66 @@
         <source>Find Movie</source>
         <translation>Пронађи филм</translation>
     </message>
+    <message id="guide_add_address">
+        <source>Add Address</source>
+        <translation>Додај адресу</translation>
+    </message>
+    <message id="guide_add_file">
+        <source>Add File</source>
+        <translation>Додај датотеку</translation>
+    </message>
+    <message id="guide_address_hint">
+        <source>Guide address (http:// or https://)</source>
+        <translation>Адреса водича (http:// или https://)</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>Enter a guide address that starts with http:// or https://</source>
+        <translation>Унесите адресу која почиње са http:// или https://</translation>
+    </message>
+    <message id="guide_all_channels">
+        <source>All channels</source>
+        <translation>Сви канали</translation>
+    </message>
+    <message id="guide_already_listed">
+        <source>This guide is already in the list</source>
+        <translation>Овај водич је већ на листи</translation>
+    </message>
+    <message id="guide_channel_chosen">
+        <source>Chosen: %1</source>
+        <translation>Изабрано: %1</translation>
+    </message>
+    <message id="guide_channel_found">
+        <source>Has a guide</source>
+        <translation>Има водич</translation>
+    </message>
+    <message id="guide_channel_none">
+        <source>No guide</source>
+        <translation>Нема водича</translation>
+    </message>
+    <message id="guide_coverage">
+        <source>%1 of %2 channels have a guide: %3 by id, %4 by name, %5 by a looser name; %6 without</source>
+        <translation>%1 од %2 канала има водич: %3 по id, %4 по имену, %5 по слободнијем имену; %6 без</translation>
+    </message>
+    <message id="guide_coverage_chosen">
+        <source>%1 chosen by you.</source>
+        <translation>Изабрали сте: %1.</translation>
+    </message>
+    <message id="guide_coverage_none">
+        <source>No guide has been read for this playlist yet.</source>
+        <translation>За ову плејлисту још није прочитан водич.</translation>
+    </message>
+    <message id="guide_coverage_title">
+        <source>Coverage</source>
+        <translation>Покривеност</translation>
+    </message>
+    <message id="guide_days_ahead">
+        <source>Days ahead</source>
+        <translation>Дана унапред</translation>
+    </message>
+    <message id="guide_days_back">
+        <source>Days back</source>
+        <translation>Дана уназад</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Отказано</translation>
@@ -171,13 +231,73 @@
         <source>Unreachable</source>
         <translation>Недоступно</translation>
     </message>
+    <message id="guide_file_unreadable">
+        <source>This file cannot be read</source>
+        <translation>Ова датотека не може да се прочита</translation>
+    </message>
+    <message id="guide_gigabytes">
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message id="guide_kind_address">
+        <source>Added address</source>
+        <translation>Додата адреса</translation>
+    </message>
+    <message id="guide_kind_file">
+        <source>Added file</source>
+        <translation>Додата датотека</translation>
+    </message>
+    <message id="guide_kind_playlist">
+        <source>From the playlist</source>
+        <translation>Из плејлисте</translation>
+    </message>
+    <message id="guide_match_automatically">
+        <source>Match automatically</source>
+        <translation>Повежи аутоматски</translation>
+    </message>
+    <message id="guide_megabytes">
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message id="guide_no_channels">
+        <source>No channels to show</source>
+        <translation>Нема канала за приказ</translation>
+    </message>
+    <message id="guide_no_matches">
+        <source>No guide channel matches</source>
+        <translation>Ниједан канал водича не одговара</translation>
+    </message>
+    <message id="guide_no_playlist">
+        <source>No playlist is selected</source>
+        <translation>Није изабрана плејлиста</translation>
+    </message>
+    <message id="guide_no_sources">
+        <source>This playlist names no guide. Add an address or a file.</source>
+        <translation>Ова плејлиста не наводи водич. Додајте адресу или датотеку.</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Још није прочитано</translation>
     </message>
+    <message id="guide_offset">
+        <source>Time offset</source>
+        <translation>Временски помак</translation>
+    </message>
+    <message id="guide_pick_hint">
+        <source>Pick the guide channel whose programmes this channel shows.</source>
+        <translation>Изаберите канал водича чије емисије овај канал приказује.</translation>
+    </message>
+    <message id="guide_pick_title">
+        <source>Guide channel for “%1”</source>
+        <translation>Канал водича за „%1“</translation>
+    </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>
         <translation>%1 MB, %2 емисија</translation>
+    </message>
+    <message id="guide_reading">
+        <source>Reading the guide: %1</source>
+        <translation>Читање водича: %1</translation>
     </message>
     <message id="guide_result">
         <source>%1 channels, %2 programmes, updated %3</source>
@@ -186,6 +306,30 @@
     <message id="guide_result_kept">
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; водич од %2 је задржан</translation>
+    </message>
+    <message id="guide_search_guide">
+        <source>Search the guide's channels</source>
+        <translation>Претражи канале водича</translation>
+    </message>
+    <message id="guide_settings">
+        <source>Programme Guide</source>
+        <translation>Програмски водич</translation>
+    </message>
+    <message id="guide_settings_next_read">
+        <source>The days and the size apply from the next reading; the offset at once.</source>
+        <translation>Дани и величина важе од следећег читања, помак одмах.</translation>
+    </message>
+    <message id="guide_size_limit">
+        <source>Largest guide (unpacked)</source>
+        <translation>Највећи водич (распакован)</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide Sources</source>
+        <translation>Извори водича</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Без водича</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

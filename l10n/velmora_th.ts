@@ -143,6 +143,66 @@
         <source>Find Movie</source>
         <translation>หาภาพยนตร์</translation>
     </message>
+    <message id="guide_add_address">
+        <source>Add Address</source>
+        <translation>เพิ่มที่อยู่</translation>
+    </message>
+    <message id="guide_add_file">
+        <source>Add File</source>
+        <translation>เพิ่มไฟล์</translation>
+    </message>
+    <message id="guide_address_hint">
+        <source>Guide address (http:// or https://)</source>
+        <translation>ที่อยู่ผังรายการ (http:// หรือ https://)</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>Enter a guide address that starts with http:// or https://</source>
+        <translation>ป้อนที่อยู่ที่ขึ้นต้นด้วย http:// หรือ https://</translation>
+    </message>
+    <message id="guide_all_channels">
+        <source>All channels</source>
+        <translation>ทุกช่อง</translation>
+    </message>
+    <message id="guide_already_listed">
+        <source>This guide is already in the list</source>
+        <translation>ผังรายการนี้อยู่ในรายการแล้ว</translation>
+    </message>
+    <message id="guide_channel_chosen">
+        <source>Chosen: %1</source>
+        <translation>ที่เลือก: %1</translation>
+    </message>
+    <message id="guide_channel_found">
+        <source>Has a guide</source>
+        <translation>มีผังรายการ</translation>
+    </message>
+    <message id="guide_channel_none">
+        <source>No guide</source>
+        <translation>ไม่มีผังรายการ</translation>
+    </message>
+    <message id="guide_coverage">
+        <source>%1 of %2 channels have a guide: %3 by id, %4 by name, %5 by a looser name; %6 without</source>
+        <translation>%1 จาก %2 ช่องมีผังรายการ: %3 ตาม id, %4 ตามชื่อ, %5 ตามชื่อที่ใกล้เคียง; %6 ไม่มี</translation>
+    </message>
+    <message id="guide_coverage_chosen">
+        <source>%1 chosen by you.</source>
+        <translation>คุณเลือกเอง %1 ช่อง</translation>
+    </message>
+    <message id="guide_coverage_none">
+        <source>No guide has been read for this playlist yet.</source>
+        <translation>ยังไม่ได้อ่านผังรายการของเพลย์ลิสต์นี้</translation>
+    </message>
+    <message id="guide_coverage_title">
+        <source>Coverage</source>
+        <translation>ความครอบคลุม</translation>
+    </message>
+    <message id="guide_days_ahead">
+        <source>Days ahead</source>
+        <translation>จำนวนวันล่วงหน้า</translation>
+    </message>
+    <message id="guide_days_back">
+        <source>Days back</source>
+        <translation>จำนวนวันย้อนหลัง</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>ยกเลิกแล้ว</translation>
@@ -171,13 +231,73 @@
         <source>Unreachable</source>
         <translation>เข้าถึงไม่ได้</translation>
     </message>
+    <message id="guide_file_unreadable">
+        <source>This file cannot be read</source>
+        <translation>อ่านไฟล์นี้ไม่ได้</translation>
+    </message>
+    <message id="guide_gigabytes">
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message id="guide_kind_address">
+        <source>Added address</source>
+        <translation>ที่อยู่ที่เพิ่ม</translation>
+    </message>
+    <message id="guide_kind_file">
+        <source>Added file</source>
+        <translation>ไฟล์ที่เพิ่ม</translation>
+    </message>
+    <message id="guide_kind_playlist">
+        <source>From the playlist</source>
+        <translation>จากเพลย์ลิสต์</translation>
+    </message>
+    <message id="guide_match_automatically">
+        <source>Match automatically</source>
+        <translation>จับคู่อัตโนมัติ</translation>
+    </message>
+    <message id="guide_megabytes">
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message id="guide_no_channels">
+        <source>No channels to show</source>
+        <translation>ไม่มีช่องที่จะแสดง</translation>
+    </message>
+    <message id="guide_no_matches">
+        <source>No guide channel matches</source>
+        <translation>ไม่มีช่องในผังรายการที่ตรงกัน</translation>
+    </message>
+    <message id="guide_no_playlist">
+        <source>No playlist is selected</source>
+        <translation>ยังไม่ได้เลือกเพลย์ลิสต์</translation>
+    </message>
+    <message id="guide_no_sources">
+        <source>This playlist names no guide. Add an address or a file.</source>
+        <translation>เพลย์ลิสต์นี้ไม่ได้ระบุผังรายการ เพิ่มที่อยู่หรือไฟล์</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>ยังไม่ได้อ่าน</translation>
     </message>
+    <message id="guide_offset">
+        <source>Time offset</source>
+        <translation>ชดเชยเวลา</translation>
+    </message>
+    <message id="guide_pick_hint">
+        <source>Pick the guide channel whose programmes this channel shows.</source>
+        <translation>เลือกช่องในผังรายการที่ช่องนี้แสดงรายการของช่องนั้น</translation>
+    </message>
+    <message id="guide_pick_title">
+        <source>Guide channel for “%1”</source>
+        <translation>ช่องในผังรายการสำหรับ “%1”</translation>
+    </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>
         <translation>%1 MB, %2 รายการ</translation>
+    </message>
+    <message id="guide_reading">
+        <source>Reading the guide: %1</source>
+        <translation>กำลังอ่านผังรายการ: %1</translation>
     </message>
     <message id="guide_result">
         <source>%1 channels, %2 programmes, updated %3</source>
@@ -186,6 +306,30 @@
     <message id="guide_result_kept">
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; ยังใช้ผังรายการของ %2</translation>
+    </message>
+    <message id="guide_search_guide">
+        <source>Search the guide's channels</source>
+        <translation>ค้นหาช่องในผังรายการ</translation>
+    </message>
+    <message id="guide_settings">
+        <source>Programme Guide</source>
+        <translation>ผังรายการ</translation>
+    </message>
+    <message id="guide_settings_next_read">
+        <source>The days and the size apply from the next reading; the offset at once.</source>
+        <translation>จำนวนวันและขนาดมีผลในการอ่านครั้งถัดไป ส่วนการชดเชยเวลามีผลทันที</translation>
+    </message>
+    <message id="guide_size_limit">
+        <source>Largest guide (unpacked)</source>
+        <translation>ขนาดผังรายการสูงสุด (หลังแตกไฟล์)</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide Sources</source>
+        <translation>แหล่งผังรายการ</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>ไม่มีผังรายการ</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

@@ -143,6 +143,66 @@
         <source>Find Movie</source>
         <translation>Film Bul</translation>
     </message>
+    <message id="guide_add_address">
+        <source>Add Address</source>
+        <translation>Adres ekle</translation>
+    </message>
+    <message id="guide_add_file">
+        <source>Add File</source>
+        <translation>Dosya ekle</translation>
+    </message>
+    <message id="guide_address_hint">
+        <source>Guide address (http:// or https://)</source>
+        <translation>Yayın akışı adresi (http:// veya https://)</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>Enter a guide address that starts with http:// or https://</source>
+        <translation>http:// veya https:// ile başlayan bir adres girin</translation>
+    </message>
+    <message id="guide_all_channels">
+        <source>All channels</source>
+        <translation>Tüm kanallar</translation>
+    </message>
+    <message id="guide_already_listed">
+        <source>This guide is already in the list</source>
+        <translation>Bu yayın akışı zaten listede</translation>
+    </message>
+    <message id="guide_channel_chosen">
+        <source>Chosen: %1</source>
+        <translation>Seçilen: %1</translation>
+    </message>
+    <message id="guide_channel_found">
+        <source>Has a guide</source>
+        <translation>Akış var</translation>
+    </message>
+    <message id="guide_channel_none">
+        <source>No guide</source>
+        <translation>Akış yok</translation>
+    </message>
+    <message id="guide_coverage">
+        <source>%1 of %2 channels have a guide: %3 by id, %4 by name, %5 by a looser name; %6 without</source>
+        <translation>%2 kanalın %1 tanesinin yayın akışı var: %3 kimlikle, %4 adla, %5 benzer adla; %6 kanal akışsız</translation>
+    </message>
+    <message id="guide_coverage_chosen">
+        <source>%1 chosen by you.</source>
+        <translation>%1 tanesini siz seçtiniz.</translation>
+    </message>
+    <message id="guide_coverage_none">
+        <source>No guide has been read for this playlist yet.</source>
+        <translation>Bu oynatma listesi için henüz yayın akışı okunmadı.</translation>
+    </message>
+    <message id="guide_coverage_title">
+        <source>Coverage</source>
+        <translation>Kapsam</translation>
+    </message>
+    <message id="guide_days_ahead">
+        <source>Days ahead</source>
+        <translation>İleriye gün</translation>
+    </message>
+    <message id="guide_days_back">
+        <source>Days back</source>
+        <translation>Geriye gün</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>İptal edildi</translation>
@@ -171,13 +231,73 @@
         <source>Unreachable</source>
         <translation>Ulaşılamıyor</translation>
     </message>
+    <message id="guide_file_unreadable">
+        <source>This file cannot be read</source>
+        <translation>Bu dosya okunamıyor</translation>
+    </message>
+    <message id="guide_gigabytes">
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message id="guide_kind_address">
+        <source>Added address</source>
+        <translation>Eklenen adres</translation>
+    </message>
+    <message id="guide_kind_file">
+        <source>Added file</source>
+        <translation>Eklenen dosya</translation>
+    </message>
+    <message id="guide_kind_playlist">
+        <source>From the playlist</source>
+        <translation>Oynatma listesinden</translation>
+    </message>
+    <message id="guide_match_automatically">
+        <source>Match automatically</source>
+        <translation>Otomatik eşleştir</translation>
+    </message>
+    <message id="guide_megabytes">
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message id="guide_no_channels">
+        <source>No channels to show</source>
+        <translation>Gösterilecek kanal yok</translation>
+    </message>
+    <message id="guide_no_matches">
+        <source>No guide channel matches</source>
+        <translation>Eşleşen yayın akışı kanalı yok</translation>
+    </message>
+    <message id="guide_no_playlist">
+        <source>No playlist is selected</source>
+        <translation>Oynatma listesi seçilmedi</translation>
+    </message>
+    <message id="guide_no_sources">
+        <source>This playlist names no guide. Add an address or a file.</source>
+        <translation>Bu oynatma listesi bir yayın akışı belirtmiyor. Bir adres veya dosya ekleyin.</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Henüz okunmadı</translation>
     </message>
+    <message id="guide_offset">
+        <source>Time offset</source>
+        <translation>Saat farkı</translation>
+    </message>
+    <message id="guide_pick_hint">
+        <source>Pick the guide channel whose programmes this channel shows.</source>
+        <translation>Bu kanalın programlarını gösterdiği yayın akışı kanalını seçin.</translation>
+    </message>
+    <message id="guide_pick_title">
+        <source>Guide channel for “%1”</source>
+        <translation>“%1” için yayın akışı kanalı</translation>
+    </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>
         <translation>%1 MB, %2 program</translation>
+    </message>
+    <message id="guide_reading">
+        <source>Reading the guide: %1</source>
+        <translation>Yayın akışı okunuyor: %1</translation>
     </message>
     <message id="guide_result">
         <source>%1 channels, %2 programmes, updated %3</source>
@@ -186,6 +306,30 @@
     <message id="guide_result_kept">
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; %2 tarihli yayın akışı korunuyor</translation>
+    </message>
+    <message id="guide_search_guide">
+        <source>Search the guide's channels</source>
+        <translation>Yayın akışı kanallarında ara</translation>
+    </message>
+    <message id="guide_settings">
+        <source>Programme Guide</source>
+        <translation>Yayın akışı</translation>
+    </message>
+    <message id="guide_settings_next_read">
+        <source>The days and the size apply from the next reading; the offset at once.</source>
+        <translation>Günler ve boyut bir sonraki okumada, saat farkı hemen geçerli olur.</translation>
+    </message>
+    <message id="guide_size_limit">
+        <source>Largest guide (unpacked)</source>
+        <translation>En büyük yayın akışı (açılmış)</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide Sources</source>
+        <translation>Yayın akışı kaynakları</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Yayın akışı olmayanlar</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

@@ -143,6 +143,66 @@
         <source>Find Movie</source>
         <translation>查找电影</translation>
     </message>
+    <message id="guide_add_address">
+        <source>Add Address</source>
+        <translation>添加地址</translation>
+    </message>
+    <message id="guide_add_file">
+        <source>Add File</source>
+        <translation>添加文件</translation>
+    </message>
+    <message id="guide_address_hint">
+        <source>Guide address (http:// or https://)</source>
+        <translation>指南地址（http:// 或 https://）</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>Enter a guide address that starts with http:// or https://</source>
+        <translation>请输入以 http:// 或 https:// 开头的地址</translation>
+    </message>
+    <message id="guide_all_channels">
+        <source>All channels</source>
+        <translation>全部频道</translation>
+    </message>
+    <message id="guide_already_listed">
+        <source>This guide is already in the list</source>
+        <translation>此指南已在列表中</translation>
+    </message>
+    <message id="guide_channel_chosen">
+        <source>Chosen: %1</source>
+        <translation>已选：%1</translation>
+    </message>
+    <message id="guide_channel_found">
+        <source>Has a guide</source>
+        <translation>有指南</translation>
+    </message>
+    <message id="guide_channel_none">
+        <source>No guide</source>
+        <translation>无指南</translation>
+    </message>
+    <message id="guide_coverage">
+        <source>%1 of %2 channels have a guide: %3 by id, %4 by name, %5 by a looser name; %6 without</source>
+        <translation>%2 个频道中有 %1 个有指南：%3 个按 ID，%4 个按名称，%5 个按近似名称；%6 个没有</translation>
+    </message>
+    <message id="guide_coverage_chosen">
+        <source>%1 chosen by you.</source>
+        <translation>其中 %1 个由你选择。</translation>
+    </message>
+    <message id="guide_coverage_none">
+        <source>No guide has been read for this playlist yet.</source>
+        <translation>尚未为此播放列表读取指南。</translation>
+    </message>
+    <message id="guide_coverage_title">
+        <source>Coverage</source>
+        <translation>覆盖情况</translation>
+    </message>
+    <message id="guide_days_ahead">
+        <source>Days ahead</source>
+        <translation>往后天数</translation>
+    </message>
+    <message id="guide_days_back">
+        <source>Days back</source>
+        <translation>往前天数</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>已取消</translation>
@@ -171,13 +231,73 @@
         <source>Unreachable</source>
         <translation>无法访问</translation>
     </message>
+    <message id="guide_file_unreadable">
+        <source>This file cannot be read</source>
+        <translation>无法读取此文件</translation>
+    </message>
+    <message id="guide_gigabytes">
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message id="guide_kind_address">
+        <source>Added address</source>
+        <translation>添加的地址</translation>
+    </message>
+    <message id="guide_kind_file">
+        <source>Added file</source>
+        <translation>添加的文件</translation>
+    </message>
+    <message id="guide_kind_playlist">
+        <source>From the playlist</source>
+        <translation>来自播放列表</translation>
+    </message>
+    <message id="guide_match_automatically">
+        <source>Match automatically</source>
+        <translation>自动匹配</translation>
+    </message>
+    <message id="guide_megabytes">
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message id="guide_no_channels">
+        <source>No channels to show</source>
+        <translation>没有可显示的频道</translation>
+    </message>
+    <message id="guide_no_matches">
+        <source>No guide channel matches</source>
+        <translation>没有匹配的指南频道</translation>
+    </message>
+    <message id="guide_no_playlist">
+        <source>No playlist is selected</source>
+        <translation>未选择播放列表</translation>
+    </message>
+    <message id="guide_no_sources">
+        <source>This playlist names no guide. Add an address or a file.</source>
+        <translation>此播放列表未指定节目指南。请添加地址或文件。</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>尚未读取</translation>
     </message>
+    <message id="guide_offset">
+        <source>Time offset</source>
+        <translation>时间偏移</translation>
+    </message>
+    <message id="guide_pick_hint">
+        <source>Pick the guide channel whose programmes this channel shows.</source>
+        <translation>选择此频道所显示节目的指南频道。</translation>
+    </message>
+    <message id="guide_pick_title">
+        <source>Guide channel for “%1”</source>
+        <translation>“%1”的指南频道</translation>
+    </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>
         <translation>%1 MB，%2 个节目</translation>
+    </message>
+    <message id="guide_reading">
+        <source>Reading the guide: %1</source>
+        <translation>正在读取指南：%1</translation>
     </message>
     <message id="guide_result">
         <source>%1 channels, %2 programmes, updated %3</source>
@@ -186,6 +306,30 @@
     <message id="guide_result_kept">
         <source>%1; the guide of %2 is kept</source>
         <translation>%1；保留 %2 的节目指南</translation>
+    </message>
+    <message id="guide_search_guide">
+        <source>Search the guide's channels</source>
+        <translation>搜索指南频道</translation>
+    </message>
+    <message id="guide_settings">
+        <source>Programme Guide</source>
+        <translation>节目指南</translation>
+    </message>
+    <message id="guide_settings_next_read">
+        <source>The days and the size apply from the next reading; the offset at once.</source>
+        <translation>天数和大小在下次读取时生效，偏移立即生效。</translation>
+    </message>
+    <message id="guide_size_limit">
+        <source>Largest guide (unpacked)</source>
+        <translation>最大指南（解压后）</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide Sources</source>
+        <translation>指南来源</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>没有指南</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>

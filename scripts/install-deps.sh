@@ -12,6 +12,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml
   qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick-dialogs
   qml6-module-qtquick-shapes qml6-module-qttest qml6-module-qt-labs-platform
+  qml6-module-qt-labs-folderlistmodel
   qml6-module-qt5compat-graphicaleffects
   qcoro-qt6-dev libmpv-dev libsimdjson-dev libexpat1-dev zlib1g-dev liblzma-dev libsqlite3-dev sqlite3
   libgl-dev libegl-dev libgl1-mesa-dri libxkbcommon-dev

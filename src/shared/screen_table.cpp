@@ -29,6 +29,7 @@ const QList<Entry>& entries() {
         entry("reply", "ReplyScreen"),
         entry("settings", "SettingScreen"),
         entry("playlist_screen", "PlaylistScreen"),
+        entry("settings", "GuideSettingsScreen"),
         // Dialogs and whole-window views.
         entry("splash_screen", "NoConnectView"),
         entry("widgets", "PinCodeWidget"),
@@ -38,6 +39,7 @@ const QList<Entry>& entries() {
         entry("settings", "LockCategoryListWidget"),
         entry("settings", "SettingLockWidget"),
         entry("settings", "SubtitleSettingsWidget"),
+        entry("settings", "GuideChannelPickWidget"),
         entry("playlist_screen", "PlaylistActionMenu"),
         entry("widgets", "EditPlaylistWidget"),
     };

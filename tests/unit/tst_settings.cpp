@@ -147,7 +147,7 @@ private slots:
         }
         m_page->handleKey(Qt::Key_Down);
         m_page->handleKey(Qt::Key_Tab);
-        QCOMPARE(m_page->highlightedIndex(), 11);
+        QCOMPARE(m_page->highlightedIndex(), SettingScreenModel::BUTTON_COUNT - 1);
         m_page->setHighlightedIndex(-1);
         QVERIFY(m_page->handleKey(Qt::Key_Left));
         QCOMPARE(m_page->highlightedIndex(), 0);
@@ -413,8 +413,8 @@ private slots:
         QCOMPARE(storage().getStringData("favorite-movies"), QString("1"));
     }
 
-    // Update Now with the newest version running says so; Change Playlist asks the host for
-    // the playlist page.
+    // Update Now with the newest version running says so; Change Playlist and Programme Guide
+    // ask the host for their pages.
     void updateNowAndChangePlaylist() {
         appGlobals().device.appVersion = "1.0";
         appGlobals().device.latestVersion = "1.0";
@@ -426,6 +426,11 @@ private slots:
         m_page->handleKey(Qt::Key_Return);
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first().toString(), QString("PlaylistScreen"));
+        // The last button, the programme guide, opens its page the same way.
+        m_page->setHighlightedIndex(SettingScreenModel::GUIDE_SETTINGS);
+        m_page->handleKey(Qt::Key_Return);
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages.last().first().toString(), QString("GuideSettingsScreen"));
     }
 };
 

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Velmora
 
-// The settings entry of the home screen: the header and the grid of twelve buttons. The
+// The settings entry of the home screen: the header and the grid of its buttons. The
 // keys and what a button does are the view model's; a page it opens replaces this one.
 HomePage {
     id: page

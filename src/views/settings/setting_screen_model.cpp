@@ -39,6 +39,7 @@ constexpr ButtonInfo kButtons[SettingScreenModel::BUTTON_COUNT] = {
     {"automatic", "automatic.svg"},
     {"subtitle_settings", "subtitle.png"},
     {"update_now", "update.png"},
+    {"guide_settings", "epg.png"},
 };
 
 const QString kChoiceWidget = QStringLiteral("CheckListWidget");
@@ -161,6 +162,10 @@ bool SettingScreenModel::handleKey(int key) {
 void SettingScreenModel::activate(int index) {
     if (index == CHANGE_PLAYLIST) {
         emit openPageRequested(QStringLiteral("PlaylistScreen"));
+        return;
+    }
+    if (index == GUIDE_SETTINGS) {
+        emit openPageRequested(QStringLiteral("GuideSettingsScreen"));
         return;
     }
     if (index == UPDATE_NOW) {

@@ -19,7 +19,7 @@ class PlaylistFlow;
 class StorageRepository;
 class UtilRepository;
 
-// The settings page: twelve buttons, the keyboard highlight over them and the dialog each
+// The settings page: thirteen buttons, the keyboard highlight over them and the dialog each
 // opens. The dialogs read their starting values from the store each time they open and store
 // only on OK.
 class SettingScreenModel : public QObject {
@@ -42,6 +42,7 @@ public:
         AUTOMATIC,
         SUBTITLES,
         UPDATE_NOW,
+        GUIDE_SETTINGS,
         BUTTON_COUNT
     };
 
