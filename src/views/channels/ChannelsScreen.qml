@@ -157,6 +157,10 @@ FocusScope {
                     icon: model.icon
                     liked: model.liked
                     archived: model.tvArchived
+                    nowTitle: model.guideNow
+                    nowProgress: model.guideProgress
+                    nextTitle: model.guideNext
+                    nextTime: model.guideNextTime
                     // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
                     showArchive: vm.archiveIcon // qmllint disable unqualified
                     selected: index === vm.selectedChannelIndex // qmllint disable unqualified
@@ -258,7 +262,14 @@ FocusScope {
                     startText: vm.timeOf(model.start) // qmllint disable unqualified
                     stopText: vm.timeOf(model.stop) // qmllint disable unqualified
                     title: model.title
-                    current: index === 0
+                    current: index === 0 && vm.guideOnAir // qmllint disable unqualified
+                    // The programme on air tells more of itself.
+                    detailed: current
+                    subTitle: model.subTitle
+                    episode: model.episode
+                    category: model.category
+                    description: model.description
+                    icon: model.icon
                 }
             }
         }

@@ -234,6 +234,10 @@ FocusScope {
                         title: model.title
                         icon: model.icon
                         liked: model.liked
+                        nowTitle: model.guideNow
+                        nowProgress: model.guideProgress
+                        nextTitle: model.guideNext
+                        nextTime: model.guideNextTime
                         // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
                         selected: vm.selectedKind === SearchScreenModel.Channel && vm.selectedIndex === index // qmllint disable unqualified
                         onHovered: at => screen.hoverTile(SearchScreenModel.Channel, index, at) // qmllint disable unqualified

@@ -3,10 +3,12 @@
 #include "blocs/content/content_bloc.h"
 #include "repositories/util_repository.h"
 #include "shared/navigator.h"
+#include "shared/timer_source.h"
 #include "shared/waits.h"
 #include "views/channels/channels_screen_model.h"
 #include "views/details/content_opener.h"
 #include "views/details/pending_screen_args.h"
+#include "views/lists/now_next_cache.h"
 #include "views/navigation/navigation_guard.h"
 
 #include <QPointer>
@@ -37,6 +39,7 @@ SearchScreenModel::SearchScreenModel(const PageArgs& args, QObject* parent)
     : SearchScreenModel(AppServices::current().storage(), AppServices::current().util(),
                         AppServices::current().screenContext(),
                         AppServices::current().contentOpener(), args.pageForm, args.text, parent) {
+    setGuideFlow(AppServices::current().guideFlow());
     if (!m_pageForm)
         return;
     // The page lies over the detail screen the shared opener opened, which therefore opens
@@ -73,6 +76,12 @@ SearchScreenModel::SearchScreenModel(StorageRepository& storage, UtilRepository&
         connect(m_context.contentBloc, &BlocBase::stateChanged, this, &SearchScreenModel::onState);
     }
     onState();
+}
+
+void SearchScreenModel::setGuideFlow(GuideFlow* flow) {
+    delete m_nowNext;
+    m_nowNext = flow ? new NowNextCache(flow, &m_util, TimerSource::system(), this) : nullptr;
+    m_channels->setGuide(m_nowNext);
 }
 
 void SearchScreenModel::preparePage(const QString& text) {

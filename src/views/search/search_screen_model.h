@@ -10,7 +10,9 @@
 #include <QString>
 #include <qcoro/qcorotask.h>
 
+class GuideFlow;
 class NavigationGuard;
+class NowNextCache;
 class StorageRepository;
 class UtilRepository;
 
@@ -43,6 +45,9 @@ public:
     SearchScreenModel(StorageRepository& storage, UtilRepository& util, ScreenContext context,
                       OpenContent opener, bool pageForm, const QString& text,
                       QObject* parent = nullptr);
+
+    // Where the Live row reads the programmes on air; null for none.
+    void setGuideFlow(GuideFlow* flow);
 
     // The next search screen pushed is the page form with `text`.
     static void preparePage(const QString& text);
@@ -118,6 +123,7 @@ private:
     ChannelListModel* m_channels;
     ContentListModel* m_movies;
     ContentListModel* m_series;
+    NowNextCache* m_nowNext = nullptr;
     QString m_search;
     int m_sortOrder = 0;
     int m_kind = None;
