@@ -25,6 +25,7 @@ set(VELMORA_MODELS_SOURCES
     src/models/contents_type.h
     src/models/episod_model.cpp
     src/models/episod_model.h
+    src/models/guide_channel_matcher.h
     src/models/guide_decoder.cpp
     src/models/guide_decoder.h
     src/models/json_document.cpp
@@ -98,6 +99,8 @@ set(VELMORA_DATA_SOURCES
     src/repositories/data_encode_repository.h
     src/repositories/device_service.cpp
     src/repositories/device_service.h
+    src/repositories/guide_import.h
+    src/repositories/guide_store.h
     src/repositories/http_device_service.cpp
     src/repositories/http_device_service.h
     src/repositories/key_value_store.cpp

@@ -6,7 +6,9 @@
 
 #include <memory>
 
-// One programme-guide entry. Title and description stay base64 as the panel sends them.
+// One programme-guide entry, the same record for the panel's guide and an XMLTV guide. Its
+// texts are plain text, decoded once where the record is built (the panel sends title and
+// description as base64).
 class ProgramModel {
 public:
     QString id;
@@ -14,6 +16,10 @@ public:
     QString start; // unix seconds
     QString stop;  // unix seconds
     QString description;
+    QString subTitle;
+    QString category;
+    QString episode; // as shown: the guide's on-screen form, else "S1 E5"
+    QString icon;    // picture address
     bool hasArchive = false;
     // The two times as numbers, read once when the record is built (0 when not a number):
     // the guide compares them with the clock every second.

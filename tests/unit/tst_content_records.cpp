@@ -121,6 +121,16 @@ private slots:
         row("has_archive 1.0 is not 1", "program", R"({"description":"","has_archive":1.0})",
             "hasArchive", "false");
         row("has_archive absent", "program", R"({"description":""})", "hasArchive", "false");
+        // Programme texts, decoded from the panel's base64 once, when the record is built.
+        row("title decoded", "program", R"({"description":"","title":"TmV3cyDDoCBsYSB1bmU="})",
+            "title", "News à la une");
+        row("description decoded", "program", R"({"description":"w4l0w6k="})", "description",
+            "Été");
+        row("title not base64 kept", "program", R"({"description":"","title":"Nachrichten!"})",
+            "title", "Nachrichten!");
+        row("title absent is Unknown", "program", R"({"description":""})", "title", "Unknown");
+        row("title empty is Unknown", "program", R"({"description":"","title":""})", "title",
+            "Unknown");
         // Programme times, read once as numbers.
         row("start as a number", "program",
             R"({"description":"","start_timestamp":"1700000000","stop_timestamp":1700003600})",

@@ -31,7 +31,7 @@ std::shared_ptr<ContentModel> movie(const QString& id) {
 std::shared_ptr<ProgramModel> program(qint64 start, qint64 stop, const QString& title) {
     auto p = std::make_shared<ProgramModel>();
     p->setTimes(start, stop);
-    p->title = QString::fromLatin1(title.toUtf8().toBase64());
+    p->title = title;
     return p;
 }
 

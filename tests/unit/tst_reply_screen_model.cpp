@@ -42,8 +42,8 @@ qint64 at(int day, int hour, int minute = 0) {
 std::shared_ptr<ProgramModel> program(const char* title, qint64 start, qint64 stop,
                                       bool archive = true) {
     auto p = std::make_shared<ProgramModel>();
-    p->title = QString::fromUtf8(QByteArray(title).toBase64());
-    p->description = QString::fromUtf8(QByteArray("About ").append(title).toBase64());
+    p->title = QString::fromUtf8(title);
+    p->description = QStringLiteral("About ") + QString::fromUtf8(title);
     p->setTimes(start, stop);
     p->hasArchive = archive;
     return p;

@@ -121,7 +121,7 @@ private slots:
                  QString::number(base.addSecs(-7200).toSecsSinceEpoch()));
         QCOMPARE(guide->programs[0]->startTime, base.addSecs(-7200).toSecsSinceEpoch());
         QCOMPARE(guide->programs[0]->stopTime, base.addSecs(-3600).toSecsSinceEpoch());
-        QCOMPARE(guide->programs[0]->title, QString("TmV3cw=="));
+        QCOMPARE(guide->programs[0]->title, QString("News"));
 
         // Catch-up keeps archived programmes only, but still names the one on air.
         auto reply = programs(body, true, nowSecs, 0);

@@ -5,8 +5,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
-// Programme-guide entries (a channel's guide, the catch-up list). Titles and descriptions are
-// decoded from the panel's base64 as they are read; the filter searches decoded titles.
+// Programme-guide entries (a channel's guide, the catch-up list), texts as the records hold
+// them (plain text); the filter searches titles.
 class ProgramListModel : public RecordList<ProgramModel> {
     Q_OBJECT
 public:

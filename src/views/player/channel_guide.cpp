@@ -1,7 +1,5 @@
 #include "channel_guide.h"
 
-#include "repositories/util_repository.h"
-
 std::pair<ChannelGuide::Programme, ChannelGuide::Programme>
 ChannelGuide::onAirIn(const QList<Programme>& programs, qint64 now) {
     for (qsizetype i = 0; i < programs.size(); ++i) {
@@ -17,8 +15,7 @@ ChannelGuide ChannelGuide::make(const QString& icon, const QString& title, const
         GuideProgramme row;
         if (!program)
             return row;
-        row.text = timeText(program->start) + QStringLiteral("   ") +
-                   UtilRepository::decodeBase64(program->title);
+        row.text = timeText(program->start) + QStringLiteral("   ") + program->title;
         row.onAir = program->startTime < now && now < program->stopTime;
         return row;
     };

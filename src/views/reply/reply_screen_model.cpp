@@ -334,8 +334,8 @@ QVariantMap ReplyScreenModel::details() const {
     if (m_day.isEmpty())
         return {};
     const ProgramModel& program = *m_day[std::clamp(m_highlighted, 0, int(m_day.size()) - 1)];
-    return {{QStringLiteral("title"), UtilRepository::decodeBase64(program.title)},
-            {QStringLiteral("description"), UtilRepository::decodeBase64(program.description)},
+    return {{QStringLiteral("title"), program.title},
+            {QStringLiteral("description"), program.description},
             {QStringLiteral("start"), dateTime(program.startTime)},
             {QStringLiteral("stop"), dateTime(program.stopTime)},
             {QStringLiteral("duration"), durationText(program.stopTime - program.startTime)}};
