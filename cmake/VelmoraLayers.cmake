@@ -172,6 +172,8 @@ set(VELMORA_STATE_SOURCES
     src/blocs/episods/episods_builder.h
     src/blocs/episods/episods_event.h
     src/blocs/episods/episods_state.h
+    src/blocs/guide/guide_flow.h
+    src/blocs/guide/guide_source.h
     src/blocs/localization/localization_bloc.cpp
     src/blocs/localization/localization_bloc.h
     src/blocs/localization/localization_event.h
@@ -245,6 +247,8 @@ set(VELMORA_UI_SOURCES
     src/views/lists/content_list_model.h
     src/views/lists/episod_list_model.cpp
     src/views/lists/episod_list_model.h
+    src/views/lists/now_next_cache.cpp
+    src/views/lists/now_next_cache.h
     src/views/lists/program_list_model.cpp
     src/views/lists/program_list_model.h
     src/views/lists/record_list.h
