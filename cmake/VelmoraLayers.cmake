@@ -25,6 +25,7 @@ set(VELMORA_MODELS_SOURCES
     src/models/contents_type.h
     src/models/episod_model.cpp
     src/models/episod_model.h
+    src/models/guide_channel_matcher.cpp
     src/models/guide_channel_matcher.h
     src/models/guide_decoder.cpp
     src/models/guide_decoder.h
@@ -99,7 +100,9 @@ set(VELMORA_DATA_SOURCES
     src/repositories/data_encode_repository.h
     src/repositories/device_service.cpp
     src/repositories/device_service.h
+    src/repositories/guide_import.cpp
     src/repositories/guide_import.h
+    src/repositories/guide_store.cpp
     src/repositories/guide_store.h
     src/repositories/http_device_service.cpp
     src/repositories/http_device_service.h
@@ -113,6 +116,7 @@ set(VELMORA_DATA_SOURCES
     src/repositories/player_repository.h
     src/repositories/playlist_repository.cpp
     src/repositories/playlist_repository.h
+    src/repositories/sqlite_statement.h
     src/repositories/storage_repository.cpp
     src/repositories/storage_repository.h
     src/repositories/util_repository.cpp

@@ -36,6 +36,8 @@ public:
     bool finish();                   // end of input: false when cut short, empty or not a guide
     void cancel();                   // thread-safe; the next feed/finish fails with Cancelled
     GuideReadError error() const;
+    // For the log: where and why a document that is not a guide failed ("line 3, column 0: ...").
+    QString errorDetail() const;
     qint64 bytesIn() const;
     qint64 bytesUnpacked() const;
     qint64 channelsRead() const;

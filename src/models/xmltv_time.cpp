@@ -1,5 +1,8 @@
 #include "xmltv_time.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 bool isDigit(char c) {
@@ -23,6 +26,20 @@ qint64 daysFromCivil(qint64 y, unsigned m, unsigned d) {
     return era * 146097 + qint64(doe) - 719468;
 }
 
+// Zone names the format still allows beside numeric offsets.
+struct ZoneName {
+    const char* name;
+    int minutes;
+};
+constexpr ZoneName zoneNames[] = {
+    {"UTC", 0},     {"GMT", 0},    {"UT", 0},     {"Z", 0},      {"WET", 0},    {"BST", 60},
+    {"IST", 60},    {"WEST", 60},  {"CET", 60},   {"MET", 60},   {"CEST", 120}, {"MEST", 120},
+    {"EET", 120},   {"EEST", 180}, {"MSK", 180},  {"EST", -300}, {"EDT", -240}, {"CST", -360},
+    {"CDT", -300},  {"MST", -420}, {"MDT", -360}, {"PST", -480}, {"PDT", -420}, {"AKST", -540},
+    {"AKDT", -480}, {"HST", -600}, {"AEST", 600}, {"AEDT", 660}, {"JST", 540},  {"NZST", 720},
+    {"NZDT", 780},
+};
+
 bool isLeap(int y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
@@ -42,12 +59,12 @@ std::optional<qint64> parseXmltvTime(QByteArrayView text) {
     while (at < text.size() && isDigit(text[at]))
         ++at;
     const qsizetype digits = at - begin;
-    // The format lets the later parts go: a date alone, with hours, minutes, seconds.
-    if (digits != 8 && digits != 10 && digits != 12 && digits != 14)
+    // The format lets the later parts go: a year alone, with the month, the day, the hours...
+    if (digits < 4 || digits > 14 || digits % 2 != 0)
         return std::nullopt;
     const int year = number(text, begin, 4);
-    const int month = number(text, begin + 4, 2);
-    const int day = number(text, begin + 6, 2);
+    const int month = digits >= 6 ? number(text, begin + 4, 2) : 1;
+    const int day = digits >= 8 ? number(text, begin + 6, 2) : 1;
     const int hour = digits >= 10 ? number(text, begin + 8, 2) : 0;
     const int minute = digits >= 12 ? number(text, begin + 10, 2) : 0;
     const int second = digits >= 14 ? number(text, begin + 12, 2) : 0;
@@ -76,10 +93,17 @@ std::optional<qint64> parseXmltvTime(QByteArrayView text) {
         if (offsetHours > 14 || offsetMinutes > 59)
             return std::nullopt;
         offset = sign * (offsetHours * 3600 + offsetMinutes * 60);
-    } else if (text.sliced(at).startsWith("UTC") || text.sliced(at).startsWith("GMT")) {
-        at += 3;
-    } else if (at < text.size() && text[at] == 'Z') {
-        ++at;
+    } else if (at < text.size() && text[at] >= 'A' && text[at] <= 'Z') {
+        qsizetype end = at;
+        while (end < text.size() && text[end] >= 'A' && text[end] <= 'Z')
+            ++end;
+        const QByteArrayView name = text.sliced(at, end - at);
+        const auto zone = std::find_if(std::begin(zoneNames), std::end(zoneNames),
+                                       [&](const ZoneName& z) { return name == z.name; });
+        if (zone == std::end(zoneNames))
+            return std::nullopt;
+        offset = zone->minutes * 60;
+        at = end;
     }
     while (at < text.size() &&
            (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n'))

@@ -80,8 +80,8 @@ public:
 
 private:
     friend class GuideImport;
-    class Writer;
     GuideStore(QString path, bool temporary, sqlite3* reader, sqlite3* writer);
+    static std::unique_ptr<GuideStore> openAt(const QString& path, bool temporary, QString* error);
     struct Mapped {
         QString guideId;
         GuideMatchPass pass = GuideMatchPass::None;
@@ -89,9 +89,14 @@ private:
     };
     bool loadState(QString* error);
     void reloadLiveChannels();
-    QList<qint64> liveChannelRows(const QString& guideId) const; // m_cacheMutex held
-    bool writeMapping(const QList<GuidePlaylistChannel>& channels,
-                      const QHash<QString, QString>& chosen, QString* error); // m_writeMutex held
+    // With m_writeMutex held: removes guide channel rows matching `where` and their programmes.
+    void deleteChannelRows(const char* where);
+    bool writeSourceState(const SourceState& state); // m_writeMutex held
+    // With m_writeMutex held, inside a transaction: maps the channels against the visible guide
+    // channels and writes the mapping; publishMapping shows it once committed.
+    std::optional<QHash<QString, Mapped>> mapChannels(const QList<GuidePlaylistChannel>& channels);
+    void publishMapping(const QList<GuidePlaylistChannel>& channels,
+                        QHash<QString, Mapped> mapping);
     void setWriteError(const QString& error);
 
     const QString m_path;
