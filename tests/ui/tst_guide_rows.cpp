@@ -137,7 +137,8 @@ class TestGuideRows : public QObject {
         GuideImport reading(*guide, source, flow()->playlistChannels(), {});
         // In pieces, as a download arrives.
         for (qsizetype at = 0; at < xml.size(); at += 4096)
-            if (!reading.feed(QByteArrayView(xml).mid(at, 4096)))
+            if (!reading.feed(QByteArrayView(xml.constData() + at,
+                                             std::min<qsizetype>(4096, xml.size() - at))))
                 return false;
         return reading.finish();
     }
@@ -171,8 +172,8 @@ private slots:
         m_fx = std::make_unique<test_support::PlayerFixture>();
         test_support::updateSession([](PlaylistSession& s) { s.isM3uPlaylist = true; });
         m_fx->content->loadContents(m_host->url("/guide.m3u"));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_fx->content->loading() && m_fx->content->state().status ==
-                                                                  ContentProcessStatus::LOADED,
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fx->content->loading() &&
+                                     m_fx->content->state().status == ContentProcessStatus::LOADED,
                                  10000);
         QVERIFY(flow());
         QTRY_VERIFY(store());

@@ -626,7 +626,8 @@ void ChannelsScreenModel::setGuideFlow(GuideFlow* flow) {
         disconnect(m_guideFlow, nullptr, this, nullptr);
     m_guideFlow = flow;
     delete m_nowNext;
-    m_nowNext = flow ? new NowNextCache(flow, &m_util, m_services.bar.timers, this) : nullptr;
+    m_nowNext =
+        flow ? NowNextCache::following(flow, &m_util, m_services.bar.timers, this) : nullptr;
     m_channels->setGuide(m_nowNext);
     if (!flow)
         return;

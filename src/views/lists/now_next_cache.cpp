@@ -18,15 +18,23 @@ constexpr qint64 kLongestWaitSeconds = 3600;
 
 } // namespace
 
-NowNextCache::NowNextCache(GuideFlow* flow, UtilRepository* util, TimerSource& timers,
+NowNextCache::NowNextCache(StoreOf store, UtilRepository* util, TimerSource& timers,
                            QObject* parent)
     : QObject(parent)
-    , m_flow(flow)
+    , m_store(std::move(store))
     , m_util(util)
     , m_timers(timers)
-    , m_clock([] { return QDateTime::currentSecsSinceEpoch(); }) {
-    if (m_flow)
-        connect(m_flow, &GuideFlow::guideChanged, this, &NowNextCache::invalidate);
+    , m_clock([] { return QDateTime::currentSecsSinceEpoch(); }) {}
+
+NowNextCache* NowNextCache::following(GuideFlow* flow, UtilRepository* util, TimerSource& timers,
+                                      QObject* parent) {
+    QPointer<GuideFlow> guarded(flow);
+    auto* cache = new NowNextCache(
+        [guarded]() -> GuideStore* { return guarded ? guarded->store() : nullptr; }, util, timers,
+        parent);
+    if (flow)
+        connect(flow, &GuideFlow::guideChanged, cache, &NowNextCache::invalidate);
+    return cache;
 }
 
 const NowNextCache::Entry& NowNextCache::entry(const QString& key,
@@ -46,7 +54,7 @@ const NowNextCache::Entry& NowNextCache::entry(const QString& key,
 }
 
 void NowNextCache::fill(const QStringList& keys) {
-    GuideStore* store = m_flow ? m_flow->store() : nullptr;
+    GuideStore* store = m_store ? m_store() : nullptr;
     const qint64 at = now();
     QHash<QString, GuideStore::NowNext> found;
     if (store)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class GuideFlow;
+class GuideStore;
 class TimerSource;
 class UtilRepository;
 
@@ -36,9 +37,14 @@ public:
         bool isEmpty() const { return !hasNow() && !hasNext(); }
     };
 
-    // `flow` may be null (no guide is read): every entry is empty.
-    NowNextCache(GuideFlow* flow, UtilRepository* util, TimerSource& timers,
+    // The store the entries are read from at the moment (null: every entry is empty).
+    using StoreOf = std::function<GuideStore*()>;
+
+    NowNextCache(StoreOf store, UtilRepository* util, TimerSource& timers,
                  QObject* parent = nullptr);
+    // Over the selected playlist's guide, read anew whenever it changes.
+    static NowNextCache* following(GuideFlow* flow, UtilRepository* util, TimerSource& timers,
+                                   QObject* parent);
 
     // The entry of `key`; on a miss, `page` gives the keys of the rows around it, which are
     // read together. Valid until the next call.
@@ -67,7 +73,7 @@ private:
     void arm();
     void onTimer();
 
-    QPointer<GuideFlow> m_flow;
+    StoreOf m_store;
     UtilRepository* m_util;
     TimerSource& m_timers;
     std::function<qint64()> m_clock;

@@ -20,8 +20,8 @@
 #include <QLoggingCategory>
 
 #include <cmath>
-#include <limits>
 #include <exception>
+#include <limits>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcControlBar, "velmora.player")

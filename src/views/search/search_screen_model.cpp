@@ -80,7 +80,8 @@ SearchScreenModel::SearchScreenModel(StorageRepository& storage, UtilRepository&
 
 void SearchScreenModel::setGuideFlow(GuideFlow* flow) {
     delete m_nowNext;
-    m_nowNext = flow ? new NowNextCache(flow, &m_util, TimerSource::system(), this) : nullptr;
+    m_nowNext =
+        flow ? NowNextCache::following(flow, &m_util, TimerSource::system(), this) : nullptr;
     m_channels->setGuide(m_nowNext);
 }
 
