@@ -351,8 +351,13 @@ private slots:
             m_window->setProperty("rightToLeft", true);
         }
         m_window->resize(size);
+        QTRY_COMPARE(root()->size(), QSizeF(size));
         QVERIFY(openLiveTv());
         QTRY_COMPARE(textIn("channel0", "nowTitle"), QString("Morning <b>News</b> & Weather"));
+        // Harbour News in the preview, with its excerpt.
+        if (channels()->currentChannel()->title.toString() != "Harbour News")
+            click(item("channel0"));
+        QTRY_COMPARE(channels()->currentChannel()->title.toString(), QString("Harbour News"));
         QTRY_VERIFY(item("guideLine0"));
         const QString name = QString("%1_%2x%3").arg(language).arg(size.width()).arg(size.height());
         shot("live_" + name);

@@ -631,6 +631,10 @@ void ChannelsScreenModel::setGuideFlow(GuideFlow* flow) {
     m_channels->setGuide(m_nowNext);
     if (!flow)
         return;
+    // The page may have asked the panel for its first channel's guide before the store was
+    // known: the store's excerpt goes first.
+    if (m_current && showStoredGuide())
+        m_programsLoaded = true;
     connect(flow, &GuideFlow::guideChanged, this, [this] {
         // A new guide or mapping: the excerpt is read again (the panel's only when the store
         // has nothing for the channel).
@@ -677,6 +681,9 @@ QCoro::Task<void> ChannelsScreenModel::loadGuide() {
     QCoro::Task<std::optional<xtream_records::ProgramGuide>> request = m_fetchGuide(channel->id);
     const std::optional<xtream_records::ProgramGuide> answer = co_await request;
     if (!self)
+        co_return;
+    // The guide store's excerpt came meanwhile.
+    if (self->m_programsLoaded && channel == self->m_current)
         co_return;
     ProgramList excerpt;
     std::shared_ptr<ProgramModel> onAir;
