@@ -96,58 +96,62 @@ Item {
         font.pixelSize: 16
         font.bold: root.selected
     }
-    Column {
+    // Made only for an entry with a guide: most entries of a big list have none.
+    Loader {
         id: guideLines
-        objectName: "guideLines"
-        visible: root.hasGuide
+        active: root.hasGuide
+        visible: active
         anchors.left: name.left
         anchors.top: name.bottom
         anchors.topMargin: 2
         width: root.textWidth
-        height: visible ? implicitHeight : 0
-        spacing: 2
-        Text {
-            objectName: "nowTitle"
-            visible: root.nowTitle !== ""
-            width: parent.width
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignLeft
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            text: root.nowTitle
-            color: root.textColor
-            font.family: AppFonts.family
-            font.pixelSize: 13
-        }
-        // How far the programme on air has gone.
-        Rectangle {
-            objectName: "nowProgress"
-            visible: root.nowTitle !== ""
-            width: parent.width
-            height: 2
-            radius: 1
-            color: Qt.rgba(1, 1, 1, 0.15)
-            Rectangle {
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                width: parent.width * Math.max(0, Math.min(1, root.nowProgress))
-                radius: 1
-                color: root.hovered || root.highlighted ? "#FF3E2723" : AppColors.accent
+        height: active ? implicitHeight : 0
+        sourceComponent: Column {
+            objectName: "guideLines"
+            spacing: 2
+            Text {
+                objectName: "nowTitle"
+                visible: root.nowTitle !== "" // qmllint disable unqualified
+                width: parent.width
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                text: root.nowTitle // qmllint disable unqualified
+                color: root.textColor // qmllint disable unqualified
+                font.family: AppFonts.family
+                font.pixelSize: 13
             }
-        }
-        Text {
-            objectName: "nextTitle"
-            visible: root.nextTitle !== ""
-            width: parent.width
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignLeft
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            text: root.nextTime + "  " + root.nextTitle
-            color: root.hovered || root.highlighted ? "#FF3E2723" : Qt.rgba(1, 1, 1, 0.45)
-            font.family: AppFonts.family
-            font.pixelSize: 12
+            // How far the programme on air has gone.
+            Rectangle {
+                objectName: "nowProgress"
+                visible: root.nowTitle !== "" // qmllint disable unqualified
+                width: parent.width
+                height: 2
+                radius: 1
+                color: Qt.rgba(1, 1, 1, 0.15)
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    width: parent.width * Math.max(0, Math.min(1, root.nowProgress)) // qmllint disable unqualified
+                    radius: 1
+                    color: root.hovered || root.highlighted ? "#FF3E2723" : AppColors.accent // qmllint disable unqualified
+                }
+            }
+            Text {
+                objectName: "nextTitle"
+                visible: root.nextTitle !== "" // qmllint disable unqualified
+                width: parent.width
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                text: root.nextTime + "  " + root.nextTitle // qmllint disable unqualified
+                color: root.hovered || root.highlighted ? "#FF3E2723" : Qt.rgba(1, 1, 1, 0.45) // qmllint disable unqualified
+                font.family: AppFonts.family
+                font.pixelSize: 12
+            }
         }
     }
     Image {
