@@ -158,7 +158,10 @@ public:
     bool pictureInPicture() const { return m_pictureInPicture; }
 
     // Clock for the guide rows; tests fix it.
-    void setNow(std::function<qint64()> nowSeconds) { m_now = std::move(nowSeconds); }
+    void setNow(std::function<qint64()> nowSeconds) {
+        m_now = std::move(nowSeconds);
+        m_stored.read = false;
+    }
 
 signals:
     void statusChanged();
