@@ -17,8 +17,14 @@ Item {
     property string category
     property string description
     property string icon
-    readonly property string facts: [root.episode, root.subTitle, root.category]
-                                    .filter(part => part !== "").join("  ·  ")
+    // Episode, sub-title and category, those given, with a dot between them.
+    readonly property string separator: "  ·  "
+    readonly property string episodeAndSubTitle: root.episode !== "" && root.subTitle !== ""
+                                                 ? root.episode + separator + root.subTitle
+                                                 : root.episode + root.subTitle
+    readonly property string facts: episodeAndSubTitle !== "" && root.category !== ""
+                                    ? episodeAndSubTitle + separator + root.category
+                                    : episodeAndSubTitle + root.category
     readonly property bool hasDetails: root.detailed
                                        && (facts !== "" || root.description !== "" || root.icon !== "")
     signal clicked()
