@@ -35,6 +35,7 @@ std::span<const FuzzTarget> fuzzTargets() {
         FuzzTarget{"pictures", fuzzPictures},
         FuzzTarget{"signin", fuzzSignIn},
         FuzzTarget{"store", fuzzStore},
+        FuzzTarget{"guide", fuzzGuide},
     };
     return targets;
 }

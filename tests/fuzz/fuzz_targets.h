@@ -23,6 +23,7 @@ int fuzzAddresses(const std::uint8_t* data, std::size_t size);
 int fuzzPictures(const std::uint8_t* data, std::size_t size);
 int fuzzSignIn(const std::uint8_t* data, std::size_t size);
 int fuzzStore(const std::uint8_t* data, std::size_t size);
+int fuzzGuide(const std::uint8_t* data, std::size_t size);
 
 // A property that does not hold is a finding: it traps (the fuzzer keeps the input) unless
 // a handler is set; the replay test's handler throws, so that a seed fails as a test.
