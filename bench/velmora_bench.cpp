@@ -4,6 +4,9 @@
 //   velmora-bench simdjson LIVE.json VOD.json SERIES.json   (the reference alone)
 // One "name: value" per line. File reading is not timed.
 //   velmora-bench models [CORPUS_DIR]   (the list models; a table, see models_bench.cpp)
+//   velmora-bench guide PLAYLIST GUIDE  (an XMLTV guide read, mapped and stored; see
+//   guide_bench.cpp)
+#include "guide_bench.h"
 #include "models/m3u_parser.h"
 #include "models/xtream_records.h"
 #include "models_bench.h"
@@ -132,8 +135,12 @@ int main(int argc, char* argv[]) {
     }
     if ((args.size() == 2 || args.size() == 3) && args[1] == QLatin1String("models"))
         return runModelsBench(args);
-    std::fprintf(stderr, "usage: velmora-bench m3u FILE\n       velmora-bench xtream LIVE.json "
-                         "VOD.json SERIES.json\n       velmora-bench simdjson LIVE.json VOD.json "
-                         "SERIES.json\n       velmora-bench models [CORPUS_DIR]\n");
+    if (args.size() == 4 && args[1] == QLatin1String("guide"))
+        return runGuideBench(args[2], args[3]);
+    std::fprintf(
+        stderr, "usage: velmora-bench m3u FILE\n       velmora-bench xtream LIVE.json "
+                "VOD.json SERIES.json\n       velmora-bench simdjson LIVE.json VOD.json "
+                "SERIES.json\n       velmora-bench models [CORPUS_DIR]\n       velmora-bench guide "
+                "PLAYLIST GUIDE\n");
     return 64;
 }

@@ -13,10 +13,19 @@ bool isQualityWord(QStringView word) {
     return words.contains(word.toString());
 }
 
-// Drops a leading country tag such as "[UK]" or "|UK|".
+// Drops a leading country tag such as "[UK]", "|UK|" or "UK:".
 QStringView withoutLeadingTag(QStringView name) {
     if (name.size() < 2)
         return name;
+    for (qsizetype i = 0; i < name.size() && i <= 3; ++i) {
+        if (name[i] == u':' || name[i] == u'|') {
+            if (i >= 2)
+                return name.mid(i + 1).trimmed();
+            break;
+        }
+        if (!name[i].isLetter())
+            break;
+    }
     const QChar open = name.front();
     const QChar close = open == u'[' ? u']' : open == u'|' ? u'|' : QChar();
     if (close.isNull())

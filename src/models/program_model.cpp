@@ -23,7 +23,7 @@ void ProgramModel::setTimes(qint64 startSeconds, qint64 stopSeconds) {
 std::shared_ptr<ProgramModel> ProgramModel::fromJson(const JsonMap& map) {
     auto p = std::make_shared<ProgramModel>();
     p->id = textOf(map, "id");
-    p->title = fromPanelText(textOf(map, "title"));
+    p->title = fromPanelText(textOf(map, "title", JsonField::of(std::string_view())));
     if (p->title.isEmpty())
         p->title = QStringLiteral("Unknown");
     p->start = textOf(map, "start_timestamp");

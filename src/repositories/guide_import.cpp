@@ -7,7 +7,9 @@
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QStringEncoder>
 
+#include <atomic>
 #include <mutex>
 
 Q_LOGGING_CATEGORY(lcGuideImport, "velmora.guide.import")
@@ -137,12 +139,20 @@ public:
         s.bind(1, *row);
         s.bind(2, p.start);
         s.bind(3, p.stop);
-        s.bind(4, p.title);
-        s.bind(5, p.subTitle);
-        s.bind(6, p.description);
-        s.bind(7, p.category);
-        s.bind(8, p.episode);
-        s.bind(9, p.icon);
+        // The texts as UTF-8 in one buffer kept from row to row: no allocation per text.
+        const QString* texts[] = {&p.title,    &p.subTitle, &p.description,
+                                  &p.category, &p.episode,  &p.icon};
+        qsizetype space = 0;
+        for (const QString* text : texts)
+            space += encoder.requiredSpace(text->size());
+        if (utf8.size() < space)
+            utf8.resize(space);
+        char* at = utf8.data();
+        for (int i = 0; i < 6; ++i) {
+            char* end = encoder.appendToBuffer(at, *texts[i]);
+            sqlite3_bind_text(s.get(), 4 + i, at, int(end - at), SQLITE_STATIC);
+            at = end;
+        }
         if (!s.run()) {
             failStore();
             return;
@@ -187,15 +197,17 @@ public:
         }
     }
 
-    // With the write lock held: what this read wrote goes, the old guide stays.
+    // With the write lock held: this read ends without showing anything. What it wrote goes
+    // afterwards (ownRows), the old guide stays.
     void discard() {
         if (inTransaction) {
             sqlite3_exec(store.m_writer, "ROLLBACK", nullptr, nullptr, nullptr);
             inTransaction = false;
         }
-        const QByteArray where = "live = 0 AND import_id = " + QByteArray::number(importId);
-        store.deleteChannelRows(where.constData());
         done = true;
+    }
+    QByteArray ownRows() const {
+        return "live = 0 AND import_id = " + QByteArray::number(importId);
     }
 
     bool complete(const QString& etag, const QString& lastModified) {
@@ -231,7 +243,6 @@ public:
         store.reloadLiveChannels();
         store.publishMapping(channels, std::move(*mapping));
         coverage = store.coverage();
-        store.deleteChannelRows("live = 2");
         return true;
     }
 
@@ -244,13 +255,16 @@ public:
     QHash<QString, QStringList> declaredNames;
     QHash<QString, qint64> rowOf; // guide channel id -> its row in this read
     SqliteStatement insertChannelRow, updateNames, insertProgrammeRow;
+    QStringEncoder encoder{QStringEncoder::Utf8};
+    QByteArray utf8;
     bool inTransaction = false;
     int batchRows = 0;
     bool failed = false;
     bool done = false;
     QString storeError;
-    qint64 kept = 0;
-    int channelCount = 0;
+    // Read by the thread that shows the progress.
+    std::atomic<qint64> kept = 0;
+    std::atomic<int> channelCount = 0;
     GuideCoverage coverage;
 };
 
@@ -259,13 +273,20 @@ GuideImport::GuideImport(GuideStore& store, QString sourceId, QList<GuidePlaylis
     : d(std::make_unique<Impl>(store, std::move(sourceId), std::move(channels), limits)) {}
 
 GuideImport::~GuideImport() {
-    // The statements share the store's connection: they go under its lock.
-    std::lock_guard write(d->store.m_writeMutex);
-    if (!d->done)
-        d->discard();
-    d->insertChannelRow.clear();
-    d->updateNames.clear();
-    d->insertProgrammeRow.clear();
+    bool discarded = false;
+    {
+        // The statements share the store's connection: they go under its lock.
+        std::lock_guard write(d->store.m_writeMutex);
+        if (!d->done) {
+            d->discard();
+            discarded = true;
+        }
+        d->insertChannelRow.clear();
+        d->updateNames.clear();
+        d->insertProgrammeRow.clear();
+    }
+    if (discarded)
+        d->store.deleteChannelRowsInSteps(d->ownRows());
 }
 
 bool GuideImport::feed(QByteArrayView bytes) {
@@ -282,13 +303,23 @@ bool GuideImport::feed(QByteArrayView bytes) {
 bool GuideImport::finish(const QString& etag, const QString& lastModified) {
     if (d->done)
         return false;
-    std::lock_guard write(d->store.m_writeMutex);
-    if (d->failed || !d->reader->finish() || d->failed || !d->complete(etag, lastModified)) {
-        d->discard();
+    bool complete = false;
+    {
+        std::lock_guard write(d->store.m_writeMutex);
+        complete =
+            !d->failed && d->reader->finish() && !d->failed && d->complete(etag, lastModified);
+        if (!complete)
+            d->discard();
+    }
+    if (!complete) {
         if (!d->storeError.isEmpty())
             qCWarning(lcGuideImport) << "guide not stored:" << d->storeError;
+        d->store.deleteChannelRowsInSteps(d->ownRows());
         return false;
     }
+    // The replaced programmes are hidden already; they go a channel at a time, so that the
+    // store's other writes need not wait for a million rows to be deleted.
+    d->store.deleteChannelRowsInSteps("live = 2");
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <limits>
 
 Q_LOGGING_CATEGORY(lcGuideStore, "velmora.guide.store")
 
@@ -32,8 +33,7 @@ CREATE TABLE IF NOT EXISTS guide_channels (gcid INTEGER PRIMARY KEY, source_id T
 CREATE INDEX IF NOT EXISTS guide_channels_live ON guide_channels (live, source_id);
 CREATE TABLE IF NOT EXISTS programmes (channel INTEGER NOT NULL, start INTEGER NOT NULL,
     stop INTEGER NOT NULL, title TEXT, sub_title TEXT, description TEXT, category TEXT,
-    episode TEXT, icon TEXT);
-CREATE UNIQUE INDEX IF NOT EXISTS programmes_channel_start ON programmes (channel, start);
+    episode TEXT, icon TEXT, PRIMARY KEY (channel, start)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS mapping (channel_key TEXT PRIMARY KEY NOT NULL, epg_id TEXT,
     tvg_name TEXT, title TEXT, shift INTEGER, guide_id TEXT, pass INTEGER, position INTEGER);
 CREATE TABLE IF NOT EXISTS chosen (channel_key TEXT PRIMARY KEY NOT NULL,
@@ -98,6 +98,15 @@ std::shared_ptr<ProgramModel> programmeAt(const SqliteStatement& row, qint64 shi
     p->episode = row.text(6);
     p->icon = row.text(7);
     return p;
+}
+
+// A time on the clock as the guide's, for a channel shifted by `shift`; the ends of the range
+// ("from the beginning", "to the end") stay where they are.
+qint64 guideTime(qint64 clock, qint64 shift) {
+    qint64 result = 0;
+    if (__builtin_sub_overflow(clock, shift, &result))
+        return shift > 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return result;
 }
 
 constexpr const char* kProgrammeColumns =
@@ -177,11 +186,16 @@ std::unique_ptr<GuideStore> GuideStore::openAt(const QString& path, bool tempora
             return closeAndFail(QStringLiteral("the file belongs to another program"));
     } else {
         const QByteArray setId = "PRAGMA application_id = " + QByteArray::number(kApplicationId);
-        if (!exec(writer, setId.constData(), &reason))
+        // Large pages: programmes are written a million at a time and read a channel at a time.
+        if (!exec(writer, "PRAGMA page_size = 16384", &reason) ||
+            !exec(writer, setId.constData(), &reason))
             return closeAndFail(reason);
     }
     if (!exec(writer, "PRAGMA journal_mode = WAL", &reason) ||
         !exec(writer, "PRAGMA synchronous = NORMAL", &reason) ||
+        // A guide's read passes hundreds of MB through the log; it need not keep that size.
+        !exec(writer, "PRAGMA journal_size_limit = 67108864", &reason) ||
+        !exec(writer, "PRAGMA wal_autocheckpoint = 4096", &reason) ||
         !exec(writer, "PRAGMA cache_size = -8192", &reason) || !exec(writer, kSchema, &reason))
         return closeAndFail(reason);
     for (const char* suffix : {"", "-wal", "-shm"})
@@ -272,6 +286,31 @@ void GuideStore::deleteChannelRows(const char* where) {
     }
 }
 
+void GuideStore::deleteChannelRowsInSteps(const QByteArray& where) {
+    QList<qint64> rows;
+    {
+        std::lock_guard write(m_writeMutex);
+        SqliteStatement stmt(
+            m_writer, (QByteArray("SELECT gcid FROM guide_channels WHERE ") + where).constData());
+        while (stmt.step() == SQLITE_ROW)
+            rows.append(stmt.integer(0));
+    }
+    for (qint64 row : rows) {
+        std::lock_guard write(m_writeMutex);
+        SqliteStatement programmes(m_writer, "DELETE FROM programmes WHERE channel = ?1");
+        SqliteStatement channel(m_writer, "DELETE FROM guide_channels WHERE gcid = ?1");
+        programmes.bind(1, row);
+        channel.bind(1, row);
+        // Rows left here (a full disk) go when the store opens next.
+        if (!exec(m_writer, "BEGIN IMMEDIATE", nullptr))
+            return;
+        if (!programmes.run() || !channel.run() || !exec(m_writer, "COMMIT", nullptr)) {
+            exec(m_writer, "ROLLBACK", nullptr);
+            return;
+        }
+    }
+}
+
 void GuideStore::reloadLiveChannels() {
     QHash<QString, QList<qint64>> rows;
     {
@@ -343,8 +382,7 @@ void GuideStore::removeSource(const QString& sourceId) {
     }
     reloadLiveChannels();
     remap(mappedPlaylistChannels());
-    std::lock_guard write(m_writeMutex);
-    deleteChannelRows("live = 2");
+    deleteChannelRowsInSteps("live = 2");
 }
 
 QList<std::shared_ptr<ProgramModel>> GuideStore::programmes(const QString& channelKey, qint64 from,
@@ -368,8 +406,8 @@ QList<std::shared_ptr<ProgramModel>> GuideStore::programmes(const QString& chann
         for (qint64 row : rows) {
             stmt.reset();
             stmt.bind(1, row);
-            stmt.bind(2, from - mapped.shift);
-            stmt.bind(3, to - mapped.shift);
+            stmt.bind(2, guideTime(from, mapped.shift));
+            stmt.bind(3, guideTime(to, mapped.shift));
             stmt.bind(4, qint64(limit));
             while (stmt.step() == SQLITE_ROW)
                 result.append(programmeAt(stmt, mapped.shift));
@@ -424,7 +462,7 @@ QHash<QString, GuideStore::NowNext> GuideStore::nowAndNext(const QStringList& ch
     SqliteStatement nowStmt(m_reader, nowSql.constData());
     SqliteStatement nextStmt(m_reader, nextSql.constData());
     for (const Wanted& w : wanted) {
-        const qint64 guideAt = at - w.mapped.shift;
+        const qint64 guideAt = guideTime(at, w.mapped.shift);
         NowNext entry;
         for (qint64 row : w.rows) {
             if (!entry.now) {
@@ -500,29 +538,63 @@ QHash<QString, QString> GuideStore::chosenChannels() const {
 }
 
 void GuideStore::setChosenChannel(const QString& channelKey, const QString& guideChannelId) {
-    {
-        std::lock_guard write(m_writeMutex);
-        SqliteStatement stmt;
-        if (guideChannelId.isEmpty()) {
-            stmt.prepare(m_writer, "DELETE FROM chosen WHERE channel_key = ?1");
-            stmt.bind(1, channelKey);
-        } else {
-            stmt.prepare(m_writer, "INSERT OR REPLACE INTO chosen (channel_key, guide_id) "
-                                   "VALUES (?1, ?2)");
-            stmt.bind(1, channelKey);
-            stmt.bind(2, guideChannelId);
-        }
-        if (!stmt.run()) {
-            setWriteError(sqliteError(m_writer));
-            return;
-        }
-        std::lock_guard cache(m_cacheMutex);
-        if (guideChannelId.isEmpty())
-            m_chosen.remove(channelKey);
-        else
-            m_chosen.insert(channelKey, guideChannelId);
+    std::lock_guard write(m_writeMutex);
+    QString reason;
+    if (!exec(m_writer, "BEGIN IMMEDIATE", &reason)) {
+        setWriteError(reason);
+        return;
     }
-    remap(mappedPlaylistChannels());
+    SqliteStatement choice;
+    if (guideChannelId.isEmpty()) {
+        choice.prepare(m_writer, "DELETE FROM chosen WHERE channel_key = ?1");
+        choice.bind(1, channelKey);
+    } else {
+        choice.prepare(m_writer,
+                       "INSERT OR REPLACE INTO chosen (channel_key, guide_id) VALUES (?1, ?2)");
+        choice.bind(1, channelKey);
+        choice.bind(2, guideChannelId);
+    }
+    // Only this channel's mapping changes: a pick is made on the UI thread, in a playlist of
+    // tens of thousands of channels.
+    std::optional<GuidePlaylistChannel> channel;
+    for (const GuidePlaylistChannel& c : mappedPlaylistChannels()) {
+        if (c.key == channelKey) {
+            channel = c;
+            break;
+        }
+    }
+    Mapped mapped;
+    if (channel) {
+        mapped.shift = channel->shiftSeconds;
+        if (!guideChannelId.isEmpty()) {
+            mapped.guideId = guideChannelId;
+            mapped.pass = GuideMatchPass::Chosen;
+        } else {
+            const auto [id, pass] = guideMatcher().match(*channel);
+            mapped.guideId = id;
+            mapped.pass = pass;
+        }
+    }
+    SqliteStatement row(m_writer, "UPDATE mapping SET guide_id = ?2, pass = ?3 "
+                                  "WHERE channel_key = ?1");
+    row.bind(1, channelKey);
+    row.bind(2, mapped.guideId);
+    row.bind(3, qint64(mapped.pass));
+    if (!choice.run() || !row.run() || !exec(m_writer, "COMMIT", &reason)) {
+        setWriteError(reason.isEmpty() ? sqliteError(m_writer) : reason);
+        exec(m_writer, "ROLLBACK", nullptr);
+        return;
+    }
+    setWriteError(QString());
+    std::lock_guard cache(m_cacheMutex);
+    if (guideChannelId.isEmpty())
+        m_chosen.remove(channelKey);
+    else
+        m_chosen.insert(channelKey, guideChannelId);
+    if (!channel)
+        return;
+    m_mapping.insert(channelKey, mapped);
+    m_coverage = coverageOf(m_playlistChannels, m_mapping);
 }
 
 GuideCoverage GuideStore::coverage() const {
@@ -564,15 +636,18 @@ void GuideStore::remap(const QList<GuidePlaylistChannel>& channels) {
     publishMapping(channels, std::move(*mapping));
 }
 
+GuideChannelMatcher GuideStore::guideMatcher() const {
+    GuideChannelMatcher matcher;
+    SqliteStatement stmt(m_writer,
+                         "SELECT id, names FROM guide_channels WHERE live = 1 ORDER BY gcid");
+    while (stmt.step() == SQLITE_ROW)
+        matcher.addGuideChannel(stmt.text(0), splitNames(stmt.text(1)));
+    return matcher;
+}
+
 std::optional<QHash<QString, GuideStore::Mapped>>
 GuideStore::mapChannels(const QList<GuidePlaylistChannel>& channels) {
-    GuideChannelMatcher matcher;
-    {
-        SqliteStatement stmt(m_writer,
-                             "SELECT id, names FROM guide_channels WHERE live = 1 ORDER BY gcid");
-        while (stmt.step() == SQLITE_ROW)
-            matcher.addGuideChannel(stmt.text(0), splitNames(stmt.text(1)));
-    }
+    GuideChannelMatcher matcher = guideMatcher();
     matcher.setChosen(chosenChannels());
     QHash<QString, Mapped> mapping;
     mapping.reserve(channels.size());
@@ -599,8 +674,8 @@ GuideStore::mapChannels(const QList<GuidePlaylistChannel>& channels) {
     return mapping;
 }
 
-void GuideStore::publishMapping(const QList<GuidePlaylistChannel>& channels,
-                                QHash<QString, Mapped> mapping) {
+GuideCoverage GuideStore::coverageOf(const QList<GuidePlaylistChannel>& channels,
+                                     const QHash<QString, Mapped>& mapping) {
     GuideCoverage coverage;
     QSet<QString> counted;
     for (const GuidePlaylistChannel& channel : channels) {
@@ -609,6 +684,12 @@ void GuideStore::publishMapping(const QList<GuidePlaylistChannel>& channels,
         counted.insert(channel.key);
         coverage.count(channel.key, mapping.value(channel.key).pass);
     }
+    return coverage;
+}
+
+void GuideStore::publishMapping(const QList<GuidePlaylistChannel>& channels,
+                                QHash<QString, Mapped> mapping) {
+    GuideCoverage coverage = coverageOf(channels, mapping);
     std::lock_guard cache(m_cacheMutex);
     m_mapping = std::move(mapping);
     m_playlistChannels = channels;

@@ -27,7 +27,9 @@ public:
     GuideStore& operator=(const GuideStore&) = delete;
 
     // Opens (creating on first use) the guide store of playlist `playlistId` in `folder`.
-    // On failure returns null and sets `error` to a sentence naming the file.
+    // Blocking (quick_check reads every page: about a second for a million programmes): open
+    // it off the UI thread. On failure returns null and sets `error` to a sentence naming the
+    // file. The store outlives the imports into it.
     static std::unique_ptr<GuideStore> open(const QString& folder, const QString& playlistId,
                                             QString* error);
     // A store kept for this run only (outside the data folder), when the file cannot be used.
@@ -67,11 +69,13 @@ public:
     QList<XmltvChannel> searchGuideChannels(const QString& text, int limit) const;
     // The user's picks (playlist key -> guide channel id); kept across refreshes. Empty id clears.
     QHash<QString, QString> chosenChannels() const;
-    // Also re-maps the playlist channels of the last mapping, so the pick shows at once.
+    // Also maps that channel anew (among the playlist channels of the last mapping), so the
+    // pick shows at once. A guide channel no playlist channel mapped onto has no programmes
+    // stored: they come with the next read of its source.
     void setChosenChannel(const QString& channelKey, const QString& guideChannelId);
     GuideCoverage coverage() const; // from the last mapping
     // Re-maps the playlist's channels against the stored guide channels (after a pick or a new
-    // playlist).
+    // playlist). Writes a row per channel: a worker's job for a big playlist.
     void remap(const QList<GuidePlaylistChannel>& channels);
     // The playlist channels of the last mapping.
     QList<GuidePlaylistChannel> mappedPlaylistChannels() const;
@@ -91,12 +95,17 @@ private:
     void reloadLiveChannels();
     // With m_writeMutex held: removes guide channel rows matching `where` and their programmes.
     void deleteChannelRows(const char* where);
+    // The same, m_writeMutex not held: a channel's rows at a time, each under the lock.
+    void deleteChannelRowsInSteps(const QByteArray& where);
     bool writeSourceState(const SourceState& state); // m_writeMutex held
     // With m_writeMutex held, inside a transaction: maps the channels against the visible guide
     // channels and writes the mapping; publishMapping shows it once committed.
     std::optional<QHash<QString, Mapped>> mapChannels(const QList<GuidePlaylistChannel>& channels);
     void publishMapping(const QList<GuidePlaylistChannel>& channels,
                         QHash<QString, Mapped> mapping);
+    GuideChannelMatcher guideMatcher() const; // the visible guide channels; m_writeMutex held
+    static GuideCoverage coverageOf(const QList<GuidePlaylistChannel>& channels,
+                                    const QHash<QString, Mapped>& mapping);
     void setWriteError(const QString& error);
 
     const QString m_path;

@@ -72,6 +72,9 @@ private slots:
         row("backup", bbc, "", "", "BBC One (backup)", "BBCOne.uk", loose);
         row("leading [UK]", bbc, "", "", "[UK] BBC One", "BBCOne.uk", loose);
         row("leading |UK|", bbc, "", "", "|UK| BBC One HD", "BBCOne.uk", loose);
+        row("leading UK:", bbc, "", "", "UK: BBC One", "BBCOne.uk", loose);
+        row("leading DE|", {"zdf.de=ZDF"}, "", "", "DE| ZDF HD", "zdf.de", loose);
+        row("a word before a colon is no tag", {"k.x=Kids"}, "", "", "Disney: Kids", "", none);
         row("punctuation", {"e.de=E! Entertainment"}, "", "", "E Entertainment", "e.de", loose);
         row("diacritics", {"tf.fr=TF1 Séries Films"}, "", "", "TF1 Series Films", "tf.fr", loose);
         row("diacritics and a tag in the playlist name", {"cn.es=Canal Sur"}, "", "",

@@ -102,6 +102,28 @@ qint64 rowsIn(const QString& file, const char* table) {
 
 const QList<GuidePlaylistChannel> kOneChannel{{"1", "a.x", "", "Alpha", 0}};
 
+// The shared guide corpus: beside the repository, or beside the folder of its worktrees.
+QString corpusFile(const QString& name) {
+    for (const char* up : {"/../shared/corpus/xmltv/", "/../../shared/corpus/xmltv/"}) {
+        const QString path = QStringLiteral(VELMORA_SOURCE_DIR) + QLatin1String(up) + name;
+        if (QFile::exists(path))
+            return path;
+    }
+    return QString();
+}
+
+// Feeds a file in pieces as a download would arrive.
+template <typename Sink> bool feedFile(const QString& path, Sink&& sink) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (QByteArray piece; !(piece = file.read(64 * 1024)).isEmpty();) {
+        if (!sink(piece))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestGuideStore : public QObject {
@@ -311,6 +333,12 @@ private slots:
         const auto nowNext = store->nowAndNext({"1", "2"}, T0 + shift + kHour - 1);
         QCOMPARE(nowNext.value("1").now->title, QStringLiteral("P1"));
         QCOMPARE(nowNext.value("1").next->startTime, T0 + kHour + shift);
+        // The whole guide, whatever the shift.
+        QCOMPARE(store
+                     ->programmes("1", std::numeric_limits<qint64>::min(),
+                                  std::numeric_limits<qint64>::max(), 10)
+                     .size(),
+                 5);
         // The unshifted twin of the same guide channel keeps the guide's own times.
         QCOMPARE(store->programmes("2", T0, T0 + 1, 1).value(0)->startTime, T0);
     }
@@ -525,6 +553,61 @@ private slots:
         store = openStore(disk.path());
         QCOMPARE(titlesOf(*store, "1").size(), 5);
         QCOMPARE(rowsIn(store->filePath(), "programmes"), 5);
+    }
+
+    // Real guides go into the store whole when the playlist has each of their channels (here
+    // by the id without its feed suffix, as iptv-org playlists name them).
+    void realGuidesStored_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<qint64>("programmes");
+        QTest::newRow("feed suffixes")
+            << "iptv-org-epg-output_lt_guide.xml.gz" << 48 << qint64(2510);
+        QTest::newRow("mixed offsets") << "thai_small_guide.xml.gz" << 142 << qint64(4056);
+        QTest::newRow("BOM, gzip") << "webgrabplus_es_guide.xml.gz" << 130 << qint64(24418);
+        QTest::newRow("BOM, xz") << "webgrabplus_es_guide.xml.xz" << 130 << qint64(24418);
+    }
+    void realGuidesStored() {
+        QFETCH(QString, file);
+        QFETCH(int, channels);
+        QFETCH(qint64, programmes);
+        const QString path = corpusFile(file);
+        if (path.isEmpty())
+            QSKIP("the shared guide corpus is not beside the repository");
+        QList<GuidePlaylistChannel> playlist;
+        XmltvReader channelReader(
+            {},
+            [&](XmltvChannel&& c) {
+                const QString key = QString::number(playlist.size() + 1);
+                playlist.append({key, c.id.section(QLatin1Char('@'), 0, 0), "", "", 0});
+            },
+            [](const QString&) { return false; }, [](XmltvProgramme&&) {});
+        QVERIFY(feedFile(path, [&](const QByteArray& piece) { return channelReader.feed(piece); }));
+        QVERIFY(channelReader.finish());
+        QCOMPARE(playlist.size(), channels);
+
+        auto store = GuideStore::openInMemory();
+        {
+            GuideImport import(*store, "g", playlist, {});
+            QVERIFY(feedFile(path, [&](const QByteArray& piece) { return import.feed(piece); }));
+            QVERIFY(import.finish());
+            QCOMPARE(import.guideChannels(), channels);
+            QCOMPARE(import.programmesRead(), programmes);
+            QCOMPARE(import.programmesKept(), programmes);
+            QCOMPARE(import.coverage().byId, channels);
+        }
+        QCOMPARE(rowsIn(store->filePath(), "programmes"), programmes);
+        QCOMPARE(store->sourceState("g")->programmes, programmes);
+        // Every channel's programmes come back, by start.
+        qint64 read = 0;
+        for (const GuidePlaylistChannel& channel : playlist) {
+            const auto page =
+                store->programmes(channel.key, 0, std::numeric_limits<qint64>::max(), 100000);
+            for (qsizetype i = 1; i < page.size(); ++i)
+                QVERIFY(page[i - 1]->startTime < page[i]->startTime);
+            read += page.size();
+        }
+        QCOMPARE(read, programmes);
     }
 
     // The screens read while a worker stores a guide: they see the old guide or the new one,

@@ -225,12 +225,16 @@ private slots:
                                   << "PILOT" << QVariantMap{{"id", "e1"},      {"title", "Pilot"},
                                                             {"season", "1"},   {"liked", false},
                                                             {"watched", true}, {"progress", 0.25}};
-        // Shown decoded: "TmV3cw==" is "News", "RGFpbHk=" is "Daily".
+        // Texts as the record holds them (decoded once, when it was built).
         QTest::newRow("programmes") << "program"
                                     << "dai"
                                     << QVariantMap{{"id", "p2"},
                                                    {"title", "Daily"},
                                                    {"description", "News"},
+                                                   {"subTitle", "Morning"},
+                                                   {"category", "Magazine"},
+                                                   {"episode", "S1 E5"},
+                                                   {"icon", "http://img.example/p2.jpg"},
                                                    {"start", 1700000000LL},
                                                    {"hasArchive", true}};
         QTest::newRow("cast") << "cast"
@@ -271,11 +275,15 @@ private slots:
             auto m = make<ProgramListModel>();
             auto news = std::make_shared<ProgramModel>();
             news->id = "p1";
-            news->title = "TmV3cw==";
+            news->title = "News";
             auto daily = std::make_shared<ProgramModel>();
             daily->id = "p2";
-            daily->title = "RGFpbHk=";
-            daily->description = "TmV3cw==";
+            daily->title = "Daily";
+            daily->description = "News";
+            daily->subTitle = "Morning";
+            daily->category = "Magazine";
+            daily->episode = "S1 E5";
+            daily->icon = "http://img.example/p2.jpg";
             daily->setTimes(1700000000, 1700003600);
             daily->hasArchive = true;
             m->setRecords({news, daily});
