@@ -4,6 +4,7 @@
 //   guide_reader_bench GUIDE      (e.g. one written by scripts/make-test-guide.py)
 #include "process_memory.h"
 
+#include "models/guide_decoder.h"
 #include "models/xmltv_reader.h"
 
 #include <QByteArray>
@@ -61,33 +62,20 @@ ReaderRun runReader(QFile& file, bool keepAll) {
     return run;
 }
 
-// zlib alone, gzip members one after another, into a 64 KB buffer. A plain file is only read.
-qint64 inflateMs(QFile& file, QByteArray* keep) {
+// zlib alone, gzip members one after another, into a 64 KB buffer.
+qint64 inflateMs(QFile& file) {
     QElapsedTimer timer;
     timer.start();
     z_stream z{};
     inflateInit2(&z, 15 + 32);
     static unsigned char out[64 * 1024];
-    bool plain = false, sniffed = false;
     readFile(file, [&](QByteArrayView bytes) {
-        if (!sniffed) {
-            sniffed = true;
-            plain = bytes.size() < 2 || uchar(bytes[0]) != 0x1F || uchar(bytes[1]) != 0x8B;
-        }
-        if (plain) {
-            if (keep)
-                keep->append(bytes.data(), bytes.size());
-            return true;
-        }
         z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
         z.avail_in = uInt(bytes.size());
         while (z.avail_in > 0) {
             z.next_out = out;
             z.avail_out = sizeof out;
             const int rc = inflate(&z, Z_NO_FLUSH);
-            if (keep)
-                keep->append(reinterpret_cast<const char*>(out),
-                             qsizetype(sizeof out - z.avail_out));
             if (rc == Z_STREAM_END)
                 inflateReset(&z);
             else if (rc != Z_OK)
@@ -126,10 +114,20 @@ int main(int argc, char** argv) {
     // The reader first, so its peak is not hidden by the references' buffers.
     const ReaderRun all = runReader(file, true);
     const ReaderRun none = runReader(file, false);
-    const qint64 inflate = inflateMs(file, nullptr);
+    // zlib's figure is for gzip only (-1 otherwise); expat gets the text unpacked whatever the
+    // packing.
+    file.seek(0);
+    const QByteArray head = file.read(2);
+    const bool gzip = head.size() == 2 && uchar(head[0]) == 0x1F && uchar(head[1]) == 0x8B;
+    const qint64 inflate = gzip ? inflateMs(file) : -1;
     QByteArray text;
     text.reserve(all.unpacked);
-    inflateMs(file, &text);
+    GuideDecoder decoder(all.unpacked + 1, [&](QByteArrayView piece) {
+        text.append(piece.data(), piece.size());
+        return true;
+    });
+    readFile(file, [&](QByteArrayView bytes) { return decoder.feed(bytes); });
+    decoder.finish();
     const qint64 expat = expatMs(text);
 
     std::printf("file_bytes: %lld\n", file.size());
@@ -143,6 +141,7 @@ int main(int argc, char** argv) {
     std::printf("peak_extra_kib: %ld\n", all.peakExtraKiB);
     std::printf("ref_inflate_ms: %lld\n", inflate);
     std::printf("ref_expat_ms: %lld\n", expat);
-    std::printf("ratio_to_inflate: %.2f\n", inflate > 0 ? double(all.ms) / double(inflate) : 0.0);
+    if (inflate > 0)
+        std::printf("ratio_to_inflate: %.2f\n", double(all.ms) / double(inflate));
     return all.error == GuideReadError::None ? 0 : 1;
 }

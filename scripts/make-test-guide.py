@@ -13,7 +13,7 @@ same arguments.
 
 The playlist names every channel so that the guide matcher's passes all have work: most by
 tvg-id (some in another case or with an "@HD" feed suffix), some only by tvg-name or title, some
-by a decorated title ("UK: Name HD"), and some channels the guide does not have.
+by a decorated title ("[UK] NAME HD"), and some channels the guide does not have.
 """
 import argparse
 import datetime
@@ -138,7 +138,7 @@ def main():
                     attrs = f'tvg-name="{name}"'
                 elif kind == 8:  # by a looser name
                     attrs = 'tvg-id=""'
-                    name = f"UK: {name} HD"
+                    name = f"[UK] {name.upper()} HD"
                 else:            # not in the guide
                     attrs = f'tvg-id="missing{c}.example"'
                     name = f"Elsewhere {c}"

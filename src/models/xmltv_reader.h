@@ -13,12 +13,17 @@
 // BOM: detected by content); no whole-file buffer, no DOM; memory bounded whatever the size.
 // Channels and programmes come out through the sinks while the bytes are read; a programme
 // without a stop is held back until its channel's next programme (or the end) gives one.
+// Plain programmes are read by a fast lane straight from the bytes (and skipped unread when not
+// wanted); anything unusual goes through expat, which also judges the document as a whole.
 class XmltvReader {
 public:
     struct Limits {
         qint64 maxUnpackedBytes = qint64(4) << 30;
         qint64 windowStart = std::numeric_limits<qint64>::min(); // drop programmes ending before
         qint64 windowEnd = std::numeric_limits<qint64>::max();   // drop programmes starting after
+        // Every element through expat, none through the fast lane that reads plain programmes
+        // straight from the bytes: the reference the fast lane is tested against.
+        bool expatOnly = false;
     };
     using ChannelSink = std::function<void(XmltvChannel&&)>;
     // Asked once per distinct programme channel id (answer cached); false skips that channel's

@@ -83,7 +83,7 @@ Outcome read(const QByteArray& input, qsizetype chunk, const XmltvReader::Limits
 
 // A guide download as it may come: the first byte picks how the rest is packed (as it is,
 // gzipped here, xz here, gzipped twice here) and the pieces it arrives in. Read whole and in
-// pieces, a guide must give the same programmes.
+// pieces, and through expat alone, a guide must give the same programmes.
 int fuzzGuide(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
@@ -120,6 +120,16 @@ int fuzzGuide(const std::uint8_t* data, std::size_t size) {
     if (whole.error == GuideReadError::None && pieces.error == GuideReadError::None) {
         fuzzCheck(whole.programmes == pieces.programmes, "the same programmes whatever the pieces");
         fuzzCheck(whole.channels == pieces.channels, "the same channels whatever the pieces");
+    }
+    // The fast lane reads what expat reads. (It may pass over a fault inside a programme it
+    // skips, so only a guide expat reads whole is compared.)
+    XmltvReader::Limits reference = limits;
+    reference.expatOnly = true;
+    const Outcome expat = read(input, input.size() + 1, reference);
+    if (expat.error == GuideReadError::None) {
+        fuzzCheck(whole.error == GuideReadError::None, "a guide expat reads, the fast lane reads");
+        fuzzCheck(whole.programmes == expat.programmes, "the fast lane gives expat's programmes");
+        fuzzCheck(whole.channels == expat.channels, "the fast lane gives expat's channels");
     }
     return 0;
 }

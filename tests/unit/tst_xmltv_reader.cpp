@@ -41,6 +41,17 @@ QByteArray gzip(const QByteArray& data) {
     return rc == Z_STREAM_END ? out : QByteArray();
 }
 
+// zlib's own format (RFC 1950), as some servers send for "deflate".
+QByteArray zlibStream(const QByteArray& data) {
+    uLongf size = compressBound(uLong(data.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                  reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()), 6) != Z_OK)
+        return {};
+    out.resize(qsizetype(size));
+    return out;
+}
+
 QByteArray xz(const QByteArray& data) {
     QByteArray out(data.size() + 1024, Qt::Uninitialized);
     size_t written = 0;
@@ -193,6 +204,7 @@ void TestXmltvReader::readsGuides_data() {
     QTest::addColumn<QStringList>("channels");
     QTest::addColumn<QStringList>("programmes");
     QTest::addColumn<qsizetype>("chunk");
+    QTest::addColumn<bool>("expatOnly");
 
     struct Case {
         const char* name;
@@ -325,6 +337,18 @@ void TestXmltvReader::readsGuides_data() {
          {"a A | "},
          {"a 2024-01-31T20:00:00Z 2024-01-31T21:00:00Z | Kept |  |  |  |  | ",
           "ghost 2024-01-31T20:00:00Z 2024-01-31T21:00:00Z | Undeclared, kept |  |  |  |  | "}},
+        {"an end tag inside a comment of a skipped programme",
+         guide("<programme start=\"20240131200000\" stop=\"20240131210000\" channel=\"b\">"
+               "<desc>See <!-- </programme> --> this</desc></programme>\n"
+               "<programme start=\"20240131210000\" stop=\"20240131220000\" channel=\"b\">"
+               "<?note </programme> ?><desc><![CDATA[</programme>]]></desc></programme>\n"
+               "<programme start=\"20240131200000\" stop=\"20240131210000\" channel=\"a\">"
+               "<title>Kept</title></programme>\n"),
+         {"a"},
+         GuideReadError::None,
+         3,
+         {},
+         {"a 2024-01-31T20:00:00Z 2024-01-31T21:00:00Z | Kept |  |  |  |  | "}},
         {"bad times drop the programme",
          guide("<programme start=\"yesterday\" stop=\"20240131210000\" channel=\"a\">"
                "<title>Bad start</title></programme>\n"
@@ -339,6 +363,43 @@ void TestXmltvReader::readsGuides_data() {
          4,
          {},
          {"a 2024-01-31T20:00:00Z 2024-01-31T21:00:00Z | Short stop is fine |  |  |  |  | "}},
+        {"plain programmes and unusual ones mixed",
+         guide("<programme start=\"20240131200000\" channel=\"a\"><title>Plain, no stop</title>"
+               "</programme>\n"
+               "<programme start=\"20240131203000\" channel=\"a\"><title>With<!-- c -->a "
+               "comment</title></programme>\n"
+               "<programme start=\"20240131210000\" stop=\"20240131220000\" channel=\"a\">"
+               "<title>Nested <b>markup</b> here</title><desc>Plain &amp; simple</desc>"
+               "</programme>\n"
+               "<programme start=\"20240131220000\" stop=\"20240131230000\" channel=\"a\">"
+               "<title>Line\r\nends</title><credits><actor role=\"x\">Someone</actor>"
+               "<director/></credits><icon src=\"http://p/&amp;1.jpg\"></icon></programme>\n"
+               "<programme   channel = \"a\"  start = '20240131230000'  stop=\"20240201000000\" >"
+               "<title >Spaced</title ></programme >\n"),
+         {},
+         GuideReadError::None,
+         5,
+         {},
+         {"a 2024-01-31T20:00:00Z 2024-01-31T20:30:00Z | Plain, no stop |  |  |  |  | ",
+          "a 2024-01-31T20:30:00Z 2024-01-31T21:00:00Z | Witha comment |  |  |  |  | ",
+          "a 2024-01-31T21:00:00Z 2024-01-31T22:00:00Z | Nested  here |  | Plain & simple |  "
+          "|  | ",
+          "a 2024-01-31T22:00:00Z 2024-01-31T23:00:00Z | Line\nends |  |  |  |  | "
+          "http://p/&1.jpg",
+          "a 2024-01-31T23:00:00Z 2024-02-01T00:00:00Z | Spaced |  |  |  |  | "}},
+        {"a comment longer than a megabyte between programmes",
+         guide("<programme start=\"20240131200000\" stop=\"20240131210000\" channel=\"a\">"
+               "<title>Before</title></programme>\n<!-- " +
+               QByteArray(1200 * 1024, 'x') +
+               " -->\n"
+               "<programme start=\"20240131210000\" stop=\"20240131220000\" channel=\"a\">"
+               "<title>After</title></programme>\n"),
+         {},
+         GuideReadError::None,
+         2,
+         {},
+         {"a 2024-01-31T20:00:00Z 2024-01-31T21:00:00Z | Before |  |  |  |  | ",
+          "a 2024-01-31T21:00:00Z 2024-01-31T22:00:00Z | After |  |  |  |  | "}},
         {"UTF-8 byte-order mark",
          "\xEF\xBB\xBF" + kSimple,
          {},
@@ -371,6 +432,20 @@ void TestXmltvReader::readsGuides_data() {
          kSimpleProgrammes},
         {"gzip in two members",
          gzip(kSimple.left(100)) + gzip(kSimple.mid(100)),
+         {},
+         GuideReadError::None,
+         2,
+         {"one.uk One | "},
+         kSimpleProgrammes},
+        {"gzip with zeros after it",
+         gzip(kSimple) + QByteArray(512, '\0'),
+         {},
+         GuideReadError::None,
+         2,
+         {"one.uk One | "},
+         kSimpleProgrammes},
+        {"zlib stream",
+         zlibStream(kSimple),
          {},
          GuideReadError::None,
          2,
@@ -471,13 +546,19 @@ void TestXmltvReader::readsGuides_data() {
          {"one.uk One | "},
          kSimpleProgrammes},
     };
+    // Each read in pieces of three sizes, and through expat alone as well as with the lane
+    // that reads plain programmes from the bytes: all must give the same.
     for (const Case& c : cases) {
-        for (const qsizetype chunk : {qsizetype(1), qsizetype(7), qsizetype(1) << 30}) {
-            const QByteArray name = QByteArray(c.name) + (chunk == 1   ? ", 1-byte pieces"
-                                                          : chunk == 7 ? ", 7-byte pieces"
-                                                                       : ", whole");
-            QTest::newRow(name.constData()) << c.input << c.wanted << int(c.error) << c.read
-                                            << c.channels << c.programmes << chunk;
+        for (const bool expatOnly : {false, true}) {
+            for (const qsizetype chunk : {qsizetype(1), qsizetype(7), qsizetype(1) << 30}) {
+                const QByteArray name = QByteArray(c.name) +
+                                        (chunk == 1   ? ", 1-byte pieces"
+                                         : chunk == 7 ? ", 7-byte pieces"
+                                                      : ", whole") +
+                                        (expatOnly ? ", expat only" : "");
+                QTest::newRow(name.constData()) << c.input << c.wanted << int(c.error) << c.read
+                                                << c.channels << c.programmes << chunk << expatOnly;
+            }
         }
     }
 }
@@ -490,7 +571,10 @@ void TestXmltvReader::readsGuides() {
     QFETCH(QStringList, channels);
     QFETCH(QStringList, programmes);
     QFETCH(qsizetype, chunk);
-    const Read read = readGuide(input, chunk, wanted);
+    QFETCH(bool, expatOnly);
+    XmltvReader::Limits limits;
+    limits.expatOnly = expatOnly;
+    const Read read = readGuide(input, chunk, wanted, limits);
     QCOMPARE(int(read.error), error);
     QCOMPARE(read.programmes, programmes);
     QCOMPARE(read.channels, channels);
@@ -518,22 +602,26 @@ void TestXmltvReader::keepsProgrammesInWindow() {
         "<title>Starts as the window closes</title></programme>\n"
         "<programme start=\"20240131223000\" stop=\"20240131230000\" channel=\"a\">"
         "<title>Starts after</title></programme>\n");
-    XmltvReader::Limits limits;
-    limits.windowStart = at("2024-01-31T20:30:00Z");
-    limits.windowEnd = at("2024-01-31T22:00:00Z");
-    const Read read = readGuide(input, 7, {}, limits);
-    QCOMPARE(read.error, GuideReadError::None);
-    QCOMPARE(read.programmes,
-             QStringList({"a 2024-01-31T20:00:00Z 2024-01-31T20:30:00Z | Ends as the window opens "
-                          "|  |  |  |  | ",
-                          "a 2024-01-31T21:00:00Z 2024-01-31T22:00:00Z | Inside |  |  |  |  | ",
-                          "b 2024-01-31T20:25:00Z 2024-01-31T21:00:00Z | No stop, across the "
-                          "opening |  |  |  |  | ",
-                          "b 2024-01-31T21:00:00Z 2024-01-31T23:59:00Z | No stop, inside |  |  "
-                          "|  |  | ",
-                          "a 2024-01-31T22:00:00Z 2024-01-31T23:00:00Z | Starts as the window "
-                          "closes |  |  |  |  | "}));
-    QCOMPARE(read.programmesRead, 9);
+    for (const bool expatOnly : {false, true}) {
+        XmltvReader::Limits limits;
+        limits.windowStart = at("2024-01-31T20:30:00Z");
+        limits.windowEnd = at("2024-01-31T22:00:00Z");
+        limits.expatOnly = expatOnly;
+        const Read read = readGuide(input, 7, {}, limits);
+        QCOMPARE(read.error, GuideReadError::None);
+        QCOMPARE(
+            read.programmes,
+            QStringList({"a 2024-01-31T20:00:00Z 2024-01-31T20:30:00Z | Ends as the window opens "
+                         "|  |  |  |  | ",
+                         "a 2024-01-31T21:00:00Z 2024-01-31T22:00:00Z | Inside |  |  |  |  | ",
+                         "b 2024-01-31T20:25:00Z 2024-01-31T21:00:00Z | No stop, across the "
+                         "opening |  |  |  |  | ",
+                         "b 2024-01-31T21:00:00Z 2024-01-31T23:59:00Z | No stop, inside |  |  "
+                         "|  |  | ",
+                         "a 2024-01-31T22:00:00Z 2024-01-31T23:00:00Z | Starts as the window "
+                         "closes |  |  |  |  | "}));
+        QCOMPARE(read.programmesRead, 9);
+    }
 }
 
 void TestXmltvReader::refusesBeyondTheLimit_data() {
@@ -684,22 +772,22 @@ void TestXmltvReader::readsCorpus() {
     QFETCH(int, programmes);
     QFile f(corpusFile(file));
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
-    qint64 delivered = 0;
-    qint64 channelsDelivered = 0;
-    XmltvReader reader(
-        {}, [&](XmltvChannel&& c) { channelsDelivered += !c.id.isEmpty(); }, {},
-        [&](XmltvProgramme&& p) { delivered += p.stop >= p.start && !p.channelId.isEmpty(); });
-    while (!f.atEnd())
-        QVERIFY(reader.feed(f.read(64 * 1024)));
-    QVERIFY(reader.finish());
-    QCOMPARE(reader.error(), GuideReadError::None);
-    QCOMPARE(reader.channelsRead(), channels);
-    QCOMPARE(channelsDelivered, channels);
-    QCOMPARE(reader.programmesRead(), programmes);
-    // Every programme of these files has a channel and a time the reader understands.
-    QCOMPARE(reader.programmesKept(), programmes);
-    QCOMPARE(delivered, programmes);
-    QCOMPARE(reader.bytesIn(), f.size());
+    const QByteArray packed = f.readAll();
+    XmltvReader::Limits expatOnly;
+    expatOnly.expatOnly = true;
+    const Read fast = readGuide(packed, 64 * 1024);
+    const Read reference = readGuide(packed, 64 * 1024, {}, expatOnly);
+    for (const Read* read : {&fast, &reference}) {
+        QCOMPARE(read->error, GuideReadError::None);
+        QCOMPARE(read->channelsRead, channels);
+        QCOMPARE(read->channels.size(), channels);
+        QCOMPARE(read->programmesRead, programmes);
+        // Every programme of these files has a channel and a time the reader understands.
+        QCOMPARE(read->programmesKept, programmes);
+    }
+    // The fast lane gives what expat gives, field by field.
+    QCOMPARE(fast.programmes, reference.programmes);
+    QCOMPARE(fast.channels, reference.channels);
 }
 
 void TestXmltvReader::sameGuideInBothCompressions() {
