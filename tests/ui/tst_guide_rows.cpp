@@ -4,6 +4,7 @@
 #include "repositories/guide_store.h"
 #include "shared/app_globals.h"
 #include "shared/navigator.h"
+#include "shared/store_keys.h"
 #include "support/fake_peers.h"
 #include "support/player_fixture.h"
 #include "views/channels/channels_screen_model.h"
@@ -170,13 +171,17 @@ private slots:
         m_host = std::make_unique<test_support::M3uHost>();
         m_host->setPlaylist("/guide.m3u", playlist());
         m_fx = std::make_unique<test_support::PlayerFixture>();
+        // As at the program's start: the flow follows the loads, and keeps the guide in the
+        // playlist's own file.
+        m_fx->storage->set(store_keys::RECENT_PLAYLIST_ID, QStringLiteral("guide-rows"));
+        QVERIFY(flow());
         test_support::updateSession([](PlaylistSession& s) { s.isM3uPlaylist = true; });
         m_fx->content->loadContents(m_host->url("/guide.m3u"));
         QTRY_VERIFY_WITH_TIMEOUT(!m_fx->content->loading() &&
                                      m_fx->content->state().status == ContentProcessStatus::LOADED,
                                  10000);
-        QVERIFY(flow());
         QTRY_VERIFY(store());
+        QVERIFY(QFileInfo(store()->filePath()).isFile());
         QTRY_COMPARE(flow()->playlistChannels().size(), qsizetype(5 + kFillers));
         m_now = QDateTime::currentSecsSinceEpoch();
         QVERIFY(import("test:main", mainGuide(m_now)));

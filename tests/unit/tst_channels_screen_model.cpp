@@ -6,6 +6,7 @@
 #include "shared/app_globals.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
+#include "shared/store_keys.h"
 #include "support/fake_peers.h"
 #include "support/player_fixture.h"
 #include "views/channels/channels_screen_model.h"
@@ -483,9 +484,16 @@ private slots:
         QFETCH(QStringList, titles);
         for (const char* id : {"201", "203", "205"})
             m_panel->setPrograms(id, hours(0, 3));
+        // The flow opens the playlist's guide store when the playlist loads; it is made at the
+        // program's start, before any load.
+        m_fx->storage->set(store_keys::RECENT_PLAYLIST_ID, QStringLiteral("page-guide"));
         GuideFlow* flow = AppServices::current().guideFlow();
         QVERIFY(flow);
-        QTRY_VERIFY(flow->store());
+        m_fx->storage->saveCoreData("saved-content-update-date", "");
+        m_fx->content->loadContents();
+        QTRY_VERIFY_WITH_TIMEOUT(flow->store(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx->content->state().status == ContentProcessStatus::LOADED,
+                                 10000);
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         auto at = [](qint64 t) {
             return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString("yyyyMMddHHmmss").toUtf8() +

@@ -4,6 +4,7 @@
 #include "repositories/guide_import.h"
 #include "repositories/guide_store.h"
 #include "shared/app_globals.h"
+#include "shared/store_keys.h"
 #include "support/player_fixture.h"
 #include "views/player/player_control_bar_model.h"
 
@@ -510,8 +511,11 @@ private slots:
     // store lacks keeps the panel's.
     void channelInformationFromTheGuideStore() {
         const qint64 now = 1'700'000'000;
+        // The flow opens the playlist's guide store once a playlist has loaded.
+        m_fx->storage->set(store_keys::RECENT_PLAYLIST_ID, QStringLiteral("bar-guide"));
         GuideFlow* flow = AppServices::current().guideFlow();
         QVERIFY(flow);
+        m_fx->loadPlaylist("#EXTM3U\n#EXTINF:-1,News\nhttp://127.0.0.1:1/live/1.ts\n");
         QTRY_VERIFY(flow->store());
         auto at = [](qint64 t) {
             return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString("yyyyMMddHHmmss").toUtf8() +
