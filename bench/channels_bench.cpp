@@ -14,6 +14,7 @@
 #include "repositories/guide_import.h"
 #include "repositories/guide_store.h"
 #include "shared/screen_table.h"
+#include "shared/store_keys.h"
 #include "stall_meter.h"
 #include "support/app_fixture.h"
 #include "views/channels/channels_screen_model.h"
@@ -105,6 +106,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     test_support::AppFixture fx;
+    // Made before the load, as at the program's start: it opens the playlist's guide store.
+    fx.storage->set(store_keys::RECENT_PLAYLIST_ID, QStringLiteral("channels-bench"));
+    fx.graph->guideFlow();
     bench_corpus::putInCache(*fx.storage, dir);
     fx.storage->flush();
     const qint64 loadMs = bench_corpus::load(*fx.content);
@@ -240,9 +244,18 @@ int main(int argc, char* argv[]) {
         idle);
     row(QStringLiteral("scroll 150 frames, now/next on every row"), guideRows,
         "the same scroll without a guide", plainRows);
+    // What the scroll ended on: the entries drawn, and how many show a programme.
+    int drawn = 0;
+    int showing = 0;
+    if (QQuickItem* content = list->property("contentItem").value<QQuickItem*>())
+        for (QQuickItem* entry : content->childItems())
+            if (entry->isVisible() && entry->objectName().startsWith(QLatin1String("channel"))) {
+                ++drawn;
+                showing += !entry->property("nowTitle").toString().isEmpty();
+            }
     std::printf("channels_bench: guide of %lld channels stored in %lld ms; %d keys cached after "
-                "the scroll (of %d rows)\n",
+                "the scroll (of %d rows); %d of %d entries drawn show a programme\n",
                 static_cast<long long>(channels.size()), static_cast<long long>(fillMs),
-                vm->nowNext()->cachedKeys(), vm->channels()->count());
+                vm->nowNext()->cachedKeys(), vm->channels()->count(), showing, drawn);
     return 0;
 }
