@@ -6,6 +6,7 @@
 #include "repositories/storage_repository.h"
 #include "shared/store_keys.h"
 #include "support/app_fixture.h"
+#include "support/dev_services_process.h"
 #include "support/fake_peers.h"
 #include "support/test_http_server.h"
 #include "support/test_support.h"
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <zlib.h>
@@ -200,6 +202,57 @@ private slots:
                  qPrintable(line.line));
     }
 
+    // With a refresh period of two days a new load leaves the fresh guide alone; the home
+    // screen's Reload (every list fetched anew) asks for it again, conditionally.
+    void refreshPeriodAndReload() {
+        m_fx->storage->set(store_keys::CONTENT_UPDATE_PERIOD, QStringLiteral("2"));
+        m_guideRequests.clear();
+        QVERIFY(loadPlaylist());
+        QCOMPARE(m_guideRequests.size(), 0);
+        m_fx->contentRepository->refreshNextLoad();
+        QVERIFY(loadPlaylist());
+        QCOMPARE(m_guideRequests.size(), 1);
+        QCOMPARE(m_guideRequests.first().headers.value("if-none-match"), m_etag);
+        QCOMPARE(nowTitle("0"), QString("v1 alpha.tv 2"));
+        m_fx->storage->set(store_keys::CONTENT_UPDATE_PERIOD, QStringLiteral("0"));
+    }
+
+    // A guide file the user adds (gzipped twice, named like plain XML) is read in pieces and
+    // gives the channel the header's guide lacks; switched off it shows nothing, switched on
+    // it is read again, removed it is gone.
+    void userFileAddsAGuide() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("extra guide.xml");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(gzip(gzip(guide("u1", {{"delta.tv", "Delta"}}))));
+        file.close();
+        flow()->addUserSource(path);
+        QVERIFY(readsEnd());
+        QCOMPARE(flow()->sources().size(), 2);
+        QCOMPARE(flow()->sources().last().kind, GuideSource::Kind::UserFile);
+        QVERIFY(m_fx->storage->get(store_keys::GUIDE_USER_SOURCES).contains("extra guide.xml"));
+        QCOMPARE(nowTitle("3"), QString("u1 delta.tv 2"));
+        QCOMPARE(nowTitle("0"), QString("v1 alpha.tv 2"));
+        const auto results = flow()->results();
+        QCOMPARE(results.size(), 2);
+        QCOMPARE(results.last().label, path);
+        QVERIFY2(results.last().line.startsWith("1 channels, 8 programmes, updated "),
+                 qPrintable(results.last().line));
+
+        flow()->setSourceEnabled(path, false);
+        QCOMPARE(nowTitle("3"), QString());
+        QVERIFY(!flow()->sources().last().enabled);
+        flow()->setSourceEnabled(path, true);
+        QVERIFY(readsEnd());
+        QCOMPARE(nowTitle("3"), QString("u1 delta.tv 2"));
+
+        flow()->removeUserSource(0);
+        QCOMPARE(flow()->sources().size(), 1);
+        QCOMPARE(nowTitle("3"), QString());
+        QCOMPARE(nowTitle("0"), QString("v1 alpha.tv 2"));
+    }
+
     // Cancel in the middle of a slow refresh: the guide read before stays.
     void cancelKeepsTheGuide() {
         m_guideAnswer = {
@@ -297,6 +350,59 @@ private slots:
                 continue;
             QVERIFY2(!f.readAll().contains("s3cr3t"), qPrintable(file));
         }
+    }
+
+    // The development services' demo panel and its M3U (the same channels, its header naming
+    // the gzipped guide): both show the guide with the same coverage, one line of each kind.
+    void demoPlaylistsHaveGuides_data() {
+        QTest::addColumn<bool>("m3u");
+        QTest::newRow("panel") << false;
+        QTest::newRow("M3U") << true;
+    }
+    void demoPlaylistsHaveGuides() {
+        QFETCH(bool, m3u);
+        m_fx.reset();
+        QTemporaryDir dir;
+        test_support::DevServicesProcess services;
+        QVERIFY(services.start(VELMORA_DEV_SERVICES, dir.path()));
+        startServices();
+        QVERIFY(services.signInToDemoPanel());
+        if (m3u) {
+            test_support::updateSession([](PlaylistSession& s) { s.isM3uPlaylist = true; });
+            m_fx->content->loadContents(services.base() + "/demo.m3u");
+            QVERIFY(QTest::qWaitFor(
+                [this] { return m_fx->content->state().status == ContentProcessStatus::LOADED; },
+                10000));
+        } else {
+            QVERIFY(
+                m_fx->loadPanel(services.base() + "/player_api.php?username=demo&password=demo"));
+        }
+        QVERIFY(readsEnd());
+        const GuideFlow::SourceResult line = result();
+        QVERIFY2(!line.failed, qPrintable(line.line));
+        QCOMPARE(line.label.endsWith(m3u ? "/demo-guide.xml.gz" : "/xmltv.php"), true);
+        const GuideCoverage coverage = flow()->store()->coverage();
+        qInfo().noquote() << line.label << line.line << "|" << coverage.channels - coverage.without
+                          << "of" << coverage.channels << "channels have a guide:" << coverage.byId
+                          << "by id," << coverage.byName << "by name," << coverage.byLoose
+                          << "by a looser name;" << coverage.without << "without"
+                          << coverage.withoutKeys;
+        QCOMPARE(coverage.channels, 10);
+        QCOMPARE(coverage.byId, 7);
+        QCOMPARE(coverage.byName, 1);
+        QCOMPARE(coverage.byLoose, 1);
+        QCOMPARE(coverage.without, 1);
+        // The test card has none: the panel's stream 110, the M3U's tenth entry.
+        QCOMPARE(coverage.withoutKeys, QStringList{m3u ? "9" : "110"});
+        // What is on now on the first channel, with the texts the guide gives.
+        const QString first = m_fx->content->state().channels.first()->id.toString();
+        const auto programmes = flow()->store()->programmes(
+            first, QDateTime::currentSecsSinceEpoch(), QDateTime::currentSecsSinceEpoch() + 1, 1);
+        QCOMPARE(programmes.size(), 1);
+        QVERIFY(!programmes.first()->title.isEmpty());
+        QVERIFY(programmes.first()->subTitle.startsWith("Part "));
+        QVERIFY(programmes.first()->episode.startsWith("E"));
+        m_fx.reset();
     }
 };
 

@@ -106,9 +106,15 @@ QCoro::Task<GuideDownload::Answer> GuideDownload::run(QUrl url, QString etag, QS
         request.setRawHeader("If-None-Match", etag.toLatin1());
     if (!lastModified.isEmpty())
         request.setRawHeader("If-Modified-Since", lastModified.toLatin1());
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
-        m_client.get(request), [](QNetworkReply* r) { r->deleteLater(); });
-    QNetworkReply* raw = reply.get();
+    QNetworkReply* raw = m_client.get(request);
+    // The client may go first (the program ends during a read): then it deleted the reply.
+    struct ReplyGuard {
+        QPointer<QNetworkReply> reply;
+        ~ReplyGuard() {
+            if (reply)
+                reply->deleteLater();
+        }
+    } guard{raw};
     raw->setReadBufferSize(kBuffered);
     connect(raw, &QNetworkReply::readyRead, this, &GuideDownload::wake);
     connect(raw, &QNetworkReply::finished, this, &GuideDownload::wake);
