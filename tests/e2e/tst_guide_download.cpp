@@ -289,6 +289,10 @@ private slots:
             << 200 << QByteArray() << int(Fault::None) << false << "Not a guide";
         QTest::newRow("plain guide cut inside a programme")
             << 200 << guide("v2", kChannels).left(700) << int(Fault::None) << false << "Cut short";
+        // 3 MB unpacked from a few KB, against a limit of 1 MB.
+        QTest::newRow("unpacks beyond the limit")
+            << 200 << gzip("<?xml version=\"1.0\"?>\n<tv>" + QByteArray(3 << 20, ' ') + "</tv>\n")
+            << int(Fault::None) << false << "Too large";
         // Last: the server is gone afterwards.
         QTest::newRow("server killed in the middle")
             << 200 << v2 << int(Fault::StallHalfway) << true << "Cut short";
@@ -301,6 +305,7 @@ private slots:
         QFETCH(QString, reason);
         m_guideRequests.clear();
         m_guideAnswer = HttpResponse{status, "application/octet-stream", body, Fault(fault), {}};
+        m_fx->storage->set(store_keys::GUIDE_UNPACKED_LIMIT_MB, 1);
         flow()->reload();
         if (killServer) {
             QTRY_VERIFY_WITH_TIMEOUT(!m_guideRequests.isEmpty(), 5000);
@@ -315,6 +320,7 @@ private slots:
         QVERIFY(line.failed);
         QVERIFY2(line.line.startsWith(reason + "; the guide of "), qPrintable(line.line));
         m_guideAnswer.reset();
+        m_fx->storage->set(store_keys::GUIDE_UNPACKED_LIMIT_MB, 4096);
     }
 
     // A panel's full guide comes from xmltv.php with the account; neither the result's label,
