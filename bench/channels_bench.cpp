@@ -2,16 +2,23 @@
 // window drawn by the software renderer, with a stand-in media player: the longest UI-thread
 // stall (a 5 ms timer on the UI thread, the longest gap between its ticks) while the page
 // opens, a category is chosen, "all" is chosen again, each key of a 5-letter search is typed
-// and each sort type is chosen. Beside them, in the same run: the same timer with nothing to
-// do but draw, and plain loops doing the filter and the sort.
+// and each sort type is chosen, and while the list scrolls (rows of a playlist without a guide,
+// then the same rows each showing now and next from a guide store holding every channel).
+// Beside them, in the same run: the same timer with nothing to do but draw, and plain loops
+// doing the filter and the sort.
 //   channels_bench [CORPUS_DIR]   (QT_QPA_PLATFORM=offscreen works)
 #include "bench_corpus.h"
 #include "bench_view.h"
+#include "blocs/guide/guide_flow.h"
 #include "page_host.h"
+#include "repositories/guide_import.h"
+#include "repositories/guide_store.h"
 #include "shared/screen_table.h"
+#include "shared/store_keys.h"
 #include "stall_meter.h"
 #include "support/app_fixture.h"
 #include "views/channels/channels_screen_model.h"
+#include "views/lists/now_next_cache.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -48,6 +55,40 @@ QString commonWord(const ChannelList& channels) {
     return best == counts.end() ? QStringLiteral("sport") : best->first;
 }
 
+QByteArray xmltvTime(qint64 seconds) {
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString("yyyyMMddHHmmss").toUtf8() +
+           " +0000";
+}
+
+// Three programmes around now for every channel, and the mapping of each onto its own.
+bool fillGuide(GuideStore& store, const ChannelList& channels, qint64 now) {
+    QList<GuidePlaylistChannel> playlist;
+    playlist.reserve(channels.size());
+    for (const auto& c : channels)
+        playlist.append({c->id, "bench." + c->id.toString(), {}, c->title, 0});
+    GuideImport reading(store, QStringLiteral("bench"), playlist, {});
+    QByteArray chunk = "<tv>\n";
+    for (const auto& c : channels)
+        chunk += "<channel id=\"bench." + c->id.toString().toUtf8() + "\"><display-name>x" +
+                 "</display-name></channel>\n";
+    const qint64 hour = 3600;
+    for (const auto& c : channels) {
+        const QByteArray id = "bench." + c->id.toString().toUtf8();
+        for (int i = -1; i < 2; ++i)
+            chunk += "<programme start=\"" + xmltvTime(now + i * hour - 600) + "\" stop=\"" +
+                     xmltvTime(now + (i + 1) * hour - 600) + "\" channel=\"" + id +
+                     "\"><title>Programme " + QByteArray::number(i + 2) + " of " + id +
+                     "</title></programme>\n";
+        if (chunk.size() > (1 << 20)) {
+            if (!reading.feed(chunk))
+                return false;
+            chunk.clear();
+        }
+    }
+    chunk += "</tv>\n";
+    return reading.feed(chunk) && reading.finish();
+}
+
 void row(const QString& what, qint64 ours, const char* reference, qint64 ref) {
     std::printf("  %-46s %6lld ms   | %-36s %6lld ms\n", qPrintable(what),
                 static_cast<long long>(ours), reference, static_cast<long long>(ref));
@@ -65,6 +106,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     test_support::AppFixture fx;
+    // Made before the load, as at the program's start: it opens the playlist's guide store.
+    fx.storage->set(store_keys::RECENT_PLAYLIST_ID, QStringLiteral("channels-bench"));
+    fx.graph->guideFlow();
     bench_corpus::putInCache(*fx.storage, dir);
     fx.storage->flush();
     const qint64 loadMs = bench_corpus::load(*fx.content);
@@ -160,5 +204,58 @@ int main(int argc, char* argv[]) {
         row(QStringLiteral("sort %1 (50k)").arg(QLatin1String(type)),
             meter.measure([&] { vm->setSortType(QLatin1String(type)); }), "plain sort of 50k names",
             plainSort);
+
+    // Scrolling: 150 frames of 600 px down the 50k rows, a frame's worth of time apart.
+    QQuickItem* list = find(root, QStringLiteral("channelList"));
+    auto scroll = [&] {
+        list->setProperty("contentY", 0);
+        QTest::qWait(200);
+        return meter.measure([&] {
+            QEventLoop loop;
+            QTimer step;
+            step.setInterval(16);
+            int frames = 0;
+            QObject::connect(&step, &QTimer::timeout, [&] {
+                list->setProperty("contentY", list->property("contentY").toReal() + 600);
+                if (++frames == 150)
+                    loop.quit();
+            });
+            step.start();
+            loop.exec();
+        });
+    };
+    GuideFlow* flow = AppServices::current().guideFlow();
+    GuideStore* store = flow ? flow->store() : nullptr;
+    if (!list || !store || !vm->nowNext()) {
+        std::fprintf(stderr, "channels_bench: no list or no guide store to scroll with\n");
+        return 1;
+    }
+    const qint64 plainRows = scroll();
+    QElapsedTimer filling;
+    filling.start();
+    if (!fillGuide(*store, channels, QDateTime::currentSecsSinceEpoch())) {
+        std::fprintf(stderr, "channels_bench: the guide was not stored\n");
+        return 1;
+    }
+    const qint64 fillMs = filling.elapsed();
+    vm->nowNext()->invalidate();
+    const qint64 guideRows = scroll();
+    row("scroll 150 frames, rows without a guide", plainRows, "nothing but the timer and frames",
+        idle);
+    row(QStringLiteral("scroll 150 frames, now/next on every row"), guideRows,
+        "the same scroll without a guide", plainRows);
+    // What the scroll ended on: the entries drawn, and how many show a programme.
+    int drawn = 0;
+    int showing = 0;
+    if (QQuickItem* content = list->property("contentItem").value<QQuickItem*>())
+        for (QQuickItem* entry : content->childItems())
+            if (entry->isVisible() && entry->objectName().startsWith(QLatin1String("channel"))) {
+                ++drawn;
+                showing += !entry->property("nowTitle").toString().isEmpty();
+            }
+    std::printf("channels_bench: guide of %lld channels stored in %lld ms; %d keys cached after "
+                "the scroll (of %d rows); %d of %d entries drawn show a programme\n",
+                static_cast<long long>(channels.size()), static_cast<long long>(fillMs),
+                vm->nowNext()->cachedKeys(), vm->channels()->count(), showing, drawn);
     return 0;
 }

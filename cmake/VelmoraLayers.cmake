@@ -263,6 +263,8 @@ set(VELMORA_UI_SOURCES
     src/views/lists/content_list_model.h
     src/views/lists/episod_list_model.cpp
     src/views/lists/episod_list_model.h
+    src/views/lists/now_next_cache.cpp
+    src/views/lists/now_next_cache.h
     src/views/lists/program_list_model.cpp
     src/views/lists/program_list_model.h
     src/views/lists/record_list.h

@@ -1,7 +1,9 @@
+#include "blocs/guide/guide_flow.h"
 #include "media/mpv_player.h"
 #include "media/mpv_video_item.h"
 #include "platform/network_image_provider.h"
 #include "platform/window_controller.h"
+#include "repositories/guide_store.h"
 #include "shared/app_globals.h"
 #include "shared/config_file.h"
 #include "shared/dialog_service.h"
@@ -84,6 +86,8 @@ class TestLiveTv : public test_support::DemoPanelTest {
 private slots:
     void initTestCase() {
         QVERIFY(startDemoPanel(VELMORA_DEV_SERVICES));
+        // Made before the first load, as at the program's start: it reads the panel's guide.
+        QVERIFY(m_fx->graph->guideFlow());
         m_fx->content->loadContents();
         QTRY_VERIFY_WITH_TIMEOUT(
             !m_fx->content->loading() && !m_fx->content->state().channels.isEmpty(), 30000);
@@ -161,6 +165,32 @@ private slots:
         // Escape from the column goes back to the home entry.
         key(Qt::Key_Escape);
         QTRY_VERIFY(item("searchScreen") && !item("channelsScreen"));
+    }
+
+    // The panel's full guide, read into the playlist's store, shows in the rows: the
+    // programme on air and the next one of the channels it maps; the excerpt of the current
+    // channel starts with the store's programme on air.
+    void panelGuideInTheRows() {
+        GuideFlow* flow = m_fx->graph->guideFlow();
+        QTRY_VERIFY_WITH_TIMEOUT(flow->store() && !flow->busy() && !flow->results().isEmpty(),
+                                 30000);
+        QVERIFY2(!flow->results().first().failed, qPrintable(flow->results().first().line));
+        QVERIFY(openLiveTv());
+        ChannelsScreenModel* vm = channels();
+        const QString key = vm->channels()->recordAt(0)->id;
+        const auto stored = flow->store()->nowAndNext({key}, QDateTime::currentSecsSinceEpoch());
+        QVERIFY(stored.contains(key) && stored[key].now && stored[key].next);
+        QQuickItem* row = item("channel0");
+        QTRY_COMPARE(findItem(row, "nowTitle")->property("text").toString(),
+                     stored[key].now->title);
+        QVERIFY(findItem(row, "nextTitle")
+                    ->property("text")
+                    .toString()
+                    .endsWith("  " + stored[key].next->title));
+        QTRY_VERIFY(item("guideLine0"));
+        QCOMPARE(findItem(item("guideLine0"), "programTitle")->property("text").toString(),
+                 stored[key].now->title);
+        saveShot("guide_rows");
     }
 
     // The adult category asks for the PIN before it shows its channels.

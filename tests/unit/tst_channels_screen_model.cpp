@@ -1,8 +1,12 @@
 #include "blocs/content/content_bloc.h"
+#include "blocs/guide/guide_flow.h"
+#include "repositories/guide_import.h"
+#include "repositories/guide_store.h"
 #include "repositories/pin_code_checker.h"
 #include "shared/app_globals.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
+#include "shared/store_keys.h"
 #include "support/fake_peers.h"
 #include "support/player_fixture.h"
 #include "views/channels/channels_screen_model.h"
@@ -462,6 +466,72 @@ private slots:
         vm->selectChannel(rowOfChannel(*vm, "203"));
         vm->leaveFullScreen();
         QCOMPARE(vm->guide()->count(), 4);
+    }
+
+    // A channel the playlist's guide store has shows the store's excerpt, also over a panel
+    // answer that comes later; one the store lacks, or has nothing on air or ahead for, shows
+    // the panel's.
+    void excerptFromTheGuideStore_data() {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("in the guide") << "201" << QStringList{"Store now", "Store next"};
+        QTest::newRow("not in the guide") << "203" << QStringList{"Show 0", "Show 1", "Show 2"};
+        QTest::newRow("guide only of the past")
+            << "205" << QStringList{"Show 0", "Show 1", "Show 2"};
+    }
+    void excerptFromTheGuideStore() {
+        QFETCH(QString, channel);
+        QFETCH(QStringList, titles);
+        for (const char* id : {"201", "203", "205"})
+            m_panel->setPrograms(id, hours(0, 3));
+        // The flow opens the playlist's guide store when the playlist loads; it is made at the
+        // program's start, before any load.
+        m_fx->storage->set(store_keys::RECENT_PLAYLIST_ID, QStringLiteral("page-guide"));
+        GuideFlow* flow = AppServices::current().guideFlow();
+        QVERIFY(flow);
+        m_fx->storage->saveCoreData("saved-content-update-date", "");
+        m_fx->content->loadContents();
+        QTRY_VERIFY_WITH_TIMEOUT(flow->store(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx->content->state().status == ContentProcessStatus::LOADED,
+                                 10000);
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        auto at = [](qint64 t) {
+            return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString("yyyyMMddHHmmss").toUtf8() +
+                   " +0000";
+        };
+        const QByteArray xml = "<tv><channel id=\"c201\"><display-name>x</display-name></channel>"
+                               "<channel id=\"c205\"><display-name>y</display-name></channel>"
+                               "<programme channel=\"c201\" start=\"" +
+                               at(now - 600) + "\" stop=\"" + at(now + 600) +
+                               "\"><title>Store now</title></programme>"
+                               "<programme channel=\"c201\" start=\"" +
+                               at(now + 600) + "\" stop=\"" + at(now + 1200) +
+                               "\"><title>Store next</title></programme>"
+                               "<programme channel=\"c205\" start=\"" +
+                               at(now - 7200) + "\" stop=\"" + at(now - 3600) +
+                               "\"><title>Old</title></programme></tv>";
+        GuideImport reading(*flow->store(), "test", flow->playlistChannels(), {});
+        QVERIFY(reading.feed(xml));
+        QVERIFY(reading.finish());
+
+        m_guideDelay.insert("201", 200);
+        auto vm = makeModel();
+        vm->setGuideFlow(flow);
+        if (channel != "201")
+            vm->selectChannel(rowOfChannel(*vm, channel));
+        QTRY_COMPARE(vm->guide()->count(), titles.size());
+        // Past the panel's late answer for the first channel.
+        QTest::qWait(400);
+        QStringList shown;
+        for (int row = 0; row < vm->guide()->count(); ++row)
+            shown << vm->guide()
+                         ->data(vm->guide()->index(row), vm->guide()->role("title"))
+                         .toString();
+        QCOMPARE(shown, titles);
+        QCOMPARE(vm->currentChannel()->id, channel);
+        QVERIFY(vm->currentProgram());
+        QCOMPARE(vm->currentProgram()->title, titles.first());
+        QVERIFY(vm->guideOnAir());
     }
 
     // The favourite button flips the mark, the favourite list and its count.

@@ -1,6 +1,10 @@
+#include "blocs/guide/guide_flow.h"
 #include "media/media_player.h"
 #include "platform/window_controller.h"
+#include "repositories/guide_import.h"
+#include "repositories/guide_store.h"
 #include "shared/app_globals.h"
+#include "shared/store_keys.h"
 #include "support/player_fixture.h"
 #include "views/player/player_control_bar_model.h"
 
@@ -499,6 +503,64 @@ private slots:
         QCOMPARE(guide.stopText, m_fx->util->getProgramTime(QString::number(now + 1800)));
         QCOMPARE(m_bar->videoSize(), QStringLiteral("1920 x 1080"));
         QVERIFY(m_bar->title().isEmpty());
+    }
+
+    // A channel the guide store has: the bar shows the store's programmes, not those the
+    // channel carries from the panel, and the next one once the first has ended; a channel the
+    // store lacks keeps the panel's.
+    void channelInformationFromTheGuideStore() {
+        const qint64 now = 1'700'000'000;
+        // The flow opens the playlist's guide store once a playlist has loaded.
+        m_fx->storage->set(store_keys::RECENT_PLAYLIST_ID, QStringLiteral("bar-guide"));
+        GuideFlow* flow = AppServices::current().guideFlow();
+        QVERIFY(flow);
+        m_fx->loadPlaylist("#EXTM3U\n#EXTINF:-1,News\nhttp://127.0.0.1:1/live/1.ts\n");
+        QTRY_VERIFY(flow->store());
+        auto at = [](qint64 t) {
+            return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString("yyyyMMddHHmmss").toUtf8() +
+                   " +0000";
+        };
+        GuideImport reading(*flow->store(), "test",
+                            {{"88", "g88", {}, "News", 0}, {"89", "none", {}, "Other", 0}}, {});
+        QVERIFY(reading.feed("<tv><channel id=\"g88\"><display-name>x</display-name></channel>"
+                             "<programme channel=\"g88\" start=\"" +
+                             at(now - 600) + "\" stop=\"" + at(now + 600) +
+                             "\"><title>Store show</title></programme>"
+                             "<programme channel=\"g88\" start=\"" +
+                             at(now + 600) + "\" stop=\"" + at(now + 1800) +
+                             "\"><title>Store next</title></programme></tv>"));
+        QVERIFY(reading.finish());
+
+        const ProgramList panel = {program(now - 300, now + 300, "Panel show"),
+                                   program(now + 300, now + 900, "Panel next")};
+        for (const QString id : {"88", "89"}) {
+            auto channel = std::make_shared<ChannelModel>();
+            channel->id = id;
+            channel->title = "News";
+            channel->programs = panel;
+            PlayerContent c;
+            c.channel = channel;
+            PlayerControlBarModel::Services services = m_fx->services().bar;
+            services.guide = flow;
+            qint64 clock = now;
+            m_bar = std::make_unique<PlayerControlBarModel>(
+                m_player.get(), ContentsType::channel, c, false, PlayerControlBarModel::Callbacks{},
+                m_fx->context(), services);
+            m_bar->setNow([&clock] { return clock; });
+            seconds(1);
+            const bool stored = id == "88";
+            QVERIFY(m_bar->channelGuide().current.text.endsWith(stored ? "   Store show"
+                                                                       : "   Panel show"));
+            QVERIFY(m_bar->channelGuide().next.text.endsWith(stored ? "   Store next"
+                                                                    : "   Panel next"));
+            QCOMPARE(m_bar->channelGuide().progress, stored ? 600.0 / 1200.0 : 300.0 / 600.0);
+            clock = now + 700;
+            seconds(1);
+            QVERIFY2(m_bar->channelGuide().current.text.endsWith(stored ? "   Store next"
+                                                                        : "   Panel next"),
+                     qPrintable(m_bar->channelGuide().current.text));
+            m_bar.reset();
+        }
     }
 
     void channelWithoutGuide() {

@@ -141,11 +141,19 @@ HomePage {
                     required icon
                     required liked
                     required property bool tvArchived
+                    required property string guideNow
+                    required property real guideProgress
+                    required property string guideNext
+                    required property string guideNextTime
                     required property int index
                     objectName: "channel" + index
                     width: ListView.view.width
                     number: index + 1
                     archived: tvArchived
+                    nowTitle: guideNow
+                    nowProgress: guideProgress
+                    nextTitle: guideNext
+                    nextTime: guideNextTime
                     // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
                     showArchive: vm.archiveIcon // qmllint disable unqualified
                     selected: index === vm.selectedChannelIndex // qmllint disable unqualified
@@ -238,6 +246,11 @@ HomePage {
                 model: vm.guide
                 ProgramItem {
                     required title
+                    required subTitle
+                    required episode
+                    required category
+                    required description
+                    required icon
                     required property real start
                     required property real stop
                     required property int index
@@ -248,7 +261,9 @@ HomePage {
                     width: guideLines.width // qmllint disable unqualified
                     startText: vm.timeOf(start) // qmllint disable unqualified
                     stopText: vm.timeOf(stop) // qmllint disable unqualified
-                    current: index === 0
+                    current: index === 0 && vm.guideOnAir // qmllint disable unqualified
+                    // The programme on air tells more of itself.
+                    detailed: current
                 }
             }
         }

@@ -1,8 +1,10 @@
 #include "channels_screen_model.h"
 
 #include "blocs/content/content_bloc.h"
+#include "blocs/guide/guide_flow.h"
 #include "media/media_player.h"
 #include "repositories/content_repository.h"
+#include "repositories/guide_store.h"
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
@@ -10,6 +12,7 @@
 #include "shared/store_keys.h"
 #include "views/app_services.h"
 #include "views/lists/channel_place.h"
+#include "views/lists/now_next_cache.h"
 #include "views/navigation/catch_up_request.h"
 #include "views/navigation/navigation_guard.h"
 
@@ -24,7 +27,9 @@ const CategoryColumnModel::Rules kColumn{.kind = ContentsType::channel};
 ChannelsScreenModel::ChannelsScreenModel(QObject* parent)
     : ChannelsScreenModel(AppServices::current().storage(), AppServices::current().util(),
                           AppServices::current().screenContext(), PlayerServices::fromApp(),
-                          guideFrom(AppServices::current().content()), parent) {}
+                          guideFrom(AppServices::current().content()), parent) {
+    setGuideFlow(AppServices::current().guideFlow());
+}
 
 ChannelsScreenModel::ChannelsScreenModel(StorageRepository& storage, UtilRepository& util,
                                          ScreenContext context, PlayerServices services,
@@ -330,8 +335,7 @@ void ChannelsScreenModel::leaveFullScreen() {
         const ProgramList& programs = m_current->programs;
         for (qsizetype i = 0; i < programs.size(); ++i) {
             if (programs[i]->startTime < now && now < programs[i]->stopTime) {
-                m_currentProgram = programs[i];
-                m_guide->setRecords(programs.mid(i, GUIDE_SHOWN));
+                setGuide(programs.mid(i, GUIDE_SHOWN), programs[i]);
                 break;
             }
         }
@@ -475,10 +479,64 @@ void ChannelsScreenModel::setGuide(const ProgramList& programs,
                                    std::shared_ptr<ProgramModel> current) {
     m_currentProgram = std::move(current);
     m_guide->setRecords(programs);
+    emit guideShown();
+}
+
+void ChannelsScreenModel::setGuideFlow(GuideFlow* flow) {
+    if (flow == m_guideFlow)
+        return;
+    if (m_guideFlow)
+        disconnect(m_guideFlow, nullptr, this, nullptr);
+    m_guideFlow = flow;
+    delete m_nowNext;
+    m_nowNext =
+        flow ? NowNextCache::following(flow, &m_util, m_services.bar.timers, this) : nullptr;
+    m_channels->setGuide(m_nowNext);
+    if (!flow)
+        return;
+    // The page may have asked the panel for its first channel's guide before the store was
+    // known: the store's excerpt goes first.
+    if (m_current && showStoredGuide())
+        m_programsLoaded = true;
+    connect(flow, &GuideFlow::guideChanged, this, [this] {
+        // A new guide or mapping: the excerpt is read again (the panel's only when the store
+        // has nothing for the channel).
+        if (!m_current)
+            return;
+        m_programsLoaded = false;
+        loadGuide();
+    });
+}
+
+bool ChannelsScreenModel::showStoredGuide() {
+    GuideStore* store = m_guideFlow ? m_guideFlow->store() : nullptr;
+    if (!store || !m_current)
+        return false;
+    const QString key = m_current->id;
+    if (!store->hasGuide(key))
+        return false;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    // The one on air and those after it, within the guide's days ahead.
+    const ProgramList excerpt = store->programmes(key, now, now + 14 * 24 * 3600, GUIDE_LENGTH);
+    if (excerpt.isEmpty())
+        return false;
+    std::shared_ptr<ProgramModel> onAir;
+    if (excerpt.first()->startTime <= now && now < excerpt.first()->stopTime)
+        onAir = excerpt.first();
+    // The players' bars read the channel's excerpt, as they do the panel's.
+    m_current->programs = excerpt;
+    m_current->currentProgram = onAir;
+    setGuide(excerpt, onAir);
+    m_programsLoaded = true;
+    if (m_channelPlayer)
+        m_channelPlayer->build();
+    return true;
 }
 
 QCoro::Task<void> ChannelsScreenModel::loadGuide() {
-    if (m_programsLoaded || !m_current || !m_fetchGuide)
+    if (m_programsLoaded || !m_current)
+        co_return;
+    if (showStoredGuide() || !m_fetchGuide)
         co_return;
     QPointer<ChannelsScreenModel> self(this);
     // The answer belongs to the channel it was asked for, whichever is current when it comes.
@@ -486,6 +544,9 @@ QCoro::Task<void> ChannelsScreenModel::loadGuide() {
     QCoro::Task<std::optional<xtream_records::ProgramGuide>> request = m_fetchGuide(channel->id);
     const std::optional<xtream_records::ProgramGuide> answer = co_await request;
     if (!self)
+        co_return;
+    // The guide store's excerpt came meanwhile.
+    if (self->m_programsLoaded && channel == self->m_current)
         co_return;
     ProgramList excerpt;
     std::shared_ptr<ProgramModel> onAir;

@@ -22,7 +22,9 @@
 #include <optional>
 
 class ContentRepository;
+class GuideFlow;
 class MediaPlayer;
+class NowNextCache;
 class NavigationGuard;
 class StorageRepository;
 class UtilRepository;
@@ -50,6 +52,7 @@ class ChannelsScreenModel : public QObject {
     Q_PROPERTY(bool autoPlay READ autoPlay NOTIFY playerChanged)
     Q_PROPERTY(ChannelPlayerModel* channelPlayer READ channelPlayer NOTIFY playerChanged)
     Q_PROPERTY(bool archiveIcon READ archiveIcon CONSTANT)
+    Q_PROPERTY(bool guideOnAir READ guideOnAir NOTIFY guideShown)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
     Q_PROPERTY(QString sortType READ sortType WRITE setSortType NOTIFY sortTypeChanged)
@@ -117,6 +120,12 @@ public:
     void setPreviewAllowed(bool allowed);
     // A guide time in the user's time format.
     Q_INVOKABLE QString timeOf(qint64 seconds) const;
+    // Where the channel rows and the excerpt read the playlist's guide; null for none. The
+    // excerpt of a channel the guide has comes from it, otherwise from the panel.
+    void setGuideFlow(GuideFlow* flow);
+    NowNextCache* nowNext() const { return m_nowNext; }
+    // The excerpt's first programme is on air.
+    bool guideOnAir() const { return m_currentProgram != nullptr; }
     // What the guide button calls; the catch-up screen by default.
     void setCatchUpOpener(OpenCatchUp open) { m_openCatchUp = std::move(open); }
 
@@ -132,6 +141,8 @@ signals:
     void categoryChosen(int index);
     // A channel was chosen: its entry takes the keys.
     void channelChosen(int index);
+    // The excerpt shows other programmes.
+    void guideShown();
 
 private:
     void onState();
@@ -140,6 +151,8 @@ private:
     void setCurrent(std::shared_ptr<ChannelModel> channel);
     void setGuide(const ProgramList& programs, std::shared_ptr<ProgramModel> current);
     QCoro::Task<void> loadGuide();
+    // The excerpt from the guide store, when the store has programmes for the current channel.
+    bool showStoredGuide();
     void enterFullScreen();
     void addToRecent();
     void makeChannelPlayer();
@@ -158,6 +171,8 @@ private:
     ChannelListModel* m_matches;
     NavigationGuard* m_catchUpGuard;
     QPointer<MediaPlayer> m_player;
+    QPointer<GuideFlow> m_guideFlow;
+    NowNextCache* m_nowNext = nullptr;
     ChannelPlayerModel* m_channelPlayer = nullptr;
 
     QString m_search;

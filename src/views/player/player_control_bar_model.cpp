@@ -5,9 +5,11 @@
 
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
+#include "blocs/guide/guide_flow.h"
 #include "media/media_player.h"
 #include "media/media_track.h"
 #include "platform/window_controller.h"
+#include "repositories/guide_store.h"
 #include "repositories/player_repository.h"
 #include "repositories/storage_repository.h"
 #include "repositories/util_repository.h"
@@ -19,6 +21,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcControlBar, "velmora.player")
@@ -72,6 +75,12 @@ PlayerControlBarModel::PlayerControlBarModel(MediaPlayer* player, ContentsType t
     }
     connect(&m_services.window, &WindowController::fullScreenChanged, this,
             &PlayerControlBarModel::changed);
+    if (m_services.guide)
+        connect(m_services.guide, &GuideFlow::guideChanged, this, [this] {
+            m_stored.read = false;
+            if (showsChannelInfo())
+                computeChannelGuide();
+        });
     updatePositionText();
     updateDurationText();
     m_watchdog->start();
@@ -188,7 +197,8 @@ void PlayerControlBarModel::computeChannelGuide() {
     ChannelGuide::Programme current;
     ChannelGuide::Programme next;
     if (m_type == ContentsType::channel) {
-        std::tie(current, next) = ChannelGuide::onAirIn(m_trackedPrograms, now);
+        if (!channel || !storedNowNext(*channel, now, current, next))
+            std::tie(current, next) = ChannelGuide::onAirIn(m_trackedPrograms, now);
     } else if (m_context.contentBloc) {
         const ContentState& state = m_context.contentBloc->state();
         const int i = state.selectedProgramIndex;
@@ -213,6 +223,35 @@ void PlayerControlBarModel::computeChannelGuide() {
         return;
     m_guide = std::move(guide);
     emit guideChanged();
+}
+
+bool PlayerControlBarModel::storedNowNext(const ChannelModel& channel, qint64 now,
+                                          ChannelGuide::Programme& current,
+                                          ChannelGuide::Programme& next) {
+    GuideStore* store = m_services.guide ? m_services.guide->store() : nullptr;
+    if (!store)
+        return false;
+    const QString key = channel.id;
+    // Read once per programme, not at every tick.
+    if (!m_stored.read || m_stored.key != key || now >= m_stored.validUntil) {
+        m_stored = StoredGuide{key, true, false, std::numeric_limits<qint64>::max(), {}, {}};
+        const auto found = store->nowAndNext({key}, now);
+        const auto it = found.constFind(key);
+        if (it != found.cend() && (it->now || it->next)) {
+            m_stored.found = true;
+            m_stored.now = it->now;
+            m_stored.next = it->next;
+            if (it->now && it->now->stopTime > now)
+                m_stored.validUntil = it->now->stopTime;
+            else if (it->next)
+                m_stored.validUntil = std::max(it->next->startTime, now + 1);
+        }
+    }
+    if (!m_stored.found)
+        return false;
+    current = m_stored.now;
+    next = m_stored.next;
+    return true;
 }
 
 void PlayerControlBarModel::setBarsShown(bool shown) {

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "media/media_player.h"
+class GuideFlow;
 class PlayerMediaSession;
 class PlayerRepository;
 class SystemMediaControls;
@@ -77,6 +78,8 @@ public:
         WindowController& window;
         // The desktop's media controls, which a full player (not a preview) answers.
         SystemMediaControls* mediaControls = nullptr;
+        // The selected playlist's guide: a channel it has shows its programmes from there.
+        GuideFlow* guide = nullptr;
     };
 
     // Marks the item watched, reads the stored settings and starts the watchdog.
@@ -158,7 +161,10 @@ public:
     bool pictureInPicture() const { return m_pictureInPicture; }
 
     // Clock for the guide rows; tests fix it.
-    void setNow(std::function<qint64()> nowSeconds) { m_now = std::move(nowSeconds); }
+    void setNow(std::function<qint64()> nowSeconds) {
+        m_now = std::move(nowSeconds);
+        m_stored.read = false;
+    }
 
 signals:
     void statusChanged();
@@ -178,6 +184,10 @@ private:
     void updatePositionText();
     void updateDurationText();
     void computeChannelGuide();
+    // The programme on air and the next one from the guide store; false when the store has
+    // nothing for the channel.
+    bool storedNowNext(const ChannelModel& channel, qint64 now, ChannelGuide::Programme& current,
+                       ChannelGuide::Programme& next);
 
     QPointer<MediaPlayer> m_player;
     ContentsType m_type;
@@ -201,6 +211,14 @@ private:
     ChannelGuide m_guide;
     std::shared_ptr<ChannelModel> m_trackedChannel;
     QList<std::shared_ptr<ProgramModel>> m_trackedPrograms;
+    // The store's answer for one channel, until its programme ends or the guide changes.
+    struct StoredGuide {
+        QString key;
+        bool read = false;
+        bool found = false;
+        qint64 validUntil = 0;
+        ChannelGuide::Programme now, next;
+    } m_stored;
     bool m_episodesOpen = false;
     bool m_pictureInPicture = false;
     int m_hideTimer = 0;

@@ -11,6 +11,6 @@ PlayerServices PlayerServices::from(AppServices& app) {
     const ScreenContext context = app.screenContext();
     return PlayerServices{PlayerControlBarModel::Services{app.player(), app.util(), app.storage(),
                                                           TimerSource::system(), *context.window,
-                                                          app.mediaControls()},
+                                                          app.mediaControls(), app.guideFlow()},
                           [&app](QObject* parent) { return app.makePlayer(parent); }};
 }

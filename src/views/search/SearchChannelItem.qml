@@ -3,13 +3,20 @@ import QtQuick.Window
 import Velmora
 
 // A channel tile of the search rows: the logo fitted in a rounded box (framed white when
-// selected), the favourite mark over it and the name below it.
+// selected), the favourite mark over it and the name below it; with a guide, the programme on
+// air (with how far it has gone) and the next one with its start under the name.
 Item {
     id: root
     property string title
     property string icon
     property bool liked: false
     property bool selected: false
+    // From the guide, empty without one.
+    property string nowTitle
+    property real nowProgress: 0
+    property string nextTitle
+    property string nextTime
+    readonly property bool hasGuide: nowTitle !== "" || nextTitle !== ""
     // The mouse entered the tile, at this point of the window.
     signal hovered(point at)
     signal clicked()
@@ -40,8 +47,10 @@ Item {
         }
         Item {
             id: name
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            anchors.margins: 10
+            anchors { left: parent.left; right: parent.right; bottom: guideLines.top }
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            anchors.bottomMargin: root.hasGuide ? 4 : 0
             height: 24
             Loader {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -70,6 +79,59 @@ Item {
                 font.family: AppFonts.family
                 font.pixelSize: 17
                 font.bold: true
+            }
+        }
+        Column {
+            id: guideLines
+            objectName: "guideLines"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            anchors.bottomMargin: 10
+            visible: root.hasGuide
+            height: visible ? implicitHeight : 0
+            spacing: 3
+            Text {
+                objectName: "nowTitle"
+                visible: root.nowTitle !== ""
+                width: parent.width
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                text: root.nowTitle
+                color: "white"
+                font.family: AppFonts.family
+                font.pixelSize: 14
+            }
+            Rectangle {
+                objectName: "nowProgress"
+                visible: root.nowTitle !== ""
+                width: parent.width
+                height: 2
+                radius: 1
+                color: Qt.rgba(1, 1, 1, 0.15)
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    width: parent.width * Math.max(0, Math.min(1, root.nowProgress))
+                    radius: 1
+                    color: AppColors.accent
+                }
+            }
+            Text {
+                objectName: "nextTitle"
+                visible: root.nextTitle !== ""
+                width: parent.width
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                text: root.nextTime + "  " + root.nextTitle
+                color: Qt.rgba(1, 1, 1, 0.55)
+                font.family: AppFonts.family
+                font.pixelSize: 12
             }
         }
         LikedWatchdWidget {

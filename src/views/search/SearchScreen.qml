@@ -229,10 +229,18 @@ HomePage {
                         required title
                         required icon
                         required liked
+                        required property string guideNow
+                        required property real guideProgress
+                        required property string guideNext
+                        required property string guideNextTime
                         required property int index
                         objectName: "channelTile" + index
                         width: 250
                         height: 200
+                        nowTitle: guideNow
+                        nowProgress: guideProgress
+                        nextTitle: guideNext
+                        nextTime: guideNextTime
                         // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
                         selected: vm.selectedKind === SearchScreenModel.Channel && vm.selectedIndex === index // qmllint disable unqualified
                         onHovered: at => screen.hoverTile(SearchScreenModel.Channel, index, at) // qmllint disable unqualified

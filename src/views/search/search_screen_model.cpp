@@ -3,9 +3,11 @@
 #include "blocs/content/content_bloc.h"
 #include "repositories/util_repository.h"
 #include "shared/navigator.h"
+#include "shared/timer_source.h"
 #include "shared/waits.h"
 #include "views/lists/channel_place.h"
 #include "views/navigation/content_opener.h"
+#include "views/lists/now_next_cache.h"
 #include "views/navigation/navigation_guard.h"
 #include "views/navigation/search_page_request.h"
 
@@ -33,7 +35,9 @@ std::shared_ptr<CategoryModel> categoryOf(const CategoryList& categories, const 
 SearchScreenModel::SearchScreenModel(QObject* parent)
     : SearchScreenModel(Unopened{}, AppServices::current().storage(), AppServices::current().util(),
                         AppServices::current().screenContext(),
-                        AppServices::current().contentOpener(), false, QString(), parent) {}
+                        AppServices::current().contentOpener(), false, QString(), parent) {
+    setGuideFlow(AppServices::current().guideFlow());
+}
 
 SearchScreenModel::SearchScreenModel(StorageRepository& storage, UtilRepository& util,
                                      ScreenContext context, OpenContent opener, bool pageForm,
@@ -90,6 +94,13 @@ SearchScreenModel::SearchScreenModel(Unopened, StorageRepository& storage, UtilR
         m_series->follow(m_context.contentBloc);
         connect(m_context.contentBloc, &BlocBase::stateChanged, this, &SearchScreenModel::onState);
     }
+}
+
+void SearchScreenModel::setGuideFlow(GuideFlow* flow) {
+    delete m_nowNext;
+    m_nowNext =
+        flow ? NowNextCache::following(flow, &m_util, TimerSource::system(), this) : nullptr;
+    m_channels->setGuide(m_nowNext);
 }
 
 void SearchScreenModel::onState() {

@@ -11,7 +11,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
+class GuideFlow;
 class NavigationGuard;
+class NowNextCache;
 class StorageRepository;
 class UtilRepository;
 
@@ -52,6 +54,8 @@ public:
     // without one. Once; the form QML makes shows nothing before.
     void open(const QVariant& request);
     QVariant request() const { return m_request; }
+    // Where the Live row reads the programmes on air; null for none.
+    void setGuideFlow(GuideFlow* flow);
 
     bool pageForm() const { return m_pageForm; }
     QString searchText() const { return m_search; }
@@ -124,6 +128,7 @@ private:
     ChannelListModel* m_channels;
     ContentListModel* m_movies;
     ContentListModel* m_series;
+    NowNextCache* m_nowNext = nullptr;
     QString m_search;
     int m_sortOrder = 0;
     int m_kind = None;
