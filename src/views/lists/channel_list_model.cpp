@@ -22,7 +22,7 @@ const RecordRole<R> kRoles[] = {
 
 ChannelListModel::ChannelListModel(QObject* parent)
     : RecordList(ContentsType::channel, kRoles, parent)
-    , m_idRole(role("id"))
+    , m_idRole(role("recordId"))
     , m_firstGuideRole(Qt::UserRole + int(std::size(kRoles))) {}
 
 NowNextCache* ChannelListModel::guide() const {
