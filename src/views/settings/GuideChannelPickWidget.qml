@@ -80,7 +80,9 @@ FocusScope {
         delegate: Rectangle {
             id: resultRow
             required property int index
-            required property var model
+            required property string guideId
+            required property string name
+            required property string otherNames
             objectName: "guidePickRow" + index
             width: ListView.view.width
             height: 50
@@ -98,7 +100,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     width: parent.width
                     horizontalAlignment: Text.AlignLeft
-                    text: resultRow.model.name
+                    text: resultRow.name
                     color: "white"
                     font: AppFonts.bodyLarge
                     elide: Text.ElideRight
@@ -107,8 +109,8 @@ FocusScope {
                     textFormat: Text.PlainText
                     width: parent.width
                     horizontalAlignment: Text.AlignLeft
-                    text: resultRow.model.guideId
-                          + (resultRow.model.otherNames !== "" ? " · " + resultRow.model.otherNames : "")
+                    text: resultRow.guideId
+                          + (resultRow.otherNames !== "" ? " · " + resultRow.otherNames : "")
                     color: AppColors.hint
                     font: AppFonts.bodySmall
                     elide: Text.ElideRight

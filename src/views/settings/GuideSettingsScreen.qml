@@ -8,16 +8,12 @@ import Velmora
 // reading and its progress, the guide's settings, and the coverage report with the channels
 // to give a guide channel. Tab and Backtab run through the controls, Up and Down too where a
 // control has no rows of its own; Left and Right change a setting; Escape goes back.
-FocusScope {
+HomePage {
     id: page
     objectName: "guideSettingsScreen"
-    property int entryIndex: 5
-    property var setMenuShown: null
-    property ContentBloc bloc: null
+    entryIndex: MenuEntry.Settings
     readonly property GuideSettingsModel model: vm
     readonly property alias fileDialog: fileDialog
-    signal leaveRequested()
-    focus: true
 
     GuideSettingsModel { id: vm }
 
@@ -185,7 +181,12 @@ FocusScope {
             delegate: Rectangle {
                 id: sourceRow
                 required property int index
-                required property var model
+                required property string label
+                required property string kindKey
+                required property bool switchedOn
+                required property string line
+                required property bool failed
+                required property bool removable
                 objectName: "guideSource" + index
                 width: ListView.view.width
                 height: 58
@@ -199,7 +200,7 @@ FocusScope {
                     objectName: "guideSourceSwitch"
                     anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
                     focusPolicy: Qt.NoFocus
-                    checked: sourceRow.model.enabled
+                    checked: sourceRow.switchedOn
                     onToggled: vm.toggleSource(sourceRow.index) // qmllint disable unqualified
                 }
                 Column {
@@ -210,8 +211,8 @@ FocusScope {
                         textFormat: Text.PlainText
                         width: parent.width
                         horizontalAlignment: Text.AlignLeft
-                        text: sourceRow.model.label
-                        color: sourceRow.model.enabled ? "white" : AppColors.hint
+                        text: sourceRow.label
+                        color: sourceRow.switchedOn ? "white" : AppColors.hint
                         font: AppFonts.titleMedium
                         elide: Text.ElideMiddle
                     }
@@ -220,10 +221,10 @@ FocusScope {
                         textFormat: Text.PlainText
                         width: parent.width
                         horizontalAlignment: Text.AlignLeft
-                        text: qsTrId(sourceRow.model.kindKey)
-                              + (sourceRow.model.enabled ? "" : " · " + qsTrId("off"))
-                              + (sourceRow.model.line !== "" ? " · " + sourceRow.model.line : "")
-                        color: sourceRow.model.failed ? AppColors.error : AppColors.hint
+                        text: qsTrId(sourceRow.kindKey)
+                              + (sourceRow.switchedOn ? "" : " · " + qsTrId("off"))
+                              + (sourceRow.line !== "" ? " · " + sourceRow.line : "")
+                        color: sourceRow.failed ? AppColors.error : AppColors.hint
                         font: AppFonts.bodyMedium
                         elide: Text.ElideRight
                     }
@@ -231,7 +232,7 @@ FocusScope {
                 NormalBtn {
                     id: removeButton
                     objectName: "guideSourceRemove"
-                    visible: sourceRow.model.removable
+                    visible: sourceRow.removable
                     anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
                     width: visible ? 100 : 0
                     btnHeight: 30
@@ -499,7 +500,11 @@ FocusScope {
             delegate: Rectangle {
                 id: channelRow
                 required property int index
-                required property var model
+                required property string key
+                required property string title
+                required property string status
+                required property string chosenId
+                required property string guideId
                 objectName: "guideChannel" + index
                 width: ListView.view.width
                 height: 40
@@ -513,7 +518,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     anchors { left: parent.left; leftMargin: 10; right: status.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
                     horizontalAlignment: Text.AlignLeft
-                    text: channelRow.model.title
+                    text: channelRow.title
                     color: "white"
                     font: AppFonts.bodyLarge
                     elide: Text.ElideRight
@@ -525,11 +530,11 @@ FocusScope {
                     anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
                     width: Math.min(implicitWidth, parent.width * 0.45)
                     horizontalAlignment: Text.AlignRight
-                    text: channelRow.model.status === "chosen"
-                          ? qsTrId("guide_channel_chosen").arg(channelRow.model.chosenId)
-                          : channelRow.model.status === "none" ? qsTrId("guide_channel_none")
-                                                               : channelRow.model.guideId || qsTrId("guide_channel_found")
-                    color: channelRow.model.status === "none" ? AppColors.hint : AppColors.amber
+                    text: channelRow.status === "chosen"
+                          ? qsTrId("guide_channel_chosen").arg(channelRow.chosenId)
+                          : channelRow.status === "none" ? qsTrId("guide_channel_none")
+                                                               : channelRow.guideId || qsTrId("guide_channel_found")
+                    color: channelRow.status === "none" ? AppColors.hint : AppColors.amber
                     font: AppFonts.bodyMedium
                     elide: Text.ElideRight
                 }

@@ -48,7 +48,7 @@ QVariant GuideSourceListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> GuideSourceListModel::roleNames() const {
-    return {{LabelRole, "label"}, {KindKeyRole, "kindKey"}, {EnabledRole, "enabled"},
+    return {{LabelRole, "label"}, {KindKeyRole, "kindKey"}, {EnabledRole, "switchedOn"},
             {LineRole, "line"},   {FailedRole, "failed"},   {RemovableRole, "removable"}};
 }
 
