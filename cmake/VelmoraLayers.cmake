@@ -286,28 +286,12 @@ set(VELMORA_UI_SOURCES
     src/views/navigation/player_content.h
     src/views/navigation/search_page_request.h
     src/views/navigation/series_detail_request.h
-    src/views/player/channel_guide.cpp
-    src/views/player/channel_guide.h
-    src/views/player/channel_player_model.cpp
-    src/views/player/channel_player_model.h
     src/views/player/channel_player_screen_model.cpp
     src/views/player/channel_player_screen_model.h
-    src/views/player/player_control_bar_model.cpp
-    src/views/player/player_control_bar_model.h
-    src/views/player/player_controls.cpp
-    src/views/player/player_controls.h
     src/views/player/player_episod_list_model.cpp
     src/views/player/player_episod_list_model.h
-    src/views/player/player_media_session.cpp
-    src/views/player/player_media_session.h
     src/views/player/player_screen_model.cpp
     src/views/player/player_screen_model.h
-    src/views/player/player_services.cpp
-    src/views/player/player_services.h
-    src/views/player/player_settings_model.cpp
-    src/views/player/player_settings_model.h
-    src/views/player/subtitle_style.cpp
-    src/views/player/subtitle_style.h
     src/views/playlist_screen/playlist_card_list_model.cpp
     src/views/playlist_screen/playlist_card_list_model.h
     src/views/playlist_screen/playlist_screen_model.cpp
@@ -339,10 +323,26 @@ set(VELMORA_UI_SOURCES
     src/views/splash_screen/splash_screen_model.h
     src/views/widgets/app_util.cpp
     src/views/widgets/app_util.h
+    src/views/widgets/channel_guide.cpp
+    src/views/widgets/channel_guide.h
+    src/views/widgets/channel_player_model.cpp
+    src/views/widgets/channel_player_model.h
     src/views/widgets/edit_playlist_model.cpp
     src/views/widgets/edit_playlist_model.h
+    src/views/widgets/player_control_bar_model.cpp
+    src/views/widgets/player_control_bar_model.h
+    src/views/widgets/player_controls.cpp
+    src/views/widgets/player_controls.h
+    src/views/widgets/player_media_session.cpp
+    src/views/widgets/player_media_session.h
+    src/views/widgets/player_services.cpp
+    src/views/widgets/player_services.h
+    src/views/widgets/player_settings_model.cpp
+    src/views/widgets/player_settings_model.h
     src/views/widgets/set_subtitle_model.cpp
     src/views/widgets/set_subtitle_model.h
+    src/views/widgets/subtitle_style.cpp
+    src/views/widgets/subtitle_style.h
 )
 set(VELMORA_QML
     src/Main.qml
@@ -393,14 +393,10 @@ set(VELMORA_QML
     src/views/home_screen/HomeScreen.qml
     src/views/home_screen/LoadProblemBanner.qml
     src/views/navigation/HomePage.qml
-    src/views/player/ChannelInfoView.qml
-    src/views/player/ChannelPlayer.qml
     src/views/player/ChannelPlayerScreen.qml
-    src/views/player/PlayerControlBar.qml
     src/views/player/PlayerEpisodItem.qml
     src/views/player/PlayerEpisodList.qml
     src/views/player/PlayerScreen.qml
-    src/views/player/PlayerSettingsPanel.qml
     src/views/playlist_screen/DeviceFactRow.qml
     src/views/playlist_screen/PlaylistActionMenu.qml
     src/views/playlist_screen/PlaylistItem.qml
@@ -426,6 +422,8 @@ set(VELMORA_QML
     src/views/splash_screen/SplashScreen.qml
     src/views/widgets/CategoryColumn.qml
     src/views/widgets/CategoryItem.qml
+    src/views/widgets/ChannelInfoView.qml
+    src/views/widgets/ChannelPlayer.qml
     src/views/widgets/ContentItem.qml
     src/views/widgets/DialogHost.qml
     src/views/widgets/EditPlaylistWidget.qml
@@ -434,6 +432,8 @@ set(VELMORA_QML
     src/views/widgets/MessageWidget.qml
     src/views/widgets/OrderByBtn.qml
     src/views/widgets/PinCodeWidget.qml
+    src/views/widgets/PlayerControlBar.qml
+    src/views/widgets/PlayerSettingsPanel.qml
     src/views/widgets/SearchView.qml
     src/views/widgets/SetSubtitleWidget.qml
 )
@@ -443,9 +443,8 @@ set(VELMORA_LAYER_RANKS "models=0;shared=1;platform=1;repositories=2;media=3;blo
 # Screens: a folder under views/ may include the folders shared by all screens and its own only.
 set(VELMORA_SCREENS_IN views)
 set(VELMORA_SCREEN_SHARED "lists;widgets;navigation")
-# Screen-to-screen includes that are still to move into the shared folders.
-set(VELMORA_SCREEN_EXCEPTIONS
-    "views/channels/channels_screen_model.h>views/player")
+# Screen-to-screen includes allowed for now (none: a screen includes only the shared folders).
+set(VELMORA_SCREEN_EXCEPTIONS)
 
 add_custom_target(velmora_layer_check
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}/src

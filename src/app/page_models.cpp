@@ -12,7 +12,7 @@
 #include "views/navigation/series_detail_request.h"
 #include "views/player/channel_player_screen_model.h"
 #include "views/player/player_screen_model.h"
-#include "views/player/player_services.h"
+#include "views/widgets/player_services.h"
 
 namespace page_models {
 

@@ -14,7 +14,7 @@
 #include "support/manual_clock.h"
 #include "support/test_support.h"
 #include "views/app_services.h"
-#include "views/player/player_services.h"
+#include "views/widgets/player_services.h"
 
 #include <memory>
 

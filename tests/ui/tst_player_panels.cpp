@@ -1,8 +1,8 @@
 #include "platform/window_controller.h"
 #include "shared/app_globals.h"
 #include "support/player_fixture.h"
-#include "views/player/channel_player_model.h"
-#include "views/player/player_control_bar_model.h"
+#include "views/widgets/channel_player_model.h"
+#include "views/widgets/player_control_bar_model.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

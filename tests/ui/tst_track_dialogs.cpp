@@ -7,7 +7,7 @@
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/test_support.h"
-#include "views/player/player_controls.h"
+#include "views/widgets/player_controls.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

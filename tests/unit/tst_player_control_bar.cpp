@@ -6,7 +6,7 @@
 #include "shared/app_globals.h"
 #include "shared/store_keys.h"
 #include "support/player_fixture.h"
-#include "views/player/player_control_bar_model.h"
+#include "views/widgets/player_control_bar_model.h"
 
 #include <QQuickWindow>
 #include <QtTest>

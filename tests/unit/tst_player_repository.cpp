@@ -6,7 +6,7 @@
 #include "support/app_fixture.h"
 #include "support/fake_media_player.h"
 #include "support/test_support.h"
-#include "views/player/player_controls.h"
+#include "views/widgets/player_controls.h"
 #include "views/widgets/set_subtitle_model.h"
 
 #include <QPointer>

@@ -9,8 +9,8 @@
 #include "views/lists/category_column_model.h"
 #include "views/lists/channel_list_model.h"
 #include "views/lists/program_list_model.h"
-#include "views/player/channel_player_model.h"
-#include "views/player/player_services.h"
+#include "views/widgets/channel_player_model.h"
+#include "views/widgets/player_services.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "channel_player_model.h"
+#include "views/widgets/channel_player_model.h"
 #include "views/navigation/channel_play_request.h"
 
 #include <QObject>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "blocs/episods/episods_state.h"
-#include "player_control_bar_model.h"
+#include "views/widgets/player_control_bar_model.h"
 #include "player_episod_list_model.h"
-#include "player_services.h"
-#include "subtitle_style.h"
+#include "views/widgets/player_services.h"
+#include "views/widgets/subtitle_style.h"
 #include "views/navigation/play_request.h"
 
 #include <QObject>
