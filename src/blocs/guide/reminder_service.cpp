@@ -27,13 +27,10 @@ struct ReminderService::Private {
     int timerId = -1;
     bool wasLoaded = false;
 
-    qint64 leadSeconds() const {
-        return qint64(storage.get(store_keys::REMINDER_LEAD_MINUTES)) * 60;
-    }
     // When `r` next needs something done: shown at start - lead, switched to at start.
-    qint64 nextAction(const Reminder& r, bool autoSwitch) const {
+    static qint64 nextAction(const Reminder& r, qint64 leadSeconds, bool autoSwitch) {
         if (!r.notified)
-            return r.start - leadSeconds();
+            return r.start - leadSeconds;
         if (autoSwitch && !r.switched)
             return r.start;
         return r.stop;
@@ -173,6 +170,7 @@ void ReminderService::save() {
 void ReminderService::fireDue() {
     const qint64 now = d->now();
     const bool switching = autoSwitch();
+    const qint64 leadSeconds = qint64(leadMinutes()) * 60;
     bool stored = false;
     bool dropped = false;
     QList<Reminder> toShow;
@@ -180,7 +178,7 @@ void ReminderService::fireDue() {
     for (Reminder& r : d->items) {
         if (r.stop <= now)
             continue;
-        if (!r.notified && r.start - d->leadSeconds() <= now) {
+        if (!r.notified && r.start - leadSeconds <= now) {
             r.notified = true;
             stored = true;
             toShow.append(r);
@@ -214,7 +212,7 @@ void ReminderService::schedule() {
     const bool switching = autoSwitch();
     qint64 next = kNever;
     for (const Reminder& r : std::as_const(d->items))
-        next = std::min(next, d->nextAction(r, switching));
+        next = std::min(next, Private::nextAction(r, qint64(leadMinutes()) * 60, switching));
     if (next == kNever)
         return;
     const qint64 waitMs = std::clamp<qint64>((next - d->now()) * 1000, 0, kLongestWaitMs);
