@@ -60,6 +60,8 @@ set(VELMORA_DATA_SOURCES
     src/platform/byte_budget.h
     src/platform/clipboard.cpp
     src/platform/clipboard.h
+    src/platform/desktop_notifier.cpp
+    src/platform/desktop_notifier.h
     src/platform/device_identity.cpp
     src/platform/device_identity.h
     src/platform/http_client.cpp
@@ -333,6 +335,8 @@ set(VELMORA_UI_SOURCES
     src/views/widgets/app_util.h
     src/views/widgets/edit_playlist_model.cpp
     src/views/widgets/edit_playlist_model.h
+    src/views/widgets/reminder_notice_model.cpp
+    src/views/widgets/reminder_notice_model.h
     src/views/widgets/set_subtitle_model.cpp
     src/views/widgets/set_subtitle_model.h
 )
