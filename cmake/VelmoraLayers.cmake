@@ -275,6 +275,8 @@ set(VELMORA_UI_SOURCES
     src/views/lists/record_list_model.cpp
     src/views/lists/record_list_model.h
     src/views/lists/record_role.h
+    src/views/lists/reminder_list_model.cpp
+    src/views/lists/reminder_list_model.h
     src/views/lists/season_list_model.cpp
     src/views/lists/season_list_model.h
     src/views/navigation/catch_up_request.h
@@ -412,6 +414,7 @@ set(VELMORA_QML
     src/views/settings/ColorWheel.qml
     src/views/settings/ColorWheelPicker.qml
     src/views/settings/LockCategoryListWidget.qml
+    src/views/settings/RemindersWidget.qml
     src/views/settings/SettingBtn.qml
     src/views/settings/SettingLockWidget.qml
     src/views/settings/SettingScreen.qml
@@ -428,6 +431,7 @@ set(VELMORA_QML
     src/views/widgets/MessageWidget.qml
     src/views/widgets/OrderByBtn.qml
     src/views/widgets/PinCodeWidget.qml
+    src/views/widgets/ReminderNotices.qml
     src/views/widgets/SearchView.qml
     src/views/widgets/SetSubtitleWidget.qml
 )

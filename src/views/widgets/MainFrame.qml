@@ -123,6 +123,16 @@ Item {
         }
     }
 
+    // Over every page, under the dialogs.
+    ReminderNotices {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: 56
+        anchors.rightMargin: 20
+        visible: !mainFrame.gallery && count > 0
+        restFocus: pages
+    }
+
     DialogHost {
         id: dialogs
         restFocus: pages

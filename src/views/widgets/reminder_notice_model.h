@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blocs/guide/reminder.h"
+#include "blocs/guide/reminder_service.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -9,7 +9,6 @@
 #include <functional>
 
 class DesktopNotifier;
-class ReminderService;
 class UtilRepository;
 
 // The reminders shown now, over whatever screen is open: each one due is added (two due
