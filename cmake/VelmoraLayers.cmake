@@ -337,6 +337,8 @@ set(VELMORA_UI_SOURCES
     src/views/widgets/app_util.h
     src/views/widgets/edit_playlist_model.cpp
     src/views/widgets/edit_playlist_model.h
+    src/views/widgets/programme_reminders.cpp
+    src/views/widgets/programme_reminders.h
     src/views/widgets/reminder_notice_model.cpp
     src/views/widgets/reminder_notice_model.h
     src/views/widgets/set_subtitle_model.cpp

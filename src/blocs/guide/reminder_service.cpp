@@ -146,6 +146,13 @@ void ReminderService::switchTo(const QString& channelKey) {
         emit switchRequested(channelKey);
 }
 
+void ReminderService::setNow(std::function<qint64()> nowSeconds) {
+    if (!nowSeconds)
+        return;
+    d->now = std::move(nowSeconds);
+    fireDue();
+}
+
 QList<Reminder> ReminderService::shownSinceStart() const {
     return d->shown;
 }

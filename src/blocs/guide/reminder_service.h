@@ -53,6 +53,9 @@ public:
     // after they fell due.
     QList<Reminder> shownSinceStart() const;
 
+    // Another wall clock (a test's); what falls due by it is shown at once.
+    void setNow(std::function<qint64()> nowSeconds);
+
     // Reads the current playlist's store again (the playlist changed) and fires what is due.
     void load();
 

@@ -2,7 +2,8 @@ import QtQuick
 import Velmora
 
 // The reminders due now, stacked in the window's top corner over whatever screen is open.
-// They never take the keyboard by themselves: Alt+N reaches the first one (Tab between its
+// They never take the keyboard by themselves: Alt+N (which no page uses, so it comes up to
+// the frame) reaches the first one (Tab between its
 // buttons and to the next), Escape gives the keyboard back to where it was.
 Column {
     id: notices
@@ -31,19 +32,16 @@ Column {
         }
     }
 
-    Shortcut {
-        sequence: "Alt+N"
-        enabled: noticeModel.count > 0
-        context: Qt.WindowShortcut
-        onActivated: {
-            const first = repeater.itemAt(0)
-            if (!first)
-                return
-            const current = notices.Window.activeFocusItem
-            if (!notices.cameFrom && current && !notices.isAncestorOf(current))
-                notices.cameFrom = current
-            first.switchButton.forceActiveFocus()
-        }
+    // Gives the keyboard to the first notice's Switch; false when none is shown.
+    function reach() {
+        const first = repeater.itemAt(0)
+        if (!first)
+            return false
+        const current = notices.Window.activeFocusItem
+        if (!notices.cameFrom && current && !notices.isAncestorOf(current))
+            notices.cameFrom = current
+        first.switchButton.forceActiveFocus()
+        return true
     }
 
     function isAncestorOf(item) {
