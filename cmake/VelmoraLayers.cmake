@@ -60,6 +60,8 @@ set(VELMORA_DATA_SOURCES
     src/platform/byte_budget.h
     src/platform/clipboard.cpp
     src/platform/clipboard.h
+    src/platform/desktop_notifier.cpp
+    src/platform/desktop_notifier.h
     src/platform/device_identity.cpp
     src/platform/device_identity.h
     src/platform/http_client.cpp
@@ -186,6 +188,10 @@ set(VELMORA_STATE_SOURCES
     src/blocs/guide/guide_source.h
     src/blocs/guide/guide_sources.cpp
     src/blocs/guide/guide_sources.h
+    src/blocs/guide/reminder.cpp
+    src/blocs/guide/reminder.h
+    src/blocs/guide/reminder_service.cpp
+    src/blocs/guide/reminder_service.h
     src/blocs/localization/localization_bloc.cpp
     src/blocs/localization/localization_bloc.h
     src/blocs/localization/localization_event.h
@@ -271,6 +277,8 @@ set(VELMORA_UI_SOURCES
     src/views/lists/record_list_model.cpp
     src/views/lists/record_list_model.h
     src/views/lists/record_role.h
+    src/views/lists/reminder_list_model.cpp
+    src/views/lists/reminder_list_model.h
     src/views/lists/season_list_model.cpp
     src/views/lists/season_list_model.h
     src/views/navigation/catch_up_request.h
@@ -339,6 +347,10 @@ set(VELMORA_UI_SOURCES
     src/views/widgets/player_services.h
     src/views/widgets/player_settings_model.cpp
     src/views/widgets/player_settings_model.h
+    src/views/widgets/programme_reminders.cpp
+    src/views/widgets/programme_reminders.h
+    src/views/widgets/reminder_notice_model.cpp
+    src/views/widgets/reminder_notice_model.h
     src/views/widgets/set_subtitle_model.cpp
     src/views/widgets/set_subtitle_model.h
     src/views/widgets/subtitle_style.cpp
@@ -414,6 +426,7 @@ set(VELMORA_QML
     src/views/settings/GuideChannelPickWidget.qml
     src/views/settings/GuideSettingsScreen.qml
     src/views/settings/LockCategoryListWidget.qml
+    src/views/settings/RemindersWidget.qml
     src/views/settings/SettingBtn.qml
     src/views/settings/SettingLockWidget.qml
     src/views/settings/SettingScreen.qml
@@ -434,6 +447,7 @@ set(VELMORA_QML
     src/views/widgets/PinCodeWidget.qml
     src/views/widgets/PlayerControlBar.qml
     src/views/widgets/PlayerSettingsPanel.qml
+    src/views/widgets/ReminderNotices.qml
     src/views/widgets/SearchView.qml
     src/views/widgets/SetSubtitleWidget.qml
 )

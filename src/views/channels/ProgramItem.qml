@@ -4,7 +4,8 @@ import Velmora
 // One guide line: start and stop (in the user's time format), then the title on one line.
 // The programme on air is drawn in light orange; with `detailed`, its episode, sub-title and
 // category, the start of its description and its picture follow under the line (what the
-// guide gives of them: nothing shows for what it leaves out).
+// guide gives of them: nothing shows for what it leaves out). A future one can carry a
+// reminder: a bell shows it, Enter or a click sets or removes it.
 Item {
     id: root
     property string startText
@@ -17,6 +18,8 @@ Item {
     property string category
     property string description
     property string icon
+    property bool canRemind: false
+    property bool reminded: false
     // Episode, sub-title and category, those given, with a dot between them.
     readonly property string separator: "  ·  "
     readonly property string episodeAndSubTitle: root.episode !== "" && root.subTitle !== ""
@@ -28,6 +31,20 @@ Item {
     readonly property bool hasDetails: root.detailed
                                        && (facts !== "" || root.description !== "" || root.icon !== "")
     signal clicked()
+    signal remindToggled()
+
+    Keys.onReturnPressed: if (canRemind || reminded) remindToggled()
+    Keys.onEnterPressed: if (canRemind || reminded) remindToggled()
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -2
+        radius: 4
+        visible: root.activeFocus
+        color: Qt.rgba(1, 1, 1, 0.10)
+        border.color: AppColors.accent
+        border.width: 1
+    }
 
     implicitHeight: hasDetails ? Math.max(line.height + details.height + 4,
                                           picture.visible ? line.height + picture.height + 4 : 0) + 6
@@ -55,7 +72,8 @@ Item {
             objectName: "programTitle"
             anchors.left: times.right
             anchors.leftMargin: 14
-            anchors.right: parent.right
+            anchors.right: bell.visible ? bell.left : parent.right
+            anchors.rightMargin: bell.visible ? 8 : 0
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
@@ -64,6 +82,17 @@ Item {
             font.family: AppFonts.family
             font.pixelSize: 15
             font.bold: root.current
+        }
+        TintedIcon {
+            id: bell
+            objectName: "reminderMark"
+            visible: root.reminded
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 18
+            height: 18
+            source: AppAssets.image("clock.png")
+            color: AppColors.accent
         }
     }
     NetworkImage {
@@ -117,6 +146,11 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: root.clicked()
+        onClicked: {
+            if (root.canRemind || root.reminded)
+                root.remindToggled()
+            else
+                root.clicked()
+        }
     }
 }
