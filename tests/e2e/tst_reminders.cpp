@@ -7,6 +7,7 @@
 #include "support/test_support.h"
 #include "views/app_services.h"
 #include "views/channels/channels_screen_model.h"
+#include "views/settings/setting_screen_model.h"
 
 #include <QDateTime>
 #include <QQuickItem>
@@ -184,7 +185,7 @@ private slots:
         click(menuEntry(qtTrId("settings")));
         QTRY_VERIFY(item("settingScreen") && settled());
         QTest::qWait(300);
-        click(item("settingButton12"));
+        click(item("settingButton" + QString::number(SettingScreenModel::REMINDERS)));
         QTRY_VERIFY(item("reminderLeads") && item("reminderLeads")->hasActiveFocus());
         QTest::keyClick(m_window.get(), Qt::Key_N, Qt::AltModifier);
         QTest::qWait(200);
@@ -220,7 +221,7 @@ private slots:
         click(menuEntry(qtTrId("settings")));
         QTRY_VERIFY(item("settingScreen") && settled());
         QTest::qWait(300); // the grid laid out at this size
-        click(item("settingButton12"));
+        click(item("settingButton" + QString::number(SettingScreenModel::REMINDERS)));
         QTRY_VERIFY(item("remindersWidget"));
         QTRY_VERIFY(item("reminderRow2"));
         saveShot("list_" + shown.tag());
