@@ -186,6 +186,10 @@ set(VELMORA_STATE_SOURCES
     src/blocs/guide/guide_source.h
     src/blocs/guide/guide_sources.cpp
     src/blocs/guide/guide_sources.h
+    src/blocs/guide/reminder.cpp
+    src/blocs/guide/reminder.h
+    src/blocs/guide/reminder_service.cpp
+    src/blocs/guide/reminder_service.h
     src/blocs/localization/localization_bloc.cpp
     src/blocs/localization/localization_bloc.h
     src/blocs/localization/localization_event.h
