@@ -9,6 +9,8 @@
 #include "views/guide/guide_grid_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -579,6 +581,23 @@ private slots:
         QCOMPARE(play.count(), 2);
         QCOMPARE(catchUp.count(), 1);
         QCOMPARE(full.count(), 1);
+    }
+
+    // QML makes the grid from the program's services: the playlist's rows, the days strip
+    // and the texts of the filters.
+    void madeByQml() {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import Velmora\nGuideGridModel {}\n", QUrl::fromLocalFile("/t.qml"));
+        std::unique_ptr<QObject> made(component.create());
+        QVERIFY2(made, qPrintable(component.errorString()));
+        auto* grid = qobject_cast<GuideGridModel*>(made.get());
+        QVERIFY(grid);
+        QCOMPARE(keysOf(*grid->rows()),
+                 (QStringList{"201", "202", "203", "204", "205", "206", "207"}));
+        QVERIFY(grid->days()->count() >= 1);
+        QCOMPARE(grid->filters()->index(0).data(GuideFilters::TitleRole).toString(),
+                 QString("All"));
     }
 
     // A reminder set elsewhere (the channel page, the list page) shows on its cell.
