@@ -333,7 +333,7 @@ int runGridBench(int argc, char* argv[]) {
     const qreal maxY = std::max<qreal>(0, grid->rows()->count() * ROW_HEIGHT - VIEW_HEIGHT);
     for (int pass = 0; pass < 10; ++pass) {
         // The same way each time: what the first pass leaves in memory the others reuse.
-        const qreal y0 = std::min(maxY, 4000 * ROW_HEIGHT);
+        const qreal y0 = std::max<qreal>(0, std::min(maxY - 160 * ROW_HEIGHT, 4000 * ROW_HEIGHT));
         const qreal x0 = std::max<qreal>(0, xOf(now) - 6 * HOUR * PX_PER_SECOND);
         for (int step = 0; step < rowSteps + timeSteps; ++step) {
             const qreal y = y0 + std::min(step, rowSteps) * ROW_HEIGHT / 2;
@@ -344,6 +344,9 @@ int runGridBench(int argc, char* argv[]) {
             nextFrame();
             frames.push_back(ms(frame.nsecsElapsed()));
         }
+        // What the QML engine would free anyway is freed before each reading.
+        view.engine()->collectGarbage();
+        nextFrame();
         if (pass == 0)
             rssAfterFirst = bench::residentKiB();
     }
