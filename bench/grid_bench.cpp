@@ -328,6 +328,7 @@ int runGridBench(int argc, char* argv[]) {
     // Ten passes the same way: down across 150 channels, then right across a day.
     std::vector<double> frames;
     long rssAfterFirst = 0;
+    std::vector<long> passRss;
     const int rowSteps = 150 * 2; // half a row a frame
     const int timeSteps = 180;    // 40 px a frame: a day at 320 px an hour
     const qreal maxY = std::max<qreal>(0, grid->rows()->count() * ROW_HEIGHT - VIEW_HEIGHT);
@@ -347,8 +348,9 @@ int runGridBench(int argc, char* argv[]) {
         // What the QML engine would free anyway is freed before each reading.
         view.engine()->collectGarbage();
         nextFrame();
+        passRss.push_back(bench::residentKiB());
         if (pass == 0)
-            rssAfterFirst = bench::residentKiB();
+            rssAfterFirst = passRss.back();
     }
     const long rssGrowth = bench::residentKiB() - rssAfterFirst;
 
@@ -383,6 +385,10 @@ int runGridBench(int argc, char* argv[]) {
     std::printf("ref_frame_p99_ms: %.2f\n", percentile(idle, 0.99));
     std::printf("day_jump_ms: %.1f\n", dayJump);
     std::printf("rss_growth_kib: %ld\n", rssGrowth);
+    QByteArray perPass;
+    for (long kib : passRss)
+        perPass += QByteArray::number(qint64(kib - passRss.front())) + ' ';
+    std::printf("rss_by_pass_kib: %s\n", perPass.trimmed().constData());
     std::printf("ref_query_ms: %.2f\n", referenceMs);
     std::printf("ref_query_cells: %lld\n", static_cast<long long>(referenceCells));
     delete root;
