@@ -245,6 +245,17 @@ set(VELMORA_UI_SOURCES
     src/views/details/series_detail_screen_model.h
     src/views/details/trailer_link.cpp
     src/views/details/trailer_link.h
+    src/views/guide/guide_cell_details.h
+    src/views/guide/guide_cells.cpp
+    src/views/guide/guide_cells.h
+    src/views/guide/guide_channel_rows.cpp
+    src/views/guide/guide_channel_rows.h
+    src/views/guide/guide_days.cpp
+    src/views/guide/guide_days.h
+    src/views/guide/guide_filters.cpp
+    src/views/guide/guide_filters.h
+    src/views/guide/guide_grid_model.cpp
+    src/views/guide/guide_grid_model.h
     src/views/home_screen/home_screen_model.cpp
     src/views/home_screen/home_screen_model.h
     src/views/home_screen/menu_entry.cpp

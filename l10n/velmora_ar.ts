@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>بدون دليل</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>القنوات التي لها دليل</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>إخفاء فئات البث المباشر</translation>

@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Без справочник</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Днес</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>С програма</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Скриване на категориите на живо</translation>

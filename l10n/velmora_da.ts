@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Uden guide</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Med programguide</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Skjul live-kategorier</translation>

@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Ohne Programmführer</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Mit Programmführer</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Live-Kategorien ausblenden</translation>

@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Χωρίς οδηγό</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Σήμερα</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Με οδηγό προγράμματος</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Απόκρυψη κατηγοριών ζωντανών καναλιών</translation>

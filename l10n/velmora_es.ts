@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Sin guía</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Con guía</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ocultar categorías en vivo</translation>

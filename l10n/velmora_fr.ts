@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Sans guide</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Aujourd'hui</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Avec un guide</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Masquer les catégories du direct</translation>

@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>בלי מדריך</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>היום</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>עם לוח שידורים</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>הסתרת קטגוריות של שידורים חיים</translation>

@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>बिना गाइड</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>गाइड वाले चैनल</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>लाइव श्रेणियां छिपाएं</translation>

@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Tanpa panduan</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Hari ini</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Dengan panduan</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Sembunyikan Kategori Live</translation>

@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Senza guida</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Con guida</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Nascondi categorie live</translation>

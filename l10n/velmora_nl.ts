@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Zonder gids</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Met gids</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Livecategorieën verbergen</translation>

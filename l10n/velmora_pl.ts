@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Bez przewodnika</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Dziś</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Z przewodnikiem</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ukryj kategorie na żywo</translation>

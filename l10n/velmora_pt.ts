@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Sem guia</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Com guia</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ocultar categorias de canais em direto</translation>

@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Без телегида</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>С телепрограммой</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Скрыть категории ТВ</translation>

@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Bez sprievodcu</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Dnes</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>S programom</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Skryť kategórie živého vysielania</translation>

@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Pa udhëzues</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Sot</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Me udhëzues</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Fshih kategoritë e TV-së drejtpërdrejt</translation>

@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Без водича</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Данас</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Са водичем</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Сакриј категорије ТВ канала</translation>

@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Utan guide</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Idag</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Med programguide</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Dölj livekategorier</translation>

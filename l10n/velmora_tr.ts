@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Yayın akışı olmayanlar</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Rehberi olanlar</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Canlı Kategorileri Gizle</translation>

@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>Без телегіду</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Сьогодні</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>З телепрограмою</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Приховати категорії ТБ</translation>

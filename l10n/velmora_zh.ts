@@ -331,6 +331,14 @@
         <source>Without a guide</source>
         <translation>没有指南</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>有节目指南</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>隐藏直播分类</translation>

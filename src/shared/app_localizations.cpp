@@ -85,6 +85,8 @@ const QStringList& AppLocalizations::keys() {
         QStringLiteral("guide_settings_next_read"),
         QStringLiteral("guide_size_limit"),
         QStringLiteral("guide_sources"),
+        QStringLiteral("guide_today"),
+        QStringLiteral("guide_with_guide"),
         QStringLiteral("guide_without_list"),
         QStringLiteral("hide_live_category"),
         QStringLiteral("hide_movie_category"),
