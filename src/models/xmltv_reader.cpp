@@ -437,8 +437,8 @@ public:
     bool unpacked(QByteArrayView text);
     void unpackLoop();
     void publish();
-    static constexpr int ringSize = 4;
-    static constexpr qsizetype slotBytes = 256 * 1024;
+    static constexpr int ringSize = 8;
+    static constexpr qsizetype slotBytes = 128 * 1024;
     int fillSlot = 0;
     qsizetype fillLength = -1; // bytes in the slot the unpacker fills, -1 when none is open
     std::thread unpacker;
