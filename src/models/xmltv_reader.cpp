@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -408,14 +411,47 @@ public:
         , channelSink(std::move(channels))
         , filter(std::move(filter))
         , programmeSink(std::move(programmes))
-        , decoder(limits.maxUnpackedBytes, [this](QByteArrayView text) { return parse(text); })
+        , decoder(limits.maxUnpackedBytes, [this](QByteArrayView text) { return unpacked(text); })
         , parser(XML_ParserCreate(nullptr)) {
         XML_SetUserData(parser, this);
         XML_SetElementHandler(parser, &Impl::onStart, &Impl::onEnd);
         XML_SetCharacterDataHandler(parser, &Impl::onText);
         fastLane = !limits.expatOnly;
     }
-    ~Impl() { XML_ParserFree(parser); }
+    ~Impl() {
+        {
+            std::lock_guard lock(pipeMutex);
+            quitting = true;
+        }
+        pipeChanged.notify_all();
+        if (unpacker.joinable())
+            unpacker.join();
+        XML_ParserFree(parser);
+    }
+
+    // Unpacking a compressed piece runs on a second thread while this one parses what it has
+    // unpacked so far, through a small ring of chunks: the read then takes about as long as
+    // the slower of the two, not their sum. A feed still returns only when its piece is
+    // unpacked and parsed, so what it answers is the same as without the second thread.
+    bool decode(QByteArrayView bytes);
+    bool unpacked(QByteArrayView text);
+    void unpackLoop();
+    void publish();
+    static constexpr int ringSize = 8;
+    static constexpr qsizetype slotBytes = 128 * 1024;
+    int fillSlot = 0;
+    qsizetype fillLength = -1; // bytes in the slot the unpacker fills, -1 when none is open
+    std::thread unpacker;
+    std::mutex pipeMutex;
+    std::condition_variable pipeChanged;
+    QByteArray ring[ringSize];
+    qsizetype ringLength[ringSize] = {};
+    int ringHead = 0, ringCount = 0;   // chunks waiting to be parsed, oldest at ringHead
+    std::optional<QByteArrayView> job; // the piece the unpacker is to unpack
+    bool jobDone = false, jobResult = false;
+    std::atomic<bool> parseStopped = false; // the parser said stop: the unpacker's sink says so
+    bool quitting = false;
+    bool onUnpacker = false; // set on the unpacker's thread only while it unpacks a piece
 
     struct ChannelAnswer {
         QString id;
@@ -496,6 +532,93 @@ public:
     qint64 programmesRead = 0;
     qint64 programmesKept = 0;
 };
+
+bool XmltvReader::Impl::unpacked(QByteArrayView text) {
+    if (!onUnpacker)
+        return parse(text);
+    if (fillLength < 0) {
+        std::unique_lock lock(pipeMutex);
+        pipeChanged.wait(lock, [this] { return ringCount < ringSize || parseStopped || quitting; });
+        if (parseStopped || quitting)
+            return false;
+        fillSlot = (ringHead + ringCount) % ringSize;
+        fillLength = 0;
+    }
+    QByteArray& slot = ring[fillSlot];
+    if (slot.size() < slotBytes)
+        slot.resize(slotBytes);
+    // The decoder's chunks are gathered into large slots: a hand-over per chunk would cost
+    // more than the parse it saves.
+    const qsizetype n = std::min(text.size(), slotBytes - fillLength);
+    std::memcpy(slot.data() + fillLength, text.data(), size_t(n));
+    fillLength += n;
+    if (fillLength + GuideDecoder::chunkSize > slotBytes)
+        publish();
+    if (n < text.size())
+        return unpacked(text.sliced(n));
+    return !parseStopped;
+}
+
+void XmltvReader::Impl::publish() {
+    if (fillLength < 0)
+        return;
+    std::lock_guard lock(pipeMutex);
+    ringLength[fillSlot] = fillLength;
+    ++ringCount;
+    fillLength = -1;
+    pipeChanged.notify_all();
+}
+
+void XmltvReader::Impl::unpackLoop() {
+    for (;;) {
+        QByteArrayView bytes;
+        {
+            std::unique_lock lock(pipeMutex);
+            pipeChanged.wait(lock, [this] { return job.has_value() || quitting; });
+            if (quitting)
+                return;
+            bytes = *job;
+            job.reset();
+        }
+        onUnpacker = true;
+        const bool ok = decoder.feed(bytes);
+        publish();
+        onUnpacker = false;
+        std::lock_guard lock(pipeMutex);
+        jobResult = ok;
+        jobDone = true;
+        pipeChanged.notify_all();
+    }
+}
+
+bool XmltvReader::Impl::decode(QByteArrayView bytes) {
+    // Plain text has nothing to unpack, and the first piece tells what the guide is.
+    if (decoder.layers() == 0 || bytes.size() < 4096)
+        return decoder.feed(bytes);
+    if (!unpacker.joinable())
+        unpacker = std::thread([this] { unpackLoop(); });
+    std::unique_lock lock(pipeMutex);
+    job = bytes;
+    jobDone = false;
+    parseStopped = false;
+    pipeChanged.notify_all();
+    for (;;) {
+        pipeChanged.wait(lock, [this] { return ringCount > 0 || jobDone; });
+        if (ringCount == 0)
+            break; // the piece is unpacked and every chunk of it parsed
+        const int slot = ringHead;
+        lock.unlock();
+        const bool go =
+            parseStopped || parse(QByteArrayView(ring[slot].constData(), ringLength[slot]));
+        lock.lock();
+        ringHead = (ringHead + 1) % ringSize;
+        --ringCount;
+        if (!go)
+            parseStopped = true;
+        pipeChanged.notify_all();
+    }
+    return jobResult;
+}
 
 bool XmltvReader::Impl::parse(QByteArrayView text) {
     if (cancelled.load(std::memory_order_relaxed))
@@ -1027,7 +1150,7 @@ bool XmltvReader::feed(QByteArrayView bytes) {
         return d->fail(GuideReadError::Cancelled);
     if (d->rootClosed)
         return true;
-    if (!d->decoder.feed(bytes) && !d->decoder.stopped())
+    if (!d->decode(bytes) && !d->decoder.stopped())
         d->fail(d->decoder.error());
     return d->error == GuideReadError::None;
 }

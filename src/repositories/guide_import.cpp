@@ -10,7 +10,11 @@
 #include <QStringEncoder>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcGuideImport, "velmora.guide.import")
 
@@ -19,6 +23,10 @@ namespace {
 // Rows written between two commits while a guide is read: small enough that a pick made
 // meanwhile waits only a moment for the store, large enough that commits cost little.
 constexpr int kBatchRows = 20000;
+// What the reader hands the store's thread at once, and how many such lots may wait: the
+// reader runs ahead by at most this much (a few MB), whatever the guide's size.
+constexpr size_t kLotSize = 1024;
+constexpr size_t kMaxLots = 8;
 
 } // namespace
 
@@ -51,8 +59,17 @@ public:
         reader = std::make_unique<XmltvReader>(
             limits, [this](XmltvChannel&& channel) { addChannel(std::move(channel)); },
             [this](const QString& id) { return wants(id); },
-            [this](XmltvProgramme&& programme) { addProgramme(programme); });
+            [this](XmltvProgramme&& programme) { queueProgramme(std::move(programme)); });
+        writer = std::thread([this] { writeLots(); });
     }
+    ~Impl() { stopWriter(false); }
+
+    // What the store's thread is to write, in the order the guide gave it.
+    struct Write {
+        enum Kind { Channel, Names, Programme } kind = Programme;
+        QString id, names, icon;
+        XmltvProgramme programme;
+    };
 
     // A guide channel some playlist channel may map onto: by its id whatever was declared, by
     // its names when declared. The mapping at the end picks among them.
@@ -72,8 +89,8 @@ public:
                 }
             }
         }
-        if (wanted && !rowOf.contains(id))
-            insertChannel(id, {}, {}); // a channel the guide never declared: mapped by id only
+        if (wanted && !known.contains(id))
+            queueChannel(id, {}, {}); // a channel the guide never declared: mapped by id only
         return wanted && !failed;
     }
 
@@ -81,30 +98,146 @@ public:
         if (channel.id.isEmpty() || failed)
             return;
         auto& names = declaredNames[channel.id];
-        const bool known = rowOf.contains(channel.id);
         for (const QString& name : std::as_const(channel.displayNames)) {
             if (!names.contains(name))
                 names.append(name);
         }
-        if (!known) {
+        if (!known.contains(channel.id)) {
             ++channelCount;
-            insertChannel(channel.id, names, channel.icon);
+            queueChannel(channel.id, names, channel.icon);
             return;
         }
+        Write write;
+        write.kind = Write::Names;
+        write.id = channel.id;
+        write.names = names.join(QChar(0x1f));
+        write.icon = channel.icon;
+        queue(std::move(write));
+    }
+
+    void queueChannel(const QString& id, const QStringList& names, const QString& icon) {
+        known.insert(id);
+        Write write;
+        write.kind = Write::Channel;
+        write.id = id;
+        write.names = names.join(QChar(0x1f));
+        write.icon = icon;
+        queue(std::move(write));
+    }
+
+    void queueProgramme(XmltvProgramme&& programme) {
+        Write write;
+        write.programme = std::move(programme);
+        queue(std::move(write));
+    }
+
+    // The reader's side: writes go in lots to the store's thread, which stores them while
+    // the reader goes on unpacking and parsing.
+    void queue(Write&& write) {
+        lot.push_back(std::move(write));
+        if (lot.size() >= kLotSize)
+            handOver();
+    }
+    void handOver() {
+        if (lot.empty())
+            return;
+        std::deque<std::vector<Write>> written;
+        {
+            std::unique_lock lock(lotsMutex);
+            lotTaken.wait(lock, [this] { return lots.size() < kMaxLots || failed || stopping; });
+            if (!failed && !stopping)
+                lots.push_back(std::move(lot));
+            written.swap(spent);
+            lotWaiting.notify_all();
+        }
+        // The written lots' texts are freed here, on the thread that made them: its
+        // allocator then hands the same memory to the next programmes (freed on the store's
+        // thread, every programme would take fresh memory, a third slower).
+        written.clear();
+        lot = {};
+        lot.reserve(kLotSize);
+    }
+
+    // The store's thread: a transaction holds as many lots as are waiting (up to kBatchRows
+    // rows) and is committed before the lock goes, so the store's other writes wait at most
+    // one batch and never see this read's rows half written.
+    void writeLots() {
+        for (;;) {
+            std::vector<Write> writes;
+            {
+                std::unique_lock lock(lotsMutex);
+                lotWaiting.wait(lock, [this] { return stopping || ending || !lots.empty(); });
+                if (stopping || lots.empty())
+                    return;
+                writes = std::move(lots.front());
+                lots.pop_front();
+                lotTaken.notify_all();
+            }
+            std::lock_guard write(store.m_writeMutex);
+            size_t written = 0;
+            for (;;) {
+                written += writes.size();
+                for (Write& w : writes) {
+                    if (failed)
+                        break;
+                    if (w.kind == Write::Programme)
+                        addProgramme(w.programme);
+                    else if (w.kind == Write::Channel)
+                        insertChannel(w.id, w.names, w.icon);
+                    else
+                        updateChannel(w.id, w.names, w.icon);
+                }
+                if (failed || written >= size_t(kBatchRows))
+                    break;
+                std::lock_guard lock(lotsMutex);
+                spent.push_back(std::move(writes));
+                writes = {};
+                if (lots.empty() || stopping)
+                    break;
+                writes = std::move(lots.front());
+                lots.pop_front();
+                lotTaken.notify_all();
+            }
+            commitBatch();
+            if (failed) {
+                std::lock_guard lock(lotsMutex);
+                lots.clear();
+                lotTaken.notify_all();
+                return;
+            }
+        }
+    }
+
+    // Waits for the store's thread: `drain` lets it write what is queued first, otherwise it
+    // drops it (a read that is not kept).
+    void stopWriter(bool drain) {
+        if (drain)
+            handOver();
+        {
+            std::lock_guard lock(lotsMutex);
+            (drain ? ending : stopping) = true;
+            lotWaiting.notify_all();
+            lotTaken.notify_all();
+        }
+        if (writer.joinable())
+            writer.join();
+    }
+
+    void updateChannel(const QString& id, const QString& names, const QString& icon) {
         if (!beginBatch())
             return;
         if (!updateNames.isValid())
             updateNames.prepare(store.m_writer, "UPDATE guide_channels SET names = ?2, "
                                                 "icon = coalesce(nullif(?3, ''), icon) "
                                                 "WHERE gcid = ?1");
-        updateNames.bind(1, rowOf.value(channel.id));
-        updateNames.bind(2, names.join(QChar(0x1f)));
-        updateNames.bind(3, channel.icon);
+        updateNames.bind(1, rowOf.value(id));
+        updateNames.bind(2, names);
+        updateNames.bind(3, icon);
         if (!updateNames.run())
             failStore();
     }
 
-    void insertChannel(const QString& id, const QStringList& names, const QString& icon) {
+    void insertChannel(const QString& id, const QString& names, const QString& icon) {
         if (!beginBatch())
             return;
         if (!insertChannelRow.isValid())
@@ -113,7 +246,7 @@ public:
                                      "live, import_id) VALUES (?1, ?2, ?3, ?4, 0, ?5)");
         insertChannelRow.bind(1, sourceId);
         insertChannelRow.bind(2, id);
-        insertChannelRow.bind(3, names.join(QChar(0x1f)));
+        insertChannelRow.bind(3, names);
         insertChannelRow.bind(4, icon);
         insertChannelRow.bind(5, importId);
         if (!insertChannelRow.run()) {
@@ -188,8 +321,11 @@ public:
     }
 
     void failStore() {
-        if (storeError.isEmpty())
-            storeError = QString::fromUtf8(sqlite3_errmsg(store.m_writer));
+        {
+            std::lock_guard lock(lotsMutex);
+            if (storeError.isEmpty())
+                storeError = QString::fromUtf8(sqlite3_errmsg(store.m_writer));
+        }
         failed = true;
         if (inTransaction) {
             sqlite3_exec(store.m_writer, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -253,15 +389,24 @@ public:
     std::unique_ptr<XmltvReader> reader;
     QSet<QString> exactIds, lowerIds, idsWithoutFeed, plainNames, looseNames, chosenIds;
     QHash<QString, QStringList> declaredNames;
-    QHash<QString, qint64> rowOf; // guide channel id -> its row in this read
+    QSet<QString> known;          // guide channels given a row in this read (the reader's side)
+    QHash<QString, qint64> rowOf; // guide channel id -> its row in this read (the store's side)
     SqliteStatement insertChannelRow, updateNames, insertProgrammeRow;
     QStringEncoder encoder{QStringEncoder::Utf8};
     QByteArray utf8;
     bool inTransaction = false;
     int batchRows = 0;
-    bool failed = false;
+    std::atomic<bool> failed = false;
     bool done = false;
-    QString storeError;
+    QString storeError; // under lotsMutex
+    // Between the reader and the store's thread.
+    std::vector<Write> lot;
+    std::mutex lotsMutex;
+    std::condition_variable lotWaiting, lotTaken;
+    std::deque<std::vector<Write>> lots;
+    std::deque<std::vector<Write>> spent; // written, for the reader to free (bounded by lots)
+    bool ending = false, stopping = false;
+    std::thread writer;
     // Read by the thread that shows the progress.
     std::atomic<qint64> kept = 0;
     std::atomic<int> channelCount = 0;
@@ -273,6 +418,7 @@ GuideImport::GuideImport(GuideStore& store, QString sourceId, QList<GuidePlaylis
     : d(std::make_unique<Impl>(store, std::move(sourceId), std::move(channels), limits)) {}
 
 GuideImport::~GuideImport() {
+    d->stopWriter(false);
     bool discarded = false;
     {
         // The statements share the store's connection: they go under its lock.
@@ -292,11 +438,9 @@ GuideImport::~GuideImport() {
 bool GuideImport::feed(QByteArrayView bytes) {
     if (d->failed || d->done)
         return false;
-    std::lock_guard write(d->store.m_writeMutex);
+    // The store's thread writes what this piece gave while the next one is read.
     const bool ok = d->reader->feed(bytes);
-    // Nothing stays open between two pieces of the download: the store's other writes
-    // would wait on it.
-    d->commitBatch();
+    d->handOver();
     return ok && !d->failed;
 }
 
@@ -304,10 +448,11 @@ bool GuideImport::finish(const QString& etag, const QString& lastModified) {
     if (d->done)
         return false;
     bool complete = false;
+    const bool read = !d->failed && d->reader->finish();
+    d->stopWriter(read);
     {
         std::lock_guard write(d->store.m_writeMutex);
-        complete =
-            !d->failed && d->reader->finish() && !d->failed && d->complete(etag, lastModified);
+        complete = read && !d->failed && d->complete(etag, lastModified);
         if (!complete)
             d->discard();
     }
@@ -332,6 +477,7 @@ GuideReadError GuideImport::error() const {
 }
 
 QString GuideImport::storeError() const {
+    std::lock_guard lock(d->lotsMutex);
     return d->storeError;
 }
 

@@ -555,6 +555,30 @@ private slots:
         QCOMPARE(rowsIn(store->filePath(), "programmes"), 5);
     }
 
+    // A guide is read on while the store is busy with another writer (here another
+    // connection's transaction): the programmes wait for the store, the download does not.
+    void readingGoesOnWhileTheStoreIsBusy() {
+        QTemporaryDir dir;
+        auto store = openStore(dir.path());
+        QVERIFY(store);
+        const QByteArray xml = guideXml({{"a.x", {"A"}}}, dayOf("a.x", "New"));
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open_v2(store->filePath().toUtf8().constData(), &other,
+                                 SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        GuideImport import(*store, "g", kOneChannel, {});
+        const bool fed = import.feed(xml);
+        const qint64 read = import.programmesRead();
+        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        QVERIFY(fed);
+        QCOMPARE(read, 5);
+        QVERIFY(import.finish());
+        QCOMPARE(import.programmesKept(), 5);
+        QCOMPARE(titlesOf(*store, "1"), (QStringList{"New1", "New2", "New3", "New4", "New5"}));
+    }
+
     // Real guides go into the store whole when the playlist has each of their channels (here
     // by the id without its feed suffix, as iptv-org playlists name them).
     void realGuidesStored_data() {
