@@ -1,6 +1,7 @@
 #include "guide_decoder.h"
 
 #include <QByteArray>
+#include <atomic>
 
 #include <lzma.h>
 #include <zlib.h>
@@ -102,8 +103,8 @@ public:
 
     Sink sink;
     qint64 maxUnpacked;
-    qint64 bytesIn = 0;
-    qint64 bytesOut = 0;
+    std::atomic<qint64> bytesIn{0}; // read for progress from other threads
+    std::atomic<qint64> bytesOut{0};
     bool stopped = false;
     bool finished = false;
     GuideReadError error = GuideReadError::None;

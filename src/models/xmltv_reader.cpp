@@ -528,9 +528,9 @@ public:
     QByteArray carry; // an unfinished construct at the end of what came so far
     qsizetype carryScanned = 0;
 
-    qint64 channelsRead = 0;
-    qint64 programmesRead = 0;
-    qint64 programmesKept = 0;
+    std::atomic<qint64> channelsRead{0}; // read for progress from other threads
+    std::atomic<qint64> programmesRead{0};
+    std::atomic<qint64> programmesKept{0};
 };
 
 bool XmltvReader::Impl::unpacked(QByteArrayView text) {
