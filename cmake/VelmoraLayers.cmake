@@ -179,6 +179,13 @@ set(VELMORA_STATE_SOURCES
     src/blocs/episods/episods_builder.h
     src/blocs/episods/episods_event.h
     src/blocs/episods/episods_state.h
+    src/blocs/guide/guide_download.cpp
+    src/blocs/guide/guide_download.h
+    src/blocs/guide/guide_flow.cpp
+    src/blocs/guide/guide_flow.h
+    src/blocs/guide/guide_source.h
+    src/blocs/guide/guide_sources.cpp
+    src/blocs/guide/guide_sources.h
     src/blocs/localization/localization_bloc.cpp
     src/blocs/localization/localization_bloc.h
     src/blocs/localization/localization_event.h

@@ -143,6 +143,50 @@
         <source>Find Movie</source>
         <translation>Find film</translation>
     </message>
+    <message id="guide_failed_cancelled">
+        <source>Cancelled</source>
+        <translation>Annulleret</translation>
+    </message>
+    <message id="guide_failed_cut_short">
+        <source>Cut short</source>
+        <translation>Afbrudt</translation>
+    </message>
+    <message id="guide_failed_file">
+        <source>The file could not be read</source>
+        <translation>Filen kunne ikke læses</translation>
+    </message>
+    <message id="guide_failed_not_guide">
+        <source>Not a guide</source>
+        <translation>Ikke en programguide</translation>
+    </message>
+    <message id="guide_failed_not_saved">
+        <source>Could not be saved</source>
+        <translation>Kunne ikke gemmes</translation>
+    </message>
+    <message id="guide_failed_too_large">
+        <source>Too large</source>
+        <translation>For stor</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>Unreachable</source>
+        <translation>Kan ikke nås</translation>
+    </message>
+    <message id="guide_not_read">
+        <source>Not read yet</source>
+        <translation>Ikke læst endnu</translation>
+    </message>
+    <message id="guide_progress">
+        <source>%1 MB, %2 programmes</source>
+        <translation>%1 MB, %2 udsendelser</translation>
+    </message>
+    <message id="guide_result">
+        <source>%1 channels, %2 programmes, updated %3</source>
+        <translation>%1 kanaler, %2 udsendelser, opdateret %3</translation>
+    </message>
+    <message id="guide_result_kept">
+        <source>%1; the guide of %2 is kept</source>
+        <translation>%1; guiden fra %2 beholdes</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Skjul live-kategorier</translation>

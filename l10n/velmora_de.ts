@@ -143,6 +143,50 @@
         <source>Find Movie</source>
         <translation>Film finden</translation>
     </message>
+    <message id="guide_failed_cancelled">
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message id="guide_failed_cut_short">
+        <source>Cut short</source>
+        <translation>Unvollständig</translation>
+    </message>
+    <message id="guide_failed_file">
+        <source>The file could not be read</source>
+        <translation>Die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message id="guide_failed_not_guide">
+        <source>Not a guide</source>
+        <translation>Kein Programmführer</translation>
+    </message>
+    <message id="guide_failed_not_saved">
+        <source>Could not be saved</source>
+        <translation>Konnte nicht gespeichert werden</translation>
+    </message>
+    <message id="guide_failed_too_large">
+        <source>Too large</source>
+        <translation>Zu groß</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>Unreachable</source>
+        <translation>Nicht erreichbar</translation>
+    </message>
+    <message id="guide_not_read">
+        <source>Not read yet</source>
+        <translation>Noch nicht gelesen</translation>
+    </message>
+    <message id="guide_progress">
+        <source>%1 MB, %2 programmes</source>
+        <translation>%1 MB, %2 Sendungen</translation>
+    </message>
+    <message id="guide_result">
+        <source>%1 channels, %2 programmes, updated %3</source>
+        <translation>%1 Sender, %2 Sendungen, aktualisiert %3</translation>
+    </message>
+    <message id="guide_result_kept">
+        <source>%1; the guide of %2 is kept</source>
+        <translation>%1; der Programmführer von %2 bleibt erhalten</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Live-Kategorien ausblenden</translation>

@@ -143,6 +143,50 @@
         <source>Find Movie</source>
         <translation>Trouver un film</translation>
     </message>
+    <message id="guide_failed_cancelled">
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message id="guide_failed_cut_short">
+        <source>Cut short</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message id="guide_failed_file">
+        <source>The file could not be read</source>
+        <translation>Le fichier n’a pas pu être lu</translation>
+    </message>
+    <message id="guide_failed_not_guide">
+        <source>Not a guide</source>
+        <translation>Pas un guide des programmes</translation>
+    </message>
+    <message id="guide_failed_not_saved">
+        <source>Could not be saved</source>
+        <translation>N’a pas pu être enregistré</translation>
+    </message>
+    <message id="guide_failed_too_large">
+        <source>Too large</source>
+        <translation>Trop volumineux</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>Unreachable</source>
+        <translation>Injoignable</translation>
+    </message>
+    <message id="guide_not_read">
+        <source>Not read yet</source>
+        <translation>Pas encore lu</translation>
+    </message>
+    <message id="guide_progress">
+        <source>%1 MB, %2 programmes</source>
+        <translation>%1 Mo, %2 programmes</translation>
+    </message>
+    <message id="guide_result">
+        <source>%1 channels, %2 programmes, updated %3</source>
+        <translation>%1 chaînes, %2 programmes, mis à jour %3</translation>
+    </message>
+    <message id="guide_result_kept">
+        <source>%1; the guide of %2 is kept</source>
+        <translation>%1 ; le guide de %2 est conservé</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Masquer les catégories du direct</translation>

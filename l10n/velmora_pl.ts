@@ -143,6 +143,50 @@
         <source>Find Movie</source>
         <translation>Znajdź film</translation>
     </message>
+    <message id="guide_failed_cancelled">
+        <source>Cancelled</source>
+        <translation>Anulowano</translation>
+    </message>
+    <message id="guide_failed_cut_short">
+        <source>Cut short</source>
+        <translation>Przerwano</translation>
+    </message>
+    <message id="guide_failed_file">
+        <source>The file could not be read</source>
+        <translation>Nie udało się odczytać pliku</translation>
+    </message>
+    <message id="guide_failed_not_guide">
+        <source>Not a guide</source>
+        <translation>To nie jest przewodnik programowy</translation>
+    </message>
+    <message id="guide_failed_not_saved">
+        <source>Could not be saved</source>
+        <translation>Nie udało się zapisać</translation>
+    </message>
+    <message id="guide_failed_too_large">
+        <source>Too large</source>
+        <translation>Za duży</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>Unreachable</source>
+        <translation>Niedostępny</translation>
+    </message>
+    <message id="guide_not_read">
+        <source>Not read yet</source>
+        <translation>Jeszcze nie odczytano</translation>
+    </message>
+    <message id="guide_progress">
+        <source>%1 MB, %2 programmes</source>
+        <translation>%1 MB, %2 audycji</translation>
+    </message>
+    <message id="guide_result">
+        <source>%1 channels, %2 programmes, updated %3</source>
+        <translation>%1 kanałów, %2 audycji, zaktualizowano %3</translation>
+    </message>
+    <message id="guide_result_kept">
+        <source>%1; the guide of %2 is kept</source>
+        <translation>%1; przewodnik z %2 zostaje zachowany</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ukryj kategorie na żywo</translation>

@@ -143,6 +143,50 @@
         <source>Find Movie</source>
         <translation>Знайти фільм</translation>
     </message>
+    <message id="guide_failed_cancelled">
+        <source>Cancelled</source>
+        <translation>Скасовано</translation>
+    </message>
+    <message id="guide_failed_cut_short">
+        <source>Cut short</source>
+        <translation>Перервано</translation>
+    </message>
+    <message id="guide_failed_file">
+        <source>The file could not be read</source>
+        <translation>Не вдалося прочитати файл</translation>
+    </message>
+    <message id="guide_failed_not_guide">
+        <source>Not a guide</source>
+        <translation>Це не телепрограма</translation>
+    </message>
+    <message id="guide_failed_not_saved">
+        <source>Could not be saved</source>
+        <translation>Не вдалося зберегти</translation>
+    </message>
+    <message id="guide_failed_too_large">
+        <source>Too large</source>
+        <translation>Завеликий</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>Unreachable</source>
+        <translation>Недоступний</translation>
+    </message>
+    <message id="guide_not_read">
+        <source>Not read yet</source>
+        <translation>Ще не прочитано</translation>
+    </message>
+    <message id="guide_progress">
+        <source>%1 MB, %2 programmes</source>
+        <translation>%1 МБ, %2 передач</translation>
+    </message>
+    <message id="guide_result">
+        <source>%1 channels, %2 programmes, updated %3</source>
+        <translation>%1 каналів, %2 передач, оновлено %3</translation>
+    </message>
+    <message id="guide_result_kept">
+        <source>%1; the guide of %2 is kept</source>
+        <translation>%1; телепрограму від %2 збережено</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Приховати категорії ТБ</translation>

@@ -43,6 +43,8 @@ MyApp::MyApp(ServiceGraph& graph, QQmlEngine& engine, SystemLocale systemLocale,
     }
     connect(m_graph.localizationBloc(), &BlocBase::stateChanged, this, &MyApp::applyLanguage);
     applyLanguage();
+    // Made before the first load, which it follows to read the playlist's guide.
+    m_graph.guideFlow();
 }
 
 MyApp::~MyApp() {
@@ -67,6 +69,10 @@ QStringList MyApp::supportedLanguageCodes() const {
 
 LocalizationBloc* MyApp::localizationBloc() {
     return m_graph.localizationBloc();
+}
+
+GuideFlow* MyApp::guideFlow() {
+    return m_graph.guideFlow();
 }
 
 ContentBloc* MyApp::contentBloc() {

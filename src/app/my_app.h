@@ -2,6 +2,7 @@
 
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
+#include "blocs/guide/guide_flow.h"
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
 
@@ -19,6 +20,7 @@
 
 class QQmlEngine;
 class QJSEngine;
+class GuideFlow;
 class ServiceGraph;
 
 // The application root: chooses the interface language and shows the main window with its
@@ -34,6 +36,7 @@ class MyApp : public QObject {
     Q_PROPERTY(ContentBloc* contentBloc READ contentBloc CONSTANT)
     Q_PROPERTY(EpisodsBloc* episodsBloc READ episodsBloc CONSTANT)
     Q_PROPERTY(PlayListBloc* playListBloc READ playListBloc CONSTANT)
+    Q_PROPERTY(GuideFlow* guideFlow READ guideFlow CONSTANT)
     Q_PROPERTY(bool galleryMode READ galleryMode CONSTANT)
 public:
     using SystemLocale = std::function<std::optional<QString>()>;
@@ -55,6 +58,7 @@ public:
     // The graph's state containers.
     LocalizationBloc* localizationBloc();
     ContentBloc* contentBloc();
+    GuideFlow* guideFlow();
     EpisodsBloc* episodsBloc();
     PlayListBloc* playListBloc();
     // Brings the main window to the front (a later start handed its request over).

@@ -7,6 +7,7 @@
 
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
+#include "blocs/guide/guide_flow.h"
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/player/player_status.h"
 #include "blocs/playlist/play_list_bloc.h"
@@ -25,6 +26,13 @@ struct ContentBlocForeign {
     Q_GADGET
     QML_FOREIGN(ContentBloc)
     QML_NAMED_ELEMENT(ContentBloc)
+    QML_UNCREATABLE("owned by the application root")
+};
+
+struct GuideFlowForeign {
+    Q_GADGET
+    QML_FOREIGN(GuideFlow)
+    QML_NAMED_ELEMENT(GuideFlow)
     QML_UNCREATABLE("owned by the application root")
 };
 

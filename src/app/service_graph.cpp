@@ -4,6 +4,7 @@
 
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
+#include "blocs/guide/guide_flow.h"
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
 #include "blocs/playlist/playlist_flow.h"
@@ -100,6 +101,13 @@ PlayListBloc& ServiceGraph::playListBloc() {
     if (!m_playListBloc)
         m_playListBloc = std::make_unique<PlayListBloc>(playlistFlow().selector());
     return *m_playListBloc;
+}
+
+GuideFlow* ServiceGraph::guideFlow() {
+    if (!m_guideFlow)
+        m_guideFlow =
+            std::make_unique<GuideFlow>(storage(), util(), content(), contentBloc(), timers());
+    return m_guideFlow.get();
 }
 
 LocalizationBloc* ServiceGraph::localizationBloc() {

@@ -12,6 +12,7 @@ class ContentRepository;
 class DataEncodeRepository;
 class DeviceService;
 class EpisodsBloc;
+class GuideFlow;
 class LocalizationBloc;
 class MediaArtCache;
 class PlayListBloc;
@@ -46,6 +47,7 @@ public:
     ContentBloc& contentBloc();
     EpisodsBloc& episodsBloc();
     PlayListBloc& playListBloc();
+    GuideFlow* guideFlow() override;
     LocalizationBloc* localizationBloc() override;
     ScreenContext screenContext() override;
     MediaPlayer* makePlayer(QObject* parent) override;
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<EpisodsBloc> m_episodsBloc;
     std::unique_ptr<PlayListBloc> m_playListBloc;
     std::unique_ptr<LocalizationBloc> m_localizationBloc;
+    std::unique_ptr<GuideFlow> m_guideFlow;
     std::unique_ptr<MediaArtCache> m_mediaArt;
     std::unique_ptr<SystemMediaControls> m_mediaControls;
 };

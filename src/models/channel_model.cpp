@@ -28,6 +28,9 @@ std::shared_ptr<ChannelModel> ChannelModel::fromJson(const JsonMap& map, SharedT
                     (archive.kind == JsonField::Kind::Real && archive.real == 1.0);
     c->categoryId = textOf(map, "category_id", pool, JsonField::of(std::string_view()));
     c->m3uUrl = text(map, "m3u_url", SharedText(), pool);
+    // Panels send null or a number where a channel has no guide id: only a text names one.
+    if (const JsonField epg = map.get("epg_channel_id"); epg.isText())
+        c->epgId = render(epg, pool);
     c->liked = flag(map, "liked");
     c->watched = flag(map, "watched");
     droppedText(map, "stream_type");

@@ -18,6 +18,12 @@ public:
     bool tvArchived = false;
     SharedText categoryId;
     SharedText m3uUrl;
+    // The guide channel it names: the panel's epg_channel_id, an M3U entry's tvg-id.
+    SharedText epgId;
+    // An M3U entry's tvg-name (empty for a panel's channel).
+    SharedText tvgName;
+    // tvg-shift in seconds: the entry's, else the playlist header's.
+    qint64 shiftSeconds = 0;
     QList<std::shared_ptr<ProgramModel>> programs;
     std::shared_ptr<ProgramModel> currentProgram;
     bool liked = false;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -28,6 +29,11 @@ struct ContentLists {
     std::shared_ptr<const ListKeys> movieKeys;
     std::shared_ptr<const ListKeys> seriesKeys;
     std::shared_ptr<const ListKeys> channelKeys;
+    // The guide addresses an M3U header names (x-tvg-url, url-tvg, tvg-url; each may list
+    // several, separated by commas), in their order, without repeats.
+    QStringList guideAddresses;
+    // The header's tvg-shift in seconds, already applied to the channels without their own.
+    qint64 guideShiftSeconds = 0;
 };
 
 // Why a load came back short. Its lists are then empty (or some of them are), as after a

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -138,6 +139,111 @@ sv ownTitle(sv line) {
     return {};
 }
 
+sv trimmedBlanks(sv text) {
+    return trimmed(text);
+}
+
+// The value of an attribute named exactly `name` (not the end of a longer name:
+// "tvg-url" is not "x-tvg-url"): quoted with " or ', or bare up to the next blank.
+// `found` tells an empty value from an absent one.
+sv namedAttribute(sv line, sv name, bool* found = nullptr) {
+    if (found)
+        *found = false;
+    std::size_t from = 0;
+    while ((from = line.find(name, from)) != sv::npos) {
+        const std::size_t after = from + name.size();
+        const bool startsName = from == 0 || line[from - 1] == ' ' || line[from - 1] == '\t';
+        if (!startsName || after >= line.size() || line[after] != '=') {
+            from = after;
+            continue;
+        }
+        if (found)
+            *found = true;
+        const std::size_t valueStart = after + 1;
+        if (valueStart < line.size() && (line[valueStart] == '"' || line[valueStart] == '\'')) {
+            const std::size_t close = line.find(line[valueStart], valueStart + 1);
+            if (close == sv::npos)
+                return {};
+            return line.substr(valueStart + 1, close - valueStart - 1);
+        }
+        std::size_t end = valueStart;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' &&
+               line[end] != '\n')
+            ++end;
+        return line.substr(valueStart, end - valueStart);
+    }
+    return {};
+}
+
+// tvg-shift: hours, maybe signed and fractional ("-1.5", "+2", "5,5"), as whole seconds;
+// nothing when it is no such number.
+std::optional<qint64> shiftSeconds(sv text) {
+    text = trimmedBlanks(text);
+    if (text.empty())
+        return std::nullopt;
+    bool negative = false;
+    std::size_t i = 0;
+    if (text[0] == '+' || text[0] == '-') {
+        negative = text[0] == '-';
+        ++i;
+    }
+    qint64 whole = 0;
+    qint64 fraction = 0, scale = 1;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            if (point) {
+                if (scale < 1000000) {
+                    fraction = fraction * 10 + (c - '0');
+                    scale *= 10;
+                }
+            } else {
+                whole = whole * 10 + (c - '0');
+                if (whole > 48)
+                    return std::nullopt; // no zone is two days away
+            }
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    const qint64 seconds = whole * 3600 + (fraction * 3600 + scale / 2) / scale;
+    return negative ? -seconds : seconds;
+}
+
+// The header lines before the first entry: "#EXTM3U" with the guide's addresses and shift.
+void readHeader(sv text, std::size_t firstEntry, ContentLists& lists) {
+    const sv head = text.substr(0, firstEntry == sv::npos ? text.size() : firstEntry);
+    std::size_t at = 0;
+    while ((at = head.find("#EXTM3U", at)) != sv::npos) {
+        std::size_t end = head.find('\n', at);
+        if (end == sv::npos)
+            end = head.size();
+        const sv line = head.substr(at + 7, end - at - 7);
+        at = end;
+        for (const sv name : {sv("x-tvg-url"), sv("url-tvg"), sv("tvg-url")}) {
+            sv list = namedAttribute(line, name);
+            while (!list.empty()) {
+                const std::size_t comma = list.find(',');
+                const sv one = trimmedBlanks(list.substr(0, comma));
+                list = comma == sv::npos ? sv() : list.substr(comma + 1);
+                if (one.empty())
+                    continue;
+                const QString address = qs(one);
+                if (!lists.guideAddresses.contains(address))
+                    lists.guideAddresses.append(address);
+            }
+        }
+        if (const auto shift = shiftSeconds(namedAttribute(line, "tvg-shift")))
+            lists.guideShiftSeconds = *shift;
+    }
+}
+
 // The attribute line and the stream address of one entry, or false to skip it.
 bool readEntry(sv piece, Entry& entry) {
     const std::size_t firstBreak = piece.find('\n');
@@ -201,9 +307,14 @@ public:
         lists.movies.reserve(entries);
     }
 
-    void addChannel(const SharedText& id, qint64 index, sv name, sv logo, sv category, sv url) {
+    void addChannel(const SharedText& id, qint64 index, sv name, sv logo, sv category, sv url,
+                    sv attributes) {
         auto c = std::make_shared<ChannelModel>();
         c->id = id;
+        c->epgId = m_pool.slice(trimmed(namedAttribute(attributes, "tvg-id")));
+        c->tvgName = m_pool.slice(trimmed(namedAttribute(attributes, "tvg-name")));
+        c->shiftSeconds =
+            shiftSeconds(namedAttribute(attributes, "tvg-shift")).value_or(lists.guideShiftSeconds);
         c->title = channelTitle(name);
         c->icon = m_pool.slice(logo);
         c->extension = m_ts;
@@ -350,6 +461,7 @@ ContentLists parseM3uText(const QByteArray& bytes, const ContentMarks& marks,
     SharedTextPool pool(bytes);
     const sv text = pool.source();
     Builder builder(marks, pool);
+    readHeader(text, findMarker(text, 0), builder.lists);
     if (contains(text, "tvg-")) {
         builder.reserve(countMarkers(text));
         std::size_t at = findMarker(text, 0);
@@ -385,7 +497,8 @@ ContentLists parseM3uText(const QByteArray& bytes, const ContentMarks& marks,
                 builder.addEpisode(id, entryIndex, name, logo, category, entry.address);
                 break;
             case Kind::channel:
-                builder.addChannel(id, entryIndex, name, logo, category, entry.address);
+                builder.addChannel(id, entryIndex, name, logo, category, entry.address,
+                                   entry.attributes);
                 break;
             }
         }

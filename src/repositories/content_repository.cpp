@@ -72,6 +72,10 @@ void ContentRepository::startLoad(PlaylistSession session, bool storedOnly) {
         m_load->refreshFailed = true;
 }
 
+bool ContentRepository::loadRefreshed() const {
+    return m_load && m_load->refresh;
+}
+
 bool ContentRepository::keptStoredLists() const {
     return m_load->usedStored && m_load->problem != LoadProblem::none;
 }

@@ -52,6 +52,8 @@ public:
     // The next load fetches every list anew (Reload); what cannot be fetched stays as stored.
     void refreshNextLoad() { m_refreshNext = true; }
     void cancelRefresh() { m_refreshNext = false; }
+    // The load that ran last was the user's Reload: everything fetched anew.
+    bool loadRefreshed() const;
     // The first failure among the current load's requests (or its playlist download).
     LoadProblem loadProblem() const;
     // The load failed to refresh and showed stored lists instead.

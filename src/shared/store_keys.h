@@ -81,9 +81,20 @@ inline constexpr CoreNumber PIP_POSITION{QLatin1String("pip-position"), 0};
 // The built-in device service's playlists (JSON array) and the last id it gave out.
 inline constexpr CoreText DEVICE_PLAYLISTS{QLatin1String("device-playlists"), {}};
 inline constexpr CoreText DEVICE_PLAYLIST_LAST_ID{QLatin1String("device-playlist-last-id"), {}};
+// The programme guide's window around now, in whole days back and ahead, and the most a guide
+// may unpack to, in MB; a guide beyond it is refused.
+inline constexpr CoreNumber GUIDE_DAYS_BACK{QLatin1String("guide-days-back"), 2};
+inline constexpr CoreNumber GUIDE_DAYS_AHEAD{QLatin1String("guide-days-ahead"), 8};
+inline constexpr CoreNumber GUIDE_UNPACKED_LIMIT_MB{QLatin1String("guide-unpacked-limit-mb"), 4096};
 
 inline constexpr PlaylistText SAVED_M3U_DATA{QLatin1String("saved-m3u-data")};
 inline constexpr PlaylistText USER_AGENT{QLatin1String("user-agent")};
+// The user's guide sources: a JSON array of {"kind": "address" or "file", "address", "enabled"}.
+inline constexpr PlaylistText GUIDE_USER_SOURCES{QLatin1String("guide-user-sources")};
+// The playlist's own guide addresses the user switched off: a JSON array of addresses.
+inline constexpr PlaylistText GUIDE_DISABLED_SOURCES{QLatin1String("guide-disabled-sources")};
+// The user's offset of the guide's times, whole minutes in 15-minute steps ("-90"); absent is 0.
+inline constexpr PlaylistText GUIDE_OFFSET_MINUTES{QLatin1String("guide-offset-minutes")};
 
 // Per kind: favourites and history (ids, for episodes "series-episode"), locked category ids,
 // resume entries (episodes have their own list, every other kind shares the movies' one),

@@ -13,6 +13,7 @@
 class ContentModel;
 class ContentOpener;
 class ContentRepository;
+class GuideFlow;
 class LocalizationBloc;
 class MediaPlayer;
 class PlayerRepository;
@@ -45,6 +46,8 @@ public:
     virtual MediaPlayer* makePlayer(QObject* parent) = 0;
     // The desktop's media controls the full players answer; none where there are none.
     virtual SystemMediaControls* mediaControls() { return nullptr; }
+    // The selected playlist's programme guide; none where no guide is read.
+    virtual GuideFlow* guideFlow() { return nullptr; }
     // What the browser calls to open an item: by default the detail screens' opener.
     virtual OpenContent contentOpener();
     // The view model of the screen a pushed request opens (a MovieDetailRequest, a

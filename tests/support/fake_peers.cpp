@@ -122,6 +122,11 @@ void XtreamPanel::setPrograms(const QString& streamId, QJsonArray listings) {
     m_programs.insert(streamId, std::move(listings));
 }
 
+void XtreamPanel::setGuide(QByteArray xmltv, QByteArray etag) {
+    m_guide = std::move(xmltv);
+    m_guideEtag = std::move(etag);
+}
+
 int XtreamPanel::count(const QString& action) const {
     return countRequests(m_server, [&](const HttpRequest& request) {
         return request.path == kApiPath && request.param(QStringLiteral("action")) == action;
@@ -151,6 +156,18 @@ QJsonObject XtreamPanel::listing(const QString& epgChannelId, const QString& tit
 HttpResponse XtreamPanel::handle(const HttpRequest& request) const {
     if (request.path.startsWith("/images/"))
         return {200, "image/png", picture(), Fault::None, {}};
+    if (request.path == "/xmltv.php") {
+        if (m_guide.isEmpty() || request.param(QStringLiteral("username")) != m_username ||
+            request.param(QStringLiteral("password")) != m_password)
+            return notFound();
+        QList<std::pair<QByteArray, QByteArray>> headers;
+        if (!m_guideEtag.isEmpty()) {
+            headers.append({"ETag", m_guideEtag});
+            if (request.headers.value("if-none-match") == m_guideEtag)
+                return {304, "application/xml", {}, Fault::None, headers};
+        }
+        return {200, "application/xml", m_guide, Fault::None, headers};
+    }
     if (request.path != kApiPath)
         return notFound();
 

@@ -47,6 +47,9 @@ public:
     // The "epg_listings" of get_simple_data_table for one stream id.
     void setPrograms(const QString& streamId, QJsonArray listings);
 
+    // The full guide at "/xmltv.php" for the account (404 until set), with `etag` as its ETag:
+    // a request with that If-None-Match gets 304.
+    void setGuide(QByteArray xmltv, QByteArray etag = {});
     // Requests for that action, with any credentials; "" counts sign-ins.
     int count(const QString& action) const;
 
@@ -70,6 +73,7 @@ private:
     QJsonObject m_vodInfoFixture;       // id -> "info"
     QJsonObject m_seriesInfoFixture;    // id -> whole answer
     QHash<QString, QJsonArray> m_programs;
+    QByteArray m_guide, m_guideEtag;
 };
 
 // Serves M3U playlists; "/playlist.m3u" and "/playlist_crlf_bom.m3u" hold the fixture at first.

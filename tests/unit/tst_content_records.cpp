@@ -31,6 +31,7 @@ QHash<QString, QString> build(const QString& kind, const QByteArray& json) {
                     {"extension", c->extension},
                     {"tvArchived", yes(c->tvArchived)},
                     {"categoryId", c->categoryId},
+                    {"epgId", c->epgId},
                     {"liked", yes(c->liked)}};
         }
         if (kind == "content") {
@@ -113,6 +114,13 @@ private slots:
         row("tv_archive 1.0", "channel", R"({"tv_archive":1.0})", "tvArchived", "true");
         row("tv_archive text 1", "channel", R"({"tv_archive":"1"})", "tvArchived", "false");
         row("tv_archive 0", "channel", R"({"tv_archive":0})", "tvArchived", "false");
+        row("epg_channel_id text", "channel", R"({"epg_channel_id":"bbc1.uk"})", "epgId",
+            "bbc1.uk");
+        row("epg_channel_id null names no guide", "channel", R"({"epg_channel_id":null})", "epgId",
+            "");
+        row("epg_channel_id number names no guide", "channel", R"({"epg_channel_id":12})", "epgId",
+            "");
+        row("epg_channel_id absent", "channel", R"({})", "epgId", "");
         row("tv_archive absent", "channel", R"({})", "tvArchived", "false");
         row("has_archive text 1", "program", R"({"description":"","has_archive":"1"})",
             "hasArchive", "true");

@@ -206,10 +206,9 @@ class TestM3uParser : public QObject {
 private slots:
     void liveChannelCutsItsCategoryAtTheComma() {
         const auto lists = parseM3uText(
-            kHeader +
-                entry(
-                    R"(tvg-name="News 24" tvg-logo="http://logo.example/n.png" group-title="News,Local",News 24)",
-                    "http://panel.example/live/alice/pw/7.ts"),
+            kHeader + entry("tvg-name=\"News 24\" tvg-logo=\"http://logo.example/n.png\" "
+                            "group-title=\"News,Local\",News 24",
+                            "http://panel.example/live/alice/pw/7.ts"),
             {});
         QCOMPARE(lists.channels.size(), 1);
         const ChannelModel& c = *lists.channels.first();
@@ -226,10 +225,9 @@ private slots:
 
     void movieKeepsTheWholeCategory() {
         const auto lists = parseM3uText(
-            kHeader +
-                entry(
-                    R"(tvg-name="News 24" tvg-logo="http://logo.example/n.png" group-title="News,Local",News 24)",
-                    "http://panel.example/movie/alice/pw/8.mp4"),
+            kHeader + entry("tvg-name=\"News 24\" tvg-logo=\"http://logo.example/n.png\" "
+                            "group-title=\"News,Local\",News 24",
+                            "http://panel.example/movie/alice/pw/8.mp4"),
             {});
         QCOMPARE(lists.movies.size(), 1);
         QCOMPARE(lists.movies.first()->categoryId, QString("News,Local"));
@@ -328,7 +326,7 @@ private slots:
             << "https://h.example/6.m3u8"
             << "Uncategorized";
         QTest::newRow("commas inside quoted values do not end the attributes")
-            << kHeader + entry(R"(tvg-id="a,b" tvg-logo="http://l.example/x,y.png",News, Weather)",
+            << kHeader + entry("tvg-id=\"a,b\" tvg-logo=\"http://l.example/x,y.png\",News, Weather",
                                "http://h.example/live/8.ts")
             << "News, Weather"
             << "http://h.example/live/8.ts"
@@ -339,7 +337,7 @@ private slots:
             << "http://h.example/live/9.ts"
             << "Uncategorized";
         QTest::newRow("group-title before other attributes")
-            << kHeader + entry(R"(group-title="News" tvg-logo="http://l.example/c.png",CNN)",
+            << kHeader + entry("group-title=\"News\" tvg-logo=\"http://l.example/c.png\",CNN",
                                "http://h.example/live/10.ts")
             << "CNN"
             << "http://h.example/live/10.ts"
@@ -370,6 +368,127 @@ private slots:
             << ""
             << "";
     }
+    // The header's guide addresses: every one of the three names, comma lists, in order,
+    // without repeats; a longer name that ends in one of them is not it.
+    void headerGuideAddresses_data() {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QStringList>("addresses");
+        QTest::addColumn<qint64>("shift");
+        QTest::newRow("x-tvg-url") << QByteArray("#EXTM3U x-tvg-url=\"http://a.example/g.xml.gz\"")
+                                   << QStringList{"http://a.example/g.xml.gz"} << qint64(0);
+        QTest::newRow("url-tvg") << QByteArray("#EXTM3U url-tvg=\"http://a.example/u.xml\"")
+                                 << QStringList{"http://a.example/u.xml"} << qint64(0);
+        QTest::newRow("tvg-url") << QByteArray("#EXTM3U tvg-url=\"http://a.example/t.xml\"")
+                                 << QStringList{"http://a.example/t.xml"} << qint64(0);
+        QTest::newRow("comma list with blanks and an empty item")
+            << QByteArray("#EXTM3U x-tvg-url=\"http://a.example/1.xml, "
+                          "http://b.example/2.xml.gz,,http://c.example/3.xz\"")
+            << QStringList{"http://a.example/1.xml", "http://b.example/2.xml.gz",
+                           "http://c.example/3.xz"}
+            << qint64(0);
+        QTest::newRow("all three names, repeats once")
+            << QByteArray("#EXTM3U x-tvg-url=\"http://a.example/1.xml\" "
+                          "url-tvg=\"http://a.example/1.xml,http://b.example/2.xml\" "
+                          "tvg-url=\"http://c.example/3.xml\"")
+            << QStringList{"http://a.example/1.xml", "http://b.example/2.xml",
+                           "http://c.example/3.xml"}
+            << qint64(0);
+        QTest::newRow("x-tvg-url alone is not also a tvg-url")
+            << QByteArray("#EXTM3U x-tvg-url=\"http://a.example/only.xml\"")
+            << QStringList{"http://a.example/only.xml"} << qint64(0);
+        QTest::newRow("single quotes and a bare value")
+            << QByteArray("#EXTM3U url-tvg='http://a.example/s.xml' tvg-url=http://b.example/b.xml")
+            << QStringList{"http://a.example/s.xml", "http://b.example/b.xml"} << qint64(0);
+        QTest::newRow("CRLF header") << QByteArray("#EXTM3U x-tvg-url=\"http://a.example/c.xml\"\r")
+                                     << QStringList{"http://a.example/c.xml"} << qint64(0);
+        QTest::newRow("header shift, fractional and negative")
+            << QByteArray("#EXTM3U tvg-shift=\"-1.5\" x-tvg-url=\"http://a.example/g.xml\"")
+            << QStringList{"http://a.example/g.xml"} << qint64(-5400);
+        QTest::newRow("header shift bare")
+            << QByteArray("#EXTM3U tvg-shift=2") << QStringList{} << qint64(7200);
+        QTest::newRow("an unreadable shift is none")
+            << QByteArray(R"(#EXTM3U tvg-shift="two")") << QStringList{} << qint64(0);
+        QTest::newRow("no header") << QByteArray() << QStringList{} << qint64(0);
+        QString many = "#EXTM3U x-tvg-url=\"";
+        QStringList manyAddresses;
+        for (int i = 0; i < 101; ++i)
+            manyAddresses << QStringLiteral("http://epg%1.example/guide.xml.gz").arg(i);
+        many += manyAddresses.join(',') + "\"";
+        QTest::newRow("101 addresses") << many.toUtf8() << manyAddresses << qint64(0);
+    }
+    void headerGuideAddresses() {
+        QFETCH(QByteArray, header);
+        QFETCH(QStringList, addresses);
+        QFETCH(qint64, shift);
+        const auto lists = parseM3uText(
+            header + "\n" + entry(R"(tvg-name="A" group-title="G")", "http://h.example/live/1.ts"),
+            {});
+        QCOMPARE(lists.guideAddresses, addresses);
+        QCOMPARE(lists.guideShiftSeconds, shift);
+        QCOMPARE(lists.channels.size(), 1);
+        QCOMPARE(lists.channels.first()->shiftSeconds, shift);
+    }
+
+    // An entry's guide fields: tvg-id and tvg-name as written, tvg-shift in seconds (the
+    // entry's wins over the header's).
+    void entryGuideFields_data() {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("attributes");
+        QTest::addColumn<QString>("epgId");
+        QTest::addColumn<QString>("tvgName");
+        QTest::addColumn<qint64>("shift");
+        const QByteArray plain = "#EXTM3U";
+        const QByteArray shifted = "#EXTM3U tvg-shift=\"+2\"";
+        QTest::newRow("id and name")
+            << plain << QByteArray(R"(tvg-id="bbc1.uk" tvg-name="BBC One")") << "bbc1.uk"
+            << "BBC One" << qint64(0);
+        QTest::newRow("id with a feed suffix kept as written")
+            << plain << QByteArray(R"(tvg-id="BBCOne.uk@HD" tvg-name="BBC One")") << "BBCOne.uk@HD"
+            << "BBC One" << qint64(0);
+        QTest::newRow("no id, no name: the title is not the tvg-name")
+            << plain << QByteArray(R"(tvg-logo="" group-title="G",Title Only)") << ""
+            << "" << qint64(0);
+        QTest::newRow("blanks around the id")
+            << plain << QByteArray(R"(tvg-id=" x.uk " tvg-name="X")") << "x.uk"
+            << "X" << qint64(0);
+        QTest::newRow("entry shift") << plain << QByteArray(R"(tvg-id="a" tvg-shift="3")") << "a"
+                                     << "" << qint64(10800);
+        QTest::newRow("entry shift negative fraction")
+            << plain << QByteArray(R"(tvg-id="a" tvg-shift="-0.25")") << "a"
+            << "" << qint64(-900);
+        QTest::newRow("entry shift with a comma")
+            << plain << QByteArray(R"(tvg-id="a" tvg-shift="5,5")") << "a"
+            << "" << qint64(19800);
+        QTest::newRow("header shift applies") << shifted << QByteArray(R"(tvg-id="a")") << "a"
+                                              << "" << qint64(7200);
+        QTest::newRow("entry shift wins over the header's")
+            << shifted << QByteArray(R"(tvg-id="a" tvg-shift="-1")") << "a"
+            << "" << qint64(-3600);
+        QTest::newRow("entry shift zero wins over the header's")
+            << shifted << QByteArray(R"(tvg-id="a" tvg-shift="0")") << "a"
+            << "" << qint64(0);
+        QTest::newRow("an unreadable entry shift leaves the header's")
+            << shifted << QByteArray(R"(tvg-id="a" tvg-shift="x")") << "a"
+            << "" << qint64(7200);
+        QTest::newRow("a longer attribute name is not tvg-id")
+            << plain << QByteArray(R"(xtvg-id="wrong" tvg-name="N")") << ""
+            << "N" << qint64(0);
+    }
+    void entryGuideFields() {
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, attributes);
+        QFETCH(QString, epgId);
+        QFETCH(QString, tvgName);
+        QFETCH(qint64, shift);
+        const auto lists =
+            parseM3uText(header + "\n" + entry(attributes, "http://h.example/live/1.ts"), {});
+        QCOMPARE(lists.channels.size(), 1);
+        const ChannelModel& c = *lists.channels.first();
+        QCOMPARE(c.epgId.toString(), epgId);
+        QCOMPARE(c.tvgName.toString(), tvgName);
+        QCOMPARE(c.shiftSeconds, shift);
+    }
+
     void entryRules() {
         QFETCH(QByteArray, text);
         QFETCH(QString, name);
@@ -561,7 +680,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("awkward names")
             << kHeader +
-                   entry(R"(tvg-name="A=B==C" tvg-logo="http://logo.example/a-long-picture.png")",
+                   entry("tvg-name=\"A=B==C\" tvg-logo=\"http://logo.example/a-long-picture.png\"",
                          "http://h.example/live/1.ts") +
                    entry(R"(tvg-name="=" group-title="G")", "http://h.example/live/2.ts") +
                    entry(R"(tvg-name="" group-title="G",)", "http://h.example/live/3.ts") +

@@ -5,7 +5,10 @@
 
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QRegularExpression>
+
+#include <zlib.h>
 
 namespace {
 
@@ -59,6 +62,48 @@ const QStringList& programmeTitles(const QString& categoryId) {
     return it == titles.cend() ? fallback : *it;
 }
 
+// The guide in gzip form, as guide hosts serve it.
+QByteArray gzip(const QByteArray& data) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&z, uLong(data.size()))), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    z.avail_in = uInt(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+
+QString xmlEscaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+// The guide's id and display-name of a demo channel. Most carry the playlist's id; two are
+// found by name only and one not at all, so the coverage report has every kind of line.
+struct GuideName {
+    QString id;
+    QString name;
+};
+std::optional<GuideName> guideNameOf(const DemoCatalog::Channel& c) {
+    if (c.id == 102)
+        return GuideName{QStringLiteral("wr.example"), c.name}; // by name
+    if (c.id == 103)
+        return GuideName{QStringLiteral("arena.example"), QStringLiteral("Sports Arena")}; // looser
+    if (c.id == 110)
+        return std::nullopt; // no guide
+    return GuideName{c.epgId, c.name};
+}
+
+QByteArray httpDate(qint64 seconds) {
+    return QLocale::c()
+        .toString(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC),
+                  QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"))
+        .toLatin1();
+}
+
 } // namespace
 
 XtreamPanel::XtreamPanel(const DemoCatalog& catalog, MediaStore& media, PictureMaker& pictures,
@@ -102,6 +147,16 @@ bool XtreamPanel::handle(const HttpRequest& request, const HttpResponder& respon
                         "audio/x-mpegurl; charset=utf-8",
                         m3u(hls ? QStringLiteral("m3u8") : QStringLiteral("ts")),
                         {{"Content-Disposition", "inline; filename=\"playlist.m3u\""}}});
+        return true;
+    }
+    if (segments == QStringList{"xmltv.php"} || segments == QStringList{"demo-guide.xml.gz"}) {
+        const bool panel = first == QLatin1String("xmltv.php");
+        if (panel && (request.param(QStringLiteral("username")) != USERNAME ||
+                      request.param(QStringLiteral("password")) != PASSWORD)) {
+            responder.send(HttpResponse::text(403, QStringLiteral("Forbidden")));
+            return true;
+        }
+        responder.send(guide(request, !panel));
         return true;
     }
     if (first == QLatin1String("images")) {
@@ -423,11 +478,85 @@ QJsonObject XtreamPanel::programmes(const QString& streamId) const {
     return {{"epg_listings", listings}};
 }
 
+// ---- XMLTV ----
+
+QByteArray XtreamPanel::xmltv(qint64 thisHour) const {
+    constexpr qint64 hour = 3600;
+    const QTimeZone zone = serverZone();
+    // Each programme in the panel's zone with its own offset, as real guides write them.
+    const auto at = [&zone](qint64 t) {
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(t, zone);
+        const int offset = time.offsetFromUtc() / 60;
+        return time.toString(QStringLiteral("yyyyMMddHHmmss")) +
+               QStringLiteral(" %1%2%3")
+                   .arg(offset < 0 ? '-' : '+')
+                   .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
+                   .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
+    };
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                  "<tv generator-info-name=\"velmora-dev-services\">\n");
+    for (const DemoCatalog::Channel& c : m_catalog.channels()) {
+        const auto name = guideNameOf(c);
+        if (!name)
+            continue;
+        text += QStringLiteral("  <channel id=\"%1\"><display-name>%2</display-name>"
+                               "<icon src=\"%3\"/></channel>\n")
+                    .arg(xmlEscaped(name->id), xmlEscaped(name->name),
+                         xmlEscaped(image(QStringLiteral("channel-%1").arg(c.id))));
+    }
+    for (const DemoCatalog::Channel& c : m_catalog.channels()) {
+        const auto name = guideNameOf(c);
+        if (!name)
+            continue;
+        const QStringList& titles = programmeTitles(c.categoryId);
+        for (qint64 start = thisHour - 24 * hour; start < thisHour + 48 * hour; start += hour) {
+            const QString title = titles[int((start / hour + c.id) % titles.size())];
+            const qint64 number = (start / hour) % 40 + 1;
+            text += QStringLiteral("  <programme start=\"%1\" stop=\"%2\" channel=\"%3\">"
+                                   "<title lang=\"en\">%4</title>"
+                                   "<sub-title>Part %5</sub-title>"
+                                   "<desc>%6</desc><category>%7</category>"
+                                   "<episode-num system=\"onscreen\">E%5</episode-num>"
+                                   "<icon src=\"%8\"/></programme>\n")
+                        .arg(at(start), at(start + hour), xmlEscaped(name->id), xmlEscaped(title))
+                        .arg(number)
+                        .arg(xmlEscaped(QStringLiteral("%1 on %2: a demo programme of one hour.")
+                                            .arg(title, c.name)),
+                             xmlEscaped(DemoCatalog::categoryName(m_catalog.liveCategories(),
+                                                                  c.categoryId)),
+                             xmlEscaped(image(QStringLiteral("channel-%1").arg(c.id))));
+        }
+    }
+    text += QStringLiteral("</tv>\n");
+    return text.toUtf8();
+}
+
+HttpResponse XtreamPanel::guide(const HttpRequest& request, bool gzipped) const {
+    constexpr qint64 hour = 3600;
+    // The guide changes on the hour; until then a conditional request gets 304.
+    const qint64 thisHour = QDateTime::currentSecsSinceEpoch() / hour * hour;
+    const QByteArray etag =
+        '"' + QByteArray(gzipped ? "gz-" : "xml-") + QByteArray::number(thisHour) + '"';
+    const QByteArray modified = httpDate(thisHour);
+    const QList<std::pair<QByteArray, QByteArray>> validators{{"ETag", etag},
+                                                              {"Last-Modified", modified}};
+    const QByteArray ifNoneMatch = request.header("if-none-match");
+    const QByteArray ifModifiedSince = request.header("if-modified-since");
+    if ((!ifNoneMatch.isEmpty() && ifNoneMatch == etag) ||
+        (ifNoneMatch.isEmpty() && !ifModifiedSince.isEmpty() && ifModifiedSince == modified))
+        return {304, "application/xml", {}, validators};
+    const QByteArray xml = xmltv(thisHour);
+    // Served as guide hosts do: the gzipped file labelled as a download, the panel's as XML.
+    if (gzipped)
+        return {200, "application/octet-stream", gzip(xml), validators};
+    return {200, "application/xml; charset=utf-8", xml, validators};
+}
+
 // ---- M3U ----
 
 QByteArray XtreamPanel::m3u(const QString& liveExtension) const {
     const QString account = USERNAME + '/' + PASSWORD + '/';
-    QString text = QStringLiteral("#EXTM3U\n");
+    QString text = QStringLiteral("#EXTM3U x-tvg-url=\"%1/demo-guide.xml.gz\"\n").arg(m_baseUrl);
     const auto entry = [&text](const QString& tvgId, const QString& name, const QString& logo,
                                const QString& group, const QString& url) {
         text += QStringLiteral("#EXTINF:-1 tvg-id=\"%1\" tvg-name=\"%2\" tvg-logo=\"%3\" "

@@ -11,8 +11,9 @@ class MediaStore;
 class PictureMaker;
 
 // A demo Xtream Codes panel with one account: player_api.php (sign-in, lists, details,
-// programme guide), the same content as an M3U playlist (get.php, demo.m3u), pictures, and
-// the stream addresses the player builds (live, movie, series, catch-up).
+// programme guide), its full XMLTV guide (xmltv.php), the same content as an M3U playlist
+// (get.php, demo.m3u) naming a gzipped copy of that guide, pictures, and the stream addresses
+// the player builds (live, movie, series, catch-up).
 class XtreamPanel {
 public:
     static inline const QString USERNAME = QStringLiteral("demo");
@@ -38,6 +39,10 @@ private:
     QJsonObject vodInfo(const QString& id) const;
     QJsonObject seriesInfo(const QString& id) const;
     QJsonObject programmes(const QString& streamId) const;
+    // The live channels' XMLTV guide from a day before `thisHour` to two days after.
+    QByteArray xmltv(qint64 thisHour) const;
+    // xmltv.php and the M3U's guide file (gzipped), with ETag / Last-Modified and 304.
+    HttpResponse guide(const HttpRequest& request, bool gzipped) const;
     void stream(const QStringList& segments, const HttpRequest& request,
                 const HttpResponder& responder);
     void catchUp(const QString& streamId, const QString& start, const QString& duration,

@@ -176,7 +176,8 @@ ContentChanges ContentBloc::emptyLists() const {
             .channels = ChannelList(),
             .movieKeys = std::shared_ptr<const ListKeys>(),
             .seriesKeys = std::shared_ptr<const ListKeys>(),
-            .channelKeys = std::shared_ptr<const ListKeys>()};
+            .channelKeys = std::shared_ptr<const ListKeys>(),
+            .guideAddresses = QStringList()};
 }
 
 void ContentBloc::setProgress(const LoadProgress& progress) {
@@ -269,7 +270,8 @@ QCoro::Task<void> ContentBloc::onLoadContents(LoadContents event) {
                                      .seriesKeys = std::move(loaded->seriesKeys),
                                      .channelKeys = std::move(loaded->channelKeys),
                                      .loadProblem = m_content.loadProblem(),
-                                     .keptStoredLists = m_content.keptStoredLists()}));
+                                     .keptStoredLists = m_content.keptStoredLists(),
+                                     .guideAddresses = std::move(loaded->guideAddresses)}));
 }
 
 QCoro::Task<void> ContentBloc::onSearch(QString title, std::optional<bool> clearFlag) {

@@ -61,6 +61,7 @@ struct ContentChanges {
     std::optional<int> selectedProgramIndex;
     std::optional<LoadProblem> loadProblem;
     std::optional<bool> keptStoredLists;
+    std::optional<QStringList> guideAddresses;
 };
 
 struct ContentState {
@@ -85,6 +86,9 @@ struct ContentState {
     LoadProblem loadProblem = LoadProblem::none;
     // The lists shown are the stored ones: the last load could not refresh them.
     bool keptStoredLists = false;
+    // The guide addresses the playlist file names in its header. Not compared: they come
+    // with the lists.
+    QStringList guideAddresses;
     // Not compared: progress alone never makes a new state.
     LoadProgress progress;
 
@@ -107,6 +111,7 @@ struct ContentState {
         apply(next.selectedProgramIndex, changes.selectedProgramIndex);
         apply(next.loadProblem, changes.loadProblem);
         apply(next.keptStoredLists, changes.keptStoredLists);
+        apply(next.guideAddresses, changes.guideAddresses);
         return next;
     }
 
