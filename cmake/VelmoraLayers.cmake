@@ -239,6 +239,8 @@ set(VELMORA_UI_SOURCES
     src/views/details/series_detail_screen_model.h
     src/views/details/trailer_link.cpp
     src/views/details/trailer_link.h
+    src/views/guide/guide_screen_model.cpp
+    src/views/guide/guide_screen_model.h
     src/views/home_screen/home_screen_model.cpp
     src/views/home_screen/home_screen_model.h
     src/views/home_screen/menu_entry.cpp
@@ -376,6 +378,10 @@ set(VELMORA_QML
     src/views/details/EpisodItem.qml
     src/views/details/RoundedPicture.qml
     src/views/details/SeriesDetailScreen.qml
+    src/views/guide/GuideCell.qml
+    src/views/guide/GuideDetailsPanel.qml
+    src/views/guide/GuideScreen.qml
+    src/views/guide/GuideStrip.qml
     src/views/home_screen/HomeMenuBtn.qml
     src/views/home_screen/HomeMenuView.qml
     src/views/home_screen/HomeScreen.qml
@@ -431,7 +437,8 @@ set(VELMORA_SCREENS_IN views)
 set(VELMORA_SCREEN_SHARED "lists;widgets;navigation")
 # Screen-to-screen includes that are still to move into the shared folders.
 set(VELMORA_SCREEN_EXCEPTIONS
-    "views/channels/channels_screen_model.h>views/player")
+    "views/channels/channels_screen_model.h>views/player"
+    "views/guide/guide_screen_model.h>views/player")
 
 add_custom_target(velmora_layer_check
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}/src

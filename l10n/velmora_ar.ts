@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>العثور على فيلم</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>الدليل</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>لا توجد قنوات لعرضها</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>أُلغي</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>يتعذّر الوصول إليه</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>لا توجد معلومات عن البرنامج</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>لم يُقرأ بعد</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>الآن</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

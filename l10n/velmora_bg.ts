@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Намиране на филм</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Програма</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Няма канали за показване</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Отменено</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Недостъпно</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Няма информация за предаването</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Още не е прочетено</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Сега</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

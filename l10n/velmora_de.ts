@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Film finden</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Programmführer</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Keine Sender zum Anzeigen</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Abgebrochen</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Nicht erreichbar</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Keine Sendungsinformationen</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Noch nicht gelesen</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Jetzt</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Εύρεση ταινίας</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Οδηγός</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Δεν υπάρχουν κανάλια για εμφάνιση</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Ακυρώθηκε</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Μη προσβάσιμο</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Δεν υπάρχουν πληροφορίες προγράμματος</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Δεν έχει διαβαστεί ακόμη</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Τώρα</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Find Movie</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>No channels to show</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Cancelled</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Unreachable</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>No programme information</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Not read yet</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Now</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

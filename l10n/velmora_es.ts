@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Buscar película</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guía</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>No hay canales que mostrar</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Cancelado</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Inaccesible</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Sin información del programa</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Aún no leída</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Ahora</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Trouver un film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Aucune chaîne à afficher</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Annulé</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Injoignable</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Aucune information sur le programme</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Pas encore lu</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Maintenant</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>מציאת סרט</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>מדריך</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>אין ערוצים להצגה</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>בוטל</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>לא ניתן להגיע</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>אין מידע על התוכנית</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>עדיין לא נקרא</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>עכשיו</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>फ़िल्म ढूंढें</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>गाइड</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>दिखाने के लिए कोई चैनल नहीं</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>रद्द किया गया</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>पहुँच से बाहर</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>कार्यक्रम की कोई जानकारी नहीं</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>अभी पढ़ा नहीं गया</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>अभी</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Temukan Film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Panduan</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Tidak ada saluran untuk ditampilkan</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Dibatalkan</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Tidak dapat dijangkau</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Tidak ada informasi acara</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Belum dibaca</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Sekarang</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

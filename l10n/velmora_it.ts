@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Trova film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guida</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Nessun canale da mostrare</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Annullato</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Non raggiungibile</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Nessuna informazione sul programma</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Non ancora letta</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Adesso</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

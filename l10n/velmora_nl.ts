@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Film zoeken</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Gids</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Geen zenders om te tonen</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Geannuleerd</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Onbereikbaar</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Geen programma-informatie</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Nog niet gelezen</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Nu</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

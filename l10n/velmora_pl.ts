@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Znajdź film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Przewodnik</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Brak kanałów do wyświetlenia</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Anulowano</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Niedostępny</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Brak informacji o programie</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Jeszcze nie odczytano</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Teraz</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

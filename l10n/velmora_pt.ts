@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Procurar filme</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guia</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Sem canais para mostrar</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Cancelado</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Inacessível</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Sem informação do programa</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Ainda não lido</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Agora</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

@@ -47,6 +47,14 @@
         <source>Click Yes to exit the app. Click No to cancel.</source>
         <translation>Clique em Sim para sair do aplicativo. Clique em Não para cancelar.</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guia</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Nenhum canal para mostrar</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Cancelado</translation>
@@ -75,9 +83,17 @@
         <source>Unreachable</source>
         <translation>Inacessível</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Sem informações do programa</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Ainda não lido</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Agora</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

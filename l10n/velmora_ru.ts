@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Найти фильм</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Телепрограмма</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Нет каналов для показа</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Отменено</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Недоступен</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Нет сведений о передаче</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Ещё не прочитан</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Сейчас</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

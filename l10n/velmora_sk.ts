@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Nájsť film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Program</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Žiadne kanály na zobrazenie</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Zrušené</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Nedostupné</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Žiadne informácie o relácii</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Ešte neprečítané</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Teraz</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

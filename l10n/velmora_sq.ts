@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Gjej film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Udhëzuesi</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Nuk ka kanale për të shfaqur</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Anuluar</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>I paarritshëm</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Nuk ka informacion për programin</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Ende i palexuar</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Tani</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

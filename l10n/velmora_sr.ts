@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Пронађи филм</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Водич</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Нема канала за приказ</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Отказано</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Недоступно</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Нема података о емисији</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Још није прочитано</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Сада</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

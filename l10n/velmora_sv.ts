@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Hitta film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Inga kanaler att visa</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Avbruten</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Går inte att nå</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Ingen programinformation</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Inte läst än</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Nu</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

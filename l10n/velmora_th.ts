@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>หาภาพยนตร์</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>ผังรายการ</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>ไม่มีช่องที่จะแสดง</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>ยกเลิกแล้ว</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>เข้าถึงไม่ได้</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>ไม่มีข้อมูลรายการ</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>ยังไม่ได้อ่าน</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>ตอนนี้</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Film Bul</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Rehber</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Gösterilecek kanal yok</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>İptal edildi</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Ulaşılamıyor</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Program bilgisi yok</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Henüz okunmadı</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Şimdi</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

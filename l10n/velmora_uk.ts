@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>Знайти фільм</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Телепрограма</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Немає каналів для показу</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>Скасовано</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>Недоступний</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Немає відомостей про передачу</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Ще не прочитано</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Зараз</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

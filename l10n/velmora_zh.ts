@@ -143,6 +143,14 @@
         <source>Find Movie</source>
         <translation>查找电影</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>节目指南</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>没有可显示的频道</translation>
+    </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
         <translation>已取消</translation>
@@ -171,9 +179,17 @@
         <source>Unreachable</source>
         <translation>无法访问</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>暂无节目信息</translation>
+    </message>
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>尚未读取</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>现在</translation>
     </message>
     <message id="guide_progress">
         <source>%1 MB, %2 programmes</source>

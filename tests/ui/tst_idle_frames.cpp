@@ -79,7 +79,7 @@ class TestIdleFrames : public QObject {
     bool showMovies() {
         if (!showHome())
             return false;
-        click(item("menuEntry3"));
+        click(item("menuEntry4"));
         return QTest::qWaitFor([this] { return item("contentGrid") && item("tile2"); }, 10000) &&
                settled();
     }

@@ -1,0 +1,53 @@
+import QtQuick
+import Velmora
+
+// A row of choices (the days, the hours, the filters): Left and Right move, Enter or a click
+// chooses; the chosen one stays lit. The screen says what a choice does.
+ListView {
+    id: strip
+    property int chosenIndex: -1
+    // The role shown; none for a list of texts.
+    property string textRole: "label"
+    signal chosen(int index)
+
+    orientation: ListView.Horizontal
+    spacing: 8
+    clip: true
+    height: 36
+    boundsBehavior: Flickable.StopAtBounds
+    highlightFollowsCurrentItem: false
+    keyNavigationEnabled: true
+    onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
+    Keys.onReturnPressed: strip.chosen(currentIndex)
+    Keys.onEnterPressed: strip.chosen(currentIndex)
+
+    delegate: Rectangle {
+        id: chip
+        required property int index
+        required property var model
+        objectName: strip.objectName + "Item" + index
+        readonly property bool cursor: ListView.isCurrentItem && strip.activeFocus
+        width: chipText.implicitWidth + 28
+        height: strip.height
+        radius: height / 2
+        color: chip.cursor ? AppColors.accent
+             : index === strip.chosenIndex ? Qt.rgba(1, 1, 1, 0.22) : Qt.rgba(1, 1, 1, 0.07)
+        border.width: index === strip.chosenIndex ? 1 : 0
+        border.color: AppColors.accent
+        Text {
+            id: chipText
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: strip.textRole === "" ? chip.model.modelData : chip.model[strip.textRole]
+            color: chip.cursor ? "#FF3E2723" : AppColors.text
+            font: AppFonts.titleSmall
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                strip.currentIndex = chip.index
+                strip.chosen(chip.index)
+            }
+        }
+    }
+}
