@@ -16,6 +16,8 @@ Item {
     property bool archive: false
     property bool future: false
     property bool reminder: false
+    // A time without a known programme: the title is the channel's name.
+    property bool noInfo: false
 
     NetworkImage {
         id: picture
@@ -57,8 +59,9 @@ Item {
                 objectName: "detailsState"
                 textFormat: Text.PlainText
                 visible: text !== ""
-                text: panel.onAir ? qsTrId("guide_now")
-                    : panel.archive ? qsTrId("catch_up") : ""
+                text: panel.noInfo ? qsTrId("guide_no_info")
+                : panel.onAir ? qsTrId("guide_now")
+                : panel.archive ? qsTrId("catch_up") : ""
                 color: AppColors.hint
                 font: AppFonts.titleMedium
             }

@@ -101,6 +101,9 @@ HomePage {
     }
 
     Component.onCompleted: {
+        const watched = vm.watchedKey()
+        grid.focusChannel(watched)
+        vm.startPreview(watched !== "" ? watched : grid.focusKey)
         reportViewport()
         showFrom(grid.now - 1800)
         keepFocusInView()
@@ -153,8 +156,8 @@ HomePage {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            title: grid.details.title !== "" ? grid.details.title
-                   : grid.focusRow >= 0 ? qsTrId("guide_no_info") : ""
+            title: grid.details.title
+            noInfo: grid.details.gap
             timeText: grid.details.timeText
             subTitle: grid.details.subTitle
             description: grid.details.description
@@ -199,10 +202,12 @@ HomePage {
                 width: (parent.width - nowButton.width - 24) * 0.45
                 model: grid.days
                 textRole: "label"
+                valueRole: "dayStart"
                 activeFocusOnTab: true
-                onChosen: index => {
+                onChosen: (index, value) => {
                     chosenIndex = index
-                    page.jump(grid.days.data(grid.days.index(index, 0), Qt.UserRole + 1) ?? 0, hourStrip.hourAt(hourStrip.currentIndex))
+                    page.chosenDay = value
+                    page.jump(value, page.hours[Math.max(0, hourStrip.chosenIndex)])
                 }
                 KeyNavigation.tab: hourStrip
                 KeyNavigation.backtab: nowButton
@@ -214,12 +219,11 @@ HomePage {
                 objectName: "guideHours"
                 width: (parent.width - nowButton.width - 24) * 0.55
                 textRole: ""
-                model: page.hours.map(h => grid.timeLabel(page.dayStartOf(Math.max(0, dayStrip.currentIndex)) + h * 3600))
+                model: page.hours.map(h => grid.timeLabel(page.dayStart() + h * 3600))
                 activeFocusOnTab: true
-                function hourAt(i) { return page.hours[Math.max(0, i)] }
                 onChosen: index => {
                     chosenIndex = index
-                    page.jump(page.dayStartOf(Math.max(0, dayStrip.currentIndex)), hourAt(index))
+                    page.jump(page.dayStart(), page.hours[index])
                 }
                 KeyNavigation.tab: filterStrip
                 KeyNavigation.backtab: dayStrip
@@ -247,11 +251,14 @@ HomePage {
         }
     }
 
-    function dayStartOf(i) {
-        const days = grid.days
-        if (!days || days.rowCount() === 0)
-            return grid.now - grid.now % 86400
-        return days.data(days.index(Math.min(i, days.rowCount() - 1), 0), Qt.UserRole + 1)
+    // The day the strips show: the chosen one, today's local midnight at first.
+    property real chosenDay: 0
+    function dayStart() {
+        if (chosenDay > 0)
+            return chosenDay
+        const d = new Date(grid.now * 1000)
+        d.setHours(0, 0, 0, 0)
+        return d.getTime() / 1000
     }
 
     // The grid: axis on top, channels at the start side, programmes in a flickable area.
@@ -448,11 +455,11 @@ HomePage {
                         required archive
                         required reminder
                         required focused
+                        required gap
                         x: page.mirrored ? page.xOf(stop) : page.xOf(start)
                         y: row * page.rowHeight
                         width: Math.max(2, (stop - start) * page.pixelsPerSecond)
                         height: page.rowHeight
-                        gap: title === ""
                         onPressed: {
                             if (focused) {
                                 grid.activate()

@@ -8,7 +8,9 @@ ListView {
     property int chosenIndex: -1
     // The role shown; none for a list of texts.
     property string textRole: "label"
-    signal chosen(int index)
+    // The role a choice reports besides its place; none: nothing.
+    property string valueRole: ""
+    signal chosen(int index, var value)
 
     orientation: ListView.Horizontal
     spacing: 8
@@ -18,8 +20,8 @@ ListView {
     highlightFollowsCurrentItem: false
     keyNavigationEnabled: true
     onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
-    Keys.onReturnPressed: strip.chosen(currentIndex)
-    Keys.onEnterPressed: strip.chosen(currentIndex)
+    Keys.onReturnPressed: if (currentItem) currentItem.choose()
+    Keys.onEnterPressed: if (currentItem) currentItem.choose()
 
     delegate: Rectangle {
         id: chip
@@ -27,6 +29,10 @@ ListView {
         required property var model
         objectName: strip.objectName + "Item" + index
         readonly property bool cursor: ListView.isCurrentItem && strip.activeFocus
+        function choose() {
+            strip.currentIndex = chip.index
+            strip.chosen(chip.index, strip.valueRole === "" ? undefined : chip.model[strip.valueRole])
+        }
         width: chipText.implicitWidth + 28
         height: strip.height
         radius: height / 2
@@ -44,10 +50,7 @@ ListView {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: {
-                strip.currentIndex = chip.index
-                strip.chosen(chip.index)
-            }
+            onClicked: chip.choose()
         }
     }
 }

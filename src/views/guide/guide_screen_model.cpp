@@ -9,7 +9,6 @@
 #include "shared/navigator.h"
 #include "shared/store_keys.h"
 #include "views/app_services.h"
-#include "views/lists/category_column_model.h"
 #include "views/navigation/channel_play_request.h"
 #include "views/navigation/navigation_guard.h"
 #include "views/navigation/page_opening.h"
@@ -42,8 +41,6 @@ GuideScreenModel::GuideScreenModel(StorageRepository& storage, UtilRepository& u
     , m_services(std::move(services))
     , m_find(std::move(find))
     , m_play(std::move(play))
-    , m_categories(
-          new CategoryColumnModel(storage, util, context, {.kind = ContentsType::channel}, this))
     , m_playerGuard(new NavigationGuard(m_context.navigator, this)) {
     connect(m_playerGuard, &NavigationGuard::closed, this, [this] { setPreviewAllowed(true); });
     appGlobals().channelAutoPlay = m_storage.get(store_keys::CHANNEL_AUTO_PLAY);
@@ -97,27 +94,31 @@ std::shared_ptr<ChannelModel> GuideScreenModel::channelOf(const QString& key) co
     return nullptr;
 }
 
-void GuideScreenModel::withPin(const std::shared_ptr<ChannelModel>& channel,
-                               std::function<void()> then) {
-    if (!m_context.contentBloc)
-        return;
-    QPointer<GuideScreenModel> self(this);
-    m_categories->openChannel(*channel, m_context.contentBloc->state().channelCategories,
-                              [self, then = std::move(then)] {
-                                  if (self)
-                                      then();
-                              });
+namespace {
+// What the guide's preview played last, for the next opening.
+QString& watched() {
+    static QString key;
+    return key;
+}
+} // namespace
+
+QString GuideScreenModel::watchedKey() const {
+    return watched();
+}
+
+void GuideScreenModel::startPreview(const QString& key) {
+    const auto channel = channelOf(key);
+    if (channel && appGlobals().channelAutoPlay)
+        setCurrent(channel);
 }
 
 void GuideScreenModel::play(const QString& key) {
     const auto channel = channelOf(key);
     if (!channel)
         return;
-    withPin(channel, [this, channel] {
-        // Choosing a channel here is asking for its picture, as on the live TV page.
-        appGlobals().channelAutoPlay = true;
-        setCurrent(channel);
-    });
+    // Choosing a channel here is asking for its picture, as on the live TV page.
+    appGlobals().channelAutoPlay = true;
+    setCurrent(channel);
 }
 
 void GuideScreenModel::showFullScreen(const QString& key) {
@@ -154,26 +155,24 @@ void GuideScreenModel::playArchive(const QString& key, qint64 start, qint64 stop
         programme->stopTime = stop;
         programme->hasArchive = true;
     }
-    withPin(channel, [this, channel, programme] {
-        if (!m_context.contentBloc || !m_play)
-            return;
-        // The channel player reads the programme from the content state, as from the catch-up
-        // screen.
-        m_context.contentBloc->updatePrograms({programme});
-        m_context.contentBloc->selectProgram(0);
-        QPointer<GuideScreenModel> self(this);
-        auto push = [this, self, channel] {
-            setPreviewAllowed(false);
-            m_play(channel, [self] {
-                if (self && self->m_context.navigator)
-                    self->m_context.navigator->pop();
-            });
-        };
-        if (m_context.navigator)
-            m_playerGuard->open(push);
-        else
-            push();
-    });
+    if (!m_play)
+        return;
+    // The channel player reads the programme from the content state, as from the catch-up
+    // screen.
+    m_context.contentBloc->updatePrograms({programme});
+    m_context.contentBloc->selectProgram(0);
+    QPointer<GuideScreenModel> self(this);
+    auto push = [this, self, channel] {
+        setPreviewAllowed(false);
+        m_play(channel, [self] {
+            if (self && self->m_context.navigator)
+                self->m_context.navigator->pop();
+        });
+    };
+    if (m_context.navigator)
+        m_playerGuard->open(push);
+    else
+        push();
 }
 
 void GuideScreenModel::setCurrent(std::shared_ptr<ChannelModel> channel) {
@@ -183,6 +182,7 @@ void GuideScreenModel::setCurrent(std::shared_ptr<ChannelModel> channel) {
         return;
     }
     m_current = std::move(channel);
+    watched() = m_current->id.toString();
     // Another channel starts with fresh retry and stall counts.
     makeChannelPlayer();
     emit currentChanged();

@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 
-class CategoryColumnModel;
 class GuideStore;
 class MediaPlayer;
 class NavigationGuard;
@@ -22,8 +21,8 @@ class UtilRepository;
 
 // The guide page's player: the preview of the channel being watched above the grid, the same
 // player stretched over the page for full screen, and the catch-up player pushed for a past
-// programme. Channels come by their key (the playlist channel's id); an adult one asks for the
-// PIN first, as on the live TV page.
+// programme. Channels come by their key (the playlist channel's id) from the grid, which has
+// asked for the PIN of an adult one already.
 class GuideScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -58,7 +57,11 @@ public:
     QString channelIcon() const;
     bool fullScreen() const { return m_fullScreen; }
 
-    // A programme on air chosen: the preview switches to its channel (after the PIN).
+    // The channel the guide played last in this run, which it opens on; none at first.
+    Q_INVOKABLE QString watchedKey() const;
+    // The page opened: the watched channel in the preview when channels play at once.
+    Q_INVOKABLE void startPreview(const QString& channelKey);
+    // A programme on air chosen: the preview switches to its channel.
     Q_INVOKABLE void play(const QString& channelKey);
     // The same chosen again: full screen.
     Q_INVOKABLE void showFullScreen(const QString& channelKey);
@@ -75,8 +78,6 @@ signals:
 
 private:
     std::shared_ptr<ChannelModel> channelOf(const QString& key) const;
-    // Runs `then` at once or after the PIN, for an adult channel.
-    void withPin(const std::shared_ptr<ChannelModel>& channel, std::function<void()> then);
     void setCurrent(std::shared_ptr<ChannelModel> channel);
     void setPreviewAllowed(bool allowed);
     void makeChannelPlayer();
@@ -87,7 +88,6 @@ private:
     PlayerServices m_services;
     FindProgramme m_find;
     PlayProgramme m_play;
-    CategoryColumnModel* m_categories;
     NavigationGuard* m_playerGuard;
     QPointer<MediaPlayer> m_player;
     ChannelPlayerModel* m_channelPlayer = nullptr;

@@ -1,0 +1,343 @@
+#include "blocs/guide/guide_flow.h"
+#include "media/mpv_video_item.h"
+#include "platform/window_controller.h"
+#include "repositories/guide_store.h"
+#include "shared/dialog_service.h"
+#include "shared/navigator.h"
+#include "support/demo_panel_test.h"
+#include "support/image_checks.h"
+#include "support/test_support.h"
+#include "views/guide/guide_grid_model.h"
+#include "views/guide/guide_screen_model.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+using test_support::click;
+using test_support::findItem;
+using test_support::measure;
+
+namespace {
+// A wheel turn at `at`, delivered to the window as the platform delivers one.
+void wheel(QQuickWindow* window, QPoint at, QPoint angle, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent event(at, window->mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &event);
+}
+} // namespace
+
+// The guide page in the real main frame under Xvfb against the development services' demo
+// panel and its guide, with the real mpv, driven by keys, the wheel, drags and clicks: opened
+// from the home menu, moved from cell to cell, a programme on air played in the preview and
+// then full screen, a past programme with an archive played through the timeshift address.
+// Keeps screenshots at both window sizes in English and Arabic (build/tests/guide_*.png).
+class TestGuideScreen : public test_support::DemoPanelTest {
+    Q_OBJECT
+
+    bool settled() const {
+        QQuickItem* pages = item("pages");
+        return pages && !pages->property("busy").toBool();
+    }
+    QQuickItem* page() const { return item("guideScreen"); }
+    GuideGridModel* grid() const {
+        return page() ? qobject_cast<GuideGridModel*>(page()->property("model").value<QObject*>())
+                      : nullptr;
+    }
+    GuideScreenModel* screen() const {
+        return page() ? qobject_cast<GuideScreenModel*>(
+                            page()->property("screenModel").value<QObject*>())
+                      : nullptr;
+    }
+    QQuickItem* flick() const {
+        QQuickItem* cells = item("guideCells");
+        return cells ? cells->childItems().value(0) : nullptr;
+    }
+    MpvVideoItem* video() const {
+        QQuickItem* player = item("guidePlayer");
+        return player ? qobject_cast<MpvVideoItem*>(findItem(player, "video")) : nullptr;
+    }
+    bool showHome() {
+        m_navigator.replaceAll("HomeScreen");
+        return QTest::qWaitFor([this] { return item("homeScreen") && settled(); });
+    }
+    QString focused() const {
+        QQuickItem* f = m_window->activeFocusItem();
+        while (f && f->objectName().isEmpty())
+            f = f->parentItem();
+        return f ? f->objectName() : QString();
+    }
+    // From the home entry's search field, Tab to the Guide entry and Enter, as a keyboard
+    // user does.
+    bool openGuideByKeys() {
+        QQuickItem* field = item("searchField");
+        if (!field)
+            return false;
+        click(field);
+        for (int guard = 0; guard < 40 && focused() != "menuEntry3"; ++guard)
+            key(Qt::Key_Tab);
+        if (focused() != "menuEntry3")
+            return false;
+        key(Qt::Key_Return);
+        return QTest::qWaitFor(
+            [this] {
+                return grid() && grid()->rows()->count() > 0 && grid()->focusRow() >= 0 &&
+                       item("guideCells")->hasActiveFocus() && settled();
+            },
+            15000);
+    }
+    // The video area lit and coloured (the test sources), playing an address with `part`.
+    bool showsPicture(const QString& part, const QString& saveAs) {
+        MpvVideoItem* v = video();
+        if (!v || !v->player())
+            return false;
+        if (!QTest::qWaitFor(
+                [v, part] {
+                    return v->player()->isPlaying() && v->player()->currentUrl().contains(part);
+                },
+                90000)) {
+            qWarning() << "not playing" << part << v->player()->currentUrl();
+            return false;
+        }
+        QTest::qWait(1500);
+        const QImage image = m_window->grabWindow();
+        image.save(QDir::current().filePath(saveAs));
+        const QRectF r = v->mapRectToScene(QRectF(0, 0, v->width(), v->height()));
+        const auto seen = measure(image, r.toRect().intersected(image.rect()));
+        qInfo() << saveAs << "lit" << seen.litShare << "hues" << seen.hues;
+        return seen.litShare > 0.3 && seen.hues >= 3;
+    }
+    int rowOf(const QString& key) const { return grid()->rows()->indexOf(key); }
+    void saveShot(const QString& name) {
+        QTest::qWait(700);
+        m_window->grabWindow().save(QDir::current().filePath("guide_" + name + ".png"));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(startDemoPanel(VELMORA_DEV_SERVICES));
+        GuideFlow* flow = m_fx->graph->guideFlow();
+        m_fx->content->loadContents();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_fx->content->loading() && !m_fx->content->state().channels.isEmpty(), 30000);
+        // The demo panel's guide read into the playlist's guide store.
+        QTRY_VERIFY_WITH_TIMEOUT(!flow->busy() && flow->store() &&
+                                     flow->store()->hasGuide(QStringLiteral("101")),
+                                 30000);
+        QVERIFY(showWindow());
+    }
+
+    void cleanupTestCase() {
+        m_navigator.reset();
+        m_window.reset();
+        WindowController::instance().setUp(nullptr);
+        m_fx.reset();
+    }
+
+    void init() {
+        m_window->resize(1300, 800);
+        QVERIFY(showHome());
+    }
+    void cleanup() { test_support::closeAllDialogs(); }
+
+    // Opened by keys on the programme on air; Down keeps the time, Right goes to the next
+    // programme, Left back, Page Down by a screen, Home to now; the focused cell stays in view
+    // and the details follow it.
+    void opensFromTheMenuAndMovesByKeys() {
+        QVERIFY(openGuideByKeys());
+        GuideGridModel* g = grid();
+        const qint64 now = g->now();
+        QVERIFY(g->focusStart() <= now && now < g->focusStop());
+        QVERIFY(g->details().onAir);
+        saveShot("opened");
+
+        const int row = g->focusRow();
+        const qint64 time = g->focusTime();
+        key(Qt::Key_Down);
+        QTRY_COMPARE(g->focusRow(), row + 1);
+        QCOMPARE(g->focusTime(), time);
+        QVERIFY(g->focusStart() <= time && time < g->focusStop());
+
+        const qint64 stop = g->focusStop();
+        key(Qt::Key_Right);
+        QTRY_COMPARE(g->focusStart(), stop);
+        const QString title = findItem(page(), "detailsTitle")->property("text").toString();
+        QCOMPARE(title, g->details().title);
+        key(Qt::Key_Left);
+        QTRY_VERIFY(g->focusStart() <= now && now < g->focusStop());
+
+        key(Qt::Key_PageDown);
+        QTRY_VERIFY(g->focusRow() > row + 1 || g->focusRow() == g->rows()->count() - 1);
+        // The cursor's row is inside the visible rows of the grid.
+        QQuickItem* f = flick();
+        const double top = f->property("contentY").toDouble();
+        const int rowHeight = page()->property("rowHeight").toInt();
+        QVERIFY(g->focusRow() * rowHeight >= top - 0.5);
+        QVERIFY((g->focusRow() + 1) * rowHeight <= top + f->height() + 0.5);
+
+        for (int i = 0; i < 6; ++i)
+            key(Qt::Key_Right);
+        QTRY_VERIFY(g->focusStart() > now);
+        key(Qt::Key_Home);
+        QTRY_VERIFY(g->focusStart() <= now && now < g->focusStop());
+        saveShot("moved");
+
+        // Escape leaves the page for the home entry.
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(item("searchScreen") && !page());
+    }
+
+    // The wheel scrolls the channels, Shift with the wheel the time; a drag moves both ways;
+    // a click chooses the cell under the pointer.
+    void movesWithTheMouse() {
+        QVERIFY(openGuideByKeys());
+        QQuickItem* f = flick();
+        QVERIFY(f);
+        QQuickItem* cells = item("guideCells");
+        const QPoint centre =
+            cells->mapToScene(QPointF(cells->width() / 2, cells->height() / 2)).toPoint();
+        QTest::mouseMove(m_window.get(), centre);
+        const double y0 = f->property("contentY").toDouble();
+        const double x0 = f->property("contentX").toDouble();
+        wheel(m_window.get(), centre, QPoint(0, -120), Qt::NoModifier);
+        QTRY_VERIFY(f->property("contentY").toDouble() > y0);
+        wheel(m_window.get(), centre, QPoint(0, -120), Qt::ShiftModifier);
+        QTRY_VERIFY(f->property("contentX").toDouble() > x0);
+        const double x1 = f->property("contentX").toDouble();
+        wheel(m_window.get(), centre, QPoint(120, 0), Qt::NoModifier);
+        QTRY_VERIFY(f->property("contentX").toDouble() < x1);
+
+        // A drag towards the start side shows later times.
+        const double x2 = f->property("contentX").toDouble();
+        QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(m_window.get(), centre - QPoint(step * 30, step * 4));
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier,
+                            centre - QPoint(300, 40));
+        QTRY_VERIFY(f->property("contentX").toDouble() > x2 + 100);
+        QTest::qWait(500); // the flick settles
+
+        // A click on the cell of the second row's start side.
+        GuideGridModel* g = grid();
+        const int rowHeight = page()->property("rowHeight").toInt();
+        const double top = f->property("contentY").toDouble();
+        const int row = int(top / rowHeight) + 1;
+        const QPoint target =
+            cells->mapToScene(QPointF(40, (row * rowHeight - top) + rowHeight / 2.0)).toPoint();
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, target);
+        QTRY_COMPARE(g->focusRow(), row);
+        const qint64 shownFrom = qint64(page()->property("shownFrom").toDouble());
+        QVERIFY2(g->focusStop() > shownFrom, "the clicked cell is in view");
+        saveShot("clicked");
+    }
+
+    // Enter on the programme on air switches the preview to its channel; Enter again goes
+    // full screen; Escape comes back to the grid with the cursor where it was.
+    void onAirPlaysInThePreviewThenFullScreen() {
+        QVERIFY(openGuideByKeys());
+        GuideGridModel* g = grid();
+        GuideScreenModel* vm = screen();
+        // The second channel, on air.
+        const int to = rowOf(QStringLiteral("102"));
+        QVERIFY(to >= 0);
+        while (g->focusRow() < to)
+            key(Qt::Key_Down);
+        while (g->focusRow() > to)
+            key(Qt::Key_Up);
+        key(Qt::Key_Home);
+        QTRY_VERIFY(g->details().onAir);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(vm->channelKey(), QString("102"));
+        QVERIFY(!vm->fullScreen());
+        QVERIFY(showsPicture("/102.", "guide_preview.png"));
+        const int row = g->focusRow();
+        const qint64 time = g->focusTime();
+
+        key(Qt::Key_Return);
+        QTRY_VERIFY(vm->fullScreen());
+        QTRY_VERIFY(!item("homeMenu"));
+        QTRY_VERIFY(video()->width() > m_window->width() * 0.9);
+        QVERIFY(showsPicture("/102.", "guide_fullscreen.png"));
+
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!vm->fullScreen());
+        QTRY_VERIFY(item("homeMenu"));
+        QTRY_VERIFY(item("guideCells")->hasActiveFocus());
+        QCOMPARE(g->focusRow(), row);
+        QCOMPARE(g->focusTime(), time);
+        QVERIFY(video()->width() < m_window->width() * 0.6);
+    }
+
+    // A past programme of a channel with an archive plays through the panel's timeshift
+    // address for its own start and length; Back returns to the guide.
+    void pastProgrammeWithArchivePlays() {
+        QVERIFY(openGuideByKeys());
+        GuideGridModel* g = grid();
+        const int to = rowOf(QStringLiteral("101")); // "Velmora News 24" keeps an archive
+        QVERIFY(to >= 0);
+        while (g->focusRow() < to)
+            key(Qt::Key_Down);
+        while (g->focusRow() > to)
+            key(Qt::Key_Up);
+        key(Qt::Key_Home);
+        key(Qt::Key_Left);
+        QTRY_VERIFY(g->details().past);
+        QVERIFY(g->details().archive);
+        const qint64 start = g->focusStart();
+        const qint64 stop = g->focusStop();
+        saveShot("past");
+        key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_navigator.currentScreen() == "ChannelPlayerScreen", 5000);
+        MpvVideoItem* v = qobject_cast<MpvVideoItem*>(item("video"));
+        QVERIFY(v && v->player());
+        QTRY_VERIFY_WITH_TIMEOUT(v->player()->currentUrl().contains("timeshift"), 20000);
+        const QString address = v->player()->currentUrl();
+        QVERIFY2(address.contains("&stream=101&"), qPrintable(address));
+        QVERIFY2(address.contains(QString("&duration=%1").arg((stop - start) / 60)),
+                 qPrintable(address));
+        QVERIFY2(address.contains(
+                     "&start=" + QDateTime::fromSecsSinceEpoch(start).toString("yyyy-MM-dd:HH-mm")),
+                 qPrintable(address));
+        QTest::qWait(1500);
+        const QImage image = m_window->grabWindow();
+        image.save(QDir::current().filePath("guide_catchup_playing.png"));
+        QVERIFY(measure(image, image.rect()).litShare > 0.3);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(item("yesButton"));
+        click(item("yesButton"));
+        QTRY_VERIFY(m_navigator.currentScreen() == "HomeScreen" && page() && settled());
+    }
+
+    // Live TV's G opens the guide.
+    void liveTvGOpensTheGuide() {
+        click(item("menuEntry1"));
+        QTRY_VERIFY_WITH_TIMEOUT(item("channelsScreen") && item("channel0") && settled(), 10000);
+        key(Qt::Key_G);
+        QTRY_VERIFY_WITH_TIMEOUT(page() && grid() && settled(), 10000);
+        QVERIFY(item("menuEntry3")->property("selected").toBool());
+    }
+
+    // One screenshot at both window sizes in English and in Arabic; in Arabic the channels
+    // stand at the right and time runs leftwards.
+    void screenshots_data() { addScreenshotRows(); }
+    void screenshots() {
+        const ShownAs shown(*this);
+        QVERIFY(shown.ready());
+        const bool rtl = shown.rightToLeft();
+        QVERIFY(openGuideByKeys());
+        key(Qt::Key_Right);
+        QTest::qWait(300);
+        QQuickItem* column = item("guideChannels");
+        QQuickItem* cells = item("guideCells");
+        const QRectF c = column->mapRectToScene(QRectF(0, 0, column->width(), column->height()));
+        const QRectF g = cells->mapRectToScene(QRectF(0, 0, cells->width(), cells->height()));
+        QCOMPARE(rtl, c.center().x() > g.center().x());
+        // The focused cell lies after the one on air: to its right, or its left in Arabic.
+        GuideGridModel* model = grid();
+        QVERIFY(model->focusStart() > model->now());
+        saveShot(shown.tag());
+    }
+};
+
+QTEST_MAIN(TestGuideScreen)
+#include "tst_guide_screen.moc"
