@@ -186,6 +186,10 @@ set(VELMORA_STATE_SOURCES
     src/blocs/guide/guide_source.h
     src/blocs/guide/guide_sources.cpp
     src/blocs/guide/guide_sources.h
+    src/blocs/guide/reminder.cpp
+    src/blocs/guide/reminder.h
+    src/blocs/guide/reminder_service.cpp
+    src/blocs/guide/reminder_service.h
     src/blocs/localization/localization_bloc.cpp
     src/blocs/localization/localization_bloc.h
     src/blocs/localization/localization_event.h
@@ -239,6 +243,17 @@ set(VELMORA_UI_SOURCES
     src/views/details/series_detail_screen_model.h
     src/views/details/trailer_link.cpp
     src/views/details/trailer_link.h
+    src/views/guide/guide_cell_details.h
+    src/views/guide/guide_cells.cpp
+    src/views/guide/guide_cells.h
+    src/views/guide/guide_channel_rows.cpp
+    src/views/guide/guide_channel_rows.h
+    src/views/guide/guide_days.cpp
+    src/views/guide/guide_days.h
+    src/views/guide/guide_filters.cpp
+    src/views/guide/guide_filters.h
+    src/views/guide/guide_grid_model.cpp
+    src/views/guide/guide_grid_model.h
     src/views/guide/guide_screen_model.cpp
     src/views/guide/guide_screen_model.h
     src/views/home_screen/home_screen_model.cpp

@@ -45,6 +45,8 @@ MyApp::MyApp(ServiceGraph& graph, QQmlEngine& engine, SystemLocale systemLocale,
     applyLanguage();
     // Made before the first load, which it follows to read the playlist's guide.
     m_graph.guideFlow();
+    // Made before the first load too: a reminder due while the program was closed shows then.
+    m_graph.reminders();
 }
 
 MyApp::~MyApp() {
@@ -69,6 +71,10 @@ QStringList MyApp::supportedLanguageCodes() const {
 
 LocalizationBloc* MyApp::localizationBloc() {
     return m_graph.localizationBloc();
+}
+
+ReminderService* MyApp::reminders() {
+    return m_graph.reminders();
 }
 
 GuideFlow* MyApp::guideFlow() {

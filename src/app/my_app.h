@@ -3,6 +3,7 @@
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
 #include "blocs/guide/guide_flow.h"
+#include "blocs/guide/reminder_service.h"
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
 
@@ -37,6 +38,7 @@ class MyApp : public QObject {
     Q_PROPERTY(EpisodsBloc* episodsBloc READ episodsBloc CONSTANT)
     Q_PROPERTY(PlayListBloc* playListBloc READ playListBloc CONSTANT)
     Q_PROPERTY(GuideFlow* guideFlow READ guideFlow CONSTANT)
+    Q_PROPERTY(ReminderService* reminders READ reminders CONSTANT)
     Q_PROPERTY(bool galleryMode READ galleryMode CONSTANT)
 public:
     using SystemLocale = std::function<std::optional<QString>()>;
@@ -59,6 +61,7 @@ public:
     LocalizationBloc* localizationBloc();
     ContentBloc* contentBloc();
     GuideFlow* guideFlow();
+    ReminderService* reminders();
     EpisodsBloc* episodsBloc();
     PlayListBloc* playListBloc();
     // Brings the main window to the front (a later start handed its request over).

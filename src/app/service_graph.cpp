@@ -5,6 +5,7 @@
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
 #include "blocs/guide/guide_flow.h"
+#include "blocs/guide/reminder_service.h"
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
 #include "blocs/playlist/playlist_flow.h"
@@ -108,6 +109,15 @@ GuideFlow* ServiceGraph::guideFlow() {
         m_guideFlow =
             std::make_unique<GuideFlow>(storage(), util(), content(), contentBloc(), timers());
     return m_guideFlow.get();
+}
+
+ReminderService* ServiceGraph::reminders() {
+    if (!m_reminders) {
+        m_reminders = std::make_unique<ReminderService>(storage(), timers(),
+                                                        std::function<qint64()>(), &contentBloc());
+        m_reminders->load();
+    }
+    return m_reminders.get();
 }
 
 LocalizationBloc* ServiceGraph::localizationBloc() {

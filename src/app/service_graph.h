@@ -19,6 +19,7 @@ class PlayListBloc;
 class PlayerRepository;
 class PlaylistFlow;
 class PlaylistRepository;
+class ReminderService;
 class SaveFailureNotice;
 class StorageRepository;
 class SystemMediaControls;
@@ -48,6 +49,7 @@ public:
     EpisodsBloc& episodsBloc();
     PlayListBloc& playListBloc();
     GuideFlow* guideFlow() override;
+    ReminderService* reminders() override;
     LocalizationBloc* localizationBloc() override;
     ScreenContext screenContext() override;
     MediaPlayer* makePlayer(QObject* parent) override;
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<PlayListBloc> m_playListBloc;
     std::unique_ptr<LocalizationBloc> m_localizationBloc;
     std::unique_ptr<GuideFlow> m_guideFlow;
+    std::unique_ptr<ReminderService> m_reminders;
     std::unique_ptr<MediaArtCache> m_mediaArt;
     std::unique_ptr<SystemMediaControls> m_mediaControls;
 };

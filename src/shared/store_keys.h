@@ -81,6 +81,10 @@ inline constexpr CoreNumber PIP_POSITION{QLatin1String("pip-position"), 0};
 // The built-in device service's playlists (JSON array) and the last id it gave out.
 inline constexpr CoreText DEVICE_PLAYLISTS{QLatin1String("device-playlists"), {}};
 inline constexpr CoreText DEVICE_PLAYLIST_LAST_ID{QLatin1String("device-playlist-last-id"), {}};
+// Minutes before a programme that its reminder shows: 0, 1, 5 or 10.
+inline constexpr CoreNumber REMINDER_LEAD_MINUTES{QLatin1String("reminder-lead-minutes"), 1};
+// Switch to a reminded programme's channel by itself when the programme starts.
+inline constexpr CoreFlag REMINDER_AUTO_SWITCH{QLatin1String("reminder-auto-switch"), false, false};
 // The programme guide's window around now, in whole days back and ahead, and the most a guide
 // may unpack to, in MB; a guide beyond it is refused.
 inline constexpr CoreNumber GUIDE_DAYS_BACK{QLatin1String("guide-days-back"), 2};
@@ -89,6 +93,8 @@ inline constexpr CoreNumber GUIDE_UNPACKED_LIMIT_MB{QLatin1String("guide-unpacke
 
 inline constexpr PlaylistText SAVED_M3U_DATA{QLatin1String("saved-m3u-data")};
 inline constexpr PlaylistText USER_AGENT{QLatin1String("user-agent")};
+// JSON array of the playlist's reminders: {playlist, channel, name, title, start, stop (UTC s)}.
+inline constexpr PlaylistText REMINDERS{QLatin1String("reminders")};
 // The user's guide sources: a JSON array of {"kind": "address" or "file", "address", "enabled"}.
 inline constexpr PlaylistText GUIDE_USER_SOURCES{QLatin1String("guide-user-sources")};
 // The playlist's own guide addresses the user switched off: a JSON array of addresses.

@@ -18,6 +18,7 @@ class LocalizationBloc;
 class MediaPlayer;
 class PlayerRepository;
 class PlaylistFlow;
+class ReminderService;
 class StorageRepository;
 class SystemMediaControls;
 class UtilRepository;
@@ -48,6 +49,8 @@ public:
     virtual SystemMediaControls* mediaControls() { return nullptr; }
     // The selected playlist's programme guide; none where no guide is read.
     virtual GuideFlow* guideFlow() { return nullptr; }
+    // The selected playlist's reminders; none where no reminder is kept.
+    virtual ReminderService* reminders() { return nullptr; }
     // What the browser calls to open an item: by default the detail screens' opener.
     virtual OpenContent contentOpener();
     // The view model of the screen a pushed request opens (a MovieDetailRequest, a
