@@ -4,6 +4,7 @@
 #include "repositories/guide_store.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
+#include "shared/store_keys.h"
 #include "support/demo_panel_test.h"
 #include "support/image_checks.h"
 #include "support/test_support.h"
@@ -116,6 +117,9 @@ class TestGuideScreen : public test_support::DemoPanelTest {
 private slots:
     void initTestCase() {
         QVERIFY(startDemoPanel(VELMORA_DEV_SERVICES));
+        // A named playlist store, which the guide store sits beside.
+        m_fx = std::make_unique<test_support::MpvAppFixture>(QStringLiteral("guide-screen"));
+        m_fx->storage->set(store_keys::RECENT_PLAYLIST_ID, QStringLiteral("guide-screen"));
         GuideFlow* flow = m_fx->graph->guideFlow();
         m_fx->content->loadContents();
         QTRY_VERIFY_WITH_TIMEOUT(

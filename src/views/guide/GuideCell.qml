@@ -7,7 +7,7 @@ import Velmora
 Rectangle {
     id: cell
     property string title
-    property bool onAir: false
+    property bool airing: false
     property bool past: false
     property bool archive: false
     property bool reminder: false
@@ -16,7 +16,7 @@ Rectangle {
     signal pressed()
 
     color: cell.focused ? AppColors.accent
-         : cell.onAir ? Qt.rgba(1, 0.65, 0.15, 0.28)
+         : cell.airing ? Qt.rgba(1, 0.65, 0.15, 0.28)
          : cell.past ? Qt.rgba(1, 1, 1, 0.04) : Qt.rgba(1, 1, 1, 0.09)
     border.width: 1
     border.color: cell.focused ? "white" : Qt.rgba(0, 0, 0, 0.6)
@@ -59,7 +59,7 @@ Rectangle {
         color: cell.focused ? "#FF3E2723" : cell.past ? Qt.rgba(1, 1, 1, 0.55) : AppColors.text
         font.family: AppFonts.family
         font.pixelSize: 15
-        font.weight: cell.onAir || cell.focused ? Font.DemiBold : Font.Normal
+        font.weight: cell.airing || cell.focused ? Font.DemiBold : Font.Normal
         font.italic: cell.gap
     }
     MouseArea {

@@ -12,12 +12,20 @@ Item {
     property string category
     property string episode
     property string icon
-    property bool onAir: false
+    property bool airing: false
     property bool archive: false
     property bool future: false
     property bool reminder: false
     // A time without a known programme: the title is the channel's name.
     property bool noInfo: false
+
+    function joined(parts: list<string>): string {
+        let text = ""
+        for (const part of parts)
+            if (part !== "")
+                text += (text === "" ? "" : "  ·  ") + part
+        return text
+    }
 
     NetworkImage {
         id: picture
@@ -60,7 +68,7 @@ Item {
                 textFormat: Text.PlainText
                 visible: text !== ""
                 text: panel.noInfo ? qsTrId("guide_no_info")
-                : panel.onAir ? qsTrId("guide_now")
+                : panel.airing ? qsTrId("guide_now")
                 : panel.archive ? qsTrId("catch_up") : ""
                 color: AppColors.hint
                 font: AppFonts.titleMedium
@@ -78,7 +86,7 @@ Item {
             visible: text !== ""
             width: parent.width
             textFormat: Text.PlainText
-            text: [panel.subTitle, panel.episode, panel.category].filter(s => s !== "").join("  ·  ")
+            text: panel.joined([panel.subTitle, panel.episode, panel.category])
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             color: AppColors.hint

@@ -164,7 +164,7 @@ HomePage {
             category: grid.details.category
             episode: grid.details.episode
             icon: grid.details.icon
-            onAir: grid.details.onAir
+            airing: grid.details.onAir
             archive: grid.details.archive
             future: grid.details.future
             reminder: grid.details.reminder
@@ -446,27 +446,31 @@ HomePage {
                 Repeater {
                     model: grid.cells
                     GuideCell {
-                        required property int row
-                        required property real start
-                        required property real stop
-                        required title
-                        required onAir
-                        required past
-                        required archive
-                        required reminder
-                        required focused
-                        required gap
-                        x: page.mirrored ? page.xOf(stop) : page.xOf(start)
-                        y: row * page.rowHeight
-                        width: Math.max(2, (stop - start) * page.pixelsPerSecond)
-                        height: page.rowHeight
+                        id: cellItem
+                        required property var model
+                        readonly property real start: model.start
+                        readonly property real stop: model.stop
+                        readonly property int row: model.row
+                        // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
+                        x: page.mirrored ? page.xOf(stop) : page.xOf(start) // qmllint disable unqualified
+                        y: row * page.rowHeight // qmllint disable unqualified
+                        width: Math.max(2, (stop - start) * page.pixelsPerSecond) // qmllint disable unqualified
+                        height: page.rowHeight // qmllint disable unqualified
+                        title: model.title
+                        airing: model.onAir
+                        past: model.past
+                        archive: model.archive
+                        reminder: model.reminder
+                        focused: model.focused
+                        gap: model.gap
+                        objectName: focused ? "guideFocusedCell" : ""
+                        // A click chooses the cell; a click on the chosen one is Enter.
                         onPressed: {
-                            if (focused) {
-                                grid.activate()
-                            } else {
-                                grid.focusAt(row, Math.max(start, Math.min(stop - 1, page.viewFrom() + 1)))
-                            }
-                            cells.forceActiveFocus()
+                            if (focused)
+                                grid.activate() // qmllint disable unqualified
+                            else
+                                grid.focusAt(row, start) // qmllint disable unqualified
+                            cells.forceActiveFocus() // qmllint disable unqualified
                         }
                     }
                 }
