@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1؛ يُحتفظ بدليل %2</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>القنوات التي لها دليل</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>إخفاء فئات البث المباشر</translation>

@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; справочникът от %2 се запазва</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Днес</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>С програма</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Скриване на категориите на живо</translation>

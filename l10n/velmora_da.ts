@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; guiden fra %2 beholdes</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Med programguide</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Skjul live-kategorier</translation>

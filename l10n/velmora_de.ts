@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; der Programmführer von %2 bleibt erhalten</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Mit Programmführer</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Live-Kategorien ausblenden</translation>

@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1· ο οδηγός της %2 διατηρείται</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Σήμερα</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Με οδηγό προγράμματος</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Απόκρυψη κατηγοριών ζωντανών καναλιών</translation>

@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; the guide of %2 is kept</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>With a guide</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Hide Live Categories</translation>

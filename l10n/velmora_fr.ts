@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1 ; le guide de %2 est conservé</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Aujourd'hui</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Avec un guide</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Masquer les catégories du direct</translation>

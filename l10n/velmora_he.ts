@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; המדריך מ־%2 נשמר</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>היום</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>עם לוח שידורים</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>הסתרת קטגוריות של שידורים חיים</translation>

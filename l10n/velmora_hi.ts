@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; %2 वाली गाइड रखी गई है</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>गाइड वाले चैनल</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>लाइव श्रेणियां छिपाएं</translation>

@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; panduan dari %2 tetap dipakai</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Hari ini</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Dengan panduan</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Sembunyikan Kategori Live</translation>

@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; de gids van %2 blijft behouden</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Met gids</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Livecategorieën verbergen</translation>

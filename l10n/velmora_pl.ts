@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; przewodnik z %2 zostaje zachowany</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Dziś</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Z przewodnikiem</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ukryj kategorie na żywo</translation>

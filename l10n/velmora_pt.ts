@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; mantém-se o guia das %2</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Com guia</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ocultar categorias de canais em direto</translation>

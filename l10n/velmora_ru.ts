@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; телепрограмма от %2 сохранена</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>С телепрограммой</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Скрыть категории ТВ</translation>

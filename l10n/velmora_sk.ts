@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; sprievodca z %2 zostáva</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Dnes</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>S programom</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Skryť kategórie živého vysielania</translation>

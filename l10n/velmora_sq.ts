@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; udhëzuesi i %2 mbahet</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Sot</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Me udhëzues</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Fshih kategoritë e TV-së drejtpërdrejt</translation>

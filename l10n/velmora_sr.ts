@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; водич од %2 је задржан</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Данас</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Са водичем</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Сакриј категорије ТВ канала</translation>

@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; ยังใช้ผังรายการของ %2</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>วันนี้</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>ช่องที่มีผังรายการ</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>ซ่อนหมวดหมู่ช่องสด</translation>

@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; %2 tarihli yayın akışı korunuyor</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>Rehberi olanlar</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Canlı Kategorileri Gizle</translation>

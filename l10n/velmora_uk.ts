@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; телепрограму від %2 збережено</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>Сьогодні</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>З телепрограмою</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Приховати категорії ТБ</translation>

@@ -203,6 +203,14 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1；保留 %2 的节目指南</translation>
     </message>
+    <message id="guide_today">
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message id="guide_with_guide">
+        <source>With a guide</source>
+        <translation>有节目指南</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>隐藏直播分类</translation>

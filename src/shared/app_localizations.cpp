@@ -54,6 +54,8 @@ const QStringList& AppLocalizations::keys() {
         QStringLiteral("guide_progress"),
         QStringLiteral("guide_result"),
         QStringLiteral("guide_result_kept"),
+        QStringLiteral("guide_today"),
+        QStringLiteral("guide_with_guide"),
         QStringLiteral("hide_live_category"),
         QStringLiteral("hide_movie_category"),
         QStringLiteral("hide_password"),

@@ -1,5 +1,22 @@
 #include "guide_cells.h"
 
+#include "models/program_model.h"
+
+namespace {
+
+// Cells compare by place: row, then start, then stop.
+int compare(const GuideCells::Cell& a, const GuideCells::Cell& b) {
+    if (a.row != b.row)
+        return a.row < b.row ? -1 : 1;
+    if (a.start != b.start)
+        return a.start < b.start ? -1 : 1;
+    if (a.stop != b.stop)
+        return a.stop < b.stop ? -1 : 1;
+    return 0;
+}
+
+} // namespace
+
 GuideCells::GuideCells(QObject* parent)
     : QAbstractListModel(parent) {}
 
@@ -48,11 +65,44 @@ QHash<int, QByteArray> GuideCells::roleNames() const {
 }
 
 void GuideCells::setCells(QList<Cell> cells) {
-    const bool countChanges = cells.size() != m_cells.size();
-    beginResetModel();
-    m_cells = std::move(cells);
-    endResetModel();
-    if (countChanges)
+    const qsizetype oldCount = m_cells.size();
+    // A merge of the two sorted lists: runs of old cells the new page lacks go, runs of new
+    // ones come in, and a cell in both keeps its delegate (its texts and marks updated).
+    qsizetype i = 0; // into m_cells, as it changes
+    qsizetype j = 0; // into cells
+    while (i < m_cells.size() || j < cells.size()) {
+        if (j >= cells.size() || (i < m_cells.size() && compare(m_cells[i], cells[j]) < 0)) {
+            qsizetype end = i + 1;
+            while (end < m_cells.size() &&
+                   (j >= cells.size() || compare(m_cells[end], cells[j]) < 0))
+                ++end;
+            beginRemoveRows({}, int(i), int(end - 1));
+            m_cells.remove(i, end - i);
+            endRemoveRows();
+        } else if (i >= m_cells.size() || compare(m_cells[i], cells[j]) > 0) {
+            qsizetype end = j + 1;
+            while (end < cells.size() &&
+                   (i >= m_cells.size() || compare(m_cells[i], cells[end]) > 0))
+                ++end;
+            beginInsertRows({}, int(i), int(i + (end - j) - 1));
+            for (qsizetype k = j; k < end; ++k)
+                m_cells.insert(i + (k - j), std::move(cells[k]));
+            endInsertRows();
+            i += end - j;
+            j = end;
+        } else {
+            const bool sameTitle = m_cells[i].title == cells[j].title;
+            updateCell(int(i), cells[j]);
+            if (!sameTitle) {
+                m_cells[i].title = cells[j].title;
+                emit dataChanged(index(int(i)), index(int(i)), {TitleRole, GapRole});
+            }
+            m_cells[i].programme = std::move(cells[j].programme);
+            ++i;
+            ++j;
+        }
+    }
+    if (m_cells.size() != oldCount)
         emit countChanged();
 }
 

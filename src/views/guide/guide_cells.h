@@ -56,7 +56,8 @@ public:
     int count() const { return int(m_cells.size()); }
     const Cell& at(int index) const { return m_cells.at(index); }
     const QList<Cell>& all() const { return m_cells; }
-    // Replaces every cell (a viewport moved past its margin, a new guide).
+    // Takes the cells of a new page (sorted by row, then start): the cells both pages hold
+    // stay, so that a scroll rebuilds only the cells that came into the page.
     void setCells(QList<Cell> cells);
     // Changes the marks of cells in place (now moved, focus moved, reminders changed).
     void updateCell(int index, const Cell& cell);

@@ -48,6 +48,8 @@ class GuideGridModel : public QObject {
     Q_PROPERTY(GuideCellDetails details READ details NOTIFY focusChanged)
     Q_PROPERTY(QString timeFormat READ timeFormat NOTIFY timeFormatChanged)
     Q_PROPERTY(bool hasGuide READ hasGuide NOTIFY windowChanged)
+    // The channel the preview plays: Enter on its programme on air goes full screen.
+    Q_PROPERTY(QString playingKey READ playingKey WRITE setPlayingKey NOTIFY playingKeyChanged)
 public:
     // The rows and seconds read beyond each side of the viewport, so that a scroll within
     // them reads nothing.
@@ -89,7 +91,9 @@ public:
     QString focusKey() const;
     GuideCellDetails details() const;
     QString timeFormat() const;
-    bool hasGuide() const;
+    bool hasGuide() const { return m_hasGuide; }
+    QString playingKey() const { return m_playingKey; }
+    void setPlayingKey(const QString& key);
 
     // The rows and times QML shows; cells are read again once it leaves the margins.
     Q_INVOKABLE void setViewport(int firstRow, int lastRow, qint64 from, qint64 to);
@@ -125,6 +129,7 @@ signals:
     void nowChanged();
     void focusChanged();
     void timeFormatChanged();
+    void playingKeyChanged();
     // The preview switches to the channel (its PIN was given when it asks for one).
     void playRequested(const QString& channelKey);
     void fullScreenRequested(const QString& channelKey);
@@ -158,6 +163,8 @@ private:
     void ensureFocusRead();
     void tick();
     void openChannel(int row, std::function<void()> open);
+    const GuideFilters::Filter* currentFilter() const;
+    bool filterUnlocksAdult() const;
 
     StorageRepository& m_storage;
     UtilRepository& m_util;
@@ -183,4 +190,9 @@ private:
     QString m_playingKey;     // what the last on-air Enter started
     QSet<QString> m_unlocked; // adult channels opened with the PIN while the guide is open
     int m_tickTimer = 0;
+    bool m_hasGuide = false;
+    bool m_filterUnlocked = false; // the chosen adult category was opened with the PIN
+    // What the rows were built from.
+    ChannelList m_usedChannels;
+    CategoryList m_usedCategories;
 };
