@@ -118,12 +118,14 @@ private slots:
     void initTestCase() {
         QVERIFY(startDemoPanel(VELMORA_DEV_SERVICES));
         // A named playlist store, which the guide store sits beside.
+        // The old one goes first: a fixture's end clears the services view models reach.
+        m_fx.reset();
         m_fx = std::make_unique<test_support::MpvAppFixture>(QStringLiteral("guide-screen"));
         m_fx->storage->set(store_keys::RECENT_PLAYLIST_ID, QStringLiteral("guide-screen"));
         GuideFlow* flow = m_fx->graph->guideFlow();
-        m_fx->content->loadContents();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !m_fx->content->loading() && !m_fx->content->state().channels.isEmpty(), 30000);
+        QVERIFY(m_services.signInToDemoPanel());
+        QVERIFY(m_fx->loadPanel(m_base + "/player_api.php?username=demo&password=demo"));
+        QVERIFY(!m_fx->content->state().channels.isEmpty());
         // The demo panel's guide read into the playlist's guide store.
         QTRY_VERIFY_WITH_TIMEOUT(!flow->busy() && flow->store() &&
                                      flow->store()->hasGuide(QStringLiteral("101")),
@@ -292,9 +294,21 @@ private slots:
         saveShot("past");
         key(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(m_navigator.currentScreen() == "ChannelPlayerScreen", 5000);
-        MpvVideoItem* v = qobject_cast<MpvVideoItem*>(item("video"));
-        QVERIFY(v && v->player());
-        QTRY_VERIFY_WITH_TIMEOUT(v->player()->currentUrl().contains("timeshift"), 20000);
+        // The pushed player's video, over the guide page (whose preview is paused beneath).
+        MpvVideoItem* v = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (QQuickItem* each : test_support::findItems(root(), "video")) {
+                    auto* candidate = qobject_cast<MpvVideoItem*>(each);
+                    if (candidate && candidate->player() &&
+                        candidate->player()->currentUrl().contains("timeshift"))
+                        v = candidate;
+                }
+                return v != nullptr;
+            }(),
+            20000);
+        QVERIFY(v != video());
+        QTRY_VERIFY(!video()->player()->isPlaying());
         const QString address = v->player()->currentUrl();
         QVERIFY2(address.contains("&stream=101&"), qPrintable(address));
         QVERIFY2(address.contains(QString("&duration=%1").arg((stop - start) / 60)),
@@ -329,7 +343,8 @@ private slots:
         QVERIFY(shown.ready());
         const bool rtl = shown.rightToLeft();
         QVERIFY(openGuideByKeys());
-        key(Qt::Key_Right);
+        // Towards later times: Left in Arabic.
+        key(rtl ? Qt::Key_Left : Qt::Key_Right);
         QTest::qWait(300);
         QQuickItem* column = item("guideChannels");
         QQuickItem* cells = item("guideCells");

@@ -13,6 +13,9 @@ Rectangle {
     property bool reminder: false
     property bool focused: false
     property bool gap: false
+    // How far the view's start side lies inside the cell: a programme begun before the view
+    // shows its title from there on.
+    property real hiddenStart: 0
     signal pressed()
 
     color: cell.focused ? AppColors.accent
@@ -47,7 +50,7 @@ Rectangle {
     }
     Text {
         anchors.left: parent.left
-        anchors.leftMargin: 8
+        anchors.leftMargin: 8 + Math.max(0, Math.min(cell.hiddenStart, cell.width - 60))
         anchors.right: marks.left
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter

@@ -25,7 +25,7 @@ HomePage {
     // The first second in view at the start side, kept across a change of the window.
     property real shownFrom: 0
     // The hours the hour strip offers.
-    readonly property var hours: [0, 3, 6, 9, 12, 15, 18, 20, 21, 23]
+    readonly property var hours: [0, 3, 6, 9, 12, 15, 18, 21]
 
     GuideGridModel {
         id: grid
@@ -463,6 +463,7 @@ HomePage {
                         reminder: model.reminder
                         focused: model.focused
                         gap: model.gap
+                        hiddenStart: page.mirrored ? x + width - flick.contentX - flick.width : flick.contentX - x // qmllint disable unqualified
                         objectName: focused ? "guideFocusedCell" : ""
                         // A click chooses the cell; a click on the chosen one is Enter.
                         onPressed: {
