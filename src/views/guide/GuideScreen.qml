@@ -20,12 +20,22 @@ HomePage {
     readonly property real pixelsPerSecond: halfHourWidth / 1800
     readonly property int rowHeight: 54
     readonly property int columnWidth: Math.min(260, Math.max(180, width * 0.18))
-    readonly property real contentWidthPx: Math.max(0, (grid.windowEnd - grid.windowStart) * pixelsPerSecond)
+    readonly property real contentWidthPx: Math.max(0, (page.axisEnd - page.axisStart) * pixelsPerSecond)
     readonly property int pageRows: Math.max(1, Math.floor(flick.height / rowHeight))
     // The first second in view at the start side, kept across a change of the window.
     property real shownFrom: 0
     // The hours the hour strip offers.
     readonly property var hours: [0, 3, 6, 9, 12, 15, 18, 21]
+
+    // The model's times as numbers: the engine reads qint64 so, Qt 6.4's qmllint not at all.
+    // qmllint disable type
+    readonly property real axisStart: grid.windowStart
+    readonly property real axisEnd: grid.windowEnd
+    readonly property real nowTime: grid.now
+    readonly property real cursorStart: grid.focusStart
+    readonly property real cursorStop: grid.focusStop
+    readonly property real cursorTime: grid.focusTime
+    // qmllint enable type
 
     GuideGridModel {
         id: grid
@@ -46,18 +56,22 @@ HomePage {
         }
     }
 
+    // Read straight from the model: handlers may run before the number bindings follow.
+    // qmllint disable type
     // Offset of a time from the axis' start, as if read left to right.
     function offsetOf(t) { return (t - grid.windowStart) * pixelsPerSecond }
+    function axisWidth() { return Math.max(0, (grid.windowEnd - grid.windowStart) * pixelsPerSecond) }
     // Where a time is in the content, the axis mirrored for right-to-left.
-    function xOf(t) { return mirrored ? contentWidthPx - offsetOf(t) : offsetOf(t) }
+    function xOf(t) { return mirrored ? axisWidth() - offsetOf(t) : offsetOf(t) }
     function viewFrom() {
-        const offset = mirrored ? contentWidthPx - flick.contentX - flick.width : flick.contentX
+        const offset = mirrored ? axisWidth() - flick.contentX - flick.width : flick.contentX
         return grid.windowStart + offset / pixelsPerSecond
     }
     function viewTo() { return viewFrom() + flick.width / pixelsPerSecond }
     function showFrom(t) {
-        const offset = Math.max(0, Math.min(offsetOf(t), contentWidthPx - flick.width))
-        flick.contentX = mirrored ? contentWidthPx - offset - flick.width : offset
+        const width = axisWidth()
+        const offset = Math.max(0, Math.min(offsetOf(t), width - flick.width))
+        flick.contentX = mirrored ? width - offset - flick.width : offset
         reportLater()
     }
     function showRow(row) {
@@ -87,7 +101,12 @@ HomePage {
         grid.setViewport(first, last, Math.floor(shownFrom), Math.ceil(viewTo()))
     }
     // One report per turn of the event loop, however many moves came in it.
-    function reportLater() { Qt.callLater(page.reportViewport) }
+    function reportLater() { reportTimer.start() }
+    Timer {
+        id: reportTimer
+        interval: 0
+        onTriggered: page.reportViewport()
+    }
     function goNow() {
         grid.goNow()
         showFrom(grid.now - 1800)
@@ -109,6 +128,7 @@ HomePage {
         keepFocusInView()
         cells.forceActiveFocus()
     }
+    // qmllint enable type
 
     // The top band: the preview at the start side, the details beside it.
     Item {
@@ -256,7 +276,7 @@ HomePage {
     function dayStart() {
         if (chosenDay > 0)
             return chosenDay
-        const d = new Date(grid.now * 1000)
+        const d = new Date(page.nowTime * 1000)
         d.setHours(0, 0, 0, 0)
         return d.getTime() / 1000
     }
@@ -292,6 +312,7 @@ HomePage {
             anchors.top: parent.top
             height: 30
             clip: true
+            // qmllint disable unqualified
             Repeater {
                 model: Math.ceil(axis.width / page.halfHourWidth) + 2
                 Item {
@@ -318,6 +339,7 @@ HomePage {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
 
         // The channels, fixed at the start side, following the grid's vertical position.
@@ -333,6 +355,7 @@ HomePage {
             reuseItems: true
             model: grid.rows
             contentY: flick.contentY
+            // qmllint disable unqualified
             delegate: Rectangle {
                 id: channelRow
                 required property int index
@@ -385,11 +408,12 @@ HomePage {
                 MouseArea {
                     anchors.fill: parent
                     onClicked: {
-                        grid.focusAt(channelRow.index, grid.focusTime)
+                        grid.focusAt(channelRow.index, page.cursorTime)
                         cells.forceActiveFocus()
                     }
                 }
             }
+            // qmllint enable unqualified
         }
 
         // The programmes. Keys go to the model, which moves the cursor; the view follows it.
@@ -443,6 +467,8 @@ HomePage {
                 onWidthChanged: page.reportLater()
                 onHeightChanged: page.reportLater()
 
+                // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
+                // qmllint disable unqualified
                 Repeater {
                     model: grid.cells
                     GuideCell {
@@ -451,11 +477,10 @@ HomePage {
                         readonly property real start: model.start
                         readonly property real stop: model.stop
                         readonly property int row: model.row
-                        // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
-                        x: page.mirrored ? page.xOf(stop) : page.xOf(start) // qmllint disable unqualified
-                        y: row * page.rowHeight // qmllint disable unqualified
-                        width: Math.max(2, (stop - start) * page.pixelsPerSecond) // qmllint disable unqualified
-                        height: page.rowHeight // qmllint disable unqualified
+                        x: page.mirrored ? page.xOf(stop) : page.xOf(start)
+                        y: row * page.rowHeight
+                        width: Math.max(2, (stop - start) * page.pixelsPerSecond)
+                        height: page.rowHeight
                         title: model.title
                         airing: model.onAir
                         past: model.past
@@ -463,18 +488,19 @@ HomePage {
                         reminder: model.reminder
                         focused: model.focused
                         gap: model.gap
-                        hiddenStart: page.mirrored ? x + width - flick.contentX - flick.width : flick.contentX - x // qmllint disable unqualified
+                        hiddenStart: page.mirrored ? x + width - flick.contentX - flick.width : flick.contentX - x
                         objectName: focused ? "guideFocusedCell" : ""
                         // A click chooses the cell; a click on the chosen one is Enter.
                         onPressed: {
                             if (focused)
-                                grid.activate() // qmllint disable unqualified
+                                grid.activate()
                             else
-                                grid.focusAt(row, start) // qmllint disable unqualified
-                            cells.forceActiveFocus() // qmllint disable unqualified
+                                grid.focusAt(row, start)
+                            cells.forceActiveFocus()
                         }
                     }
                 }
+                // qmllint enable unqualified
             }
             // The wheel: vertical through the channels, Shift or a sideways wheel through time.
             MouseArea {
@@ -495,7 +521,7 @@ HomePage {
             // The current time, moved when the model's clock moves.
             Rectangle {
                 objectName: "guideNowLine"
-                readonly property real at: page.xOf(grid.now) - flick.contentX
+                readonly property real at: page.xOf(page.nowTime) - flick.contentX
                 visible: at >= 0 && at <= cells.width
                 x: at - 1
                 width: 2

@@ -20,18 +20,25 @@ ListView {
     highlightFollowsCurrentItem: false
     keyNavigationEnabled: true
     onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
-    Keys.onReturnPressed: if (currentItem) currentItem.choose()
-    Keys.onEnterPressed: if (currentItem) currentItem.choose()
+    // What the current entry reports when chosen.
+    property var currentValue
+    Keys.onReturnPressed: if (currentIndex >= 0) chosen(currentIndex, currentValue)
+    Keys.onEnterPressed: if (currentIndex >= 0) chosen(currentIndex, currentValue)
 
+    // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
+    // qmllint disable unqualified
     delegate: Rectangle {
         id: chip
         required property int index
         required property var model
         objectName: strip.objectName + "Item" + index
         readonly property bool cursor: ListView.isCurrentItem && strip.activeFocus
+        readonly property var value: strip.valueRole === "" ? undefined : chip.model[strip.valueRole]
+        ListView.onIsCurrentItemChanged: if (ListView.isCurrentItem) strip.currentValue = value
         function choose() {
             strip.currentIndex = chip.index
-            strip.chosen(chip.index, strip.valueRole === "" ? undefined : chip.model[strip.valueRole])
+            strip.currentValue = chip.value
+            strip.chosen(chip.index, chip.value)
         }
         width: chipText.implicitWidth + 28
         height: strip.height
@@ -53,4 +60,5 @@ ListView {
             onClicked: chip.choose()
         }
     }
+    // qmllint enable unqualified
 }
