@@ -89,7 +89,9 @@ class TestGuideScreen : public test_support::DemoPanelTest {
     }
     // The video area lit and coloured (the test sources), playing an address with `part`.
     bool showsPicture(const QString& part, const QString& saveAs) {
-        MpvVideoItem* v = video();
+        return showsPicture(video(), part, saveAs);
+    }
+    bool showsPicture(MpvVideoItem* v, const QString& part, const QString& saveAs) {
         if (!v || !v->player())
             return false;
         if (!QTest::qWaitFor(
@@ -316,10 +318,7 @@ private slots:
         QVERIFY2(address.contains(
                      "&start=" + QDateTime::fromSecsSinceEpoch(start).toString("yyyy-MM-dd:HH-mm")),
                  qPrintable(address));
-        QTest::qWait(1500);
-        const QImage image = m_window->grabWindow();
-        image.save(QDir::current().filePath("guide_catchup_playing.png"));
-        QVERIFY(measure(image, image.rect()).litShare > 0.3);
+        QVERIFY(showsPicture(v, "timeshift", "guide_catchup_playing.png"));
         key(Qt::Key_Escape);
         QTRY_VERIFY(item("yesButton"));
         click(item("yesButton"));
