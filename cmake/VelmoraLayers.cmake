@@ -60,6 +60,8 @@ set(VELMORA_DATA_SOURCES
     src/platform/byte_budget.h
     src/platform/clipboard.cpp
     src/platform/clipboard.h
+    src/platform/desktop_notifier.cpp
+    src/platform/desktop_notifier.h
     src/platform/device_identity.cpp
     src/platform/device_identity.h
     src/platform/http_client.cpp
@@ -286,6 +288,8 @@ set(VELMORA_UI_SOURCES
     src/views/lists/record_list_model.cpp
     src/views/lists/record_list_model.h
     src/views/lists/record_role.h
+    src/views/lists/reminder_list_model.cpp
+    src/views/lists/reminder_list_model.h
     src/views/lists/season_list_model.cpp
     src/views/lists/season_list_model.h
     src/views/navigation/catch_up_request.h
@@ -346,6 +350,10 @@ set(VELMORA_UI_SOURCES
     src/views/widgets/app_util.h
     src/views/widgets/edit_playlist_model.cpp
     src/views/widgets/edit_playlist_model.h
+    src/views/widgets/programme_reminders.cpp
+    src/views/widgets/programme_reminders.h
+    src/views/widgets/reminder_notice_model.cpp
+    src/views/widgets/reminder_notice_model.h
     src/views/widgets/set_subtitle_model.cpp
     src/views/widgets/set_subtitle_model.h
 )
@@ -425,6 +433,7 @@ set(VELMORA_QML
     src/views/settings/ColorWheel.qml
     src/views/settings/ColorWheelPicker.qml
     src/views/settings/LockCategoryListWidget.qml
+    src/views/settings/RemindersWidget.qml
     src/views/settings/SettingBtn.qml
     src/views/settings/SettingLockWidget.qml
     src/views/settings/SettingScreen.qml
@@ -441,6 +450,7 @@ set(VELMORA_QML
     src/views/widgets/MessageWidget.qml
     src/views/widgets/OrderByBtn.qml
     src/views/widgets/PinCodeWidget.qml
+    src/views/widgets/ReminderNotices.qml
     src/views/widgets/SearchView.qml
     src/views/widgets/SetSubtitleWidget.qml
 )

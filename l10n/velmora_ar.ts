@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>لا توجد قائمة تشغيل بعد. أضف عنوان قائمة التشغيل أو بيانات دخول Xtream للبدء بالمشاهدة.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>لا توجد تذكيرات</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>تعذّر فتح جهاز الصوت: يستمر التشغيل بدون صوت.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>جارٍ تحديث قوائم قائمة التشغيل. تبقى القوائم المحفوظة إلى أن تصل قوائم جديدة كاملة.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>عند بدايته</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>الانتقال إلى القناة عند بدء البرنامج</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>ذكّرني</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>قبل %1 دقيقة</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 في %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>إزالة التذكير</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>تعيين تذكير</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>انتقال</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>التذكيرات</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Все още няма плейлист. Добавете адреса на своя плейлист или своя вход за Xtream, за да започнете.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Няма напомняния</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Не можа да се отвори звуково устройство: възпроизвеждане без звук.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Списъците на плейлистата се обновяват. Запазените списъци остават, докато не пристигнат пълни нови.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>Когато започне</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Превключване към канала, когато предаването започне</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Затвори</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Напомни ми</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 мин. преди</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 в %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Премахни напомнянето</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Задай напомняне</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Превключи</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Напомняния</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

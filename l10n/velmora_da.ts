@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Ingen playliste endnu. Tilføj din playlistes adresse eller dit Xtream-login for at begynde at se.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Ingen påmindelser</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Ingen lydenhed kunne åbnes: afspiller uden lyd.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Playlistens lister opdateres. De gemte lister bliver, indtil fuldstændige nye er hentet.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>Når det starter</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Skift til kanalen, når programmet starter</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Afvis</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Påmind mig</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 min. før</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 kl. %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Fjern påmindelse</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Sæt påmindelse</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Skift</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Påmindelser</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

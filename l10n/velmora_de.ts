@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Noch keine Playlist. Fügen Sie die Adresse Ihrer Playlist oder Ihre Xtream-Anmeldung hinzu, um loszulegen.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Keine Erinnerungen</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Es konnte kein Audiogerät geöffnet werden: Wiedergabe ohne Ton.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Die Listen der Playlist werden aktualisiert. Die gespeicherten Listen bleiben, bis vollständige neue da sind.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>Zu Beginn</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Zum Sender wechseln, wenn die Sendung beginnt</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Erinnern</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 Min. vorher</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Erinnerung entfernen</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Erinnerung setzen</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Umschalten</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

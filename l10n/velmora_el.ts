@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Δεν υπάρχει ακόμη λίστα αναπαραγωγής. Προσθέστε τη διεύθυνση της λίστας σας ή τα στοιχεία σύνδεσης Xtream για να ξεκινήσετε.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Δεν υπάρχουν υπενθυμίσεις</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Δεν ήταν δυνατό να ανοίξει συσκευή ήχου: αναπαραγωγή χωρίς ήχο.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Γίνεται ανανέωση των λιστών της λίστας αναπαραγωγής. Οι αποθηκευμένες λίστες μένουν μέχρι να έρθουν πλήρεις νέες.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>Όταν ξεκινά</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Μετάβαση στο κανάλι όταν ξεκινά το πρόγραμμα</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Απόρριψη</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Υπενθύμιση</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 λεπτά πριν</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 στις %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Κατάργηση υπενθύμισης</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Ορισμός υπενθύμισης</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Μετάβαση</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Υπενθυμίσεις</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>No playlist yet. Add your playlist address or your Xtream login to start watching.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>No reminders set</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>No sound device could be opened: playing without sound.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>When it starts</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Switch to the channel when the programme starts</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Remind me</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 min before</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 at %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Remove reminder</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Set reminder</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Reminders</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

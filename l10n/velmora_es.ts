@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Todavía no hay ninguna lista. Añade la dirección de tu lista o tu acceso Xtream para empezar a ver.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>No hay recordatorios</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>No se pudo abrir ningún dispositivo de sonido: se reproduce sin sonido.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Actualizando las listas de la lista de reproducción. Las listas guardadas se mantienen hasta que lleguen otras nuevas completas.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>Al empezar</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Cambiar al canal cuando empiece el programa</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Recordarme</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 min antes</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Quitar recordatorio</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Crear recordatorio</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Recordatorios</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Aucune playlist pour l’instant. Ajoutez l’adresse de votre playlist ou votre identifiant Xtream pour commencer.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Aucun rappel</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Aucun périphérique audio n’a pu être ouvert : lecture sans son.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Actualisation des listes de la playlist. Les listes enregistrées restent jusqu'à l'arrivée de nouvelles listes complètes.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>Au début</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Passer à la chaîne quand le programme commence</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Me rappeler</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 min avant</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Supprimer le rappel</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Créer un rappel</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Regarder</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Rappels</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

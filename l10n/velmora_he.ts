@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>עדיין אין רשימת השמעה. הוסיפו את כתובת רשימת ההשמעה או את פרטי הכניסה ל-Xtream כדי להתחיל לצפות.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>אין תזכורות</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>לא ניתן היה לפתוח התקן שמע: מנגן ללא קול.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>מרענן את רשימות הפלייליסט. הרשימות השמורות נשארות עד שיגיעו רשימות חדשות שלמות.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>כשהתוכנית מתחילה</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>לעבור לערוץ כשהתוכנית מתחילה</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>סגירה</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>להזכיר לי</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 דקות לפני</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 בשעה %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>הסרת תזכורת</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>הגדרת תזכורת</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>מעבר</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>תזכורות</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>अभी कोई प्लेलिस्ट नहीं है। देखना शुरू करने के लिए अपनी प्लेलिस्ट का पता या अपना Xtream लॉगिन जोड़ें।</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>कोई रिमाइंडर नहीं</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>कोई ध्वनि उपकरण नहीं खोला जा सका: बिना आवाज़ के चल रहा है।</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>प्लेलिस्ट की सूचियाँ ताज़ा की जा रही हैं। पूरी नई सूचियाँ आने तक सहेजी गई सूचियाँ बनी रहती हैं।</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>शुरू होने पर</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>कार्यक्रम शुरू होने पर चैनल पर जाएँ</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>खारिज करें</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>मुझे याद दिलाएँ</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 मिनट पहले</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1, %2 बजे</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>रिमाइंडर हटाएँ</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>रिमाइंडर सेट करें</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>बदलें</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>रिमाइंडर</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

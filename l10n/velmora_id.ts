@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Belum ada playlist. Tambahkan alamat playlist atau login Xtream Anda untuk mulai menonton.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Tidak ada pengingat</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Tidak ada perangkat suara yang dapat dibuka: diputar tanpa suara.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Memperbarui daftar playlist. Daftar yang tersimpan tetap ada sampai daftar baru yang lengkap tiba.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>Saat dimulai</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Pindah ke saluran saat acara dimulai</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Tutup</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Ingatkan saya</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 menit sebelumnya</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 pukul %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Hapus pengingat</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Pasang pengingat</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Pindah</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Pengingat</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

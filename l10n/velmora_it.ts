@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Ancora nessuna playlist. Aggiungi l’indirizzo della tua playlist o il tuo accesso Xtream per iniziare a guardare.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Nessun promemoria</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Impossibile aprire un dispositivo audio: riproduzione senza audio.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Aggiornamento degli elenchi della playlist. Gli elenchi salvati restano finché non arrivano quelli nuovi completi.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>All'inizio</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Passa al canale quando inizia il programma</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Ignora</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Ricordamelo</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 min prima</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 alle %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Rimuovi promemoria</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Imposta promemoria</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Passa</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Promemoria</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

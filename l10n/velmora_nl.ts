@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Nog geen afspeellijst. Voeg het adres van je afspeellijst of je Xtream-login toe om te beginnen met kijken.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Geen herinneringen</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Er kon geen geluidsapparaat worden geopend: afspelen zonder geluid.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>De lijsten van de afspeellijst worden vernieuwd. De opgeslagen lijsten blijven tot er volledige nieuwe zijn.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>Bij de start</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Naar de zender overschakelen wanneer het programma begint</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Herinner me</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 min. vooraf</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 om %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Herinnering verwijderen</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Herinnering instellen</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Overschakelen</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Herinneringen</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Nie ma jeszcze playlisty. Dodaj adres swojej playlisty lub dane logowania Xtream, aby zacząć oglądać.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Brak przypomnień</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Nie można otworzyć urządzenia dźwiękowego: odtwarzanie bez dźwięku.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Odświeżanie list playlisty. Zapisane listy pozostają, dopóki nie nadejdą pełne nowe.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>W chwili rozpoczęcia</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Przełącz na kanał, gdy program się zacznie</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Przypomnij mi</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 min wcześniej</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Usuń przypomnienie</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Ustaw przypomnienie</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Przełącz</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Przypomnienia</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Ainda não há lista de reprodução. Adicione o endereço da sua lista ou o seu acesso Xtream para começar a ver.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Sem lembretes</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Não foi possível abrir um dispositivo de som: a reproduzir sem som.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>A atualizar as listas da lista de reprodução. As listas guardadas mantêm-se até chegarem listas novas completas.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>Quando começar</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Mudar para o canal quando o programa começar</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Lembrar-me</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 min antes</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 às %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Remover lembrete</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Definir lembrete</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Mudar</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Lembretes</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

@@ -155,6 +155,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Ainda não há playlist. Adicione o endereço da sua playlist ou o seu login Xtream para começar a assistir.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Nenhum lembrete</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Não foi possível abrir um dispositivo de som: reproduzindo sem som.</translation>
@@ -258,6 +262,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Atualizando as listas da playlist. As listas salvas continuam até chegarem listas novas completas.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>Quando começar</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Mudar para o canal quando o programa começar</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Me lembrar</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 min antes</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 às %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Remover lembrete</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Criar lembrete</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Mudar</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Lembretes</translation>
     </message>
     <message id="resume_to_watch">
         <source>Resume to Watch</source>

@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Плейлистов пока нет. Добавьте адрес своего плейлиста или данные входа Xtream, чтобы начать просмотр.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Напоминаний нет</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Не удалось открыть звуковое устройство: воспроизведение без звука.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Списки плейлиста обновляются. Сохранённые списки остаются, пока не придут полные новые.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>В начале</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Переключаться на канал, когда начнётся передача</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Напомнить</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>За %1 мин</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 в %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Удалить напоминание</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Напомнить о передаче</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Переключить</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Напоминания</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Zatiaľ nemáte žiadny playlist. Pridajte adresu svojho playlistu alebo prihlásenie Xtream a začnite sledovať.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Žiadne pripomienky</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Nepodarilo sa otvoriť zvukové zariadenie: prehráva sa bez zvuku.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Zoznamy playlistu sa obnovujú. Uložené zoznamy zostanú, kým neprídu úplné nové.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>Na začiatku</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Prepnúť na kanál, keď sa relácia začne</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Pripomenúť</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 min vopred</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Odstrániť pripomienku</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Nastaviť pripomienku</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Prepnúť</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Pripomienky</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Ende nuk ka listë luajtjeje. Shtoni adresën e listës suaj ose hyrjen tuaj Xtream për të filluar shikimin.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Nuk ka kujtesa</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Nuk u hap dot asnjë pajisje zëri: po luhet pa zë.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Po rifreskohen listat e listës së luajtjes. Listat e ruajtura mbeten derisa të vijnë lista të reja të plota.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>Kur fillon</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Kalo te kanali kur fillon programi</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Hidhe poshtë</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Më kujto</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 min më parë</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 në %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Hiq kujtesën</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Vendos kujtesë</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Kalo</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Kujtesat</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

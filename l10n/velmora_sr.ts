@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Још нема плејлисте. Додајте адресу своје плејлисте или своју Xtream пријаву да бисте почели да гледате.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Нема подсетника</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Није могуће отворити звучни уређај: репродукција без звука.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Листе плејлисте се освежавају. Сачуване листе остају док не стигну потпуне нове.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>Када почне</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Пребаци на канал када емисија почне</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Одбаци</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Подсети ме</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 мин раније</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 у %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Уклони подсетник</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Постави подсетник</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Пребаци</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Подсетници</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Ingen spellista ännu. Lägg till din spellistas adress eller din Xtream-inloggning för att börja titta.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Inga påminnelser</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Ingen ljudenhet kunde öppnas: spelar upp utan ljud.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Spellistans listor uppdateras. De sparade listorna finns kvar tills kompletta nya har kommit.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>När det börjar</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Byt till kanalen när programmet börjar</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Stäng</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Påminn mig</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 min före</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 kl. %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Ta bort påminnelse</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Ställ in påminnelse</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Byt</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Påminnelser</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>ยังไม่มีเพลย์ลิสต์ เพิ่มที่อยู่เพลย์ลิสต์หรือข้อมูลเข้าสู่ระบบ Xtream ของคุณเพื่อเริ่มรับชม</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>ไม่มีการแจ้งเตือน</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>ไม่สามารถเปิดอุปกรณ์เสียงได้: กำลังเล่นโดยไม่มีเสียง</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>กำลังรีเฟรชรายการของเพลย์ลิสต์ รายการที่บันทึกไว้จะยังอยู่จนกว่ารายการใหม่ที่สมบูรณ์จะมาถึง</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>เมื่อเริ่ม</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>เปลี่ยนไปที่ช่องเมื่อรายการเริ่ม</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>เตือนฉัน</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>ก่อน %1 นาที</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 เวลา %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>ลบการแจ้งเตือน</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>ตั้งการแจ้งเตือน</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>เปลี่ยนช่อง</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>การแจ้งเตือน</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Henüz çalma listesi yok. İzlemeye başlamak için çalma listenizin adresini veya Xtream girişinizi ekleyin.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Hatırlatıcı yok</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Hiçbir ses aygıtı açılamadı: ses olmadan oynatılıyor.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Oynatma listesinin listeleri yenileniyor. Kayıtlı listeler, eksiksiz yenileri gelene kadar kalır.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>Başladığında</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Program başladığında kanala geç</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Kapat</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Bana hatırlat</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>%1 dk önce</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Hatırlatıcıyı kaldır</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Hatırlatıcı kur</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Geç</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Hatırlatıcılar</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

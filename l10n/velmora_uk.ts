@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>Плейлистів ще немає. Додайте адресу свого плейлиста або дані входу Xtream, щоб почати перегляд.</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>Нагадувань немає</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>Не вдалося відкрити звуковий пристрій: відтворення без звуку.</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>Списки плейлиста оновлюються. Збережені списки лишаються, доки не надійдуть повні нові.</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>На початку</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>Перемикатися на канал, коли почнеться передача</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Закрити</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>Нагадати</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>За %1 хв</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 о %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>Видалити нагадування</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>Нагадати про передачу</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Перемкнути</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>Нагадування</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

@@ -319,6 +319,10 @@
         <source>No playlist yet. Add your playlist address or your Xtream login to start watching.</source>
         <translation>还没有播放列表。添加您的播放列表地址或 Xtream 登录信息即可开始观看。</translation>
     </message>
+    <message id="no_reminders">
+        <source>No reminders set</source>
+        <translation>没有提醒</translation>
+    </message>
     <message id="no_sound_device">
         <source>No sound device could be opened: playing without sound.</source>
         <translation>无法打开任何声音设备：正在无声播放。</translation>
@@ -498,6 +502,46 @@
     <message id="reload_waiting">
         <source>Refreshing the playlist's lists. The stored lists stay until complete new ones arrive.</source>
         <translation>正在刷新播放列表的列表。在完整的新列表到达之前，已保存的列表会保留。</translation>
+    </message>
+    <message id="reminder_at_start">
+        <source>When it starts</source>
+        <translation>开始时</translation>
+    </message>
+    <message id="reminder_auto_switch">
+        <source>Switch to the channel when the programme starts</source>
+        <translation>节目开始时切换到该频道</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>忽略</translation>
+    </message>
+    <message id="reminder_lead">
+        <source>Remind me</source>
+        <translation>提醒我</translation>
+    </message>
+    <message id="reminder_minutes_before">
+        <source>%1 min before</source>
+        <translation>提前 %1 分钟</translation>
+    </message>
+    <message id="reminder_on_channel">
+        <source>%1 at %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message id="reminder_remove">
+        <source>Remove reminder</source>
+        <translation>删除提醒</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Set reminder</source>
+        <translation>设置提醒</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>切换</translation>
+    </message>
+    <message id="reminders">
+        <source>Reminders</source>
+        <translation>提醒</translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>

@@ -8,6 +8,7 @@
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
 #include "blocs/guide/guide_flow.h"
+#include "blocs/guide/reminder_service.h"
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/player/player_status.h"
 #include "blocs/playlist/play_list_bloc.h"
@@ -33,6 +34,13 @@ struct GuideFlowForeign {
     Q_GADGET
     QML_FOREIGN(GuideFlow)
     QML_NAMED_ELEMENT(GuideFlow)
+    QML_UNCREATABLE("owned by the application root")
+};
+
+struct ReminderServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(ReminderService)
+    QML_NAMED_ELEMENT(ReminderService)
     QML_UNCREATABLE("owned by the application root")
 };
 

@@ -36,6 +36,7 @@ const QList<Entry>& entries() {
         entry("widgets", "MessageWidget"),
         entry("widgets", "SetSubtitleWidget"),
         entry("settings", "CheckListWidget"),
+        entry("settings", "RemindersWidget"),
         entry("settings", "LockCategoryListWidget"),
         entry("settings", "SettingLockWidget"),
         entry("settings", "SubtitleSettingsWidget"),

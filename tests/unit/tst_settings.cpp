@@ -147,7 +147,7 @@ private slots:
         }
         m_page->handleKey(Qt::Key_Down);
         m_page->handleKey(Qt::Key_Tab);
-        QCOMPARE(m_page->highlightedIndex(), 11);
+        QCOMPARE(m_page->highlightedIndex(), SettingScreenModel::BUTTON_COUNT - 1);
         m_page->setHighlightedIndex(-1);
         QVERIFY(m_page->handleKey(Qt::Key_Left));
         QCOMPARE(m_page->highlightedIndex(), 0);

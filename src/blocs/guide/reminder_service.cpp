@@ -26,6 +26,7 @@ struct ReminderService::Private {
     QString playlistId;
     int timerId = -1;
     bool wasLoaded = false;
+    QList<Reminder> shown;
 
     // When `r` next needs something done: shown at start - lead, switched to at start.
     static qint64 nextAction(const Reminder& r, qint64 leadSeconds, bool autoSwitch) {
@@ -145,6 +146,17 @@ void ReminderService::switchTo(const QString& channelKey) {
         emit switchRequested(channelKey);
 }
 
+void ReminderService::setNow(std::function<qint64()> nowSeconds) {
+    if (!nowSeconds)
+        return;
+    d->now = std::move(nowSeconds);
+    fireDue();
+}
+
+QList<Reminder> ReminderService::shownSinceStart() const {
+    return d->shown;
+}
+
 void ReminderService::load() {
     d->playlistId = d->storage.get(store_keys::RECENT_PLAYLIST_ID);
     d->items.clear();
@@ -198,6 +210,8 @@ void ReminderService::fireDue() {
     if (dropped)
         emit changed();
     schedule();
+    d->shown.removeIf([now](const Reminder& r) { return r.stop <= now; });
+    d->shown += toShow;
     for (const Reminder& r : std::as_const(toShow))
         emit due(r);
     if (!switchKey.isEmpty())

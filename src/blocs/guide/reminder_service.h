@@ -49,6 +49,12 @@ public:
 
     // The user chose "switch" on a shown reminder (in the window or on the desktop).
     Q_INVOKABLE void switchTo(const QString& channelKey);
+    // The reminders shown (due) in this run whose programme has not ended: for a window made
+    // after they fell due.
+    QList<Reminder> shownSinceStart() const;
+
+    // Another wall clock (a test's); what falls due by it is shown at once.
+    void setNow(std::function<qint64()> nowSeconds);
 
     // Reads the current playlist's store again (the playlist changed) and fires what is due.
     void load();

@@ -241,7 +241,9 @@ HomePage {
             anchors.right: parent.right
             anchors.top: channelRow.bottom
             anchors.topMargin: 12
+            ProgrammeReminders { id: reminders }
             Repeater {
+                id: guideRepeater
                 model: vm.guide
                 ProgramItem {
                     required title
@@ -256,7 +258,27 @@ HomePage {
                     startText: vm.timeOf(start) // qmllint disable unqualified
                     stopText: vm.timeOf(stop) // qmllint disable unqualified
                     current: index === 0
+                    // qmllint disable unqualified
+                    canRemind: reminders.revision, reminders.canRemind(start)
+                    reminded: reminders.revision, reminders.has(vm.channelKey, start)
+                    onRemindToggled: reminders.toggle(vm.channelKey, vm.channelTitle, title, start, stop)
+                    // Up and Down among the lines that can be reminded of, Down past the last to the buttons.
+                    Keys.onUpPressed: guideLines.focusLine(index - 1, -1)
+                    Keys.onDownPressed: { if (!guideLines.focusLine(index + 1, 1)) guideButton.forceActiveFocus() }
+                    Keys.onEscapePressed: channelList.forceActiveFocus()
+                    // qmllint enable unqualified
                 }
+            }
+            // The keyboard reaches the future lines from the buttons below; false when none is there.
+            function focusLine(from, step) {
+                for (let i = from; i >= 0 && i < Math.min(guideRepeater.count, 4); i += step) {
+                    const line = guideRepeater.itemAt(i)
+                    if (line && (line.canRemind || line.reminded)) {
+                        line.forceActiveFocus()
+                        return true
+                    }
+                }
+                return false
             }
         }
         Row {
@@ -274,6 +296,7 @@ HomePage {
                 onClicked: vm.openCatchUp()
                 KeyNavigation.right: favoriteButton
                 Keys.onEscapePressed: channelList.forceActiveFocus()
+                Keys.onUpPressed: guideLines.focusLine(3, -1)
                 Keys.onPressed: event => {
                     if (event.key === page.towardsColumn) {
                         channelList.forceActiveFocus()

@@ -43,6 +43,7 @@ class ChannelsScreenModel : public QObject {
     Q_PROPERTY(int selectedChannelIndex READ selectedChannelIndex NOTIFY selectionChanged)
     Q_PROPERTY(bool hasChannel READ hasChannel NOTIFY currentChanged)
     Q_PROPERTY(QString channelTitle READ channelTitle NOTIFY currentChanged)
+    Q_PROPERTY(QString channelKey READ channelKey NOTIFY currentChanged)
     Q_PROPERTY(QString channelIcon READ channelIcon NOTIFY currentChanged)
     Q_PROPERTY(bool channelLiked READ channelLiked NOTIFY currentChanged)
     Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY fullScreenChanged)
@@ -83,6 +84,8 @@ public:
     std::shared_ptr<ProgramModel> currentProgram() const { return m_currentProgram; }
     bool hasChannel() const { return m_current != nullptr; }
     QString channelTitle() const;
+    // The current channel's key in the guide and the reminders.
+    QString channelKey() const { return m_current ? m_current->id.toString() : QString(); }
     QString channelIcon() const;
     bool channelLiked() const { return m_current && m_current->liked; }
     bool fullScreen() const { return m_fullScreen; }

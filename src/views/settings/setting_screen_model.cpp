@@ -15,6 +15,7 @@
 #include "shared/store_keys.h"
 #include "subtitle_settings_model.h"
 #include "views/app_services.h"
+#include "views/lists/reminder_list_model.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ constexpr ButtonInfo kButtons[SettingScreenModel::BUTTON_COUNT] = {
     {"automatic", "automatic.svg"},
     {"subtitle_settings", "subtitle.png"},
     {"update_now", "update.png"},
+    {"reminders", "clock.png"},
 };
 
 const QString kChoiceWidget = QStringLiteral("CheckListWidget");
@@ -103,11 +105,11 @@ QString SettingScreenModel::iconFileOf(int index) {
 }
 
 SettingScreenModel::SettingScreenModel(QObject* parent)
-    : SettingScreenModel(Services{AppServices::current().storage(), AppServices::current().util(),
-                                  AppServices::current().player(),
-                                  AppServices::current().playlistFlow(),
-                                  AppServices::current().localizationBloc()},
-                         AppServices::current().screenContext(), parent) {}
+    : SettingScreenModel(
+          Services{AppServices::current().storage(), AppServices::current().util(),
+                   AppServices::current().player(), AppServices::current().playlistFlow(),
+                   AppServices::current().localizationBloc(), AppServices::current().reminders()},
+          AppServices::current().screenContext(), parent) {}
 
 SettingScreenModel::SettingScreenModel(Services services, ScreenContext context, QObject* parent)
     : QObject(parent)
@@ -208,6 +210,8 @@ int SettingScreenModel::openDialog(int index) {
                           store_keys::CONTENT_UPDATE_PERIOD);
     case SUBTITLES:
         return openSubtitles();
+    case REMINDERS:
+        return openReminders();
     }
     return -1;
 }
@@ -312,4 +316,9 @@ int SettingScreenModel::openSubtitles() {
 int SettingScreenModel::openLock() {
     auto* model = new SettingLockModel(m_services.util, m_services.flow, m_context);
     return showFrame(QStringLiteral("SettingLockWidget"), model, text("parent_control"), 460, 430);
+}
+
+int SettingScreenModel::openReminders() {
+    auto* model = new ReminderListModel(m_services.reminders, &m_services.util);
+    return showFrame(QStringLiteral("RemindersWidget"), model, text("reminders"), 620, 600);
 }

@@ -17,9 +17,10 @@ class LocalizationBloc;
 class PlayerRepository;
 class PlaylistFlow;
 class StorageRepository;
+class ReminderService;
 class UtilRepository;
 
-// The settings page: twelve buttons, the keyboard highlight over them and the dialog each
+// The settings page: its buttons, the keyboard highlight over them and the dialog each
 // opens. The dialogs read their starting values from the store each time they open and store
 // only on OK.
 class SettingScreenModel : public QObject {
@@ -42,6 +43,7 @@ public:
         AUTOMATIC,
         SUBTITLES,
         UPDATE_NOW,
+        REMINDERS,
         BUTTON_COUNT
     };
 
@@ -67,6 +69,8 @@ public:
         PlayerRepository& player;
         PlaylistFlow& flow;
         LocalizationBloc* localization = nullptr;
+        // The reminders dialog shows nothing to change without them.
+        ReminderService* reminders = nullptr;
     };
 
     explicit SettingScreenModel(QObject* parent = nullptr);
@@ -102,6 +106,7 @@ private:
     int openClearHistory();
     int openSubtitles();
     int openLock();
+    int openReminders();
 
     Services m_services;
     ScreenContext m_context;

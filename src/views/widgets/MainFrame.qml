@@ -123,6 +123,23 @@ Item {
         }
     }
 
+    // Alt+N, left unused by the pages, reaches the reminders shown.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_N && (event.modifiers & Qt.AltModifier) && reminderNotices.reach())
+            event.accepted = true
+    }
+
+    // Over every page, under the dialogs.
+    ReminderNotices {
+        id: reminderNotices
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: 56
+        anchors.rightMargin: 20
+        visible: !mainFrame.gallery && count > 0
+        restFocus: pages
+    }
+
     DialogHost {
         id: dialogs
         restFocus: pages
