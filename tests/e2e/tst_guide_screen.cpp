@@ -1,4 +1,5 @@
 #include "blocs/guide/guide_flow.h"
+#include "blocs/guide/reminder_service.h"
 #include "media/mpv_video_item.h"
 #include "platform/window_controller.h"
 #include "repositories/guide_store.h"
@@ -8,6 +9,7 @@
 #include "support/demo_panel_test.h"
 #include "support/image_checks.h"
 #include "support/test_support.h"
+#include "views/app_services.h"
 #include "views/guide/guide_grid_model.h"
 #include "views/guide/guide_screen_model.h"
 
@@ -110,6 +112,7 @@ class TestGuideScreen : public test_support::DemoPanelTest {
         qInfo() << saveAs << "lit" << seen.litShare << "hues" << seen.hues;
         return seen.litShare > 0.3 && seen.hues >= 3;
     }
+    ReminderService& reminders() const { return *AppServices::current().reminders(); }
     int rowOf(const QString& key) const { return grid()->rows()->indexOf(key); }
     void saveShot(const QString& name) {
         QTest::qWait(700);
@@ -133,6 +136,8 @@ private slots:
                                      flow->store()->hasGuide(QStringLiteral("101")),
                                  30000);
         QVERIFY(showWindow());
+        QVERIFY(AppServices::current().reminders());
+        reminders().load();
     }
 
     void cleanupTestCase() {
@@ -323,6 +328,46 @@ private slots:
         QTRY_VERIFY(item("yesButton"));
         click(item("yesButton"));
         QTRY_VERIFY(m_navigator.currentScreen() == "HomeScreen" && page() && settled());
+    }
+
+    // Enter on a future programme sets its reminder, marked on the cell and in the details;
+    // when the clock reaches the lead time the notice shows over the guide, which keeps the
+    // keyboard; Enter again removes the reminder.
+    void futureProgrammeTakesAReminder() {
+        reminders().setNow([] { return QDateTime::currentSecsSinceEpoch(); });
+        QVERIFY(openGuideByKeys());
+        GuideGridModel* g = grid();
+        key(Qt::Key_Home);
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        QTRY_VERIFY(g->details().future);
+        const QString channel = g->focusKey();
+        const qint64 start = g->focusStart();
+        QVERIFY(!reminders().has(channel, start));
+        QTRY_VERIFY(findItem(page(), "guideFocusedCell"));
+        // Only shown items are found.
+        QVERIFY(!findItem(findItem(page(), "guideFocusedCell"), "cellReminder"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(reminders().has(channel, start));
+        QTRY_VERIFY(g->details().reminder);
+        QTRY_VERIFY(findItem(page(), "guideFocusedCell"));
+        QTRY_VERIFY(findItem(findItem(page(), "guideFocusedCell"), "cellReminder"));
+        saveShot("reminder_set");
+
+        reminders().setLeadMinutes(1);
+        reminders().setNow([start] { return start - 60; });
+        QTRY_VERIFY_WITH_TIMEOUT(item("reminderNotice0"), 5000);
+        QCOMPARE(item("reminderNotice0")->property("title").toString(), g->details().title);
+        QVERIFY(item("guideCells")->hasActiveFocus());
+        saveShot("reminder_due");
+
+        reminders().setNow([] { return QDateTime::currentSecsSinceEpoch(); });
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!reminders().has(channel, start));
+        QTRY_VERIFY(!g->details().reminder);
+        QTRY_VERIFY(findItem(page(), "guideFocusedCell"));
+        QTRY_VERIFY(!findItem(findItem(page(), "guideFocusedCell"), "cellReminder"));
+        test_support::closeAllDialogs();
     }
 
     // Live TV's G opens the guide.
