@@ -1,8 +1,10 @@
+#include "blocs/content/content_bloc.h"
 #include "blocs/guide/guide_flow.h"
 #include "blocs/guide/reminder_service.h"
 #include "media/mpv_video_item.h"
 #include "platform/window_controller.h"
 #include "repositories/guide_store.h"
+#include "shared/app_globals.h"
 #include "shared/dialog_service.h"
 #include "shared/navigator.h"
 #include "shared/store_keys.h"
@@ -399,6 +401,40 @@ private slots:
         GuideGridModel* model = grid();
         QVERIFY(model->focusStart() > model->now());
         saveShot(shown.tag());
+    }
+
+    // The same guide for the demo M3U playlist (its header names the guide): the programme on
+    // air of the second channel plays its M3U address in the preview. Last: it changes the
+    // session's playlist.
+    void m3uPlaylistPlaysFromTheGuide() {
+        GuideFlow* flow = m_fx->graph->guideFlow();
+        test_support::updateSession([](PlaylistSession& s) { s.isM3uPlaylist = true; });
+        m_fx->storage->saveCoreData("saved-content-update-date", "");
+        m_fx->content->loadContents(m_base + "/demo.m3u");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_fx->content->state().status == ContentProcessStatus::LOADED &&
+                !m_fx->content->state().channels.isEmpty() &&
+                m_fx->content->state().channels.first()->m3uUrl.startsWith("http"),
+            20000);
+        const QString second = m_fx->content->state().channels.at(1)->id.toString();
+        const QString address = m_fx->content->state().channels.at(1)->m3uUrl;
+        QTRY_VERIFY_WITH_TIMEOUT(!flow->busy() && flow->store() && flow->store()->hasGuide(second),
+                                 30000);
+        QVERIFY(showHome());
+        QVERIFY(openGuideByKeys());
+        GuideGridModel* g = grid();
+        const int to = rowOf(second);
+        QVERIFY(to >= 0);
+        while (g->focusRow() < to)
+            key(Qt::Key_Down);
+        while (g->focusRow() > to)
+            key(Qt::Key_Up);
+        key(Qt::Key_Home);
+        QTRY_VERIFY(g->details().onAir);
+        QVERIFY(!g->details().title.isEmpty());
+        key(Qt::Key_Return);
+        QTRY_COMPARE(screen()->channelKey(), second);
+        QVERIFY(showsPicture(address, "guide_m3u_preview.png"));
     }
 };
 

@@ -55,6 +55,8 @@ Item {
             font: AppFonts.headlineMedium
         }
         Row {
+            // As wide as the column, so that it starts at the end edge in right-to-left.
+            width: parent.width
             spacing: 10
             Text {
                 objectName: "detailsTime"
