@@ -362,6 +362,9 @@ private slots:
         QCOMPARE(item("reminderNotice0")->property("title").toString(), g->details().title);
         QVERIFY(item("guideCells")->hasActiveFocus());
         saveShot("reminder_due");
+        click(item("reminderDismiss0"));
+        QTRY_VERIFY(!item("reminderNotice0"));
+        QTRY_VERIFY(item("guideCells")->hasActiveFocus());
 
         reminders().setNow([] { return QDateTime::currentSecsSinceEpoch(); });
         key(Qt::Key_Return);
