@@ -375,6 +375,62 @@ private slots:
         test_support::closeAllDialogs();
     }
 
+    // Keyboard alone reaches the strips: Tab to the days, Right and Enter shows the next day at
+    // the chosen hour; Tab on to the hours and the filters; a category filter keeps only its
+    // channels; Tab comes back to the grid.
+    void stripsByKeys() {
+        QVERIFY(openGuideByKeys());
+        GuideGridModel* g = grid();
+        const int allRows = g->rows()->count();
+        key(Qt::Key_Tab);
+        QTRY_COMPARE(focused(), QString("guideNow"));
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(focused().startsWith("guideDays"));
+        QQuickItem* days = item("guideDays");
+        const int today = days->property("currentIndex").toInt();
+        QVERIFY(g->days()->count() > today + 1);
+        const qint64 next = g->days()->at(today + 1).dayStart;
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(g->focusTime() >= next && g->focusTime() < next + 86400);
+        QTRY_VERIFY(qint64(page()->property("shownFrom").toDouble()) >= next);
+        saveShot("next_day");
+
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(focused().startsWith("guideHours"));
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Return); // 06:00 of that day
+        QTRY_COMPARE(g->focusTime(), next + 6 * 3600);
+
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(focused().startsWith("guideFilters"));
+        int news = -1;
+        for (int i = 0; i < g->filters()->count(); ++i)
+            if (g->filters()->at(i).title == "News")
+                news = i;
+        QVERIFY(news > 0);
+        for (int i = 0; i < news; ++i)
+            key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(g->filterIndex(), news);
+        QTRY_VERIFY(g->rows()->count() > 0 && g->rows()->count() < allRows);
+        QTRY_VERIFY(item("guideCells")->hasActiveFocus());
+        saveShot("filtered");
+        // Back to every channel for the cases after.
+        key(Qt::Key_Up);
+        while (g->focusRow() > 0)
+            key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        QTRY_VERIFY(focused().startsWith("guideFilters"));
+        key(Qt::Key_Home);
+        for (int i = 0; i < news; ++i)
+            key(Qt::Key_Left);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(g->filterIndex(), 0);
+        QTRY_COMPARE(g->rows()->count(), allRows);
+    }
+
     // Live TV's G opens the guide.
     void liveTvGOpensTheGuide() {
         click(item("menuEntry1"));
