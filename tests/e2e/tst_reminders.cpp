@@ -180,6 +180,17 @@ private slots:
         const QRectF r = notice->mapRectToScene(QRectF(0, 0, notice->width(), notice->height()));
         QCOMPARE(shown.rightToLeft(), r.center().x() < shown.size().width() / 2.0);
         saveShot("two_" + shown.tag());
+        // An open dialog keeps the keyboard: Alt+N does not reach the notices from it.
+        click(menuEntry(qtTrId("settings")));
+        QTRY_VERIFY(item("settingScreen") && settled());
+        QTest::qWait(300);
+        click(item("settingButton12"));
+        QTRY_VERIFY(item("reminderLeads") && item("reminderLeads")->hasActiveFocus());
+        QTest::keyClick(m_window.get(), Qt::Key_N, Qt::AltModifier);
+        QTest::qWait(200);
+        QVERIFY(item("reminderLeads")->hasActiveFocus());
+        test_support::closeAllDialogs();
+        QTRY_VERIFY(!item("remindersWidget"));
         click(item("reminderDismiss0"));
         QTRY_VERIFY(!item("reminderNotice1"));
         QCOMPARE(item("reminderNotice0")->property("title").toString(),

@@ -7,6 +7,7 @@
 #include "support/app_fixture.h"
 #include "support/device_service_stub.h"
 #include "support/fake_peers.h"
+#include "views/settings/setting_screen_model.h"
 
 #include <QInputMethodEvent>
 #include <QJsonArray>
@@ -201,7 +202,7 @@ private slots:
     // The arrows walk the grid: Down and Up in order, Right and Left along the chain; the
     // mouse takes the highlight and gives it up when it leaves; Enter opens the dialog.
     void keysAndMouse() {
-        QCOMPARE(findItems(root(), "settingTitle").size(), 12);
+        QCOMPARE(findItems(root(), "settingTitle").size(), int(SettingScreenModel::BUTTON_COUNT));
         key(Qt::Key_Right); // 0 leads the chain
         QCOMPARE(highlighted(), 1);
         key(Qt::Key_Left);

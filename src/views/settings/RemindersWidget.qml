@@ -37,6 +37,8 @@ FocusScope {
             Repeater {
                 id: repeaterLeads
                 model: root.dialogModel.leadLabels
+                // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
+                // qmllint disable unqualified
                 delegate: Rectangle {
                     required property int index
                     required property string modelData
@@ -63,6 +65,7 @@ FocusScope {
                         }
                     }
                 }
+                // qmllint enable unqualified
             }
         }
         CheckItem {
@@ -97,6 +100,8 @@ FocusScope {
         Keys.onDeletePressed: root.dialogModel.removeAt(currentIndex)
         Keys.onReturnPressed: root.dialogModel.removeAt(currentIndex)
         Keys.onEnterPressed: root.dialogModel.removeAt(currentIndex)
+        // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
+        // qmllint disable unqualified
         delegate: Rectangle {
             id: row
             required property int index
@@ -141,6 +146,7 @@ FocusScope {
                 onClicked: root.dialogModel.removeAt(row.index)
             }
         }
+        // qmllint enable unqualified
         Text {
             anchors.centerIn: parent
             visible: list.count === 0

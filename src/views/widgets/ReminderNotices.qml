@@ -55,6 +55,8 @@ Column {
     Repeater {
         id: repeater
         model: noticeModel
+        // The engine sees ids from outside a delegate; Qt 6.4's qmllint does not.
+        // qmllint disable unqualified
         delegate: Rectangle {
             id: notice
             required property int index
@@ -121,5 +123,6 @@ Column {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }
