@@ -6,6 +6,8 @@
 //   velmora-bench models [CORPUS_DIR]   (the list models; a table, see models_bench.cpp)
 //   velmora-bench guide PLAYLIST GUIDE  (an XMLTV guide read, mapped and stored; see
 //   guide_bench.cpp)
+//   velmora-bench grid [CHANNELS [DAYS]]  (the guide grid in a window; see grid_bench.cpp)
+#include "grid_bench.h"
 #include "guide_bench.h"
 #include "models/m3u_parser.h"
 #include "models/xtream_records.h"
@@ -74,6 +76,11 @@ double domParseMs(const QList<const QByteArray*>& answers, std::size_t& elements
 } // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef VELMORA_GRID_BENCH
+    // A window of its own: it makes the GUI application.
+    if (argc >= 2 && qstrcmp(argv[1], "grid") == 0)
+        return runGridBench(argc, argv);
+#endif
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("m3u")) {
@@ -141,6 +148,6 @@ int main(int argc, char* argv[]) {
         stderr, "usage: velmora-bench m3u FILE\n       velmora-bench xtream LIVE.json "
                 "VOD.json SERIES.json\n       velmora-bench simdjson LIVE.json VOD.json "
                 "SERIES.json\n       velmora-bench models [CORPUS_DIR]\n       velmora-bench guide "
-                "PLAYLIST GUIDE\n");
+                "PLAYLIST GUIDE\n       velmora-bench grid [CHANNELS [DAYS]]\n");
     return 64;
 }

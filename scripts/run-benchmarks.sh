@@ -23,3 +23,5 @@ done
 bash bench/run-content-bench.sh "$build"
 echo "== velmora-bench models"
 "$build/bench/velmora-bench" models "$build/bench-corpus"
+echo "== velmora-bench grid"
+QT_QPA_PLATFORM=offscreen "$build/bench/velmora-bench" grid

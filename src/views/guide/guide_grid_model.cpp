@@ -385,8 +385,21 @@ void GuideGridModel::markCell(GuideCells::Cell& cell) const {
 
 void GuideGridModel::readPage(int firstRow, int lastRow, qint64 from, qint64 to) {
     QList<GuideCells::Cell> cells;
-    for (int row = firstRow; row <= lastRow; ++row)
+    // A scroll across channels keeps the hours: the rows both pages hold are not read again.
+    const bool sameHours =
+        m_page.lastRow >= m_page.firstRow && m_page.from == from && m_page.to == to;
+    const QList<GuideCells::Cell>& held = m_cells->all();
+    qsizetype next = 0;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        if (sameHours && row >= m_page.firstRow && row <= m_page.lastRow) {
+            while (next < held.size() && held[next].row < row)
+                ++next;
+            for (; next < held.size() && held[next].row == row; ++next)
+                cells.append(held[next]);
+            continue;
+        }
         cells.append(rowCells(row, from, to));
+    }
     m_page = Page{firstRow, lastRow, from, to};
     m_cells->setCells(std::move(cells));
     m_focusedCell = -1;

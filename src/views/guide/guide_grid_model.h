@@ -158,9 +158,9 @@ private:
     void remark();
     // Moves the focus to the cell of `row` holding `time`; keeps `keepTime` as focusTime.
     void setFocus(int row, qint64 time, qint64 keepTime);
-    // The focused row's cell at `time`, read straight from the store when outside the page.
+    // The cell of `row` at `time`, read from the store a day either side (a longer gap is cut
+    // there), whether or not the page holds it.
     GuideCells::Cell cellAt(int row, qint64 time) const;
-    void ensureFocusRead();
     void tick();
     void openChannel(int row, std::function<void()> open);
     const GuideFilters::Filter* currentFilter() const;
