@@ -191,6 +191,10 @@ private slots:
         QTest::keyClick(m_window.get(), Qt::Key_PageDown);
         rest();
         QTest::qWait(3000); // logos arriving
+        // The current-time line moves at each full minute, a change it shows: measure within one.
+        const int second = QTime::currentTime().second();
+        if (second > 55)
+            QTest::qWait((61 - second) * 1000);
         QCOMPARE(framesOver(3000), 0);
         m_window->grabWindow().save(QDir::current().filePath("idle_guide.png"));
         m_fx->storage->set(store_keys::CHANNEL_AUTO_PLAY, true);

@@ -223,6 +223,7 @@ HomePage {
                 model: grid.days
                 textRole: "label"
                 valueRole: "dayStart"
+                startRole: "today"
                 activeFocusOnTab: true
                 onChosen: (index, value) => {
                     chosenIndex = index

@@ -20,6 +20,8 @@ ListView {
     highlightFollowsCurrentItem: false
     keyNavigationEnabled: true
     onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
+    // The role that marks the entry the strip starts on (today among the days); none: the first.
+    property string startRole: ""
     // What the current entry reports when chosen.
     property var currentValue
     Keys.onReturnPressed: if (currentIndex >= 0) chosen(currentIndex, currentValue)
@@ -35,6 +37,12 @@ ListView {
         readonly property bool cursor: ListView.isCurrentItem && strip.activeFocus
         readonly property var value: strip.valueRole === "" ? undefined : chip.model[strip.valueRole]
         ListView.onIsCurrentItemChanged: if (ListView.isCurrentItem) strip.currentValue = value
+        Component.onCompleted: {
+            if (strip.startRole !== "" && chip.model[strip.startRole]) {
+                strip.currentIndex = chip.index
+                strip.chosenIndex = chip.index
+            }
+        }
         function choose() {
             strip.currentIndex = chip.index
             strip.currentValue = chip.value
