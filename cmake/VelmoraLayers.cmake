@@ -256,6 +256,8 @@ set(VELMORA_UI_SOURCES
     src/views/guide/guide_filters.h
     src/views/guide/guide_grid_model.cpp
     src/views/guide/guide_grid_model.h
+    src/views/guide/guide_screen_model.cpp
+    src/views/guide/guide_screen_model.h
     src/views/home_screen/home_screen_model.cpp
     src/views/home_screen/home_screen_model.h
     src/views/home_screen/menu_entry.cpp
@@ -411,6 +413,10 @@ set(VELMORA_QML
     src/views/details/EpisodItem.qml
     src/views/details/RoundedPicture.qml
     src/views/details/SeriesDetailScreen.qml
+    src/views/guide/GuideCell.qml
+    src/views/guide/GuideDetailsPanel.qml
+    src/views/guide/GuideScreen.qml
+    src/views/guide/GuideStrip.qml
     src/views/home_screen/HomeMenuBtn.qml
     src/views/home_screen/HomeMenuView.qml
     src/views/home_screen/HomeScreen.qml

@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>العثور على فيلم</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>الدليل</translation>
+    </message>
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>إضافة عنوان</translation>
@@ -202,6 +206,10 @@
     <message id="guide_days_back">
         <source>Days back</source>
         <translation>أيام سابقة</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>لا توجد قنوات لعرضها</translation>
     </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
@@ -263,6 +271,10 @@
         <source>No channels to show</source>
         <translation>لا توجد قنوات لعرضها</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>لا توجد معلومات عن البرنامج</translation>
+    </message>
     <message id="guide_no_matches">
         <source>No guide channel matches</source>
         <translation>لا توجد قناة مطابقة في الدليل</translation>
@@ -278,6 +290,10 @@
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>لم يُقرأ بعد</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>الآن</translation>
     </message>
     <message id="guide_offset">
         <source>Time offset</source>
@@ -327,10 +343,6 @@
         <source>Guide Sources</source>
         <translation>مصادر الدليل</translation>
     </message>
-    <message id="guide_without_list">
-        <source>Without a guide</source>
-        <translation>بدون دليل</translation>
-    </message>
     <message id="guide_today">
         <source>Today</source>
         <translation>اليوم</translation>
@@ -338,6 +350,10 @@
     <message id="guide_with_guide">
         <source>With a guide</source>
         <translation>القنوات التي لها دليل</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>بدون دليل</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -687,6 +703,10 @@
         <source>Resume to Watch</source>
         <translation>متابعة المشاهدة</translation>
     </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>احفظ على أي حال</translation>
+    </message>
     <message id="save_failed_folder">
         <source>Velmora could not write to its data folder:</source>
         <translation>تعذّر على Velmora الكتابة في مجلد بياناته:</translation>
@@ -702,10 +722,6 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>تم حفظ تغييراتك الآن.</translation>
-    </message>
-    <message id="save_anyway">
-        <source>Save anyway</source>
-        <translation>احفظ على أي حال</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Намиране на филм</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Програма</translation>
+    </message>
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Добави адрес</translation>
@@ -202,6 +206,10 @@
     <message id="guide_days_back">
         <source>Days back</source>
         <translation>Дни назад</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Няма канали за показване</translation>
     </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
@@ -263,6 +271,10 @@
         <source>No channels to show</source>
         <translation>Няма канали за показване</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Няма информация за предаването</translation>
+    </message>
     <message id="guide_no_matches">
         <source>No guide channel matches</source>
         <translation>Няма подходящ канал в справочника</translation>
@@ -278,6 +290,10 @@
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Още не е прочетено</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Сега</translation>
     </message>
     <message id="guide_offset">
         <source>Time offset</source>
@@ -327,10 +343,6 @@
         <source>Guide Sources</source>
         <translation>Източници на справочника</translation>
     </message>
-    <message id="guide_without_list">
-        <source>Without a guide</source>
-        <translation>Без справочник</translation>
-    </message>
     <message id="guide_today">
         <source>Today</source>
         <translation>Днес</translation>
@@ -338,6 +350,10 @@
     <message id="guide_with_guide">
         <source>With a guide</source>
         <translation>С програма</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Без справочник</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -687,6 +703,10 @@
         <source>Resume to Watch</source>
         <translation>Продължаване на гледането</translation>
     </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Запази въпреки това</translation>
+    </message>
     <message id="save_failed_folder">
         <source>Velmora could not write to its data folder:</source>
         <translation>Velmora не успя да запише в папката си с данни:</translation>
@@ -702,10 +722,6 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Промените ви вече са запазени.</translation>
-    </message>
-    <message id="save_anyway">
-        <source>Save anyway</source>
-        <translation>Запази въпреки това</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Find film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Tilføj adresse</translation>
@@ -202,6 +206,10 @@
     <message id="guide_days_back">
         <source>Days back</source>
         <translation>Dage tilbage</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Ingen kanaler at vise</translation>
     </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
@@ -263,6 +271,10 @@
         <source>No channels to show</source>
         <translation>Ingen kanaler at vise</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Ingen programinformation</translation>
+    </message>
     <message id="guide_no_matches">
         <source>No guide channel matches</source>
         <translation>Ingen guidekanal passer</translation>
@@ -278,6 +290,10 @@
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Ikke læst endnu</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Nu</translation>
     </message>
     <message id="guide_offset">
         <source>Time offset</source>
@@ -327,10 +343,6 @@
         <source>Guide Sources</source>
         <translation>Guidekilder</translation>
     </message>
-    <message id="guide_without_list">
-        <source>Without a guide</source>
-        <translation>Uden guide</translation>
-    </message>
     <message id="guide_today">
         <source>Today</source>
         <translation>I dag</translation>
@@ -338,6 +350,10 @@
     <message id="guide_with_guide">
         <source>With a guide</source>
         <translation>Med programguide</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Uden guide</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -687,6 +703,10 @@
         <source>Resume to Watch</source>
         <translation>Fortsæt med at se</translation>
     </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Gem alligevel</translation>
+    </message>
     <message id="save_failed_folder">
         <source>Velmora could not write to its data folder:</source>
         <translation>Velmora kunne ikke skrive til sin datamappe:</translation>
@@ -702,10 +722,6 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Dine ændringer er nu gemt.</translation>
-    </message>
-    <message id="save_anyway">
-        <source>Save anyway</source>
-        <translation>Gem alligevel</translation>
     </message>
     <message id="search">
         <source>Search</source>

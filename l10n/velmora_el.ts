@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Εύρεση ταινίας</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Οδηγός</translation>
+    </message>
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Προσθήκη διεύθυνσης</translation>
@@ -202,6 +206,10 @@
     <message id="guide_days_back">
         <source>Days back</source>
         <translation>Ημέρες πίσω</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Δεν υπάρχουν κανάλια για εμφάνιση</translation>
     </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
@@ -263,6 +271,10 @@
         <source>No channels to show</source>
         <translation>Κανένα κανάλι για εμφάνιση</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Δεν υπάρχουν πληροφορίες προγράμματος</translation>
+    </message>
     <message id="guide_no_matches">
         <source>No guide channel matches</source>
         <translation>Κανένα κανάλι του οδηγού δεν ταιριάζει</translation>
@@ -278,6 +290,10 @@
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Δεν έχει διαβαστεί ακόμη</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Τώρα</translation>
     </message>
     <message id="guide_offset">
         <source>Time offset</source>
@@ -327,10 +343,6 @@
         <source>Guide Sources</source>
         <translation>Πηγές οδηγού</translation>
     </message>
-    <message id="guide_without_list">
-        <source>Without a guide</source>
-        <translation>Χωρίς οδηγό</translation>
-    </message>
     <message id="guide_today">
         <source>Today</source>
         <translation>Σήμερα</translation>
@@ -338,6 +350,10 @@
     <message id="guide_with_guide">
         <source>With a guide</source>
         <translation>Με οδηγό προγράμματος</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Χωρίς οδηγό</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -687,6 +703,10 @@
         <source>Resume to Watch</source>
         <translation>Συνέχεια παρακολούθησης</translation>
     </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Αποθήκευση ούτως ή άλλως</translation>
+    </message>
     <message id="save_failed_folder">
         <source>Velmora could not write to its data folder:</source>
         <translation>Το Velmora δεν μπόρεσε να γράψει στον φάκελο δεδομένων του:</translation>
@@ -702,10 +722,6 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Οι αλλαγές σας αποθηκεύτηκαν.</translation>
-    </message>
-    <message id="save_anyway">
-        <source>Save anyway</source>
-        <translation>Αποθήκευση ούτως ή άλλως</translation>
     </message>
     <message id="search">
         <source>Search</source>

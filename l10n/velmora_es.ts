@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Buscar película</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guía</translation>
+    </message>
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Añadir dirección</translation>
@@ -202,6 +206,10 @@
     <message id="guide_days_back">
         <source>Days back</source>
         <translation>Días atrás</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>No hay canales que mostrar</translation>
     </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
@@ -263,6 +271,10 @@
         <source>No channels to show</source>
         <translation>No hay canales que mostrar</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Sin información del programa</translation>
+    </message>
     <message id="guide_no_matches">
         <source>No guide channel matches</source>
         <translation>Ningún canal de la guía coincide</translation>
@@ -278,6 +290,10 @@
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Aún no leída</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Ahora</translation>
     </message>
     <message id="guide_offset">
         <source>Time offset</source>
@@ -327,10 +343,6 @@
         <source>Guide Sources</source>
         <translation>Fuentes de la guía</translation>
     </message>
-    <message id="guide_without_list">
-        <source>Without a guide</source>
-        <translation>Sin guía</translation>
-    </message>
     <message id="guide_today">
         <source>Today</source>
         <translation>Hoy</translation>
@@ -338,6 +350,10 @@
     <message id="guide_with_guide">
         <source>With a guide</source>
         <translation>Con guía</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Sin guía</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -687,6 +703,10 @@
         <source>Resume to Watch</source>
         <translation>Seguir viendo</translation>
     </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Guardar de todos modos</translation>
+    </message>
     <message id="save_failed_folder">
         <source>Velmora could not write to its data folder:</source>
         <translation>Velmora no pudo escribir en su carpeta de datos:</translation>
@@ -702,10 +722,6 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Tus cambios ya están guardados.</translation>
-    </message>
-    <message id="save_anyway">
-        <source>Save anyway</source>
-        <translation>Guardar de todos modos</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Trouver un film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Ajouter une adresse</translation>
@@ -202,6 +206,10 @@
     <message id="guide_days_back">
         <source>Days back</source>
         <translation>Jours passés</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Aucune chaîne à afficher</translation>
     </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
@@ -263,6 +271,10 @@
         <source>No channels to show</source>
         <translation>Aucune chaîne à afficher</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Aucune information sur le programme</translation>
+    </message>
     <message id="guide_no_matches">
         <source>No guide channel matches</source>
         <translation>Aucune chaîne du guide ne correspond</translation>
@@ -278,6 +290,10 @@
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Pas encore lu</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Maintenant</translation>
     </message>
     <message id="guide_offset">
         <source>Time offset</source>
@@ -327,10 +343,6 @@
         <source>Guide Sources</source>
         <translation>Sources du guide</translation>
     </message>
-    <message id="guide_without_list">
-        <source>Without a guide</source>
-        <translation>Sans guide</translation>
-    </message>
     <message id="guide_today">
         <source>Today</source>
         <translation>Aujourd'hui</translation>
@@ -338,6 +350,10 @@
     <message id="guide_with_guide">
         <source>With a guide</source>
         <translation>Avec un guide</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Sans guide</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -687,6 +703,10 @@
         <source>Resume to Watch</source>
         <translation>Reprendre la lecture</translation>
     </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Enregistrer quand même</translation>
+    </message>
     <message id="save_failed_folder">
         <source>Velmora could not write to its data folder:</source>
         <translation>Velmora n’a pas pu écrire dans son dossier de données :</translation>
@@ -702,10 +722,6 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Vos modifications sont maintenant enregistrées.</translation>
-    </message>
-    <message id="save_anyway">
-        <source>Save anyway</source>
-        <translation>Enregistrer quand même</translation>
     </message>
     <message id="search">
         <source>Search</source>

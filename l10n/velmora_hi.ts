@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>फ़िल्म ढूंढें</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>गाइड</translation>
+    </message>
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>पता जोड़ें</translation>
@@ -202,6 +206,10 @@
     <message id="guide_days_back">
         <source>Days back</source>
         <translation>पीछे के दिन</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>दिखाने के लिए कोई चैनल नहीं</translation>
     </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
@@ -263,6 +271,10 @@
         <source>No channels to show</source>
         <translation>दिखाने के लिए कोई चैनल नहीं</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>कार्यक्रम की कोई जानकारी नहीं</translation>
+    </message>
     <message id="guide_no_matches">
         <source>No guide channel matches</source>
         <translation>कोई गाइड चैनल मेल नहीं खाता</translation>
@@ -278,6 +290,10 @@
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>अभी पढ़ा नहीं गया</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>अभी</translation>
     </message>
     <message id="guide_offset">
         <source>Time offset</source>
@@ -327,10 +343,6 @@
         <source>Guide Sources</source>
         <translation>गाइड के स्रोत</translation>
     </message>
-    <message id="guide_without_list">
-        <source>Without a guide</source>
-        <translation>बिना गाइड</translation>
-    </message>
     <message id="guide_today">
         <source>Today</source>
         <translation>आज</translation>
@@ -338,6 +350,10 @@
     <message id="guide_with_guide">
         <source>With a guide</source>
         <translation>गाइड वाले चैनल</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>बिना गाइड</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -687,6 +703,10 @@
         <source>Resume to Watch</source>
         <translation>देखना जारी रखें</translation>
     </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>फिर भी सहेजें</translation>
+    </message>
     <message id="save_failed_folder">
         <source>Velmora could not write to its data folder:</source>
         <translation>Velmora अपने डेटा फ़ोल्डर में नहीं लिख सका:</translation>
@@ -702,10 +722,6 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>आपके बदलाव अब सहेज लिए गए हैं।</translation>
-    </message>
-    <message id="save_anyway">
-        <source>Save anyway</source>
-        <translation>फिर भी सहेजें</translation>
     </message>
     <message id="search">
         <source>Search</source>

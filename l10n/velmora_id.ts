@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Temukan Film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Panduan</translation>
+    </message>
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Tambah Alamat</translation>
@@ -202,6 +206,10 @@
     <message id="guide_days_back">
         <source>Days back</source>
         <translation>Hari ke belakang</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Tidak ada saluran untuk ditampilkan</translation>
     </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
@@ -263,6 +271,10 @@
         <source>No channels to show</source>
         <translation>Tidak ada saluran untuk ditampilkan</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Tidak ada informasi acara</translation>
+    </message>
     <message id="guide_no_matches">
         <source>No guide channel matches</source>
         <translation>Tidak ada saluran panduan yang cocok</translation>
@@ -278,6 +290,10 @@
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Belum dibaca</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Sekarang</translation>
     </message>
     <message id="guide_offset">
         <source>Time offset</source>
@@ -327,10 +343,6 @@
         <source>Guide Sources</source>
         <translation>Sumber panduan</translation>
     </message>
-    <message id="guide_without_list">
-        <source>Without a guide</source>
-        <translation>Tanpa panduan</translation>
-    </message>
     <message id="guide_today">
         <source>Today</source>
         <translation>Hari ini</translation>
@@ -338,6 +350,10 @@
     <message id="guide_with_guide">
         <source>With a guide</source>
         <translation>Dengan panduan</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Tanpa panduan</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -687,6 +703,10 @@
         <source>Resume to Watch</source>
         <translation>Lanjutkan Menonton</translation>
     </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Tetap simpan</translation>
+    </message>
     <message id="save_failed_folder">
         <source>Velmora could not write to its data folder:</source>
         <translation>Velmora tidak dapat menulis ke folder datanya:</translation>
@@ -702,10 +722,6 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Perubahan Anda kini telah disimpan.</translation>
-    </message>
-    <message id="save_anyway">
-        <source>Save anyway</source>
-        <translation>Tetap simpan</translation>
     </message>
     <message id="search">
         <source>Search</source>

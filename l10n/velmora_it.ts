@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Trova film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guida</translation>
+    </message>
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Aggiungi indirizzo</translation>
@@ -202,6 +206,10 @@
     <message id="guide_days_back">
         <source>Days back</source>
         <translation>Giorni indietro</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Nessun canale da mostrare</translation>
     </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
@@ -263,6 +271,10 @@
         <source>No channels to show</source>
         <translation>Nessun canale da mostrare</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Nessuna informazione sul programma</translation>
+    </message>
     <message id="guide_no_matches">
         <source>No guide channel matches</source>
         <translation>Nessun canale della guida corrisponde</translation>
@@ -278,6 +290,10 @@
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Non ancora letta</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Adesso</translation>
     </message>
     <message id="guide_offset">
         <source>Time offset</source>
@@ -327,10 +343,6 @@
         <source>Guide Sources</source>
         <translation>Fonti della guida</translation>
     </message>
-    <message id="guide_without_list">
-        <source>Without a guide</source>
-        <translation>Senza guida</translation>
-    </message>
     <message id="guide_today">
         <source>Today</source>
         <translation>Oggi</translation>
@@ -338,6 +350,10 @@
     <message id="guide_with_guide">
         <source>With a guide</source>
         <translation>Con guida</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Senza guida</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -687,6 +703,10 @@
         <source>Resume to Watch</source>
         <translation>Continua a guardare</translation>
     </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Salva comunque</translation>
+    </message>
     <message id="save_failed_folder">
         <source>Velmora could not write to its data folder:</source>
         <translation>Velmora non è riuscito a scrivere nella sua cartella dei dati:</translation>
@@ -702,10 +722,6 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Le tue modifiche sono state salvate.</translation>
-    </message>
-    <message id="save_anyway">
-        <source>Save anyway</source>
-        <translation>Salva comunque</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Procurar filme</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guia</translation>
+    </message>
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Adicionar endereço</translation>
@@ -202,6 +206,10 @@
     <message id="guide_days_back">
         <source>Days back</source>
         <translation>Dias para trás</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Sem canais para mostrar</translation>
     </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
@@ -263,6 +271,10 @@
         <source>No channels to show</source>
         <translation>Nenhum canal para mostrar</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Sem informação do programa</translation>
+    </message>
     <message id="guide_no_matches">
         <source>No guide channel matches</source>
         <translation>Nenhum canal do guia corresponde</translation>
@@ -278,6 +290,10 @@
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Ainda não lido</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Agora</translation>
     </message>
     <message id="guide_offset">
         <source>Time offset</source>
@@ -327,10 +343,6 @@
         <source>Guide Sources</source>
         <translation>Fontes do guia</translation>
     </message>
-    <message id="guide_without_list">
-        <source>Without a guide</source>
-        <translation>Sem guia</translation>
-    </message>
     <message id="guide_today">
         <source>Today</source>
         <translation>Hoje</translation>
@@ -338,6 +350,10 @@
     <message id="guide_with_guide">
         <source>With a guide</source>
         <translation>Com guia</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Sem guia</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -687,6 +703,10 @@
         <source>Resume to Watch</source>
         <translation>Continuar a ver</translation>
     </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Guardar mesmo assim</translation>
+    </message>
     <message id="save_failed_folder">
         <source>Velmora could not write to its data folder:</source>
         <translation>O Velmora não conseguiu escrever na sua pasta de dados:</translation>
@@ -702,10 +722,6 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>As suas alterações foram guardadas.</translation>
-    </message>
-    <message id="save_anyway">
-        <source>Save anyway</source>
-        <translation>Guardar mesmo assim</translation>
     </message>
     <message id="search">
         <source>Search</source>

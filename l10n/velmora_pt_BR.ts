@@ -47,6 +47,10 @@
         <source>Click Yes to exit the app. Click No to cancel.</source>
         <translation>Clique em Sim para sair do aplicativo. Clique em Não para cancelar.</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guia</translation>
+    </message>
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Adicionar endereço</translation>
@@ -106,6 +110,10 @@
     <message id="guide_days_back">
         <source>Days back</source>
         <translation>Dias para trás</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Nenhum canal para mostrar</translation>
     </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
@@ -167,6 +175,10 @@
         <source>No channels to show</source>
         <translation>Nenhum canal para mostrar</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Sem informações do programa</translation>
+    </message>
     <message id="guide_no_matches">
         <source>No guide channel matches</source>
         <translation>Nenhum canal do guia corresponde</translation>
@@ -182,6 +194,10 @@
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Ainda não lido</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Agora</translation>
     </message>
     <message id="guide_offset">
         <source>Time offset</source>
@@ -231,10 +247,6 @@
         <source>Guide Sources</source>
         <translation>Fontes do guia</translation>
     </message>
-    <message id="guide_without_list">
-        <source>Without a guide</source>
-        <translation>Sem guia</translation>
-    </message>
     <message id="guide_today">
         <source>Today</source>
         <translation>Hoje</translation>
@@ -242,6 +254,10 @@
     <message id="guide_with_guide">
         <source>With a guide</source>
         <translation>Com guia</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Sem guia</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -435,6 +451,10 @@
         <source>Resume to Watch</source>
         <translation>Continuar assistindo</translation>
     </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Salvar mesmo assim</translation>
+    </message>
     <message id="save_failed_folder">
         <source>Velmora could not write to its data folder:</source>
         <translation>O Velmora não conseguiu gravar na sua pasta de dados:</translation>
@@ -450,10 +470,6 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Suas alterações foram salvas.</translation>
-    </message>
-    <message id="save_anyway">
-        <source>Save anyway</source>
-        <translation>Salvar mesmo assim</translation>
     </message>
     <message id="settings">
         <source>Settings</source>

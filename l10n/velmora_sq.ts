@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Gjej film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Udhëzuesi</translation>
+    </message>
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Shto adresë</translation>
@@ -202,6 +206,10 @@
     <message id="guide_days_back">
         <source>Days back</source>
         <translation>Ditë pas</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Nuk ka kanale për të shfaqur</translation>
     </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
@@ -263,6 +271,10 @@
         <source>No channels to show</source>
         <translation>Asnjë kanal për të shfaqur</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Nuk ka informacion për programin</translation>
+    </message>
     <message id="guide_no_matches">
         <source>No guide channel matches</source>
         <translation>Asnjë kanal i udhëzuesit nuk përputhet</translation>
@@ -278,6 +290,10 @@
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Ende i palexuar</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Tani</translation>
     </message>
     <message id="guide_offset">
         <source>Time offset</source>
@@ -327,10 +343,6 @@
         <source>Guide Sources</source>
         <translation>Burimet e udhëzuesit</translation>
     </message>
-    <message id="guide_without_list">
-        <source>Without a guide</source>
-        <translation>Pa udhëzues</translation>
-    </message>
     <message id="guide_today">
         <source>Today</source>
         <translation>Sot</translation>
@@ -338,6 +350,10 @@
     <message id="guide_with_guide">
         <source>With a guide</source>
         <translation>Me udhëzues</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Pa udhëzues</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -687,6 +703,10 @@
         <source>Resume to Watch</source>
         <translation>Vazhdo shikimin</translation>
     </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Ruaje gjithsesi</translation>
+    </message>
     <message id="save_failed_folder">
         <source>Velmora could not write to its data folder:</source>
         <translation>Velmora nuk mundi të shkruajë në dosjen e vet të të dhënave:</translation>
@@ -702,10 +722,6 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Ndryshimet tuaja u ruajtën tani.</translation>
-    </message>
-    <message id="save_anyway">
-        <source>Save anyway</source>
-        <translation>Ruaje gjithsesi</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>หาภาพยนตร์</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>ผังรายการ</translation>
+    </message>
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>เพิ่มที่อยู่</translation>
@@ -202,6 +206,10 @@
     <message id="guide_days_back">
         <source>Days back</source>
         <translation>จำนวนวันย้อนหลัง</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>ไม่มีช่องที่จะแสดง</translation>
     </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
@@ -263,6 +271,10 @@
         <source>No channels to show</source>
         <translation>ไม่มีช่องที่จะแสดง</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>ไม่มีข้อมูลรายการ</translation>
+    </message>
     <message id="guide_no_matches">
         <source>No guide channel matches</source>
         <translation>ไม่มีช่องในผังรายการที่ตรงกัน</translation>
@@ -278,6 +290,10 @@
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>ยังไม่ได้อ่าน</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>ตอนนี้</translation>
     </message>
     <message id="guide_offset">
         <source>Time offset</source>
@@ -327,10 +343,6 @@
         <source>Guide Sources</source>
         <translation>แหล่งผังรายการ</translation>
     </message>
-    <message id="guide_without_list">
-        <source>Without a guide</source>
-        <translation>ไม่มีผังรายการ</translation>
-    </message>
     <message id="guide_today">
         <source>Today</source>
         <translation>วันนี้</translation>
@@ -338,6 +350,10 @@
     <message id="guide_with_guide">
         <source>With a guide</source>
         <translation>ช่องที่มีผังรายการ</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>ไม่มีผังรายการ</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -687,6 +703,10 @@
         <source>Resume to Watch</source>
         <translation>ดูต่อ</translation>
     </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>บันทึกต่อไป</translation>
+    </message>
     <message id="save_failed_folder">
         <source>Velmora could not write to its data folder:</source>
         <translation>Velmora ไม่สามารถเขียนลงในโฟลเดอร์ข้อมูลได้:</translation>
@@ -702,10 +722,6 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>บันทึกการเปลี่ยนแปลงของคุณแล้ว</translation>
-    </message>
-    <message id="save_anyway">
-        <source>Save anyway</source>
-        <translation>บันทึกต่อไป</translation>
     </message>
     <message id="search">
         <source>Search</source>

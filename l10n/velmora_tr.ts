@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Film Bul</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Rehber</translation>
+    </message>
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>Adres ekle</translation>
@@ -202,6 +206,10 @@
     <message id="guide_days_back">
         <source>Days back</source>
         <translation>Geriye gün</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>Gösterilecek kanal yok</translation>
     </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
@@ -263,6 +271,10 @@
         <source>No channels to show</source>
         <translation>Gösterilecek kanal yok</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>Program bilgisi yok</translation>
+    </message>
     <message id="guide_no_matches">
         <source>No guide channel matches</source>
         <translation>Eşleşen yayın akışı kanalı yok</translation>
@@ -278,6 +290,10 @@
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>Henüz okunmadı</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Şimdi</translation>
     </message>
     <message id="guide_offset">
         <source>Time offset</source>
@@ -327,10 +343,6 @@
         <source>Guide Sources</source>
         <translation>Yayın akışı kaynakları</translation>
     </message>
-    <message id="guide_without_list">
-        <source>Without a guide</source>
-        <translation>Yayın akışı olmayanlar</translation>
-    </message>
     <message id="guide_today">
         <source>Today</source>
         <translation>Bugün</translation>
@@ -338,6 +350,10 @@
     <message id="guide_with_guide">
         <source>With a guide</source>
         <translation>Rehberi olanlar</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>Yayın akışı olmayanlar</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -687,6 +703,10 @@
         <source>Resume to Watch</source>
         <translation>İzlemeye Devam Et</translation>
     </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Yine de kaydet</translation>
+    </message>
     <message id="save_failed_folder">
         <source>Velmora could not write to its data folder:</source>
         <translation>Velmora veri klasörüne yazamadı:</translation>
@@ -702,10 +722,6 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>Değişiklikleriniz artık kaydedildi.</translation>
-    </message>
-    <message id="save_anyway">
-        <source>Save anyway</source>
-        <translation>Yine de kaydet</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>查找电影</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>节目指南</translation>
+    </message>
     <message id="guide_add_address">
         <source>Add Address</source>
         <translation>添加地址</translation>
@@ -202,6 +206,10 @@
     <message id="guide_days_back">
         <source>Days back</source>
         <translation>往前天数</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No channels to show</source>
+        <translation>没有可显示的频道</translation>
     </message>
     <message id="guide_failed_cancelled">
         <source>Cancelled</source>
@@ -263,6 +271,10 @@
         <source>No channels to show</source>
         <translation>没有可显示的频道</translation>
     </message>
+    <message id="guide_no_info">
+        <source>No programme information</source>
+        <translation>暂无节目信息</translation>
+    </message>
     <message id="guide_no_matches">
         <source>No guide channel matches</source>
         <translation>没有匹配的指南频道</translation>
@@ -278,6 +290,10 @@
     <message id="guide_not_read">
         <source>Not read yet</source>
         <translation>尚未读取</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>现在</translation>
     </message>
     <message id="guide_offset">
         <source>Time offset</source>
@@ -327,10 +343,6 @@
         <source>Guide Sources</source>
         <translation>指南来源</translation>
     </message>
-    <message id="guide_without_list">
-        <source>Without a guide</source>
-        <translation>没有指南</translation>
-    </message>
     <message id="guide_today">
         <source>Today</source>
         <translation>今天</translation>
@@ -338,6 +350,10 @@
     <message id="guide_with_guide">
         <source>With a guide</source>
         <translation>有节目指南</translation>
+    </message>
+    <message id="guide_without_list">
+        <source>Without a guide</source>
+        <translation>没有指南</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -687,6 +703,10 @@
         <source>Resume to Watch</source>
         <translation>继续观看</translation>
     </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>仍然保存</translation>
+    </message>
     <message id="save_failed_folder">
         <source>Velmora could not write to its data folder:</source>
         <translation>Velmora 无法写入其数据文件夹：</translation>
@@ -702,10 +722,6 @@
     <message id="saved_after_failure">
         <source>Your changes are saved now.</source>
         <translation>您的更改现已保存。</translation>
-    </message>
-    <message id="save_anyway">
-        <source>Save anyway</source>
-        <translation>仍然保存</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -26,6 +26,7 @@ artwork=(
   "menu_home 64 64"
   "menu_live 64 64"
   "menu_catchup 64 64"
+  "menu_guide 64 64"
   "menu_movie 64 64"
   "menu_series 64 64"
   "menu_setting 64 64"

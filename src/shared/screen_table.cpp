@@ -27,6 +27,7 @@ const QList<Entry>& entries() {
         entry("content_screen", "ContentsScreen"),
         entry("channels", "ChannelsScreen"),
         entry("reply", "ReplyScreen"),
+        entry("guide", "GuideScreen"),
         entry("settings", "SettingScreen"),
         entry("playlist_screen", "PlaylistScreen"),
         entry("settings", "GuideSettingsScreen"),

@@ -221,7 +221,7 @@ private slots:
             m_opener->open(kind, item);
         };
         auto restore = qScopeGuard([this] { m_fx->opener = nullptr; });
-        click(item("menuEntry3"));
+        click(item("menuEntry4"));
         QTRY_VERIFY_WITH_TIMEOUT(item("contentGrid") && item("tile0") && settled(), 10000);
         // The newest tile is the demo's adult film, which asks for the PIN: take the first other.
         QQuickItem* tile = nullptr;
@@ -330,7 +330,7 @@ private slots:
             m_opener->open(kind, item);
         };
         auto restore = qScopeGuard([this] { m_fx->opener = nullptr; });
-        click(item("menuEntry4"));
+        click(item("menuEntry5"));
         QTRY_VERIFY_WITH_TIMEOUT(item("contentGrid") && item("tile0") && settled(), 10000);
         QCOMPARE(text(item("contentTitle")), QString("Series"));
         QQuickItem* tile = nullptr;

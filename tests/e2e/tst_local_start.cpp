@@ -228,7 +228,7 @@ private slots:
     void xtreamLoginThroughThreeFields() {
         const QString password = test_support::XtreamPanel::kPassword;
         QVERIFY(atHome());
-        click(item("menuEntry5"));
+        click(item("menuEntry6"));
         QTRY_VERIFY_WITH_TIMEOUT(item("settingScreen") && settled(), 10000);
         click(item("settingButton0"));
         QTRY_VERIFY(item("playlistScreen") && item("playlistCard1"));

@@ -69,7 +69,7 @@ class TestSettingsFlow : public QObject {
     // A new settings page: its first button holds the highlight and the keyboard.
     bool openSettings() {
         const bool shown =
-            openEntry(0, "searchScreen") && openEntry(5, "settingScreen") &&
+            openEntry(0, "searchScreen") && openEntry(6, "settingScreen") &&
             QTest::qWaitFor([this] { return item("settingButton0")->hasActiveFocus(); });
         if (!shown) {
             QQuickItem* focus = m_window->activeFocusItem();
@@ -217,7 +217,7 @@ private slots:
 
     // A movie category hidden in the settings is gone from the movies browser.
     void hideMovieCategory() {
-        QVERIFY(openEntry(3, "contentScreen"));
+        QVERIFY(openEntry(4, "contentScreen"));
         QTRY_VERIFY(browserCategories().contains("Action"));
         QVERIFY(openSettings());
         click(item("settingButton4"));
@@ -230,7 +230,7 @@ private slots:
         click(inDialog("okButton"));
         QVERIFY(dialogClosed());
         QVERIFY(!m_fx->storage->getStringData("locked-movies").isEmpty());
-        QVERIFY(openEntry(3, "contentScreen"));
+        QVERIFY(openEntry(4, "contentScreen"));
         QTRY_VERIFY(browserCategories().size() > 4);
         QVERIFY2(!browserCategories().contains("Action"),
                  qPrintable(browserCategories().join(", ")));
@@ -253,7 +253,7 @@ private slots:
         QVERIFY(dialogClosed());
         QTRY_COMPARE(m_fx->storage->getCoreData("lock-code"), QString("1357"));
 
-        QVERIFY(openEntry(3, "contentScreen"));
+        QVERIFY(openEntry(4, "contentScreen"));
         QTRY_VERIFY(browserCategories().contains("XXX Adults"));
         const int adult = int(browserCategories().indexOf("XXX Adults"));
         QQuickItem* category = nullptr;

@@ -7,6 +7,9 @@ namespace test_support {
 
 // The program's services with the real mpv (no sound), for the end-to-end screen tests.
 class MpvAppFixture : public AppFixture {
+public:
+    using AppFixture::AppFixture;
+
 protected:
     MediaPlayer* makePlayer(QObject* parent) override {
         MpvPlayer::Options options;

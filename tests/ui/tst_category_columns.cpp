@@ -124,7 +124,7 @@ private slots:
                                  << "category-order-channel";
         QTest::newRow("catch-up") << 2 << "replyCategoryList" << 0 << "XXX Live"
                                   << "";
-        QTest::newRow("movies") << 3 << "categoryList" << 1 << "XXX Adults"
+        QTest::newRow("movies") << 4 << "categoryList" << 1 << "XXX Adults"
                                 << "category-order-movie";
     }
     void columnByKeysAndClicks() {

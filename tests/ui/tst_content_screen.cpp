@@ -130,7 +130,7 @@ private slots:
     // Home, Movies, a category chosen with the arrows and Enter, a tile opened with Enter and
     // with a click: each opens once, and nothing more opens while the opened page is open.
     void browseAndOpen() {
-        QVERIFY(openEntry(3));
+        QVERIFY(openEntry(4));
         QCOMPARE(item("contentTitle")->property("text").toString(), QString("Movies"));
         QTRY_VERIFY(keyboardIn("categoryList"));
         QCOMPARE(selectedCategory(), 1); // all
@@ -171,7 +171,7 @@ private slots:
     // A hovered category row keeps its count readable: the hover gradient has faded out
     // where the count stands.
     void hoveredCategoryShowsItsCount() {
-        QVERIFY(openEntry(3));
+        QVERIFY(openEntry(4));
         QQuickItem* row = item("category2");
         QVERIFY(row);
         QTest::mouseMove(m_window.get(), row->mapToScene(QPointF(40, row->height() / 2)).toPoint());
@@ -192,7 +192,7 @@ private slots:
     // The adult category asks for the PIN: a wrong one keeps it closed, the right one opens it.
     void adultCategoryAsksForThePin() {
         m_fx->storage->saveCoreData("lock-code", "2468");
-        QVERIFY(openEntry(3));
+        QVERIFY(openEntry(4));
         const int adult = 6; // "XXX Adults"
         click(item(QString("category%1").arg(adult)));
         QTRY_VERIFY(item("pinField"));
@@ -218,7 +218,7 @@ private slots:
     // the page, the right one opens it.
     void adultCategorysFilmAsksFromAllAndSearch() {
         m_fx->storage->saveCoreData("lock-code", "2468");
-        QVERIFY(openEntry(3));
+        QVERIFY(openEntry(4));
         QCOMPARE(selectedCategory(), 1); // all
         const auto tileTitled = [this](const QString& title) -> QQuickItem* {
             for (int i = 0; i < tileCount(); ++i) {
@@ -261,7 +261,7 @@ private slots:
 
     // Typing in the search field narrows the grid at each key; the sort button reorders it.
     void searchAndSortByKeys() {
-        QVERIFY(openEntry(3));
+        QVERIFY(openEntry(4));
         click(item("searchField"));
         QTRY_COMPARE(focused(), QString("searchField"));
         type("the");
@@ -279,7 +279,7 @@ private slots:
     // position 0 leaves the page; elsewhere Enter keeps its own meaning. Series start on the
     // grid, and a click moves the position along.
     void tabStepsThroughTheFocusPositions() {
-        QVERIFY(openEntry(3));
+        QVERIFY(openEntry(4));
         const auto position = [this] {
             return item("contentsScreen")->property("focusPosition").toInt();
         };
@@ -311,7 +311,7 @@ private slots:
         key(Qt::Key_Return);
         QTRY_VERIFY(!item("contentScreen"));
 
-        QVERIFY(openEntry(4));
+        QVERIFY(openEntry(5));
         QTRY_VERIFY(keyboardIn("contentGrid"));
         QCOMPARE(position(), 3);
     }
@@ -322,7 +322,7 @@ private slots:
     void gridFollowsTheKeyboard() {
         m_window->resize(1300, 500); // one whole row of posters
         QTRY_COMPARE(m_window->height(), 500);
-        QVERIFY(openEntry(3));
+        QVERIFY(openEntry(4));
         QTRY_VERIFY(keyboardIn("categoryList"));
         key(Qt::Key_Right);
         QTRY_VERIFY(keyboardIn("contentGrid"));
@@ -372,7 +372,7 @@ private slots:
             return m_window->grabWindow().copy(r);
         };
         QHash<QString, QImage> before;
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 7; ++i)
             before.insert(QString("menuEntry%1").arg(i), look(item(QString("menuEntry%1").arg(i))));
         QString reached;
         for (int guard = 0; guard < 20 && reached.isEmpty(); ++guard) {
@@ -432,7 +432,7 @@ private slots:
     // Series replaces movies in the same page: the search starts empty and the page opens on
     // "all". Screenshots of both kinds in both sizes and directions go to the build folder.
     void seriesInTheSamePageAndScreenshots() {
-        QVERIFY(openEntry(3));
+        QVERIFY(openEntry(4));
         QQuickItem* page = item("contentScreen");
         QCOMPARE(item("contentSearch")->property("hint").toString(), QString("Search Movies"));
         click(item("searchField"));
@@ -452,7 +452,7 @@ private slots:
             }
         QVERIFY2(lit > 10 && differing * 10 < lit,
                  qPrintable(QString("%1 lit, %2 differ upside down").arg(lit).arg(differing)));
-        QVERIFY(openEntry(4));
+        QVERIFY(openEntry(5));
         QCOMPARE(item("contentScreen"), page);
         QCOMPARE(item("contentTitle")->property("text").toString(), QString("Series"));
         QCOMPARE(item("contentSearch")->property("hint").toString(), QString("Search Series"));
@@ -467,7 +467,7 @@ private slots:
                 QCoreApplication::installTranslator(&arabic);
             m_engine.retranslate();
             m_window->setProperty("rightToLeft", rtl);
-            for (const int entry : {3, 4}) {
+            for (const int entry : {4, 5}) {
                 QVERIFY(openEntry(entry));
                 for (const QSize size : {QSize(1300, 800), QSize(1920, 1080)}) {
                     m_window->resize(size);
@@ -475,12 +475,12 @@ private slots:
                     // Let the pictures arrive.
                     QTest::qWait(700);
                     const QString name = QString("content_screen_%1_%2x%3_%4.png")
-                                             .arg(entry == 3 ? "movies" : "series")
+                                             .arg(entry == 4 ? "movies" : "series")
                                              .arg(size.width())
                                              .arg(size.height())
                                              .arg(rtl ? "ar" : "en");
                     QVERIFY(m_window->grabWindow().save(QDir::current().filePath(name)));
-                    if (entry != 3)
+                    if (entry != 4)
                         continue;
                     // The title as the way back (position 0), then Tab on to the column again.
                     QTRY_VERIFY(keyboardIn("categoryList"));

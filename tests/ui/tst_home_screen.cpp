@@ -576,7 +576,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(findItem(root, page), 10000);
         };
 
-        open(5, "settingScreen");
+        open(6, "settingScreen");
         QTRY_VERIFY_WITH_TIMEOUT(findItem(root, "settingButton0"), 15000);
         QVERIFY(!findItem(root, "loadProblem"));
         view->grabWindow().save(QDir::current().filePath("home_banner_settings_" + tag + ".png"));
@@ -587,7 +587,7 @@ private slots:
         view->grabWindow().save(QDir::current().filePath("home_banner_playlists_" + tag + ".png"));
 
         // Back on a page of the lists the message is there again, with its Reload.
-        open(3, "contentScreen");
+        open(4, "contentScreen");
         QTRY_VERIFY(findItem(root, "loadProblem"));
         QVERIFY(findItem(root, "loadProblemReload"));
         open(0, "searchScreen");

@@ -1,5 +1,7 @@
 #include "platform/window_controller.h"
+#include "repositories/storage_repository.h"
 #include "shared/navigator.h"
+#include "shared/store_keys.h"
 #include "support/app_fixture.h"
 #include "support/fake_peers.h"
 
@@ -79,7 +81,7 @@ class TestIdleFrames : public QObject {
     bool showMovies() {
         if (!showHome())
             return false;
-        click(item("menuEntry3"));
+        click(item("menuEntry4"));
         return QTest::qWaitFor([this] { return item("contentGrid") && item("tile2"); }, 10000) &&
                settled();
     }
@@ -174,6 +176,28 @@ private slots:
         QCOMPARE(framesOver(3000), 0);
         m_window->grabWindow().save(QDir::current().filePath(
             "idle_" + QString(QTest::currentDataTag()).replace(' ', '_') + ".png"));
+    }
+
+    // The guide at rest, after keys moved its cursor: nothing is drawn. Channels do not play
+    // at once here, so that no preview's picture is counted.
+    void guideAtRestDrawsNothing() {
+        m_fx->storage->set(store_keys::CHANNEL_AUTO_PLAY, false);
+        QVERIFY(showHome());
+        click(item("menuEntry3"));
+        QTRY_VERIFY_WITH_TIMEOUT(item("guideScreen") && item("guideChannel0") && settled(), 10000);
+        QTRY_VERIFY(item("guideCells")->hasActiveFocus());
+        QTest::keyClick(m_window.get(), Qt::Key_Down);
+        QTest::keyClick(m_window.get(), Qt::Key_Right);
+        QTest::keyClick(m_window.get(), Qt::Key_PageDown);
+        rest();
+        QTest::qWait(3000); // logos arriving
+        // The current-time line moves at each full minute, a change it shows: measure within one.
+        const int second = QTime::currentTime().second();
+        if (second > 55)
+            QTest::qWait((61 - second) * 1000);
+        QCOMPARE(framesOver(3000), 0);
+        m_window->grabWindow().save(QDir::current().filePath("idle_guide.png"));
+        m_fx->storage->set(store_keys::CHANNEL_AUTO_PLAY, true);
     }
 
     // While another window is the active one, a title waits; it scrolls once this one is

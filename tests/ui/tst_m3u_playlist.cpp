@@ -125,7 +125,7 @@ private slots:
     // Movies: "Resume to Watch" counts the film, and chosen with the keys it shows the film
     // with its bar at six tenths of the poster.
     void resumeToWatchAfterRestart() {
-        test_support::click(item("menuEntry3"));
+        test_support::click(item("menuEntry4"));
         QTRY_VERIFY(item("contentGrid") && item("contentGrid")->property("count").toInt() == 2);
         QVERIFY(settled());
         QQuickItem* resume = item("category0");

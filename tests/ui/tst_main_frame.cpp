@@ -328,7 +328,7 @@ private slots:
         // The width animation has ended.
         QTRY_VERIFY(menu->width() >= 300 && item("menuEntry0")->width() == menu->width() - 40);
         const QList<QQuickItem*> titles = test_support::findItems(root(), "menuTitle");
-        QCOMPARE(titles.size(), 7);
+        QCOMPARE(titles.size(), 8);
         for (QQuickItem* title : titles) {
             const QString text = title->property("text").toString();
             QVERIFY2(!title->property("truncated").toBool(), qPrintable(text));
@@ -389,8 +389,8 @@ private slots:
         QTRY_COMPARE(item("menuEntry0")->width(), menu->width() - 40);
         const QList<QQuickItem*> titles = test_support::findItems(root(), "menuTitle");
         const QList<QQuickItem*> icons = test_support::findItems(root(), "menuIcon");
-        QCOMPARE(titles.size(), 7);
-        QCOMPARE(icons.size(), 7);
+        QCOMPARE(titles.size(), 8);
+        QCOMPARE(icons.size(), 8);
         for (int i = 0; i < titles.size(); ++i) {
             const QRectF title = sceneRect(titles[i]);
             QVERIFY2(sceneRect(menu).contains(title),

@@ -147,10 +147,10 @@ class TestOutsideNames : public QObject {
             return entry(2, "replyChannelList") &&
                    QTest::qWaitFor([this] { return item("replyChannel0") != nullptr; });
         if (screen == "movies")
-            return entry(3, "contentGrid") &&
+            return entry(4, "contentGrid") &&
                    QTest::qWaitFor([this] { return item("tile4") != nullptr; });
         if (screen == "series")
-            return entry(4, "contentGrid") &&
+            return entry(5, "contentGrid") &&
                    QTest::qWaitFor([this] { return item("tile4") != nullptr; });
         if (screen == "movie details" || screen == "player") {
             m_opened = item("movieTile0")->property("title").toString();
@@ -177,7 +177,7 @@ class TestOutsideNames : public QObject {
                    settled();
         }
         if (screen == "playlist screen") {
-            if (!entry(5, "settingButton0"))
+            if (!entry(6, "settingButton0"))
                 return false;
             click(item("settingButton0"));
             return QTest::qWaitFor([this] { return item("playlistCard1") != nullptr; }, 10000) &&
@@ -185,7 +185,7 @@ class TestOutsideNames : public QObject {
         }
         if (screen == "category dialog") {
             // Settings, Hide Movie Categories: a dialog listing the panel's category names.
-            if (!entry(5, "settingButton4"))
+            if (!entry(6, "settingButton4"))
                 return false;
             click(item("settingButton4"));
             return QTest::qWaitFor([this] { return item("checkRow") != nullptr; }, 10000) &&

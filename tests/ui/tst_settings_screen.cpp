@@ -72,7 +72,7 @@ class TestSettingsScreen : public QObject {
     bool openSettings() {
         if (!settled())
             return false;
-        click(item("menuEntry5"));
+        click(item("menuEntry6"));
         // After the first layout button 0 takes the highlight and the keyboard.
         // A loaded machine can take a while to lay the page out.
         return QTest::qWaitFor(

@@ -36,14 +36,14 @@ private slots:
         MenuEntryListModel* entries = home.entries();
         QAbstractItemModelTester tester(entries,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QCOMPARE(entries->rowCount(), 7);
+        QCOMPARE(entries->rowCount(), 8);
         QStringList keys, icons;
         for (int row = 0; row < entries->rowCount(); ++row) {
             keys << entries->data(entries->index(row), entries->role("titleKey")).toString();
             icons << entries->data(entries->index(row), entries->role("icon")).toString();
         }
-        QCOMPARE(keys, (QStringList{"home", "live_tv", "catch_up", "movies", "series", "settings",
-                                    "reload"}));
+        QCOMPARE(keys, (QStringList{"home", "live_tv", "catch_up", "guide", "movies", "series",
+                                    "settings", "reload"}));
         QCOMPARE(icons.first(), QString("menu_home.png"));
         QCOMPARE(icons.last(), QString("reload.png"));
         m_app->content->selectChannel(true, 2);

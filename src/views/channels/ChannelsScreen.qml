@@ -39,6 +39,13 @@ HomePage {
                 channelList.currentIndex = vm.selectedChannelIndex
         }
     }
+    // G opens the guide from anywhere on the page but the search field.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_G && !vm.fullScreen && !search.activeFocus) {
+            page.entryRequested(MenuEntry.Guide)
+            event.accepted = true
+        }
+    }
     Component.onCompleted: {
         // Opened on a channel chosen elsewhere (search): bring it into view.
         if (vm.selectedCategoryIndex > 7)

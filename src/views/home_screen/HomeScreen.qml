@@ -57,6 +57,7 @@ FocusScope {
         function onLeaveRequested() { vm.onClick(MenuEntry.Home) }
         function onMenuShownRequested(shown: bool) { vm.menuShown = shown }
         function onOpenPageRequested(name: string) { vm.openPage(name) }
+        function onEntryRequested(index: int) { vm.onClick(index) }
     }
 
     Loader {

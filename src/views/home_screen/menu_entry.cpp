@@ -9,6 +9,7 @@ constexpr Row kRows[] = {
     {Home, "home", "menu_home.png", "SearchScreen", false, false, true},
     {LiveTv, "live_tv", "menu_live.png", "ChannelsScreen", true, false, true},
     {CatchUp, "catch_up", "menu_catchup.png", "ReplyScreen", true, false, true},
+    {Guide, "guide", "menu_guide.png", "GuideScreen", false, false, true},
     {Movies, "movies", "menu_movie.png", "ContentsScreen", true, true, true},
     {Series, "series", "menu_series.png", "ContentsScreen", false, true, true},
     {Settings, "settings", "menu_setting.png", "SettingScreen", true, false, false},

@@ -11,7 +11,7 @@ namespace MenuEntry {
 Q_NAMESPACE
 QML_ELEMENT
 
-enum Index { Home, LiveTv, CatchUp, Movies, Series, Settings, Reload };
+enum Index { Home, LiveTv, CatchUp, Guide, Movies, Series, Settings, Reload };
 Q_ENUM_NS(Index)
 
 struct Row {

@@ -15,5 +15,7 @@ FocusScope {
     signal menuShownRequested(bool shown)
     // Another page in this one's place, by its screen table name.
     signal openPageRequested(string name)
+    // Another menu entry (a MenuEntry value) chosen from inside the page.
+    signal entryRequested(int index)
     focus: true
 }
