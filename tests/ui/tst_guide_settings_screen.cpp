@@ -10,8 +10,10 @@
 #include "support/app_fixture.h"
 #include "support/fake_peers.h"
 #include "support/test_http_server.h"
+#include "views/home_screen/menu_entry.h"
 #include "views/settings/guide_settings_model.h"
 #include "views/settings/guide_source_list_model.h"
+#include "views/settings/setting_screen_model.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -156,9 +158,10 @@ class TestGuideSettingsScreen : public QObject {
                 return pages && !pages->property("busy").toBool();
             }))
             return false;
-        click(item("menuEntry5"));
+        click(item("menuEntry" + QString::number(MenuEntry::Settings)));
         // A button takes the keyboard once the grid is laid out (the one under the pointer,
-        // if any); Down, which does not wrap, then ends on the last one whatever it was.
+        // if any); Down, which does not wrap, then ends on the last one whatever it was, and
+        // Up walks back to the guide's.
         if (!QTest::qWaitFor(
                 [this] {
                     const QQuickItem* focus = m_window->activeFocusItem();
@@ -166,8 +169,11 @@ class TestGuideSettingsScreen : public QObject {
                 },
                 15000))
             return false;
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < SettingScreenModel::BUTTON_COUNT; ++i)
             key(Qt::Key_Down);
+        for (int i = SettingScreenModel::BUTTON_COUNT - 1; i > SettingScreenModel::GUIDE_SETTINGS;
+             --i)
+            key(Qt::Key_Up);
         key(Qt::Key_Return);
         return QTest::qWaitFor(
             [this] { return page() && item("guideSources") && focused("guideSources"); }, 15000);
