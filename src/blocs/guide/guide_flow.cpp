@@ -101,6 +101,9 @@ struct GuideFlow::Private {
     QList<GuideSource> queue;
     QSet<QString> unconditional; // source ids to read without the validators of the last read
     bool opening = false;        // the playlist's store is being opened on a worker
+    bool remapping = false;      // a mapping is being written on a worker
+    bool remapAgain = false;     // the channels or the offset changed meanwhile
+    quint64 mappingInputs = 0;   // counts changes of the channels and the offset
     QPointer<GuideDownload> download;
     std::shared_ptr<GuideImport> import;
     qint64 bytes = 0;
@@ -328,6 +331,7 @@ void GuideFlow::setOffsetMinutes(int minutes) {
     if (minutes == offsetMinutes())
         return;
     d->storage.set(store_keys::GUIDE_OFFSET_MINUTES, QString::number(minutes));
+    ++d->mappingInputs;
     remap();
 }
 
@@ -384,6 +388,7 @@ QCoro::Task<void> GuideFlow::openStore(QString playlistId) {
 void GuideFlow::followChannels() {
     const ContentState& state = d->content.state();
     d->channels = state.channels;
+    ++d->mappingInputs;
     const PlaylistSession& session = appGlobals().session();
     QStringList addresses = state.guideAddresses;
     if (!session.isM3uPlaylist) {
@@ -401,18 +406,31 @@ void GuideFlow::followChannels() {
 }
 
 QCoro::Task<void> GuideFlow::remapTask() {
-    const std::shared_ptr<GuideStore> store = d->store;
-    if (!store)
+    // One mapping at a time, the last asked for written last: two on workers at once could
+    // finish in either order and leave an older offset or channel list in force.
+    if (d->remapping) {
+        d->remapAgain = true;
         co_return;
-    const ChannelList channels = d->channels;
-    const qint64 offset = qint64(offsetMinutes()) * 60;
+    }
+    d->remapping = true;
     QPointer<GuideFlow> self(this);
-    // Futures are named: GCC 12 destroys temporaries of a co_await expression twice.
-    QFuture<void> remapping = QtConcurrent::run(
-        [store, channels, offset] { store->remap(mappedChannels(channels, offset)); });
-    co_await remapping;
-    if (self && store == d->store)
-        emit guideChanged();
+    do {
+        d->remapAgain = false;
+        const std::shared_ptr<GuideStore> store = d->store;
+        if (!store)
+            break;
+        const ChannelList channels = d->channels;
+        const qint64 offset = qint64(offsetMinutes()) * 60;
+        // Futures are named: GCC 12 destroys temporaries of a co_await expression twice.
+        QFuture<void> remapping = QtConcurrent::run(
+            [store, channels, offset] { store->remap(mappedChannels(channels, offset)); });
+        co_await remapping;
+        if (!self)
+            co_return;
+        if (store == d->store && !d->remapAgain)
+            emit guideChanged();
+    } while (d->remapAgain);
+    d->remapping = false;
 }
 
 void GuideFlow::remap() {
@@ -484,6 +502,7 @@ QCoro::Task<void> GuideFlow::runQueue() {
     const std::shared_ptr<GuideStore> store = d->store;
     const ChannelList channels = d->channels;
     const qint64 offset = qint64(offsetMinutes()) * 60;
+    const quint64 inputs = d->mappingInputs;
     auto building =
         QtConcurrent::run([channels, offset] { return mappedChannels(channels, offset); });
     const QList<GuidePlaylistChannel> mapped = co_await building;
@@ -493,6 +512,9 @@ QCoro::Task<void> GuideFlow::runQueue() {
         co_await std::move(reading);
         if (!self)
             co_return;
+        // A read writes the mapping of the channels and offset it began with.
+        if (d->mappingInputs != inputs && store == d->store)
+            remap();
         emit resultsChanged();
     }
     if (!self)
