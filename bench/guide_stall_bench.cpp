@@ -2,6 +2,9 @@
 // guide from 127.0.0.1 into a playlist's guide store: a 5 ms timer on the UI thread records
 // the longest gap between its ticks from the playlist's load to the end of the guide's read.
 // Beside it, zlib inflating the same bytes alone, as the reference of the read's speed.
+// Then the next start: the same playlist selected again with its big guide stored (no
+// download), the longest stall from its load until the guide shows, beside opening the
+// guide store alone.
 //   guide_stall_bench [CHANNELS] [DAYS]   (default: 900 channels, 14 days, one programme
 //                                          every 40 minutes)
 #include "blocs/content/content_bloc.h"
@@ -20,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <zlib.h>
@@ -158,5 +162,41 @@ int main(int argc, char* argv[]) {
                 static_cast<long long>(inflateMs(gz)), double(unpackedBytes) / 1048576.0);
     std::printf("guide_stall_bench: longest UI-thread stall: %lld ms (one frame 16 ms)\n",
                 static_cast<long long>(worst));
+
+    // The next start: a fresh flow selects the playlist whose big guide is stored; the guide is
+    // fresh, so nothing is downloaded and only the store's opening and the mapping remain.
+    storage.set(store_keys::CONTENT_UPDATE_PERIOD, QStringLiteral("7"));
+    const QString storePath = flow.store()->filePath();
+    QElapsedTimer opening;
+    opening.start();
+    {
+        QString error;
+        const auto reopened =
+            GuideStore::open(StorageRepository::storeFolder(), QStringLiteral("1"), &error);
+        if (!reopened) {
+            std::fprintf(stderr, "guide_stall_bench: %s\n", qPrintable(error));
+            return 1;
+        }
+    }
+    const qint64 openMs = opening.elapsed();
+    ContentBloc nextContent(player, storage, repository, TimerSource::system());
+    GuideFlow nextFlow(storage, util, repository, nextContent, TimerSource::system());
+    bool shown = false;
+    QObject::connect(&nextFlow, &GuideFlow::guideChanged, [&] {
+        shown = shown || (nextFlow.store() && nextFlow.store()->hasGuide(QStringLiteral("0")));
+    });
+    const qint64 nextWorst =
+        meter.measure([&] { nextContent.loadContents(server.baseUrl() + "/list.m3u", session); },
+                      400, [&] { return shown && !nextFlow.busy(); });
+    if (!shown) {
+        std::fprintf(stderr, "guide_stall_bench: the stored guide did not show\n");
+        return 1;
+    }
+    std::printf("guide_stall_bench: ref_store_open_ms: %lld (%.0f MB, quick_check included)\n",
+                static_cast<long long>(openMs),
+                double(QFileInfo(storePath).size() + QFileInfo(storePath + "-wal").size()) /
+                    1048576.0);
+    std::printf("guide_stall_bench: next start, longest UI-thread stall: %lld ms\n",
+                static_cast<long long>(nextWorst));
     return 0;
 }

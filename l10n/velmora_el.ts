@@ -323,6 +323,18 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1· ο οδηγός της %2 διατηρείται</translation>
     </message>
+    <message id="guide_result_one_channel">
+        <source>1 channel, %1 programmes, updated %2</source>
+        <translation>1 κανάλι, %1 εκπομπές, ενημέρωση %2</translation>
+    </message>
+    <message id="guide_result_one_each">
+        <source>1 channel, 1 programme, updated %1</source>
+        <translation>1 κανάλι, 1 εκπομπή, ενημέρωση %1</translation>
+    </message>
+    <message id="guide_result_one_programme">
+        <source>%1 channels, 1 programme, updated %2</source>
+        <translation>%1 κανάλια, 1 εκπομπή, ενημέρωση %2</translation>
+    </message>
     <message id="guide_search_guide">
         <source>Search the guide's channels</source>
         <translation>Αναζήτηση στα κανάλια του οδηγού</translation>

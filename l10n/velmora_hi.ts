@@ -323,6 +323,18 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; %2 वाली गाइड रखी गई है</translation>
     </message>
+    <message id="guide_result_one_channel">
+        <source>1 channel, %1 programmes, updated %2</source>
+        <translation>1 चैनल, %1 कार्यक्रम, %2 को अपडेट</translation>
+    </message>
+    <message id="guide_result_one_each">
+        <source>1 channel, 1 programme, updated %1</source>
+        <translation>1 चैनल, 1 कार्यक्रम, %1 को अपडेट</translation>
+    </message>
+    <message id="guide_result_one_programme">
+        <source>%1 channels, 1 programme, updated %2</source>
+        <translation>%1 चैनल, 1 कार्यक्रम, %2 को अपडेट</translation>
+    </message>
     <message id="guide_search_guide">
         <source>Search the guide's channels</source>
         <translation>गाइड के चैनलों में खोजें</translation>

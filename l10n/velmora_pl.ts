@@ -323,6 +323,18 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; przewodnik z %2 zostaje zachowany</translation>
     </message>
+    <message id="guide_result_one_channel">
+        <source>1 channel, %1 programmes, updated %2</source>
+        <translation>1 kanał, %1 audycji, zaktualizowano %2</translation>
+    </message>
+    <message id="guide_result_one_each">
+        <source>1 channel, 1 programme, updated %1</source>
+        <translation>1 kanał, 1 audycja, zaktualizowano %1</translation>
+    </message>
+    <message id="guide_result_one_programme">
+        <source>%1 channels, 1 programme, updated %2</source>
+        <translation>%1 kanałów, 1 audycja, zaktualizowano %2</translation>
+    </message>
     <message id="guide_search_guide">
         <source>Search the guide's channels</source>
         <translation>Szukaj w kanałach przewodnika</translation>

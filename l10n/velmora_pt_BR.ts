@@ -227,6 +227,18 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; o guia das %2 foi mantido</translation>
     </message>
+    <message id="guide_result_one_channel">
+        <source>1 channel, %1 programmes, updated %2</source>
+        <translation>1 canal, %1 programas, atualizado %2</translation>
+    </message>
+    <message id="guide_result_one_each">
+        <source>1 channel, 1 programme, updated %1</source>
+        <translation>1 canal, 1 programa, atualizado %1</translation>
+    </message>
+    <message id="guide_result_one_programme">
+        <source>%1 channels, 1 programme, updated %2</source>
+        <translation>%1 canais, 1 programa, atualizado %2</translation>
+    </message>
     <message id="guide_search_guide">
         <source>Search the guide's channels</source>
         <translation>Buscar nos canais do guia</translation>

@@ -323,6 +323,18 @@
         <source>%1; the guide of %2 is kept</source>
         <translation>%1; телепрограму від %2 збережено</translation>
     </message>
+    <message id="guide_result_one_channel">
+        <source>1 channel, %1 programmes, updated %2</source>
+        <translation>1 канал, %1 передач, оновлено %2</translation>
+    </message>
+    <message id="guide_result_one_each">
+        <source>1 channel, 1 programme, updated %1</source>
+        <translation>1 канал, 1 передача, оновлено %1</translation>
+    </message>
+    <message id="guide_result_one_programme">
+        <source>%1 channels, 1 programme, updated %2</source>
+        <translation>%1 каналів, 1 передача, оновлено %2</translation>
+    </message>
     <message id="guide_search_guide">
         <source>Search the guide's channels</source>
         <translation>Пошук у каналах телегіду</translation>

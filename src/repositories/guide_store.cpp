@@ -504,6 +504,20 @@ bool GuideStore::hasGuide(const QString& channelKey) const {
     return false;
 }
 
+QStringList GuideStore::sourcesLacking(const QString& guideId) const {
+    QStringList sources;
+    if (guideId.isEmpty())
+        return sources;
+    std::lock_guard read(m_readMutex);
+    SqliteStatement stmt(
+        m_reader, "SELECT DISTINCT source_id FROM guide_channels AS g WHERE live = 1 AND "
+                  "id = ?1 AND NOT EXISTS (SELECT 1 FROM programmes WHERE channel = g.gcid)");
+    stmt.bind(1, guideId);
+    while (stmt.step() == SQLITE_ROW)
+        sources.append(stmt.text(0));
+    return sources;
+}
+
 std::pair<QString, GuideMatchPass> GuideStore::mappedChannel(const QString& channelKey) const {
     std::lock_guard cache(m_cacheMutex);
     const Mapped mapped = m_mapping.value(channelKey);

@@ -62,6 +62,9 @@ public:
     };
     QHash<QString, NowNext> nowAndNext(const QStringList& channelKeys, qint64 at) const;
     bool hasGuide(const QString& channelKey) const;
+    // The sources that declare guide channel `guideId` but hold none of its programmes: the
+    // read kept only channels mapped then, so a later pick onto it needs those read again.
+    QStringList sourcesLacking(const QString& guideId) const;
     // The guide channel a playlist channel is mapped to and how ("" and None when it is not).
     std::pair<QString, GuideMatchPass> mappedChannel(const QString& channelKey) const;
     // The guide's channels (all sources) whose id or display-name contains `text` (case

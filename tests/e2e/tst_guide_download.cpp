@@ -237,7 +237,7 @@ private slots:
         const auto results = flow()->results();
         QCOMPARE(results.size(), 2);
         QCOMPARE(results.last().label, path);
-        QVERIFY2(results.last().line.startsWith("1 channels, 8 programmes, updated "),
+        QVERIFY2(results.last().line.startsWith("1 channel, 8 programmes, updated "),
                  qPrintable(results.last().line));
 
         flow()->setSourceEnabled(path, false);
@@ -251,6 +251,41 @@ private slots:
         QCOMPARE(flow()->sources().size(), 1);
         QCOMPARE(nowTitle("3"), QString());
         QCOMPARE(nowTitle("0"), QString("v1 alpha.tv 2"));
+    }
+
+    // The guide declares a channel no playlist channel maps onto, so its programmes are not
+    // kept; the user picks it for Delta and the settings page reloads. The host answers the
+    // conditional request with 304 (nothing changed upstream), yet Delta must get its
+    // programmes: the pick reads the source again without the validators.
+    void pickAfterNotModifiedReadsAgain() {
+        auto withEpsilon = kChannels;
+        withEpsilon.append(std::pair<QByteArray, QByteArray>("epsilon.tv", "Epsilon"));
+        m_guide = guide("v1", withEpsilon);
+        m_etag = "\"v1e\"";
+        m_guideRequests.clear();
+        flow()->reload();
+        QVERIFY(readsEnd());
+        QCOMPARE(m_guideRequests.size(), 1);
+        QCOMPARE(nowTitle("3"), QString());
+        QCOMPARE(flow()->store()->searchGuideChannels("Epsilon", 5).size(), 1);
+
+        m_guideRequests.clear();
+        flow()->chooseGuideChannel("3", "epsilon.tv");
+        flow()->reload(); // as the settings page does after a pick
+        QVERIFY(readsEnd());
+        QCOMPARE(nowTitle("3"), QString("v1 epsilon.tv 2"));
+        QVERIFY(!m_guideRequests.isEmpty());
+        QVERIFY(!m_guideRequests.first().headers.contains("if-none-match"));
+        QCOMPARE(flow()->store()->mappedChannel("3").second, GuideMatchPass::Chosen);
+        QCOMPARE(nowTitle("0"), QString("v1 alpha.tv 2"));
+
+        // Once its programmes are there, the next reload asks conditionally again and keeps them.
+        m_guideRequests.clear();
+        flow()->reload();
+        QVERIFY(readsEnd());
+        QCOMPARE(m_guideRequests.size(), 1);
+        QCOMPARE(m_guideRequests.first().headers.value("if-none-match"), m_etag);
+        QCOMPARE(nowTitle("3"), QString("v1 epsilon.tv 2"));
     }
 
     // Cancel in the middle of a slow refresh: the guide read before stays.

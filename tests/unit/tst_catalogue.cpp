@@ -35,7 +35,7 @@ private slots:
         m_engine.addImportPath("qrc:/");
         m_app = std::make_unique<MyApp>(*m_graph, m_engine, [] { return QString("en_US"); });
         m_english = textsIn("en");
-        QCOMPARE(AppLocalizations::keys().size(), 214);
+        QCOMPARE(AppLocalizations::keys().size(), 217);
     }
 
     void everyLanguageHasEveryKey_data() {

@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QSet>
 #include <QtConcurrent>
 
 #include <qcoro/qcorofuture.h>
@@ -98,6 +99,11 @@ struct GuideFlow::Private {
     bool cancelRequested = false;
     quint64 generation = 0; // a new playlist or a cancel ends the running reads
     QList<GuideSource> queue;
+    QSet<QString> unconditional; // source ids to read without the validators of the last read
+    bool opening = false;        // the playlist's store is being opened on a worker
+    bool remapping = false;      // a mapping is being written on a worker
+    bool remapAgain = false;     // the channels or the offset changed meanwhile
+    quint64 mappingInputs = 0;   // counts changes of the channels and the offset
     QPointer<GuideDownload> download;
     std::shared_ptr<GuideImport> import;
     qint64 bytes = 0;
@@ -134,11 +140,11 @@ GuideFlow::~GuideFlow() {
 }
 
 bool GuideFlow::busy() const {
-    return d->busy;
+    return d->busy || d->opening;
 }
 
 QString GuideFlow::progressText() const {
-    if (!d->busy)
+    if (!busy())
         return QString();
     const QLocale locale;
     return AppLocalizations::text("guide_progress")
@@ -193,9 +199,22 @@ QList<GuideFlow::SourceResult> GuideFlow::results() const {
                 result.line = AppLocalizations::text("guide_result_kept")
                                   .arg(result.line, when(state->updatedAt));
         } else {
-            result.line = AppLocalizations::text("guide_result")
-                              .arg(locale.toString(state->channels),
-                                   locale.toString(state->programmes), when(state->updatedAt));
+            const QString channels = locale.toString(state->channels);
+            const QString programmes = locale.toString(state->programmes);
+            const QString updated = when(state->updatedAt);
+            const bool oneChannel = state->channels == 1;
+            const bool oneProgramme = state->programmes == 1;
+            if (oneChannel && oneProgramme)
+                result.line = AppLocalizations::text("guide_result_one_each").arg(updated);
+            else if (oneChannel)
+                result.line =
+                    AppLocalizations::text("guide_result_one_channel").arg(programmes, updated);
+            else if (oneProgramme)
+                result.line =
+                    AppLocalizations::text("guide_result_one_programme").arg(channels, updated);
+            else
+                result.line =
+                    AppLocalizations::text("guide_result").arg(channels, programmes, updated);
         }
         out.append(result);
     }
@@ -282,6 +301,18 @@ void GuideFlow::chooseGuideChannel(const QString& channelKey, const QString& gui
         return;
     d->store->setChosenChannel(channelKey, guideChannelId);
     emit guideChanged();
+    // The last read kept no programmes of a guide channel nothing mapped onto then, and a
+    // conditional request would be answered "unchanged": read its sources again in full.
+    const QStringList lacking = d->store->sourcesLacking(guideChannelId);
+    QList<GuideSource> again;
+    for (const GuideSource& source : d->allSources()) {
+        const QString id = guide_sources::idOf(source);
+        if (source.enabled && lacking.contains(id)) {
+            d->unconditional.insert(id);
+            again.append(source);
+        }
+    }
+    enqueue(again);
 }
 
 QList<GuidePlaylistChannel> GuideFlow::playlistChannels() const {
@@ -300,6 +331,7 @@ void GuideFlow::setOffsetMinutes(int minutes) {
     if (minutes == offsetMinutes())
         return;
     d->storage.set(store_keys::GUIDE_OFFSET_MINUTES, QString::number(minutes));
+    ++d->mappingInputs;
     remap();
 }
 
@@ -309,25 +341,54 @@ void GuideFlow::saveUserSources() {
 }
 
 void GuideFlow::followLoaded() {
-    const ContentState& state = d->content.state();
     const QString playlistId = d->storage.get(store_keys::RECENT_PLAYLIST_ID);
-    const bool samePlaylist = d->store && playlistId == d->playlistId;
-    if (samePlaylist && state.channels == d->channels)
-        return;
+    const bool samePlaylist = (d->store || d->opening) && playlistId == d->playlistId;
+    if (samePlaylist && (d->opening || d->content.state().channels == d->channels))
+        return; // a store being opened takes the channels of when it is there
     if (!samePlaylist) {
         stopAll();
         d->playlistId = playlistId;
-        QString error;
-        std::unique_ptr<GuideStore> opened =
-            GuideStore::open(StorageRepository::storeFolder(), playlistId, &error);
-        if (!opened) {
-            // The guide still works for this run; the reason names the file, no account.
-            qCWarning(lcGuideFlow).noquote() << "guide store not opened:" << error;
-            opened = GuideStore::openInMemory();
-        }
-        d->store = std::move(opened);
+        d->store.reset();
+        emit guideChanged();
+        openStore(playlistId);
+        return;
     }
+    followChannels();
+}
+
+QCoro::Task<void> GuideFlow::openStore(QString playlistId) {
+    d->opening = true;
+    emit progressChanged();
+    QPointer<GuideFlow> self(this);
+    const QString folder = StorageRepository::storeFolder();
+    // Its quick_check reads every page: longer than many frames for a big guide.
+    QFuture<std::shared_ptr<GuideStore>> opening =
+        QtConcurrent::run([folder, playlistId]() -> std::shared_ptr<GuideStore> {
+            QString error;
+            std::unique_ptr<GuideStore> opened = GuideStore::open(folder, playlistId, &error);
+            if (!opened) {
+                // The guide still works for this run; the reason names the file, no account.
+                qCWarning(lcGuideFlow).noquote() << "guide store not opened:" << error;
+                opened = GuideStore::openInMemory();
+            }
+            return opened;
+        });
+    std::shared_ptr<GuideStore> store = co_await opening;
+    if (!self || playlistId != d->playlistId)
+        co_return; // another playlist was chosen meanwhile: that one opens its own
+    d->opening = false;
+    d->store = std::move(store);
+    if (d->content.state().status == ContentProcessStatus::LOADED)
+        followChannels();
+    emit progressChanged();
+    if (!busy())
+        emit idleChanged();
+}
+
+void GuideFlow::followChannels() {
+    const ContentState& state = d->content.state();
     d->channels = state.channels;
+    ++d->mappingInputs;
     const PlaylistSession& session = appGlobals().session();
     QStringList addresses = state.guideAddresses;
     if (!session.isM3uPlaylist) {
@@ -345,18 +406,31 @@ void GuideFlow::followLoaded() {
 }
 
 QCoro::Task<void> GuideFlow::remapTask() {
-    const std::shared_ptr<GuideStore> store = d->store;
-    if (!store)
+    // One mapping at a time, the last asked for written last: two on workers at once could
+    // finish in either order and leave an older offset or channel list in force.
+    if (d->remapping) {
+        d->remapAgain = true;
         co_return;
-    const ChannelList channels = d->channels;
-    const qint64 offset = qint64(offsetMinutes()) * 60;
+    }
+    d->remapping = true;
     QPointer<GuideFlow> self(this);
-    // Futures are named: GCC 12 destroys temporaries of a co_await expression twice.
-    QFuture<void> remapping = QtConcurrent::run(
-        [store, channels, offset] { store->remap(mappedChannels(channels, offset)); });
-    co_await remapping;
-    if (self && store == d->store)
-        emit guideChanged();
+    do {
+        d->remapAgain = false;
+        const std::shared_ptr<GuideStore> store = d->store;
+        if (!store)
+            break;
+        const ChannelList channels = d->channels;
+        const qint64 offset = qint64(offsetMinutes()) * 60;
+        // Futures are named: GCC 12 destroys temporaries of a co_await expression twice.
+        QFuture<void> remapping = QtConcurrent::run(
+            [store, channels, offset] { store->remap(mappedChannels(channels, offset)); });
+        co_await remapping;
+        if (!self)
+            co_return;
+        if (store == d->store && !d->remapAgain)
+            emit guideChanged();
+    } while (d->remapAgain);
+    d->remapping = false;
 }
 
 void GuideFlow::remap() {
@@ -409,7 +483,7 @@ void GuideFlow::setBusy(bool busy) {
         return;
     d->busy = busy;
     emit progressChanged();
-    if (!busy)
+    if (!this->busy())
         emit idleChanged();
 }
 
@@ -428,6 +502,7 @@ QCoro::Task<void> GuideFlow::runQueue() {
     const std::shared_ptr<GuideStore> store = d->store;
     const ChannelList channels = d->channels;
     const qint64 offset = qint64(offsetMinutes()) * 60;
+    const quint64 inputs = d->mappingInputs;
     auto building =
         QtConcurrent::run([channels, offset] { return mappedChannels(channels, offset); });
     const QList<GuidePlaylistChannel> mapped = co_await building;
@@ -437,6 +512,9 @@ QCoro::Task<void> GuideFlow::runQueue() {
         co_await std::move(reading);
         if (!self)
             co_return;
+        // A read writes the mapping of the channels and offset it began with.
+        if (d->mappingInputs != inputs && store == d->store)
+            remap();
         emit resultsChanged();
     }
     if (!self)
@@ -465,6 +543,7 @@ QCoro::Task<bool> GuideFlow::feedPiece(std::shared_ptr<GuideImport> import, QByt
 QCoro::Task<void> GuideFlow::readSource(std::shared_ptr<GuideStore> store,
                                         QList<GuidePlaylistChannel> channels, GuideSource source) {
     const QString id = guide_sources::idOf(source);
+    const bool forced = d->unconditional.remove(id);
     const std::optional<GuideStore::SourceState> before = store->sourceState(id);
     XmltvReader::Limits limits;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
@@ -522,7 +601,7 @@ QCoro::Task<void> GuideFlow::readSource(std::shared_ptr<GuideStore> store,
         }
     } else {
         // A conditional request only while the stored guide is the one those validators name.
-        const bool conditional = before && before->updatedAt > 0;
+        const bool conditional = before && before->updatedAt > 0 && !forced;
         auto* download = new GuideDownload(d->http, this);
         d->download = download;
         connect(download, &GuideDownload::progressed, this, [this, download] {

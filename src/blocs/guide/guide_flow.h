@@ -71,6 +71,8 @@ signals:
 
 private:
     void followLoaded();
+    QCoro::Task<void> openStore(QString playlistId);
+    void followChannels();
     void stopAll();
     void refreshStale(bool force);
     void enqueue(const QList<GuideSource>& sources);
