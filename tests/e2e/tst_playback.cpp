@@ -12,8 +12,8 @@
 #include "support/test_media.h"
 #include "support/test_support.h"
 #include "support/x11_tools.h"
-#include "views/widgets/channel_player_model.h"
 #include "views/player/player_screen_model.h"
+#include "views/widgets/channel_player_model.h"
 
 #include <QProcess>
 #include <QQmlEngine>

@@ -1,8 +1,8 @@
 #include "shared/app_globals.h"
 #include "support/player_fixture.h"
 #include "support/test_support.h"
-#include "views/widgets/channel_player_model.h"
 #include "views/player/channel_player_screen_model.h"
+#include "views/widgets/channel_player_model.h"
 
 #include <QtTest>
 

@@ -222,9 +222,9 @@ private slots:
                                                 {"icon", "s2.png"},
                                                 {"seasonNumber", "2"}};
         QTest::newRow("episodes") << "episod"
-                                  << "PILOT" << QVariantMap{{"recordId", "e1"},      {"title", "Pilot"},
-                                                            {"season", "1"},   {"liked", false},
-                                                            {"watched", true}, {"progress", 0.25}};
+                                  << "PILOT" << QVariantMap{{"recordId", "e1"}, {"title", "Pilot"},
+                                                            {"season", "1"},    {"liked", false},
+                                                            {"watched", true},  {"progress", 0.25}};
         // Texts as the record holds them (decoded once, when it was built).
         QTest::newRow("programmes") << "program"
                                     << "dai"
@@ -239,7 +239,8 @@ private slots:
                                                    {"hasArchive", true}};
         QTest::newRow("cast") << "cast"
                               << "ann"
-                              << QVariantMap{{"recordId", "7"}, {"name", "Anna"}, {"icon", "a.jpg"}};
+                              << QVariantMap{
+                                     {"recordId", "7"}, {"name", "Anna"}, {"icon", "a.jpg"}};
         QTest::newRow("filmography")
             << "castMovie"
             << "" << QVariantMap{{"title", "First"}, {"releaseDate", "2001-02-03"}};

@@ -6,8 +6,8 @@
 #include "shared/navigator.h"
 #include "support/app_fixture.h"
 #include "support/device_service_stub.h"
-#include "views/widgets/edit_playlist_model.h"
 #include "views/playlist_screen/playlist_screen_model.h"
+#include "views/widgets/edit_playlist_model.h"
 
 #include "support/fake_peers.h"
 #include <QAbstractItemModelTester>

@@ -4,8 +4,8 @@
 #include "shared/dialog_service.h"
 #include "support/app_fixture.h"
 #include "support/small_disk.h"
-#include "views/widgets/edit_playlist_model.h"
 #include "views/settings/setting_lock_model.h"
+#include "views/widgets/edit_playlist_model.h"
 
 #include <QtTest>
 

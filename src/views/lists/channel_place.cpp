@@ -19,7 +19,8 @@ std::pair<int, int> of(const StorageRepository& storage, const ContentState& sta
         return {-1, -1};
     // The column as the channels page makes it without a search.
     const CategoryList shown = CategoryColumnModel::unsearched(
-        storage, CategoryColumnModel::Rules{.kind = ContentsType::channel}, state.channelCategories);
+        storage, CategoryColumnModel::Rules{.kind = ContentsType::channel},
+        state.channelCategories);
     auto position = [&shown](const QString& id) {
         for (int i = 0; i < shown.size(); ++i)
             if (shown[i]->id == id)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/widgets/channel_player_model.h"
 #include "views/navigation/channel_play_request.h"
+#include "views/widgets/channel_player_model.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "blocs/episods/episods_state.h"
-#include "views/widgets/player_control_bar_model.h"
 #include "player_episod_list_model.h"
+#include "views/navigation/play_request.h"
+#include "views/widgets/player_control_bar_model.h"
 #include "views/widgets/player_services.h"
 #include "views/widgets/subtitle_style.h"
-#include "views/navigation/play_request.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,7 +2,6 @@
 
 #include "blocs/playlist/play_list_bloc.h"
 #include "blocs/playlist/playlist_flow.h"
-#include "views/widgets/edit_playlist_model.h"
 #include "platform/url_launcher.h"
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
@@ -13,6 +12,7 @@
 #include "shared/screen_table.h"
 #include "shared/waits.h"
 #include "views/app_services.h"
+#include "views/widgets/edit_playlist_model.h"
 
 #include <QPointer>
 #include <qcoro/qcorotimer.h>

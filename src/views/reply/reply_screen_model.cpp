@@ -305,7 +305,6 @@ ProgramDetails ReplyScreenModel::details() const {
     if (m_day.isEmpty())
         return {};
     const ProgramModel& program = *m_day[std::clamp(m_highlighted, 0, int(m_day.size()) - 1)];
-    return {program.title,
-            program.description, dateTime(program.startTime),
+    return {program.title, program.description, dateTime(program.startTime),
             dateTime(program.stopTime), durationText(program.stopTime - program.startTime)};
 }

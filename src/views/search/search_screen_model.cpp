@@ -6,8 +6,8 @@
 #include "shared/timer_source.h"
 #include "shared/waits.h"
 #include "views/lists/channel_place.h"
-#include "views/navigation/content_opener.h"
 #include "views/lists/now_next_cache.h"
+#include "views/navigation/content_opener.h"
 #include "views/navigation/navigation_guard.h"
 #include "views/navigation/search_page_request.h"
 
