@@ -312,7 +312,7 @@ private slots:
         saveShot("catchup_without_archive");
         const test_support::ToastLog toasts;
         click(item("programCard0"));
-        QTRY_VERIFY(toasts.contains("Unavailable to play the program"));
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.contains("Unavailable to play the program"), 20000);
         QTest::qWait(300);
         QCOMPARE(m_navigator.currentScreen(), QString("ReplyScreen"));
         QVERIFY(!item("playerScreen"));

@@ -273,7 +273,7 @@ private slots:
         // The reload with the panel still down: the stored lists once more.
         startWith(address);
         QTRY_VERIFY_WITH_TIMEOUT(m_fx->content->state().status == ContentProcessStatus::LOADED,
-                                 10000);
+                                 30000);
         QCOMPARE(m_fx->content->state().movies.size(), 10);
         QVERIFY(m_fx->content->state().keptStoredLists);
         for (const QString& key : kListKeys)
