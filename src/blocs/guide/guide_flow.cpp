@@ -364,6 +364,9 @@ QCoro::Task<void> GuideFlow::openStore(QString playlistId) {
     // Its quick_check reads every page: longer than many frames for a big guide.
     QFuture<std::shared_ptr<GuideStore>> opening =
         QtConcurrent::run([folder, playlistId]() -> std::shared_ptr<GuideStore> {
+            // Lists loaded without a chosen playlist keep their guide for this run only.
+            if (playlistId.isEmpty())
+                return GuideStore::openInMemory();
             QString error;
             std::unique_ptr<GuideStore> opened = GuideStore::open(folder, playlistId, &error);
             if (!opened) {
