@@ -99,6 +99,9 @@ private slots:
         const QString channelKey = vm->channelKey();
         const qint64 start = qint64(line->property("start").toDouble());
         QVERIFY(start > QDateTime::currentSecsSinceEpoch());
+        // The reminders' clock stays well before that start until the test moves it, also when
+        // the demo's next programme begins within the lead time of now.
+        reminders().setNow([start] { return start - 1800; });
 
         // Keys only: the column, the list, the buttons, up into the excerpt's future lines.
         key(Qt::Key_Right);
