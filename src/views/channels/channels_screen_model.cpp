@@ -441,31 +441,20 @@ void ChannelsScreenModel::setCurrent(std::shared_ptr<ChannelModel> channel) {
 
 void ChannelsScreenModel::makeChannelPlayer() {
     QPointer<ChannelsScreenModel> self(this);
-    ChannelPlayerModel::Params params;
-    params.player = m_player;
-    params.contentType = ContentsType::channel;
-    params.channel = m_current;
-    params.canPlay = m_previewAllowed;
-    params.isPreview = !m_fullScreen;
-    params.autoPlay = appGlobals().channelAutoPlay;
+    auto rebuild = [self] {
+        if (self && self->m_channelPlayer)
+            self->m_channelPlayer->build();
+    };
+    auto leave = [self] {
+        if (self)
+            self->leaveFullScreen();
+    };
+    ChannelPlayerModel::Params params = ChannelPlayerModel::hosted(
+        m_player, m_current, m_previewAllowed, m_fullScreen, rebuild, leave);
     params.onSkip = [self](bool next) {
         if (self)
             self->onSkip(next);
     };
-    params.onRetry = [self] {
-        if (self && self->m_channelPlayer)
-            self->m_channelPlayer->build();
-    };
-    if (m_fullScreen) {
-        params.onBack = [self] {
-            if (self)
-                self->leaveFullScreen();
-        };
-        params.onPictureMode = [self](bool) {
-            if (self && self->m_channelPlayer)
-                self->m_channelPlayer->build();
-        };
-    }
     ChannelPlayerModel* old = m_channelPlayer;
     m_channelPlayer = new ChannelPlayerModel(std::move(params), m_context, m_services, this);
     if (m_current)

@@ -200,27 +200,16 @@ void GuideScreenModel::setPreviewAllowed(bool allowed) {
 
 void GuideScreenModel::makeChannelPlayer() {
     QPointer<GuideScreenModel> self(this);
-    ChannelPlayerModel::Params params;
-    params.player = m_player;
-    params.contentType = ContentsType::channel;
-    params.channel = m_current;
-    params.canPlay = m_previewAllowed;
-    params.isPreview = !m_fullScreen;
-    params.autoPlay = appGlobals().channelAutoPlay;
-    params.onRetry = [self] {
+    auto rebuild = [self] {
         if (self && self->m_channelPlayer)
             self->m_channelPlayer->build();
     };
-    if (m_fullScreen) {
-        params.onBack = [self] {
-            if (self)
-                self->leaveFullScreen();
-        };
-        params.onPictureMode = [self](bool) {
-            if (self && self->m_channelPlayer)
-                self->m_channelPlayer->build();
-        };
-    }
+    auto leave = [self] {
+        if (self)
+            self->leaveFullScreen();
+    };
+    ChannelPlayerModel::Params params = ChannelPlayerModel::hosted(
+        m_player, m_current, m_previewAllowed, m_fullScreen, rebuild, leave);
     ChannelPlayerModel* old = m_channelPlayer;
     m_channelPlayer = new ChannelPlayerModel(std::move(params), m_context, m_services, this);
     if (m_current)

@@ -7,6 +7,26 @@
 #include "repositories/util_repository.h"
 #include "shared/app_globals.h"
 
+ChannelPlayerModel::Params ChannelPlayerModel::hosted(MediaPlayer* player,
+                                                      std::shared_ptr<ChannelModel> channel,
+                                                      bool canPlay, bool fullScreen,
+                                                      std::function<void()> rebuild,
+                                                      std::function<void()> leave) {
+    Params params;
+    params.player = player;
+    params.contentType = ContentsType::channel;
+    params.channel = std::move(channel);
+    params.canPlay = canPlay;
+    params.isPreview = !fullScreen;
+    params.autoPlay = appGlobals().channelAutoPlay;
+    params.onRetry = rebuild;
+    if (fullScreen) {
+        params.onBack = std::move(leave);
+        params.onPictureMode = [rebuild](bool) { rebuild(); };
+    }
+    return params;
+}
+
 ChannelPlayerModel::ChannelPlayerModel(Params params, ScreenContext context,
                                        PlayerServices services, QObject* parent)
     : QObject(parent)

@@ -47,6 +47,12 @@ public:
         std::function<void(bool on)> onPictureMode;
     };
 
+    // What a page that shows the channel as its preview passes: `rebuild` on retry and on a
+    // picture-mode change, `leave` for Back in full screen.
+    static Params hosted(MediaPlayer* player, std::shared_ptr<ChannelModel> channel, bool canPlay,
+                         bool fullScreen, std::function<void()> rebuild,
+                         std::function<void()> leave);
+
     ChannelPlayerModel(Params params, ScreenContext context, PlayerServices services,
                        QObject* parent = nullptr);
     ~ChannelPlayerModel() override;
